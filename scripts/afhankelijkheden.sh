@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Morvik needs that are missing. Sourced by
+# run.sh and test.sh: morvik_installeer PACKAGE...
+morvik_bouwpakketten=(
+  build-essential cmake pkg-config ccache
+  libwxgtk3.2-dev libwxgtk-webview3.2-dev
+  libwxsqlite3-3.2-dev libsqlite3-dev
+  libzint-dev uuid-dev
+)
+morvik_testpakketten=(
+  libgtest-dev googletest libbenchmark-dev
+  xvfb xauth locales-all xdotool imagemagick
+)
+
+morvik_installeer() {
+  local ontbreekt=()
+  local p
+  for p in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+      ontbreekt+=("$p")
+    fi
+  done
+  [ ${#ontbreekt[@]} -eq 0 ] && return 0
+  local sudo=""
+  if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+  echo "Installing missing packages: ${ontbreekt[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  if ! $sudo apt-get install -y --no-install-recommends "${ontbreekt[@]}"; then
+    # A fresh machine has no package lists yet.
+    $sudo apt-get update
+    $sudo apt-get install -y --no-install-recommends "${ontbreekt[@]}"
+  fi
+}
+
+morvik_kernen() {
+  local n
+  n=$(nproc 2>/dev/null || echo 2)
+  echo "$n"
+}

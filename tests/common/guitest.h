@@ -1,0 +1,22 @@
+#ifndef MORVIK_GUITEST_H
+#define MORVIK_GUITEST_H
+
+#include <wx/app.h>
+#include <wx/string.h>
+
+// The GUI test main creates the application object through this hook. A
+// test program that needs its own application class (the program's own
+// application object, say) sets the pointer from a static initialiser.
+using MorvikTestAppFabriek = wxApp* (*)();
+extern MorvikTestAppFabriek morvikTestAppFabriek;
+
+namespace MorvikTest
+{
+    // Runs the pending events of the toolkit for a short while, so that
+    // windows get realised, sized and painted.
+    void verwerkEvents(int milliseconden = 50);
+    // Saves a PNG of a window's client area (for looking at what was built).
+    bool bewaarSchermafdruk(class wxWindow* venster, const wxString& pad);
+}
+
+#endif

@@ -1,0 +1,109 @@
+// Test main for programs that need the GUI toolkit. It runs under Xvfb
+// (test.sh starts it); the application object is created as in the program,
+// but its event loop is never entered: tests drive windows themselves.
+#include "guitest.h"
+#include "testomgeving.h"
+
+#include <gtest/gtest.h>
+#include <wx/dcmemory.h>
+#include <wx/evtloop.h>
+#include <wx/image.h>
+#include <wx/init.h>
+#include <wx/log.h>
+#include <wx/stopwatch.h>
+#include <wx/window.h>
+
+MorvikTestAppFabriek morvikTestAppFabriek = nullptr;
+
+namespace
+{
+    class MorvikTestApp : public wxApp
+    {
+    public:
+        bool OnInit() override
+        {
+            wxInitAllImageHandlers();
+            return true;
+        }
+    };
+
+    wxAppConsole* maakApp()
+    {
+        if (morvikTestAppFabriek)
+            return morvikTestAppFabriek();
+        return new MorvikTestApp;
+    }
+}
+
+namespace MorvikTest
+{
+    void verwerkEvents(int milliseconden)
+    {
+        wxStopWatch klok;
+        do
+        {
+            wxEventLoopBase* lus = wxEventLoopBase::GetActive();
+            if (lus)
+            {
+                while (lus->Pending())
+                    lus->Dispatch();
+            }
+            if (wxTheApp)
+            {
+                wxTheApp->ProcessPendingEvents();
+                // Idle time is when wx deletes destroyed windows.
+                wxTheApp->ProcessIdle();
+            }
+            wxMilliSleep(5);
+        } while (klok.Time() < milliseconden);
+    }
+
+    bool bewaarSchermafdruk(wxWindow* venster, const wxString& pad)
+    {
+        if (!venster)
+            return false;
+        wxSize grootte = venster->GetClientSize();
+        if (grootte.x <= 0 || grootte.y <= 0)
+            return false;
+        wxClientDC dc(venster);
+        wxBitmap bitmap(grootte.x, grootte.y);
+        wxMemoryDC geheugen(bitmap);
+        geheugen.Blit(0, 0, grootte.x, grootte.y, &dc, 0, 0);
+        geheugen.SelectObject(wxNullBitmap);
+        return bitmap.ConvertToImage().SaveFile(pad, wxBITMAP_TYPE_PNG);
+    }
+}
+
+int main(int argc, char** argv)
+{
+    MorvikTest::maakTestOmgeving();
+    ::testing::InitGoogleTest(&argc, argv);
+
+    wxApp::SetInitializerFunction(maakApp);
+    if (!wxEntryStart(argc, argv))
+    {
+        fprintf(stderr, "the GUI toolkit could not be initialised (no display?)\n");
+        MorvikTest::ruimTestOmgevingOp();
+        return 1;
+    }
+    MorvikTest::installeerAssertHandler();
+    // Log records go to standard error: a message box would wait for a
+    // click that never comes.
+    delete wxLog::SetActiveTarget(new wxLogStderr);
+    int resultaat = 1;
+    if (wxTheApp && wxTheApp->CallOnInit())
+    {
+        // An active event loop lets modal dialogs and pending events run.
+        wxEventLoopBase* lus = new wxGUIEventLoop;
+        wxEventLoopBase::SetActive(lus);
+        resultaat = RUN_ALL_TESTS();
+        wxEventLoopBase::SetActive(nullptr);
+        delete lus;
+        wxTheApp->OnExit();
+    }
+    else
+        fprintf(stderr, "the test application did not start\n");
+    wxEntryCleanup();
+    MorvikTest::ruimTestOmgevingOp();
+    return resultaat;
+}
