@@ -1,0 +1,334 @@
+// Text, number and file-name helpers.
+#include "desktopFunkties.h"
+
+#include "desktopConstanten.h"
+#include "desktopLog.h"
+
+#include <wx/intl.h>
+#include <wx/numformatter.h>
+#include <wx/process.h>
+#include <wx/utils.h>
+
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <mutex>
+
+namespace DesktopFunkties
+{
+    // ---- Wrapping ----------------------------------------------------------
+
+    wxString zetTussenBlokhaken(const wxString& tekst, bool metSpaties)
+    {
+        wxString resultaat = wxS("[") + tekst + wxS("]");
+        return metSpaties ? SPATIE + resultaat + SPATIE : resultaat;
+    }
+
+    wxString zetTussenAanhalingstekens(const wxString& tekst, bool metSpaties)
+    {
+        wxString resultaat = wxS("\"") + tekst + wxS("\"");
+        return metSpaties ? SPATIE + resultaat + SPATIE : resultaat;
+    }
+
+    wxString citeer(const wxString& tekst, bool metSpaties)
+    {
+        return zetTussenAanhalingstekens(tekst, metSpaties);
+    }
+
+    wxString zetTussenHaakjes(const wxString& tekst, bool metSpaties)
+    {
+        wxString resultaat = wxS("(") + tekst + wxS(")");
+        return metSpaties ? SPATIE + resultaat + SPATIE : resultaat;
+    }
+
+    wxString zetTussenSpaties(const wxString& tekst)
+    {
+        return SPATIE + tekst + SPATIE;
+    }
+
+    wxString tussenBlokhaken(const wxString& tekst, bool metSpaties)
+    {
+        return zetTussenBlokhaken(tekst, metSpaties);
+    }
+
+    wxString tussenAanhalingstekens(const wxString& tekst, bool metSpaties)
+    {
+        return zetTussenAanhalingstekens(tekst, metSpaties);
+    }
+
+    wxString tussenHaakjes(const wxString& tekst, bool metSpaties)
+    {
+        return zetTussenHaakjes(tekst, metSpaties);
+    }
+
+    wxString tussenSpaties(const wxString& tekst)
+    {
+        return zetTussenSpaties(tekst);
+    }
+
+    // ---- Numbers -----------------------------------------------------------
+
+    namespace
+    {
+        void verwijderDuizendtallen(wxString& tekst)
+        {
+            wxChar scheiding = 0;
+            if (wxNumberFormatter::GetThousandsSeparatorIfUsed(&scheiding) && scheiding)
+                tekst.Replace(wxString(scheiding), wxEmptyString);
+        }
+
+        void meldLeesFout(const char* herkomst, const wxString& tekst, const wxString& slot)
+        {
+            wxString bericht = _("Conversion of text") + tussenAanhalingstekens(tekst, true) + slot;
+            DLOG_FOUT(herkomst)("%s", bericht);
+        }
+
+        bool leesGeheelGetal(const wxString& tekst, int& getal)
+        {
+            wxString kopie(tekst);
+            verwijderDuizendtallen(kopie);
+            long waarde = 0;
+            // Only base 10: ToLong with base 10 takes no "0x" prefix.
+            if (kopie.empty() || !kopie.ToLong(&waarde, 10))
+                return false;
+            if (waarde < INT_MIN || waarde > INT_MAX)
+                return false;
+            getal = static_cast<int>(waarde);
+            return true;
+        }
+
+        int leesGeheel(const wxString& tekst, const char* herkomst)
+        {
+            if (tekst.empty())
+                return 0;
+            int getal = 0;
+            if (leesGeheelGetal(tekst, getal))
+                return getal;
+            meldLeesFout(herkomst, tekst, _("to an integer value failed."));
+            return 0;
+        }
+    }
+
+    float leesFloat(const wxString& tekst, bool& gelukt)
+    {
+        gelukt = true;
+        if (tekst.empty())
+            return 0.0f;
+
+        wxString kopie(tekst);
+        verwijderDuizendtallen(kopie);
+        const wxChar decimaal = wxNumberFormatter::GetDecimalSeparator();
+        if (decimaal != wxS('.'))
+        {
+            size_t plek = kopie.find(decimaal);
+            if (plek != wxString::npos)
+                kopie[plek] = wxS('.');
+        }
+        double waarde = 0.0;
+        // ToCDouble reads with "." whatever the C locale says and must use
+        // the whole text; a value beyond float's range is refused rather
+        // than turned into infinity.
+        if (!kopie.empty() && kopie.ToCDouble(&waarde) && std::isfinite(waarde)
+            && std::fabs(waarde) <= FLT_MAX)
+            return static_cast<float>(waarde);
+
+        gelukt = false;
+        meldLeesFout("DesktopFunkties::leesFloat", tekst, _("to a floating point value failed."));
+        return 0.0f;
+    }
+
+    int leesInteger(const wxString& tekst)
+    {
+        return leesGeheel(tekst, "DesktopFunkties::leesInteger");
+    }
+
+    int leesSignedInteger(const wxString& tekst)
+    {
+        return leesGeheel(tekst, "DesktopFunkties::leesSignedInteger");
+    }
+
+    wxString geheelGetalNaarTekst(int getal)
+    {
+        return wxString::Format(wxS("%d"), getal);
+    }
+
+    wxString kommagetalNaarTekst(float getal, int decimalen)
+    {
+        if (decimalen < 0)
+            decimalen = 0;
+        return wxNumberFormatter::ToString(static_cast<double>(getal), decimalen,
+                                           wxNumberFormatter::Style_WithThousandsSep);
+    }
+
+    // ---- File names and labels ----------------------------------------------
+
+    wxString maakVeiligeBestandsNaam(const wxString& tekst)
+    {
+        wxString resultaat(tekst);
+        resultaat.Replace(wxS(" "), wxS("_"));
+        resultaat.Replace(wxS("*"), wxS("_star_"));
+        resultaat.Replace(wxS("?"), wxS("_qm_"));
+        resultaat.Replace(wxS("&"), wxS("_and_"));
+        resultaat.Replace(wxS("%"), wxS("_percent_"));
+        return resultaat;
+    }
+
+    wxString verdubbelProcent(const wxString& tekst)
+    {
+        wxString resultaat(tekst);
+        resultaat.Replace(wxS("%"), wxS("%%"));
+        return resultaat;
+    }
+
+    wxString maskeerProcent(const wxString& tekst)
+    {
+        return verdubbelProcent(tekst);
+    }
+
+    wxString maakBestandFilter(const wxString& extensie, const wxString& beschrijving)
+    {
+        return beschrijving + SPATIE + wxS("(*.") + extensie + wxS(")") + SPATIE + wxS("|*.") + extensie;
+    }
+
+    wxString verwijderSpecialeTekens(const wxString& tekst)
+    {
+        static const std::vector<wxString> tabel = {
+            wxS("!"), wxS("@"), wxS("#"), wxS("$"), wxS("%"), wxS("^"), wxS("&"),
+            wxS("*"), wxS("("), wxS(")"), wxS(","), wxS("."), wxS("`"), wxS("~"),
+            wxS("<"), wxS(">"), wxS("?"), wxS("/"), wxS(":"), wxS(";"), wxS("\""),
+            wxS("\\"), wxS("|"), wxS("{"), wxS("}"), wxS("["), wxS("]"), wxS("=")};
+        wxString resultaat(tekst);
+        for (const wxString& teken : tabel)
+            resultaat.Replace(teken, wxEmptyString);
+        return resultaat;
+    }
+
+    // ---- File manager ---------------------------------------------------------
+
+    namespace
+    {
+        // Ends itself after reporting the child's exit code.
+        class VerkennerProces : public wxProcess
+        {
+        public:
+            explicit VerkennerProces(std::function<void(int)> bijEinde)
+                : bijEinde(std::move(bijEinde)) {}
+            void OnTerminate(int, int status) override
+            {
+                if (bijEinde)
+                    bijEinde(status);
+                delete this;
+            }
+
+        private:
+            std::function<void(int)> bijEinde;
+        };
+
+        bool startEcht(const std::vector<wxString>& argv, std::function<void(int)> bijEinde)
+        {
+            std::vector<const wchar_t*> args;
+            for (const wxString& a : argv)
+                args.push_back(a.wc_str());
+            args.push_back(nullptr);
+            VerkennerProces* proces = new VerkennerProces(std::move(bijEinde));
+            long pid = wxExecute(args.data(), wxEXEC_ASYNC, proces);
+            if (pid <= 0)
+            {
+                // wx has not taken the process object on a failed start.
+                delete proces;
+                return false;
+            }
+            return true;
+        }
+
+        bool openMapEcht(const wxString& map)
+        {
+            return wxLaunchDefaultApplication(map);
+        }
+
+        std::mutex dienstenSlot;
+        VerkennerDiensten& diensten()
+        {
+            static VerkennerDiensten d{startEcht, openMapEcht};
+            return d;
+        }
+    }
+
+    VerkennerDiensten zetVerkennerDiensten(const VerkennerDiensten& nieuw)
+    {
+        std::lock_guard<std::mutex> slot(dienstenSlot);
+        VerkennerDiensten vorige = diensten();
+        diensten().startProces = nieuw.startProces ? nieuw.startProces : startEcht;
+        diensten().openMap = nieuw.openMap ? nieuw.openMap : openMapEcht;
+        return vorige;
+    }
+
+    wxString maakBestandsUri(const wxString& pad)
+    {
+        static const char* hex = "0123456789ABCDEF";
+        wxString uri = wxS("file://");
+        const wxScopedCharBuffer utf8 = pad.utf8_str();
+        for (const char* p = utf8.data(); *p; ++p)
+        {
+            unsigned char c = static_cast<unsigned char>(*p);
+            if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')
+                || c == '-' || c == '_' || c == '.' || c == '~' || c == '/')
+                uri += wxUniChar(c);
+            else
+            {
+                uri += wxS('%');
+                uri += wxUniChar(hex[c >> 4]);
+                uri += wxUniChar(hex[c & 0x0F]);
+            }
+        }
+        return uri;
+    }
+
+    int toonInVerkenner(const wxFileName& bestand)
+    {
+        wxFileName volledig(bestand);
+        volledig.MakeAbsolute();
+        if (!volledig.FileExists() && !volledig.DirExists())
+            return 2;
+
+        const wxString pad = volledig.GetFullPath();
+        const wxString map = volledig.GetPath();
+        VerkennerDiensten d;
+        {
+            std::lock_guard<std::mutex> slot(dienstenSlot);
+            d = diensten();
+        }
+
+        // The URI is fully percent-encoded, so it cannot break out of the
+        // quoted string of the GVariant text gdbus reads.
+        const std::vector<wxString> argv = {
+            wxS("gdbus"), wxS("call"), wxS("--session"),
+            wxS("--dest"), wxS("org.freedesktop.FileManager1"),
+            wxS("--object-path"), wxS("/org/freedesktop/FileManager1"),
+            wxS("--method"), wxS("org.freedesktop.FileManager1.ShowItems"),
+            wxS("--timeout"), wxS("10"),
+            wxS("['") + maakBestandsUri(pad) + wxS("']"), wxS("''")};
+
+        auto openMap = d.openMap;
+        auto bijEinde = [openMap, map](int code)
+        {
+            // No file manager answers on the bus: show the folder instead.
+            if (code != 0 && openMap)
+                openMap(map);
+        };
+        if (d.startProces && d.startProces(argv, bijEinde))
+            return 0;
+        if (openMap && openMap(map))
+            return 0;
+        return 2;
+    }
+
+    // ---- Logging -----------------------------------------------------------
+
+    void wxErrorVeilig(const wxString& tekst)
+    {
+        // The text goes in as an argument, never as the format, so any "%"
+        // in it shows as written.
+        DLOG_FOUT("DesktopFunkties::wxErrorVeilig")("%s", tekst);
+    }
+}

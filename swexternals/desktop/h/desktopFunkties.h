@@ -1,0 +1,107 @@
+#ifndef DESKTOPFUNKTIES_H
+#define DESKTOPFUNKTIES_H
+
+// Free helpers used all over the program: wrapping texts for messages and
+// SQL, reading and writing numbers the user typed, file-name escaping,
+// showing a file in the file manager, the clipboard and images.
+//
+// Status results: 0 done; 1 nothing to do or the clipboard cannot be
+// opened; 2 failure (or the wrong kind of clipboard content); 3 the
+// clipboard content cannot be used (a message was logged); 5 invalid input
+// or the clipboard failed to deliver.
+
+#include <wx/bitmap.h>
+#include <wx/buffer.h>
+#include <wx/filename.h>
+#include <wx/gdicmn.h>
+#include <wx/image.h>
+#include <wx/string.h>
+
+#include <functional>
+#include <vector>
+
+namespace DesktopFunkties
+{
+    // ---- Wrapping. With metSpaties one blank goes on each side. Nothing
+    // inside the text is escaped.
+    wxString zetTussenBlokhaken(const wxString& tekst, bool metSpaties);
+    wxString zetTussenAanhalingstekens(const wxString& tekst, bool metSpaties);
+    wxString citeer(const wxString& tekst, bool metSpaties);
+    wxString zetTussenHaakjes(const wxString& tekst, bool metSpaties);
+    wxString zetTussenSpaties(const wxString& tekst);
+
+    wxString tussenBlokhaken(const wxString& tekst, bool metSpaties);
+    wxString tussenAanhalingstekens(const wxString& tekst, bool metSpaties);
+    wxString tussenHaakjes(const wxString& tekst, bool metSpaties);
+    wxString tussenSpaties(const wxString& tekst);
+
+    // ---- Numbers typed by the user, under the interface locale's
+    // separators. An empty text reads as 0 without a message; a text that
+    // cannot be read (or is out of range) logs an error and gives 0.
+    float leesFloat(const wxString& tekst, bool& gelukt);
+    int leesInteger(const wxString& tekst);
+    int leesSignedInteger(const wxString& tekst);
+
+    wxString geheelGetalNaarTekst(int getal);
+    // Fixed number of decimals, locale decimal and thousands separators.
+    wxString kommagetalNaarTekst(float getal, int decimalen);
+
+    // ---- File names and labels.
+    wxString maakVeiligeBestandsNaam(const wxString& tekst);
+    wxString verdubbelProcent(const wxString& tekst);
+    wxString maskeerProcent(const wxString& tekst);
+    // "Description (*.ext) |*.ext"
+    wxString maakBestandFilter(const wxString& extensie, const wxString& beschrijving);
+    wxString verwijderSpecialeTekens(const wxString& tekst);
+
+    // Shows the file selected in the desktop's file manager (D-Bus
+    // org.freedesktop.FileManager1.ShowItems through gdbus); when that
+    // cannot be done the file's folder is opened instead. 0 started,
+    // 2 the file does not exist or nothing could be started.
+    int toonInVerkenner(const wxFileName& bestand);
+
+    // The ways toonInVerkenner reaches the desktop, replaceable so that
+    // tests never start a real file manager.
+    struct VerkennerDiensten
+    {
+        // Starts argv without a shell and without waiting; bijEinde gets
+        // the exit code later. False when it could not be started.
+        std::function<bool(const std::vector<wxString>& argv,
+                           std::function<void(int)> bijEinde)> startProces;
+        // Opens a folder in the default application.
+        std::function<bool(const wxString& map)> openMap;
+    };
+    // Installs other services (empty members keep the real ones); returns
+    // the previous set.
+    VerkennerDiensten zetVerkennerDiensten(const VerkennerDiensten& diensten);
+    // "file://" URI of an absolute path, every byte outside the unreserved
+    // set and "/" percent-encoded.
+    wxString maakBestandsUri(const wxString& pad);
+
+    // Logs the text as an error exactly as given, whatever "%" it holds.
+    void wxErrorVeilig(const wxString& tekst);
+
+    // ---- Clipboard. Kinds: 0 text, 1 bitmap, 2 file names, 3 HTML,
+    // 4 none of these, 5 cannot be opened or empty text.
+    int geefKlipbordInhoudSoort();
+    bool isAfbeeldingOpKlipbord();
+    int kopieerTekstNaarKlipbord(const wxString& tekst);
+    int kopieerTekstVanKlipbord(wxString& tekst, bool forceer);
+    int kopieerAfbeeldingNaarKlipbord(const wxImage& afbeelding);
+    int kopieerAfbeeldingVanKlipbord(wxImage& afbeelding);
+    int kopieerBestandNaamVanKlipbord(wxFileName& bestand);
+    int leegKlipbord();
+
+    // ---- Images. A component 0 of the target size follows from the
+    // aspect ratio. The image keeps its file type.
+    int schaalAfbeelding(wxImage& afbeelding, const wxSize& doelGrootte, bool alleenVerkleinen);
+    int schaalAfbeeldingMetFaktor(wxImage& afbeelding, float faktor);
+    // The complete bytes of an image file in the image's own type (PNG
+    // when it has none).
+    int kopieerBeeldNaarBuffer(const wxImage& afbeelding, wxMemoryBuffer& buffer);
+    int kopieerBufferNaarBeeld(const wxMemoryBuffer& buffer, wxImage& afbeelding);
+    // Encoded size in kilobytes of 1000 bytes, rounded down.
+    int berekenAfbeeldingGrootte(const wxImage& afbeelding, unsigned int& kiloBytes);
+}
+
+#endif
