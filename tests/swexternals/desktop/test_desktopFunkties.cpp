@@ -49,3 +49,132 @@ TEST(DesktopFunktiesTekst, wxErrorVeiligLogtTekstOngewijzigd)
     EXPECT_EQ(verdubbelProcent("100%"), "100%%");
     EXPECT_EQ(maskeerProcent("%a%"), "%%a%%");
 }
+
+namespace
+{
+    // Runs a test under a real interface locale; the previous one comes
+    // back when it goes.
+    class MetLocale
+    {
+    public:
+        explicit MetLocale(wxLanguage taal) : locale(taal, wxLOCALE_DONT_LOAD_DEFAULT) {}
+        bool goed() const { return locale.IsOk(); }
+
+    private:
+        wxLocale locale;
+    };
+}
+
+TEST(DesktopFunktiesGetallen, leesIntegerZonderLocale)
+{
+    struct Geval { const char* tekst; int waarde; bool melding; };
+    const Geval gevallen[] = {
+        {"", 0, false},
+        {" 42", 42, false},
+        {"-7", -7, false},
+        {"+5", 5, false},
+        {"2147483647", 2147483647, false},
+        {"-2147483648", -2147483647 - 1, false},
+        {"42 ", 0, true},
+        {"4x", 0, true},
+        {"2147483648", 0, true},
+        {"-2147483649", 0, true},
+        {"0x10", 0, true},
+        {"abc", 0, true},
+        {" ", 0, true},
+    };
+    for (const Geval& g : gevallen)
+    {
+        for (int variant = 0; variant < 2; ++variant)
+        {
+            LogVanger vanger;
+            int waarde = variant == 0 ? leesInteger(g.tekst) : leesSignedInteger(g.tekst);
+            EXPECT_EQ(waarde, g.waarde) << "'" << g.tekst << "'";
+            EXPECT_EQ(vanger.aantal(wxLOG_Error), g.melding ? 1u : 0u) << "'" << g.tekst << "'";
+            if (g.melding)
+                EXPECT_EQ(vanger.regels()[0].tekst,
+                          wxString("Conversion of text \"") + g.tekst + "\" to an integer value failed.");
+        }
+    }
+}
+
+TEST(DesktopFunktiesGetallen, leesFloatFoutEnLeeg)
+{
+    LogVanger vanger;
+    bool gelukt = false;
+    EXPECT_EQ(leesFloat("", gelukt), 0.0f);
+    EXPECT_TRUE(gelukt);
+    EXPECT_EQ(vanger.aantal(wxLOG_Error), 0u);
+
+    EXPECT_EQ(leesFloat("abc", gelukt), 0.0f);
+    EXPECT_FALSE(gelukt);
+    ASSERT_EQ(vanger.aantal(wxLOG_Error), 1u);
+    EXPECT_EQ(vanger.regels()[0].tekst, "Conversion of text \"abc\" to a floating point value failed.");
+    EXPECT_EQ(vanger.regels()[0].herkomst, "DesktopFunkties::leesFloat");
+
+    // Beyond float's range is refused, not turned into infinity.
+    vanger.wis();
+    EXPECT_EQ(leesFloat("1e300", gelukt), 0.0f);
+    EXPECT_FALSE(gelukt);
+    EXPECT_EQ(leesFloat("nan", gelukt), 0.0f);
+    EXPECT_FALSE(gelukt);
+    EXPECT_EQ(leesFloat("2.5 ", gelukt), 0.0f);
+    EXPECT_FALSE(gelukt);
+    EXPECT_EQ(vanger.aantal(wxLOG_Error), 3u);
+
+    EXPECT_FLOAT_EQ(leesFloat("-2.25", gelukt), -2.25f);
+    EXPECT_TRUE(gelukt);
+}
+
+TEST(DesktopFunktiesGetallen, engelseLocale)
+{
+    MetLocale locale(wxLANGUAGE_ENGLISH_US);
+    ASSERT_TRUE(locale.goed());
+    LogVanger vanger;
+    bool gelukt = false;
+    EXPECT_EQ(leesInteger("1,234"), 1234);
+    EXPECT_EQ(leesInteger("1,234,567"), 1234567);
+    EXPECT_FLOAT_EQ(leesFloat("1,234.5", gelukt), 1234.5f);
+    EXPECT_TRUE(gelukt);
+    EXPECT_FLOAT_EQ(leesFloat("3.5", gelukt), 3.5f);
+    EXPECT_EQ(vanger.aantal(wxLOG_Error), 0u);
+
+    EXPECT_EQ(kommagetalNaarTekst(1234.5f, 2), "1,234.50");
+    EXPECT_EQ(kommagetalNaarTekst(0.0f, 2), "0.00");
+    EXPECT_EQ(kommagetalNaarTekst(1234567.0f, 0), "1,234,567");
+    EXPECT_EQ(kommagetalNaarTekst(-2.5f, 1), "-2.5");
+    EXPECT_EQ(kommagetalNaarTekst(2.0f, 0).Find('.'), wxNOT_FOUND);
+    EXPECT_EQ(geheelGetalNaarTekst(-1234567), "-1234567");
+}
+
+TEST(DesktopFunktiesGetallen, nederlandseLocale)
+{
+    MetLocale locale(wxLANGUAGE_DUTCH);
+    ASSERT_TRUE(locale.goed());
+    LogVanger vanger;
+    bool gelukt = false;
+    EXPECT_FLOAT_EQ(leesFloat("1.234,5", gelukt), 1234.5f);
+    EXPECT_TRUE(gelukt);
+    // The full stop is a thousands separator here.
+    EXPECT_FLOAT_EQ(leesFloat("3.5", gelukt), 35.0f);
+    EXPECT_FLOAT_EQ(leesFloat("0,25", gelukt), 0.25f);
+    EXPECT_EQ(leesInteger("1.234"), 1234);
+    EXPECT_EQ(vanger.aantal(wxLOG_Error), 0u);
+    EXPECT_EQ(leesInteger("1,5"), 0);
+    EXPECT_EQ(vanger.aantal(wxLOG_Error), 1u);
+
+    EXPECT_EQ(kommagetalNaarTekst(1234.5f, 2), "1.234,50");
+    EXPECT_EQ(kommagetalNaarTekst(0.0f, 2), "0,00");
+    EXPECT_EQ(kommagetalNaarTekst(7.0f, 0), "7");
+    EXPECT_EQ(geheelGetalNaarTekst(1234), "1234");
+}
+
+TEST(DesktopFunktiesTekst, bestandsNamenFilterEnSpecialeTekens)
+{
+    EXPECT_EQ(maakVeiligeBestandsNaam("a b*c?d&e%f"), "a_b_star_c_qm_d_and_e_percent_f");
+    EXPECT_EQ(maakVeiligeBestandsNaam("/map:x\"y"), "/map:x\"y");
+    EXPECT_EQ(maakBestandFilter("png", "PNG images"), "PNG images (*.png) |*.png");
+    EXPECT_EQ(verwijderSpecialeTekens("R&D <test> 1.5"), "RD test 15");
+    EXPECT_EQ(verwijderSpecialeTekens("!@#$%^&*(),.`~<>?/:;\"\\|{}[]="), "");
+    EXPECT_EQ(verwijderSpecialeTekens("a-b_c'd+e f"), "a-b_c'd+e f");
+}
