@@ -288,7 +288,7 @@ namespace DesktopFunkties
     {
         wxFileName volledig(bestand);
         volledig.MakeAbsolute();
-        if (!volledig.FileExists() && !volledig.DirExists())
+        if (!wxFileName::FileExists(volledig.GetFullPath()) && !wxFileName::DirExists(volledig.GetFullPath()))
             return 2;
 
         const wxString pad = volledig.GetFullPath();

@@ -3,7 +3,12 @@
 #include "logvanger.h"
 
 #include <gtest/gtest.h>
+#include <wx/file.h>
 #include <wx/intl.h>
+
+#include "testomgeving.h"
+
+#include <algorithm>
 
 using namespace DesktopFunkties;
 
@@ -92,8 +97,10 @@ TEST(DesktopFunktiesGetallen, leesIntegerZonderLocale)
             EXPECT_EQ(waarde, g.waarde) << "'" << g.tekst << "'";
             EXPECT_EQ(vanger.aantal(wxLOG_Error), g.melding ? 1u : 0u) << "'" << g.tekst << "'";
             if (g.melding)
+            {
                 EXPECT_EQ(vanger.regels()[0].tekst,
                           wxString("Conversion of text \"") + g.tekst + "\" to an integer value failed.");
+            }
         }
     }
 }
@@ -177,4 +184,68 @@ TEST(DesktopFunktiesTekst, bestandsNamenFilterEnSpecialeTekens)
     EXPECT_EQ(verwijderSpecialeTekens("R&D <test> 1.5"), "RD test 15");
     EXPECT_EQ(verwijderSpecialeTekens("!@#$%^&*(),.`~<>?/:;\"\\|{}[]="), "");
     EXPECT_EQ(verwijderSpecialeTekens("a-b_c'd+e f"), "a-b_c'd+e f");
+}
+
+TEST(DesktopFunktiesVerkenner, toontBestandOfValtTerugOpMap)
+{
+    std::vector<std::vector<wxString>> gestart;
+    std::vector<wxString> geopend;
+    std::function<void(int)> einde;
+    bool startLukt = true, openLukt = true;
+    VerkennerDiensten nep;
+    nep.startProces = [&](const std::vector<wxString>& argv, std::function<void(int)> bijEinde)
+    {
+        gestart.push_back(argv);
+        einde = bijEinde;
+        return startLukt;
+    };
+    nep.openMap = [&](const wxString& map)
+    {
+        geopend.push_back(map);
+        return openLukt;
+    };
+    VerkennerDiensten vorige = zetVerkennerDiensten(nep);
+
+    const wxString map = wxString::FromUTF8(MorvikTest::nieuweMap("verkenner")) + "/a b'c";
+    ASSERT_TRUE(wxFileName::Mkdir(map));
+    const wxString pad = map + "/x\"y.txt";
+    ASSERT_TRUE(wxFile().Create(pad));
+
+    // A missing file starts nothing.
+    EXPECT_EQ(toonInVerkenner(wxFileName(map + "/weg.txt")), 2);
+    EXPECT_TRUE(gestart.empty());
+    EXPECT_TRUE(geopend.empty());
+
+    EXPECT_EQ(toonInVerkenner(wxFileName(pad)), 0);
+    ASSERT_EQ(gestart.size(), 1u);
+    const std::vector<wxString>& argv = gestart[0];
+    EXPECT_EQ(argv[0], "gdbus");
+    EXPECT_NE(std::find(argv.begin(), argv.end(), "org.freedesktop.FileManager1.ShowItems"), argv.end());
+    const wxString uris = "['" + maakBestandsUri(pad) + "']";
+    EXPECT_NE(std::find(argv.begin(), argv.end(), uris), argv.end());
+    EXPECT_FALSE(maakBestandsUri(pad).Contains("'"));
+    EXPECT_TRUE(geopend.empty());
+    // Success on the bus: no folder; failure: the folder instead.
+    einde(0);
+    EXPECT_TRUE(geopend.empty());
+    einde(1);
+    ASSERT_EQ(geopend.size(), 1u);
+    EXPECT_EQ(geopend[0], map);
+
+    // gdbus cannot start: the folder at once; nothing works: 2.
+    geopend.clear();
+    startLukt = false;
+    EXPECT_EQ(toonInVerkenner(wxFileName(pad)), 0);
+    EXPECT_EQ(geopend.size(), 1u);
+    openLukt = false;
+    EXPECT_EQ(toonInVerkenner(wxFileName(pad)), 2);
+
+    zetVerkennerDiensten(vorige);
+}
+
+TEST(DesktopFunktiesVerkenner, bestandsUri)
+{
+    EXPECT_EQ(maakBestandsUri("/a/b-c_d.e~f"), "file:///a/b-c_d.e~f");
+    EXPECT_EQ(maakBestandsUri("/a b/'\"%[]"), "file:///a%20b/%27%22%25%5B%5D");
+    EXPECT_EQ(maakBestandsUri(wxString::FromUTF8("/é")), "file:///%C3%A9");
 }
