@@ -1,0 +1,184 @@
+#include "desktopApp.h"
+
+#include "desktopConstanten.h"
+#include "desktopLog.h"
+
+#include <wx/frame.h>
+#include <wx/html/htmprint.h>
+#include <wx/msgdlg.h>
+#include <wx/splash.h>
+#include <wx/statusbr.h>
+#include <wx/tooltip.h>
+
+namespace
+{
+    const wxString VENSTER_GROEP = wxS("/Gebruikersinstellingen/Venster");
+
+    // A stored or current geometry is used only when it lies on the display.
+    bool pastOpScherm(int x, int y, int breedte, int hoogte, const wxSize& scherm)
+    {
+        auto binnen = [](int waarde, int maximum) {
+            const int16_t w = static_cast<int16_t>(waarde);
+            return w >= 0 && w <= maximum;
+        };
+        return binnen(x, scherm.GetWidth()) && binnen(y, scherm.GetHeight()) && binnen(breedte, scherm.GetWidth())
+               && binnen(hoogte, scherm.GetHeight());
+    }
+}
+
+DesktopApp::DesktopApp(const wxString& naam, const wxString& extensie)
+    : wxApp(),
+      DesktopAppBasis(naam, extensie),
+      hoofdVenster(nullptr),
+      toolTips(Schakelaar::UIT),
+      htmlPrinter(nullptr)
+{
+    SetAppName(naam);
+    SetAppDisplayName(naam);
+    SetVendorName(ZEMBREL_LEVERANCIER);
+    SetVendorDisplayName(ZEMBREL_LEVERANCIER);
+
+    bool tonen = true;
+    config.Read(wxS("/Gebruikersinstellingen/toonHulptoolTips"), &tonen, true);
+    toolTips.zet(tonen ? Schakelaar::AAN : Schakelaar::UIT);
+    wxToolTip::Enable(toolTips.isAan());
+    wxToolTip::SetDelay(tonen ? 2000 : 0);
+
+    config.Read(wxS("/Operationeel/EersteKeer/TaalGekozen"), &taalGekozen, false);
+}
+
+DesktopApp::~DesktopApp()
+{
+    delete htmlPrinter;
+    htmlPrinter = nullptr;
+    config.Write(wxS("/Gebruikersinstellingen/toonHulptoolTips"), toolTips.isAan());
+}
+
+void DesktopApp::zetHoofdVenster(wxWindow* venster, bool maakPrinter)
+{
+    if (!venster)
+        return;
+    hoofdVenster = venster;
+    zetVensterGeometrie();
+    SetTopWindow(venster);
+    if (maakPrinter && !htmlPrinter)
+        htmlPrinter = new wxHtmlEasyPrinting(wxS("Gemakkelijk Html Easy printen"), venster);
+}
+
+void DesktopApp::paginaInstellen()
+{
+    if (htmlPrinter)
+        htmlPrinter->PageSetup();
+}
+
+void DesktopApp::zetVensterGeometrie()
+{
+    if (!hoofdVenster)
+        return;
+    const wxPoint positie = hoofdVenster->GetPosition();
+    const wxSize grootte = hoofdVenster->GetSize();
+
+    config.SetPath(VENSTER_GROEP);
+    int x = static_cast<int>(config.Read(wxS("KoordinaatX"), static_cast<long>(positie.x)));
+    int y = static_cast<int>(config.Read(wxS("KoordinaatY"), static_cast<long>(positie.y)));
+    int breedte = static_cast<int>(config.Read(wxS("GrootteX"), static_cast<long>(grootte.x)));
+    int hoogte = static_cast<int>(config.Read(wxS("GrootteY"), static_cast<long>(grootte.y)));
+
+    const wxSize scherm = geefBeeldschermGrootte();
+    if (!pastOpScherm(x, y, breedte, hoogte, scherm))
+    {
+        if (pastOpScherm(positie.x, positie.y, grootte.x, grootte.y, scherm))
+        {
+            x = positie.x;
+            y = positie.y;
+            breedte = grootte.x;
+            hoogte = grootte.y;
+        }
+        else
+        {
+            x = scherm.GetWidth() / 4;
+            y = scherm.GetHeight() / 4;
+            breedte = scherm.GetWidth() / 2;
+            hoogte = scherm.GetHeight() / 2;
+        }
+    }
+    hoofdVenster->SetSize(x, y, breedte, hoogte, wxSIZE_AUTO);
+}
+
+void DesktopApp::slaVensterGeometrieOp()
+{
+    if (!hoofdVenster)
+        return;
+    const wxPoint positie = hoofdVenster->GetPosition();
+    const wxSize grootte = hoofdVenster->GetSize();
+    config.SetPath(VENSTER_GROEP);
+    if (grootte.x <= 100 || grootte.y <= 100)
+        return;
+    config.Write(wxS("KoordinaatX"), static_cast<long>(positie.x));
+    config.Write(wxS("KoordinaatY"), static_cast<long>(positie.y));
+    config.Write(wxS("GrootteX"), static_cast<long>(grootte.x));
+    config.Write(wxS("GrootteY"), static_cast<long>(grootte.y));
+}
+
+void DesktopApp::zetToolTips(int toestand)
+{
+    toolTips.zet(toestand);
+    wxToolTip::Enable(toolTips.isAan());
+    wxToolTip::SetDelay(toestand != 0 ? 2000 : 0);
+}
+
+void DesktopApp::toonOpstartScherm(const wxString& tekst, const wxImage& afbeelding, uint16_t duur, long stijl)
+{
+    if (!afbeelding.IsOk())
+        return;
+    wxBitmap bitmap(afbeelding);
+    auto* scherm = new wxSplashScreen(bitmap, stijl, duur, hoofdVenster, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                      wxSIMPLE_BORDER | wxSTAY_ON_TOP);
+    auto* balk = new wxStatusBar(scherm, wxID_ANY, wxSTB_DEFAULT_STYLE, wxS("statusBar"));
+    scherm->SetStatusBar(balk);
+    balk->SetStatusText(tekst, 0);
+}
+
+void DesktopApp::toonOver(const wxString& webAdres, const wxIcon& icoon, const wxArrayString& vermeldingen)
+{
+    wxAboutDialogInfo info;
+    info.SetName(wxS("Morvik"));
+    info.SetVersion(geefVersieTekst(true));
+    info.SetCopyright(_("(C) 2013-2024 Zembrel Embedded Systemen"));
+    if (icoon.IsOk())
+        info.SetIcon(icoon);
+    if (!webAdres.empty())
+        info.SetWebSite(webAdres, webAdres);
+    vulWxWidgetsInfo(info, _("Morvik is an advanced database for managing collections and projects."), vermeldingen);
+}
+
+void DesktopApp::vulWxWidgetsInfo(wxAboutDialogInfo& info, const wxString& beschrijving, const wxArrayString& vermeldingen)
+{
+    wxArrayString ontwikkelaars;
+    ontwikkelaars.Add(_("The wxWidgets cross-platform GUI toolkit.") + SPATIE + wxS("(") + wxS("https://www.wxwidgets.org")
+                      + SPATIE + wxS(")") + SPATIE);
+    for (const wxString& regel : vermeldingen)
+        ontwikkelaars.Add(NIEUWE_REGEL + regel);
+    info.SetDescription(geefPlatformTekst(true) + wxS("\n\n") + beschrijving);
+    info.SetDevelopers(ontwikkelaars);
+    toonOverDialoog(info);
+}
+
+void DesktopApp::toonOverDialoog(const wxAboutDialogInfo& info)
+{
+    wxAboutBox(info, hoofdVenster);
+}
+
+void DesktopApp::veranderTaalEnHerstart(int nieuweTaal)
+{
+    const wxString tekst = _("A new application language was selected.") + NIEUWE_REGEL
+                           + _("Do you want to proceed (Any unsaved data might be lost) ?") + NIEUWE_REGEL
+                           + _("Please select YES to put the changes into effect and restart the application.")
+                           + NIEUWE_REGEL;
+    if (wxMessageBox(tekst, _("Restart the application"), wxYES_NO, hoofdVenster) != wxYES)
+        return;
+    if (hoofdVenster && !hoofdVenster->Close(false))
+        return;
+    zetLokaliteit(nieuweTaal, true);
+    herstart(true);
+}
