@@ -1,0 +1,97 @@
+// Komponent: constructors, comparison, pictures and the record check.
+#include "morvikTypes.h"
+
+wxDateTime morvikVandaag()
+{
+    return wxDateTime::Today();
+}
+
+Komponent::Komponent()
+    : maakDatum(morvikVandaag()), modDatum(maakDatum)
+{
+}
+
+Komponent::Komponent(const wxString& verzameling, const wxString& naam, const wxString& verpakking,
+                     const wxString& fabrikant, const wxString& beschrijving, const wxString& url,
+                     const wxString& streepjeskode, const wxString& lokatie, int aantal,
+                     float eenheidprijs, const wxString& verzamelingLabel,
+                     const wxDateTime& maakDatum, const wxDateTime& modDatum)
+    : verzameling(verzameling), naam(naam), verpakking(verpakking), fabrikant(fabrikant),
+      beschrijving(beschrijving), url(url), streepjeskode(streepjeskode), lokatie(lokatie),
+      verzamelingLabel(verzamelingLabel), aantal(aantal), eenheidprijs(eenheidprijs),
+      waarde(static_cast<float>(aantal) * eenheidprijs), maakDatum(maakDatum),
+      modDatum(modDatum.IsValid() ? modDatum : morvikVandaag())
+{
+}
+
+Komponent::Komponent(const ProjektOnderdeel& lijn)
+    : verzameling(MorvikSchema::nietBeschikbaar), naam(lijn.onderdeel), verpakking(lijn.verpakking),
+      fabrikant(lijn.fabrikant), beschrijving(MorvikSchema::nietBeschikbaar),
+      url(MorvikSchema::nietBeschikbaar), lokatie(lijn.lokatie), verzamelingLabel(lijn.verzameling),
+      aantal(lijn.aantal)
+{
+}
+
+bool Komponent::operator==(const Komponent& ander) const
+{
+    return verzameling == ander.verzameling && naam == ander.naam && verpakking == ander.verpakking
+        && fabrikant == ander.fabrikant && beschrijving == ander.beschrijving
+        && streepjeskode == ander.streepjeskode && url == ander.url && lokatie == ander.lokatie;
+}
+
+bool Komponent::operator!=(const Komponent& ander) const
+{
+    return !(*this == ander);
+}
+
+namespace
+{
+    bool gelijk(const wxString& a, const wxString& b, bool hoofdletters)
+    {
+        if (a.length() != b.length())
+            return false;
+        return hoofdletters ? a == b : a.CmpNoCase(b) == 0;
+    }
+}
+
+bool Komponent::vergelijkSleutel(const Komponent& ander, bool hoofdletters) const
+{
+    return gelijk(verzameling, ander.verzameling, hoofdletters) && gelijk(naam, ander.naam, hoofdletters)
+        && gelijk(verpakking, ander.verpakking, hoofdletters);
+}
+
+int Komponent::zetAfbeelding(const wxImage& nieuweAfbeelding)
+{
+    if (!nieuweAfbeelding.IsOk())
+        return 2;
+    afbeelding = nieuweAfbeelding.Copy();
+    afbeelding.SetType(nieuweAfbeelding.GetType());
+    return 0;
+}
+
+void Komponent::zetVerzameling(const Verzameling& v)
+{
+    verzameling = v.naam;
+    verzamelingLabel = v.label;
+}
+
+bool Komponent::controleer()
+{
+    bool goed = !naam.empty() && !verpakking.empty();
+    if (!maakDatum.IsValid())
+    {
+        maakDatum = morvikVandaag();
+        goed = false;
+    }
+    if (!modDatum.IsValid())
+    {
+        modDatum = morvikVandaag();
+        goed = false;
+    }
+    if (eenheidprijs < 0.0f)
+    {
+        eenheidprijs = 0.0f;
+        goed = false;
+    }
+    return goed;
+}
