@@ -59,10 +59,25 @@ void DesktopApp::zetHoofdVenster(wxWindow* venster, bool maakPrinter)
     if (!venster)
         return;
     hoofdVenster = venster;
+    // Forget the window when it goes, so that no message box, splash or
+    // print dialog is ever parented to a destroyed window.
+    venster->Bind(wxEVT_DESTROY, [this, venster](wxWindowDestroyEvent& event) {
+        event.Skip();
+        if (event.GetEventObject() != venster || hoofdVenster != venster)
+            return;
+        hoofdVenster = nullptr;
+        if (htmlPrinter)
+            htmlPrinter->SetParentWindow(nullptr);
+    });
     zetVensterGeometrie();
     SetTopWindow(venster);
-    if (maakPrinter && !htmlPrinter)
-        htmlPrinter = new wxHtmlEasyPrinting(wxS("Gemakkelijk Html Easy printen"), venster);
+    if (maakPrinter)
+    {
+        if (!htmlPrinter)
+            htmlPrinter = new wxHtmlEasyPrinting(wxS("Gemakkelijk Html Easy printen"), venster);
+        else
+            htmlPrinter->SetParentWindow(venster);
+    }
 }
 
 void DesktopApp::paginaInstellen()
@@ -137,6 +152,12 @@ void DesktopApp::toonOpstartScherm(const wxString& tekst, const wxImage& afbeeld
     auto* balk = new wxStatusBar(scherm, wxID_ANY, wxSTB_DEFAULT_STYLE, wxS("statusBar"));
     scherm->SetStatusBar(balk);
     balk->SetStatusText(tekst, 0);
+    // Room for the bar below the whole picture.
+    scherm->SetClientSize(bitmap.GetSize());
+    if (stijl & wxSPLASH_CENTRE_ON_SCREEN)
+        scherm->CentreOnScreen();
+    else if (stijl & wxSPLASH_CENTRE_ON_PARENT)
+        scherm->CentreOnParent();
 }
 
 void DesktopApp::toonOver(const wxString& webAdres, const wxIcon& icoon, const wxArrayString& vermeldingen)

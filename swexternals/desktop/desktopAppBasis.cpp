@@ -133,7 +133,7 @@ wxString DesktopAppBasis::geefPlatformTekst(bool metToolkit) const
     {
         // The toolkit this program really runs on, not the one it was built for.
         const wxVersionInfo versie = wxGetLibraryVersionInfo();
-        tekst << wxS("wxWidgets") << SPATIE << wxS("(") << wxPlatformInfo::GetPortIdName(platformInfo.GetPortId(), true)
+        tekst << wxS("wxWidgets") << SPATIE << wxS("(") << platformInfo.GetPortIdName()
               << wxS(")") << SPATIE
               << wxString::Format(wxS("%d.%d.%d"), versie.GetMajor(), versie.GetMinor(), versie.GetMicro()) << SPATIE;
     }
