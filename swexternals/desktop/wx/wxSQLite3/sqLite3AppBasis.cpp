@@ -1,0 +1,174 @@
+#include "sqLite3AppBasis.h"
+
+#include "desktopFunkties.h"
+#include "desktopLog.h"
+#include "zembrelWxConfig.h"
+
+#include <wx/filefn.h>
+#include <wx/platinfo.h>
+
+#include <unistd.h>
+
+namespace
+{
+    const wxString CONFIG_GROEP = wxS("/Configuratie/Database");
+    const wxString GEHEUGEN_NAAM = wxS(":memory:");
+
+    wxArrayString maakLijst(std::initializer_list<const char*> namen)
+    {
+        wxArrayString lijst;
+        for (const char* naam : namen)
+            lijst.Add(wxString::FromAscii(naam));
+        return lijst;
+    }
+}
+
+const wxString SQLite3Basis::GeslotenGeenBestand = wxS("&^$#@GeslotenGeenBestand@#$^&");
+const wxArrayString SQLite3Basis::journaalModusNamen =
+    maakLijst({"DELETE", "TRUNCATE", "PERSIST", "MEMORY", "WAL", "OFF"});
+const wxArrayString SQLite3Basis::synchroonModusNamen = maakLijst({"OFF", "NORMAL", "FULL", "EXTRA"});
+
+SQLite3Basis::SQLite3Basis(ZembrelWxConfig* configuratie_, const wxString& standaardExtensie_)
+    : wxSQLite3Database(),
+      standaardExtensie(standaardExtensie_),
+      journaalModus(0),
+      synchroonModus(2),
+      configuratie(configuratie_),
+      transaktieModus(0),
+      status(4),
+      transaktieOpen(false),
+      hoofdletterGevoelig(true),
+      exacteOvereenkomst(false),
+      gewijzigd(false),
+      alleenLezen(false),
+      versleuteld(false)
+{
+    leesConfiguratie();
+    // Whatever extension the stored path had, this program's files carry
+    // its own.
+    bestandsNaam.SetExt(standaardExtensie);
+}
+
+SQLite3Basis::~SQLite3Basis()
+{
+    schrijfConfiguratie();
+    if (IsOpen())
+    {
+        // Only our own part of closing: a derived class is already gone.
+        try
+        {
+            geefAlleSavepointsVrij();
+            Close();
+        }
+        catch (const wxSQLite3Exception& fout)
+        {
+            meldSQLiteFout(fout);
+        }
+        aangehaakteBestanden.Clear();
+        gewijzigd = false;
+        status = 4;
+    }
+}
+
+void SQLite3Basis::leesConfiguratie()
+{
+    if (!configuratie)
+        return;
+    configuratie->SetPath(CONFIG_GROEP);
+    wxString pad;
+    configuratie->Read(wxS("DBPad"), &pad, GEHEUGEN_NAAM);
+    configuratie->Read(wxS("IsAlleenLezenDB"), &alleenLezen, alleenLezen);
+    configuratie->Read(wxS("IsVersleuteldeDB"), &versleuteld, versleuteld);
+    if (pad == GEHEUGEN_NAAM)
+    {
+        bestandsNaam.SetName(GEHEUGEN_NAAM);
+        bestandsNaam.SetExt(standaardExtensie);
+    }
+    else
+        bestandsNaam.Assign(pad, wxPATH_NATIVE);
+}
+
+void SQLite3Basis::schrijfConfiguratie()
+{
+    if (!configuratie)
+        return;
+    configuratie->SetPath(CONFIG_GROEP);
+    configuratie->Write(wxS("DBPad"), isGeheugenDB() ? GEHEUGEN_NAAM : bestandsNaam.GetFullPath(wxPATH_NATIVE));
+    configuratie->Write(wxS("SQlite3Versie"), wxSQLite3Database::GetVersion());
+    configuratie->Write(wxS("wxSQlite3Versie"), wxSQLite3Database::GetWrapperVersion());
+    configuratie->Write(wxS("IsAlleenLezenDB"), alleenLezen);
+    configuratie->Write(wxS("IsVersleuteldeDB"), versleuteld);
+    configuratie->Flush();
+}
+
+bool SQLite3Basis::controleerPad(const wxFileName& bestand, bool alleenLezenGebruik)
+{
+    const wxString pad = bestand.GetFullPath();
+    if (!wxFileName::FileExists(pad) || !wxFileName::IsFileReadable(pad))
+    {
+        DLOG_FOUT("SQLite3Basis::controleerPad")("%s", _("The given DB path:") + DesktopFunkties::tussenAanhalingstekens(pad, true) + _("is not readable."));
+        return false;
+    }
+    if (alleenLezenGebruik)
+        return true;
+    if (wxFileName::IsFileWritable(pad))
+        return true;
+    DLOG_FOUT("SQLite3Basis::controleerPad")("%s", _("The given DB path:") + DesktopFunkties::tussenAanhalingstekens(pad, true) + _("is not writable."));
+    return false;
+}
+
+wxString SQLite3Basis::geefExtensie() const
+{
+    wxString extensie = bestandsNaam.GetExt();
+    return extensie.empty() ? standaardExtensie : extensie;
+}
+
+wxString SQLite3Basis::geefDBNaam(bool metExtensie, bool metAlleenLezenNotitie) const
+{
+    wxString naam = bestandsNaam.GetName();
+    if (metExtensie && bestandsNaam.HasExt())
+        naam += wxS(".") + bestandsNaam.GetExt();
+    if (alleenLezen && metAlleenLezenNotitie)
+        naam += wxS(" ") + _("[read-only mode]");
+    return naam;
+}
+
+wxString SQLite3Basis::geefDBStatusTekst(bool metAlleenLezenNotitie) const
+{
+    if (!IsOpen())
+        return _("No database present");
+    if (isGeheugenDB())
+        return _("A memory database");
+    return geefDBNaam(false, metAlleenLezenNotitie);
+}
+
+wxFileName SQLite3Basis::geefBestandsNaam() const
+{
+    return IsOpen() ? bestandsNaam : wxFileName();
+}
+
+bool SQLite3Basis::isOpenEnSchrijfbaar(bool vereisSchrijfbaar) const
+{
+    return IsOpen() && !(vereisSchrijfbaar && alleenLezen);
+}
+
+bool SQLite3Basis::isGeheugenDB() const
+{
+    return bestandsNaam.GetName() == GEHEUGEN_NAAM;
+}
+
+uint32_t SQLite3Basis::geefProcesStempel() const
+{
+    // The stamp gives the process id 20 bits; a larger id is cut so that it
+    // never spills into the operating-system field.
+    uint32_t systeem = static_cast<uint32_t>(wxPlatformInfo::Get().GetOperatingSystemId());
+    uint32_t proces = static_cast<uint32_t>(getpid()) & 0xFFFFFu;
+    return (systeem << 20) | proces;
+}
+
+void SQLite3Basis::meldSQLiteFout(const wxSQLite3Exception& fout)
+{
+    wxString bericht = _("SQLite3 error:") + DesktopFunkties::tussenAanhalingstekens(fout.GetMessage(), true);
+    DLOG_TRACE("(SQLite3Basis::meldSQLiteFout) : %s", bericht);
+    DesktopFunkties::wxErrorVeilig(bericht);
+}

@@ -1,0 +1,182 @@
+#ifndef SQLITE3APPBASIS_H
+#define SQLITE3APPBASIS_H
+
+// The program's one database connection: wxSQLite3's connection plus what we
+// keep about it (file, journal and synchronous settings, transaction mode and
+// save-point stack, status, read-only and changed flags), the SQL text
+// builders, the statement wrappers that turn every SQLite failure into a
+// reported error and a return value, and the image-in-blob helpers.
+//
+// Results: 0 success; 1 refused on a read-only database or nothing done;
+// 2 a reported failure; 3 a request that does not fit the transaction mode.
+
+#include <wx/arrstr.h>
+#include <wx/dynarray.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/string.h>
+#include <wx/wxsqlite3.h>
+
+#include <cstdint>
+#include <utility>
+
+class ZembrelWxConfig;
+
+// 4 no database, 0 open, 1 a change was refused (read-only), 2 an SQLite
+// error was caught.
+typedef int DBStatus;
+
+class SQLite3Basis : public wxSQLite3Database
+{
+public:
+    SQLite3Basis(ZembrelWxConfig* configuratie, const wxString& standaardExtensie);
+    virtual ~SQLite3Basis();
+
+    // ---- Connection settings and state.
+    void leesConfiguratie();
+    void schrijfConfiguratie();
+    static bool controleerPad(const wxFileName& bestand, bool alleenLezenGebruik);
+
+    wxString geefExtensie() const;
+    wxString geefDBNaam(bool metExtensie, bool metAlleenLezenNotitie) const;
+    wxString geefDBStatusTekst(bool metAlleenLezenNotitie) const;
+    wxFileName geefBestandsNaam() const;
+    void zetBestandsNaam(const wxFileName& naam) { bestandsNaam = naam; }
+
+    DBStatus geefStatus() const { return status; }
+    void zetStatus(DBStatus nieuw) { status = nieuw; }
+    int geefJournaalModus() const { return journaalModus; }
+    int geefSynchroonModus() const { return synchroonModus; }
+
+    bool isOpen() const { return IsOpen(); }
+    bool isOpenEnSchrijfbaar(bool vereisSchrijfbaar) const;
+    bool isAlleenLezen() const { return alleenLezen; }
+    void zetAlleenLezen(bool waarde) { alleenLezen = waarde; }
+    bool isGeheugenDB() const;
+    bool isGewijzigd() const { return gewijzigd; }
+    void zetGewijzigd() { gewijzigd = true; }
+    void wisGewijzigd() { gewijzigd = false; }
+    bool isHoofdletterGevoelig() const { return hoofdletterGevoelig; }
+    void zetHoofdletterGevoelig(bool waarde) { hoofdletterGevoelig = waarde; }
+    bool isExacteOvereenkomst() const { return exacteOvereenkomst; }
+    void zetExacteOvereenkomst(bool waarde) { exacteOvereenkomst = waarde; }
+
+    // ---- SQL text builders. Values go in as literals; names of tables,
+    // views, columns and schemas go through maakNaamLiteraal.
+    static wxString verdubbelApostroffen(const wxString& tekst);
+    static wxString maakTekstLiteraal(const wxString& tekst);
+    // A plain name ([A-Za-z_][A-Za-z0-9_]*, no SQL keyword) as it is, any
+    // other name between double quotes with its double quotes doubled.
+    static wxString maakNaamLiteraal(const wxString& naam);
+    // "schema.tabel" with each part through maakNaamLiteraal.
+    static wxString maakTabelVerwijzing(const wxString& naam);
+    static wxString maakKolomLijst(const wxArrayString& kolommen, bool metEerste, bool metHaakjes);
+    static wxString maakQuery(const wxArrayString& kolommen, bool metEerste);
+    static wxString maakInsert(const wxArrayString& kolommen, bool metEerste);
+    static wxString maakInsertMetWaarden(const wxArrayString& kolommen, const wxArrayString& waarden,
+                                         bool metEerste);
+    static wxString maakUpdateSet(const wxArrayString& kolommen, bool metEerste);
+    static void splitsParen(const wxArrayString& paren, wxArrayString& namen, wxArrayString& types);
+    // richting: 0 none, 1 ascending, 2 descending.
+    static wxString maakOrderBy(const wxString& kolom, int richting);
+    static wxString maakGlobPatroon(const wxString& zoekTekst);
+    static wxString maakLikePatroon(const wxString& zoekTekst);
+    wxString maakVergelijking(const wxString& zoekWaarde, bool negatie) const;
+    static wxString maakXorExpressie(const wxString& a, const wxString& b);
+
+    // ---- Statement execution. No wxSQLite3Exception leaves these.
+    // After a failure the result set is a valid one without rows.
+    wxSQLite3ResultSet executeQuery(const wxString& sql, bool trace);
+    int executeQueryExternResultaat(const wxString& sql, wxSQLite3ResultSet& resultaat);
+    int executeScalar(const wxString& sql);
+    // Runs every statement of the text (for our own fixed texts).
+    int execute(const wxString& sql, int verwachtAantal = -1);
+    // Runs only the first statement of the text: for statements that carry
+    // names or values from outside.
+    int executeEnkel(const wxString& sql);
+    static wxString maakFloatTekst(float waarde, const wxString& formaat);
+
+    // ---- Table utilities and readers. A table may carry a schema prefix
+    // ("alias.tabel"); conditions and select lists are SQL text of the caller.
+    wxArrayString geefKolomNamen(const wxString& tabel, bool metEerste);
+    unsigned int geefAantalKolommen(const wxString& tabel, bool metEerste);
+    int geefAantalRijen(const wxString& tabel);
+    std::pair<int, int> geefIntKolomBereik(const wxString& kolom, const wxString& tabel);
+    int kopieerRijen(const wxString& bron, const wxString& doel, const wxString& voorwaarde);
+    int kopieerAlleRijen(const wxString& bron, const wxString& doel);
+    int vergelijkTabellen(const wxString& tabelA, const wxString& tabelB, const wxString& selectA,
+                          const wxString& selectB, wxArrayString& lijst, unsigned int toegestaanVerschil);
+    wxArrayInt leesIntKolom(const wxString& tabel, const wxString& kolom, const wxString& voorwaarde,
+                            int richting, bool distinct);
+    wxArrayString leesTekstKolom(const wxString& tabel, const wxString& kolom, const wxString& voorwaarde,
+                                 int richting, bool distinct);
+    wxString leesTekstWaarde(const wxString& tabel, const wxString& kolom, const wxString& voorwaarde,
+                             int richting, const wxString& sorteerKolom);
+    wxArrayInt leesIntRij(const wxString& tabel, const wxString& selectLijst, const wxString& voorwaarde);
+    wxArrayString leesTekstRij(const wxString& tabel, const wxString& selectLijst, const wxString& voorwaarde);
+    int leesTabel(const wxString& tabel, const wxArrayString& kolommen, const wxString& voorwaarde,
+                  int richting, const wxString& sorteerKolom, wxSQLite3Table& resultaat);
+    int leesTabelMetQuery(const wxString& sql, wxSQLite3Table& resultaat);
+
+    // ---- Transactions and save points. Modes: 0 none, 1 continuous
+    // transaction, 2 save points.
+    int beginTransaktie();
+    int commitTransaktie();
+    void rollbackTransaktie();
+    int rollbackSavepoint(const wxString& naam);
+    int zetSavepoint(int aan, const wxString& naam);
+    void geefAlleSavepointsVrij();
+    bool heeftOpenTransaktie() const { return transaktieModus == 1 && transaktieOpen; }
+    bool isTransaktieOpen() const { return transaktieOpen; }
+    bool isSavepointModus() const { return transaktieModus == 2; }
+    int geefTransaktieModus() const { return transaktieModus; }
+    const wxArrayString& geefSavepointStapel() const { return savepointStapel; }
+
+    // ---- Journal mode, synchronous level, vacuum, user_version.
+    int zetPragmaModi(int journaalIndex, int synchroonIndex);
+    int leesJournaalModus();
+    int leesSynchroonModus();
+    int controleerSynchroonModus();
+    int walCheckpoint();
+    void stofzuig();
+    int schrijfUserVersion(uint32_t waarde);
+
+    // ---- Images in blob columns.
+    static int leesAfbeeldingUitBlob(wxSQLite3ResultSet& resultaat, const wxString& kolom, wxImage& afbeelding);
+    static int zetAfbeeldingInBlob(wxSQLite3Statement& statement, int parameter, const wxImage& afbeelding);
+
+    static const wxString GeslotenGeenBestand;
+    static const wxArrayString journaalModusNamen;
+    static const wxArrayString synchroonModusNamen;
+
+protected:
+    // This process's open stamp (operating-system id << 20 | process id).
+    virtual uint32_t geefProcesStempel() const;
+    // The one way an SQLite failure reaches the user.
+    static void meldSQLiteFout(const wxSQLite3Exception& fout);
+
+    wxFileName bestandsNaam;
+    wxString standaardExtensie;
+    wxArrayString aangehaakteBestanden;
+    int journaalModus;
+    int synchroonModus;
+    ZembrelWxConfig* configuratie;
+    int transaktieModus;
+    DBStatus status;
+    bool transaktieOpen;
+    wxArrayString savepointStapel;
+    bool hoofdletterGevoelig;
+    bool exacteOvereenkomst;
+    bool gewijzigd;
+    bool alleenLezen;
+    bool versleuteld;
+
+private:
+    // Keeps transaktieOpen in step with SQLite's own state.
+    void volgTransaktieStatus();
+    // Drops the newest entry of the name and every newer one, as SQLite
+    // does on release and rollback-to.
+    void verwijderVanStapel(const wxString& naam, bool ookDeNaam);
+};
+
+#endif

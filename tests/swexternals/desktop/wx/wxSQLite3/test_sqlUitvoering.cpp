@@ -1,0 +1,196 @@
+// Statement wrappers and readers: results, the status they leave, exactly one
+// reported error per failure, and no exception for any caller.
+
+#include "sqLite3AppBasis.h"
+
+#include "logvanger.h"
+
+#include "dbTestHulp.h"
+
+#include <gtest/gtest.h>
+
+using namespace DBTest;
+
+class SqlUitvoering : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        db.Open(wxS(":memory:"));
+        db.zetStatus(0);
+        db.ExecuteUpdate(wxS("create table t (id integer primary key, naam text, aantal int);"
+                             "insert into t (naam, aantal) values ('b', 3), ('a', 1), ('c', 3), ('d', null);"
+                             "create table leeg (id integer primary key, naam text, aantal int);"));
+    }
+
+    SQLite3Basis db{nullptr, wxS("dbmk")};
+};
+
+TEST_F(SqlUitvoering, FoutContractVanDeWrappers)
+{
+    const wxString fout = wxS("select * from bestaatNiet");
+    {
+        LogVanger log;
+        wxSQLite3ResultSet r = db.executeQuery(fout, true);
+        EXPECT_EQ(log.aantal(wxLOG_Error), 1u);
+        EXPECT_TRUE(log.bevat(wxS("SQLite3 error:"))) << log.alles();
+        EXPECT_TRUE(log.bevat(wxS("bestaatNiet"))) << log.alles();
+        EXPECT_EQ(db.geefStatus(), 0);
+        // Whatever a caller does with the result, nothing is thrown.
+        EXPECT_NO_THROW({
+            EXPECT_TRUE(r.Eof());
+            EXPECT_FALSE(r.NextRow());
+            EXPECT_EQ(r.GetAsString(0), wxString());
+        });
+    }
+    {
+        LogVanger log;
+        wxSQLite3ResultSet r;
+        EXPECT_EQ(db.executeQueryExternResultaat(fout, r), 2);
+        EXPECT_EQ(log.aantal(wxLOG_Error), 1u);
+        EXPECT_EQ(db.geefStatus(), 2);
+        EXPECT_FALSE(r.IsOk()); // the caller's result set is left alone
+    }
+    db.zetStatus(0);
+    {
+        LogVanger log;
+        EXPECT_EQ(db.executeScalar(wxS("select aantal from t where 0")), -1);
+        EXPECT_EQ(log.aantal(wxLOG_Error), 1u);
+        EXPECT_EQ(db.geefStatus(), 2);
+    }
+    db.zetStatus(0);
+    {
+        LogVanger log;
+        EXPECT_EQ(db.execute(wxS("insert into t (naam) values ('e'); bogus")), 2);
+        EXPECT_EQ(log.aantal(wxLOG_Error), 1u);
+        EXPECT_EQ(db.geefStatus(), 0);
+        // The first statement ran before the second failed.
+        EXPECT_EQ(db.executeScalar(wxS("select count(*) from t where naam == 'e'")), 1);
+    }
+    {
+        LogVanger log;
+        wxSQLite3Table tabel;
+        EXPECT_EQ(db.leesTabelMetQuery(fout, tabel), 3);
+        EXPECT_EQ(log.aantal(wxLOG_Error), 1u);
+        EXPECT_EQ(db.geefStatus(), 2);
+    }
+}
+
+TEST_F(SqlUitvoering, WrappersBijSucces)
+{
+    LogVanger log;
+    EXPECT_EQ(db.executeScalar(wxS("select count(*) from leeg")), 0);
+    EXPECT_EQ(db.executeScalar(wxS("select aantal from t where naam == 'd'")), 0); // null
+    EXPECT_EQ(db.execute(wxS("update t set aantal = 4 where naam == 'a'; update t set aantal = 5 where naam == 'b'")), 0);
+    EXPECT_EQ(db.executeScalar(wxS("select sum(aantal) from t")), 12);
+    wxSQLite3ResultSet r = db.executeQuery(wxS("select naam from t order by naam"), false);
+    ASSERT_TRUE(r.NextRow());
+    EXPECT_EQ(s(r.GetAsString(0)), "a");
+    EXPECT_EQ(log.aantal(wxLOG_Error), 0u) << log.alles();
+    EXPECT_EQ(db.geefStatus(), 0);
+}
+
+TEST_F(SqlUitvoering, EnkelVoertAlleenDeEersteOpdrachtUit)
+{
+    EXPECT_EQ(db.executeEnkel(wxS("insert into t (naam) values ('x'); drop table t")), 0);
+    EXPECT_EQ(db.executeScalar(wxS("select count(*) from t where naam == 'x'")), 1);
+    LogVanger log;
+    EXPECT_EQ(db.executeEnkel(wxS("bogus")), 2);
+    EXPECT_EQ(log.aantal(wxLOG_Error), 1u);
+}
+
+TEST_F(SqlUitvoering, Lezers)
+{
+    EXPECT_EQ(v(db.leesIntKolom(wxS("t"), wxS("aantal"), wxS("aantal is not null"), 2, true)), Ints({3, 1}));
+    EXPECT_EQ(v(db.leesIntKolom(wxS("t"), wxS("aantal"), wxEmptyString, 0, false)), Ints({3, 1, 3, 0}));
+    wxArrayString namen = db.leesTekstKolom(wxS("t"), wxS("naam"), wxEmptyString, 1, false);
+    ASSERT_EQ(namen.size(), 4u);
+    EXPECT_EQ(s(namen[0]), "a");
+    EXPECT_EQ(s(namen[3]), "d");
+
+    EXPECT_EQ(v(db.leesIntRij(wxS("t"), wxS("id,aantal"), wxS("naam == 'c'"))), Ints({3, 3}));
+    EXPECT_EQ(v(db.leesIntRij(wxS("t"), wxS("id,aantal"), wxS("naam == 'niemand'"))), Ints({0, 0}));
+    wxArrayString rij = db.leesTekstRij(wxS("t"), wxS("naam,aantal"), wxS("naam == 'niemand'"));
+    ASSERT_EQ(rij.size(), 2u);
+    EXPECT_TRUE(rij[0].empty() && rij[1].empty());
+
+    EXPECT_EQ(s(db.leesTekstWaarde(wxS("t"), wxS("naam"), wxS("aantal == 3"), 2, wxS("naam"))), "c");
+    EXPECT_EQ(s(db.leesTekstWaarde(wxS("t"), wxS("naam"), wxS("aantal == 99"), 0, wxEmptyString)), "");
+    EXPECT_EQ(s(db.leesTekstWaarde(wxS("t"), wxS("aantal"), wxS("naam == 'd'"), 0, wxEmptyString)), "");
+
+    wxArrayString kolommen;
+    kolommen.Add(wxS("naam"));
+    kolommen.Add(wxS("aantal"));
+    wxSQLite3Table tabel;
+    EXPECT_EQ(db.leesTabel(wxS("t"), kolommen, wxS("aantal == 3"), 1, wxS("naam"), tabel), 0);
+    ASSERT_EQ(tabel.GetRowCount(), 2);
+    tabel.SetRow(1);
+    EXPECT_EQ(s(tabel.GetAsString(0)), "c");
+
+    EXPECT_EQ(v(db.geefKolomNamen(wxS("t"), false)), Teksten({"naam", "aantal"}));
+    EXPECT_EQ(db.geefAantalKolommen(wxS("t"), true), 3u);
+    EXPECT_EQ(db.geefAantalRijen(wxS("t")), 4);
+    EXPECT_EQ(db.geefIntKolomBereik(wxS("aantal"), wxS("t")), std::make_pair(1, 3));
+    EXPECT_EQ(db.geefIntKolomBereik(wxS("aantal"), wxS("leeg")), std::make_pair(0, 0));
+}
+
+TEST_F(SqlUitvoering, LezersNaEenFout)
+{
+    LogVanger log;
+    EXPECT_TRUE(db.leesIntKolom(wxS("nergens"), wxS("aantal"), wxEmptyString, 0, false).empty());
+    EXPECT_TRUE(db.leesTekstRij(wxS("t"), wxS("bestaatNiet"), wxS("1")).empty());
+    EXPECT_TRUE(db.leesTekstWaarde(wxS("nergens"), wxS("naam"), wxEmptyString, 0, wxEmptyString).empty());
+    EXPECT_EQ(db.geefAantalRijen(wxS("nergens")), -1);
+    EXPECT_EQ(db.geefIntKolomBereik(wxS("aantal"), wxS("nergens")), std::make_pair(-1, 1));
+    EXPECT_EQ(log.aantal(wxLOG_Error), 5u) << log.alles();
+    EXPECT_EQ(db.geefStatus(), 2);
+    // A hostile table name stays one name.
+    log.wis();
+    EXPECT_EQ(db.geefAantalRijen(wxS("t; drop table t")), -1);
+    EXPECT_EQ(db.geefAantalRijen(wxS("t")), 4);
+}
+
+TEST_F(SqlUitvoering, KolomNamenVanEenAangehaaktSchema)
+{
+    db.ExecuteUpdate(wxS("attach database ':memory:' as ander; create table ander.t2 (sleutel integer primary key, x text, y text);"
+                         "create table ander.t (id integer primary key, p text, q text, r text)"));
+    // The attached schema's own table, not main's table of the same name.
+    EXPECT_EQ(v(db.geefKolomNamen(wxS("ander.t"), false)), Teksten({"p", "q", "r"}));
+    EXPECT_EQ(v(db.geefKolomNamen(wxS("main.t"), false)), Teksten({"naam", "aantal"}));
+    EXPECT_EQ(v(db.geefKolomNamen(wxS("ander.t2"), false)), Teksten({"x", "y"}));
+    EXPECT_EQ(db.geefKolomNamen(wxS("ander.t2"), true).size(), 3u);
+    // Without a prefix SQLite looks in every schema.
+    EXPECT_EQ(db.geefKolomNamen(wxS("t2"), true).size(), 3u);
+    EXPECT_TRUE(db.geefKolomNamen(wxS("main.t2"), true).empty());
+}
+
+TEST_F(SqlUitvoering, KopieerRijenGeeftNieuweSleutels)
+{
+    db.ExecuteUpdate(wxS("create table doel (id integer primary key, naam text, aantal int, extra text default 'x');"
+                         "insert into doel (id, naam) values (100, 'al')"));
+    EXPECT_EQ(db.kopieerRijen(wxS("t"), wxS("doel"), wxS("aantal == 3")), 0);
+    EXPECT_EQ(db.executeScalar(wxS("select count(*) from doel where id > 100 and aantal == 3")), 2);
+    EXPECT_EQ(db.kopieerAlleRijen(wxS("t"), wxS("doel")), 0);
+    EXPECT_EQ(db.geefAantalRijen(wxS("doel")), 7);
+    LogVanger log;
+    EXPECT_EQ(db.kopieerAlleRijen(wxS("nergens"), wxS("doel")), 2);
+    EXPECT_EQ(log.aantal(wxLOG_Error), 1u);
+}
+
+TEST_F(SqlUitvoering, VergelijkTabellen)
+{
+    db.ExecuteUpdate(wxS("create table a (id integer primary key, naam text);"
+                         "create table b (id integer primary key, naam text);"
+                         "insert into a (naam) values ('a'), ('b'), ('c'), ('d');"
+                         "insert into b (naam) values ('a'), ('c');"));
+    wxArrayString ontbreekt;
+    EXPECT_EQ(db.vergelijkTabellen(wxS("a"), wxS("b"), wxS("naam"), wxS("naam"), ontbreekt, 0), 1);
+    EXPECT_EQ(v(ontbreekt), Teksten({"b", "d"}));
+    ontbreekt.clear();
+    EXPECT_EQ(db.vergelijkTabellen(wxS("b"), wxS("a"), wxS("naam"), wxS("naam"), ontbreekt, 0), 3);
+    EXPECT_EQ(db.vergelijkTabellen(wxS("a"), wxS("a"), wxS("naam"), wxS("naam"), ontbreekt, 0), 0);
+    EXPECT_EQ(db.vergelijkTabellen(wxS("t"), wxS("a"), wxS("naam"), wxS("naam"), ontbreekt, 0), 2);
+    ontbreekt.clear();
+    EXPECT_EQ(db.vergelijkTabellen(wxS("t"), wxS("b"), wxS("naam"), wxS("naam"), ontbreekt, 1), 1);
+    EXPECT_EQ(v(ontbreekt), Teksten({"b", "d"}));
+}
