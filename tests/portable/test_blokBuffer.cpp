@@ -480,6 +480,9 @@ namespace
         FormaatGeval{"negatiefNullen", 8, [](BlokBuffer& b) { return b.formatteer("%05d", -42); }, "-0042"},
         FormaatGeval{"negatiefBlanco", 8, [](BlokBuffer& b) { return b.formatteer("%5d", -42); }, "  -42"},
         FormaatGeval{"negatiefLinks", 8, [](BlokBuffer& b) { return b.formatteer("%-5d|", -42); }, "-42  |"},
+        // The Part's fill rule taken as written: zeros when "0" was given,
+        // after the text when "-" was given.
+        FormaatGeval{"linksMetNullen", 8, [](BlokBuffer& b) { const char* f = "%-05d|"; return b.formatteer(f, 42); }, "42000|"},
         FormaatGeval{"negatiefSmal", 8, [](BlokBuffer& b) { return b.formatteer("%02d", -42); }, "-42"},
         FormaatGeval{"minimum", 16, [](BlokBuffer& b) { return b.formatteer("%d", INT32_MIN); }, "-2147483648"},
         FormaatGeval{"maximum", 16, [](BlokBuffer& b) { return b.formatteer("%d", INT32_MAX); }, "2147483647"},
@@ -497,7 +500,7 @@ namespace
         FormaatGeval{"tekstRechts", 8, [](BlokBuffer& b) { return b.formatteer("%5s|", "ab"); }, "   ab|"},
         FormaatGeval{"tekstNullen", 8, [](BlokBuffer& b) { const char* f = "%05s"; return b.formatteer(f, "ab"); }, "000ab"},
         FormaatGeval{"tekstPrecisie", 8, [](BlokBuffer& b) { return b.formatteer("%.1s", "abc"); }, "abc"},
-        FormaatGeval{"nulwijzer", 16, [](BlokBuffer& b) { const char* s = nullptr; const char* f = "%5s"; return b.formatteer(f, s); }, "(null)"},
+        FormaatGeval{"nulwijzer", 16, [](BlokBuffer& b) { const char* volatile s = nullptr; return b.formatteer("%5s", s); }, "(null)"},
         FormaatGeval{"kommaTwee", 16, [](BlokBuffer& b) { return b.formatteer("%.2f", 3.14159); }, "3,14"},
         FormaatGeval{"kommaStandaard", 16, [](BlokBuffer& b) { return b.formatteer("%f", 2.5); }, "2,500000"},
         FormaatGeval{"kommaNul", 16, [](BlokBuffer& b) { return b.formatteer("%.0f", 2.5); }, "3"},
