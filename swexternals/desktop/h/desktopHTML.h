@@ -61,8 +61,8 @@ public:
                                       int typeIndex, const wxString& stijl, const wxString& waarde,
                                       const wxString& naTekst, const wxString& extraAttributenOpmaak,
                                       const wxString& klikScript);
-    // The image written as a PNG in the program's private temporary folder,
-    // wrapped in a link. The files stay until ruimTijdelijkeAfbeeldingenOp
+    // The image written as a PNG in the program's private temporary folder
+    // (0700), wrapped in a link (http/https only, as maakLink). The files stay until ruimTijdelijkeAfbeeldingenOp
     // or the end of the program. Empty text on failure.
     static wxString plaatsAfbeeldingMetLink(const wxImage& afbeelding, const wxString& naamVoorvoegsel,
                                             const wxString& linkAdres, const wxString& alternatieveTekst);

@@ -6,6 +6,7 @@
 #include <wx/file.h>
 #include <wx/intl.h>
 
+#include "guitest.h"
 #include "testomgeving.h"
 
 #include <algorithm>
@@ -248,4 +249,31 @@ TEST(DesktopFunktiesVerkenner, bestandsUri)
     EXPECT_EQ(maakBestandsUri("/a/b-c_d.e~f"), "file:///a/b-c_d.e~f");
     EXPECT_EQ(maakBestandsUri("/a b/'\"%[]"), "file:///a%20b/%27%22%25%5B%5D");
     EXPECT_EQ(maakBestandsUri(wxString::FromUTF8("/é")), "file:///%C3%A9");
+}
+
+TEST(DesktopFunktiesVerkenner, echteStarterMeldtAfloopcode)
+{
+    // The real runner, borrowed from the installed services, on harmless
+    // programs: the exit code must come back through the event loop.
+    VerkennerDiensten echt = zetVerkennerDiensten(VerkennerDiensten());
+    ASSERT_TRUE(echt.startProces);
+    struct Geval { std::vector<wxString> argv; bool nul; };
+    const Geval gevallen[] = {{{"true"}, true}, {{"false"}, false}};
+    for (const Geval& g : gevallen)
+    {
+        int code = -12345;
+        ASSERT_TRUE(echt.startProces(g.argv, [&](int c) { code = c; }));
+        for (int i = 0; i < 200 && code == -12345; ++i)
+            MorvikTest::verwerkEvents(10);
+        ASSERT_NE(code, -12345) << g.argv[0];
+        EXPECT_EQ(code == 0, g.nul) << g.argv[0];
+    }
+    // A program that does not exist never reports success.
+    int code = -12345;
+    if (echt.startProces({"/geen/zulk/programma"}, [&](int c) { code = c; }))
+    {
+        for (int i = 0; i < 200 && code == -12345; ++i)
+            MorvikTest::verwerkEvents(10);
+        EXPECT_NE(code, 0);
+    }
 }
