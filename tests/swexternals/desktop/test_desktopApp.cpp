@@ -327,3 +327,29 @@ TEST_F(DesktopAppTest, OverVenster)
     dialoog->Destroy();
     MorvikTest::verwerkEvents(20);
 }
+
+TEST_F(DesktopAppTest, VernietigingBewaartToolTipsEnStatistiek)
+{
+    // A second application object of its own name, taken down again; the
+    // running test application stays the toolkit's one.
+    wxAppConsole* echte = wxApp::GetInstance();
+    {
+        auto* tweede = new DesktopTestApp("ToolTipApp", "dbmk");
+        wxApp::SetInstance(echte);
+        EXPECT_EQ(tweede->geefToolTipsAan(), 1) << "no key: tooltips on";
+        tweede->zetToolTips(0);
+        delete tweede;
+        wxApp::SetInstance(echte);
+    }
+    wxFileConfig schijf(wxEmptyString, wxEmptyString, ZembrelWxConfig::geefLokaalBestandPad("ToolTipApp"), wxEmptyString,
+                        wxCONFIG_USE_LOCAL_FILE);
+    EXPECT_EQ(schijf.Read("/Gebruikersinstellingen/toonHulptoolTips", wxS("<geen>")), "0");
+    EXPECT_EQ(schijf.Read("/Statistiek/StopDatum", wxS("<geen>")), wxDateTime::Today().Format("%Y-%m-%d"));
+
+    auto* derde = new DesktopTestApp("ToolTipApp", "dbmk");
+    wxApp::SetInstance(echte);
+    EXPECT_EQ(derde->geefToolTipsAan(), 0);
+    delete derde;
+    wxApp::SetInstance(echte);
+    EXPECT_EQ(wxTheApp, echte);
+}

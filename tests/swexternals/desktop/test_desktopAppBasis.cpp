@@ -32,6 +32,7 @@ namespace
         std::vector<wxString> gestart;
         int beeindigd = 0;
 
+        bool echtStarten(const wxString& programma) { return DesktopAppBasis::startProgramma(programma); }
         int geefLokaliteitStatusRuw() const { return lokaliteitStatus; }
         bool heeftLokaliteit() const { return lokaliteit != nullptr; }
 
@@ -448,4 +449,26 @@ TEST(DesktopAppBasis, KatalogusPrefixenBevattenBouwMap)
     const wxString programmaMap = wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath();
     EXPECT_NE(prefixen.Index(programmaMap + "/locale"), wxNOT_FOUND);
     EXPECT_NE(prefixen.Index(programmaMap + "/../locale"), wxNOT_FOUND);
+}
+
+TEST(DesktopAppBasis, ProgrammaStartZonderShell)
+{
+    // A path that a shell would split and run in two parts.
+    const wxString map = wxString::FromUTF8(MorvikTest::nieuweMap("met spatie;echo fout"));
+    const wxString programma = map + "/herstart $HOME";
+    const wxString merk = map + "/gestart";
+    {
+        wxFFile f(programma, "w");
+        ASSERT_TRUE(f.IsOpened());
+        f.Write("#!/bin/sh\necho \"$#\" > \"$(dirname \"$0\")/gestart\"\n");
+    }
+    chmod(programma.fn_str(), 0700);
+    TestBasis basis("ProgrammaStart", "dbmk");
+    ASSERT_TRUE(basis.echtStarten(programma));
+    for (int i = 0; i < 200 && !wxFileName::FileExists(merk); ++i)
+        wxMilliSleep(10);
+    ASSERT_TRUE(wxFileName::FileExists(merk));
+    wxString inhoud;
+    wxFFile(merk).ReadAll(&inhoud);
+    EXPECT_EQ(inhoud.Trim(), "0") << "started without arguments";
 }
