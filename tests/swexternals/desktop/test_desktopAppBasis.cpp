@@ -315,6 +315,14 @@ TEST(DesktopAppBasis, TaalKeten)
     // The failed candidate set 2, the catalog of the next one set 0 again.
     EXPECT_EQ(basis.geefLokaliteitStatus(), 0);
 
+    // A language wx knows but the system has no locale for (no Latin in
+    // glibc): refused, logged, and the system language follows.
+    log.wis();
+    basis.startTaalKeten(wxLANGUAGE_LATIN, wxLANGUAGE_DUTCH);
+    EXPECT_EQ(basis.geefTaal(), wxLANGUAGE_DUTCH);
+    EXPECT_TRUE(log.bevat("Could not initialise the Locale for \"Latin\" .")) << log.alles();
+    EXPECT_TRUE(log.bevat("according to your preferences!"));
+
     // Neither works (system locale missing): English, every step logged.
     log.wis();
     basis.startTaalKeten(99999, 99998);
