@@ -72,6 +72,13 @@ public:
     // The folders below which catalogs are looked up, in search order.
     wxArrayString geefKatalogusPrefixen() const;
 
+    // ---- Open stamp of a database file held read-write: the operating-
+    // system id in bits 20 to 31, the process id in bits 0 to 19.
+    uint32_t geefOpenStempel() const;
+    uint32_t geefBesturingssysteemUitStempel(uint32_t stempel) const;
+    static uint32_t geefProcesIdUitStempel(uint32_t stempel);
+    static unsigned long geefProcesId();
+
     // ---- Platform and version texts.
     wxString geefPlatformTekst(bool metToolkit) const;
     static wxString geefVersieTekst(bool releaseVorm);
