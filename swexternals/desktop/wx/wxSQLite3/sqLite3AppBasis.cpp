@@ -52,22 +52,8 @@ SQLite3Basis::SQLite3Basis(ZembrelWxConfig* configuratie_, const wxString& stand
 SQLite3Basis::~SQLite3Basis()
 {
     schrijfConfiguratie();
-    if (IsOpen())
-    {
-        // Only our own part of closing: a derived class is already gone.
-        try
-        {
-            geefAlleSavepointsVrij();
-            Close();
-        }
-        catch (const wxSQLite3Exception& fout)
-        {
-            meldSQLiteFout(fout);
-        }
-        aangehaakteBestanden.Clear();
-        gewijzigd = false;
-        status = 4;
-    }
+    // Only our own part of closing: a derived class is already gone.
+    sluitVerbinding();
 }
 
 void SQLite3Basis::leesConfiguratie()

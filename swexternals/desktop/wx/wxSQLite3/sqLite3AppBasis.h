@@ -141,6 +141,37 @@ public:
     void stofzuig();
     int schrijfUserVersion(uint32_t waarde);
 
+    // ---- Opening, closing and attaching files. open: 0 opened, 1 nothing
+    // opened, 2 failure, 5 the question had another answer.
+    int open(bool alleenLezenVerzoek, const wxString& sleutel);
+    int openGeheugenDB(const wxString& sleutel);
+    int openDBBestand(const wxFileName& bestand, bool alleenLezenVerzoek, const wxString& sleutel);
+    // The alias is rewritten to the name it is attached under.
+    int haakAan(const wxFileName& bestand, wxString& alias);
+    int leesUserVersion();
+    static wxString plaatsTussenHaakjes(const wxString& tekst);
+    virtual void sluit();
+    void sluitBestand();
+    void zetGeenBestand();
+
+    // ---- Tables and views. 0 done or nothing to do, 1 refused because the
+    // database is read-only, 2 a reported failure.
+    bool bestaatTabel(const wxString& tabel, const wxString& dbNaam);
+    bool bestaatZicht(const wxString& zicht, bool metTijdelijk, const wxString& dbNaam);
+    int maakTabel(const wxString& tabel, const wxArrayString& namen, const wxArrayString& types,
+                  const wxArrayString& extra, bool tijdelijk, bool verwijderEerst, bool alsNietBestaat);
+    int maakInsert(const wxString& tabel, const wxArrayString& paren, const wxArrayString& extra,
+                   wxString& insertTekst, bool tijdelijk, bool verwijderEerst, bool metEerste);
+    int maakStdZicht(const wxString& tabel, const wxString& zicht, const wxArrayString& kolommen,
+                     const wxArrayString& extra, bool metEerste, bool tijdelijk, bool verwijderEerst);
+    int maakZicht(const wxString& zicht, const wxString& selectTekst, bool tijdelijk, bool verwijderEerst);
+    int herbouwTabel(const wxString& tabel, const wxArrayString& namen, const wxArrayString& types,
+                     const wxArrayString& extra);
+    int herbouwTabelMetParen(const wxString& tabel, const wxArrayString& paren, const wxArrayString& extra);
+    int verwijderTabel(const wxString& tabel, bool alsBestaat);
+    int verwijderZicht(const wxString& zicht, bool alsBestaat);
+    int leegTabel(const wxString& tabel);
+
     // ---- Images in blob columns.
     static int leesAfbeeldingUitBlob(wxSQLite3ResultSet& resultaat, const wxString& kolom, wxImage& afbeelding);
     static int zetAfbeeldingInBlob(wxSQLite3Statement& statement, int parameter, const wxImage& afbeelding);
@@ -172,6 +203,12 @@ protected:
     bool versleuteld;
 
 private:
+    // The closing steps of this class, without the derived class's part.
+    void sluitVerbinding();
+    // The bare file name with the read-only note, quoted, for refusals.
+    wxString geefNaamVoorMelding() const;
+    // Logs "Database <name> is read-only." with a middle sentence.
+    void meldAlleenLezen(const wxString& herkomst, const wxString& middenZin);
     // Keeps transaktieOpen in step with SQLite's own state.
     void volgTransaktieStatus();
     // Drops the newest entry of the name and every newer one, as SQLite

@@ -1,0 +1,317 @@
+#include "sqLite3App.h"
+
+#include "desktopFunkties.h"
+#include "desktopLog.h"
+
+#include <wx/filedlg.h>
+#include <wx/filefn.h>
+#include <wx/msgdlg.h>
+
+namespace
+{
+    wxString geciteerd(const wxString& tekst)
+    {
+        return DesktopFunkties::tussenAanhalingstekens(tekst, true);
+    }
+}
+
+SQLite3App::SQLite3App(const wxString& applikatieNaam, const wxString& extensie)
+    : DesktopApp(applikatieNaam, extensie), SQLite3Basis(geefConfig(), extensie)
+{
+}
+
+SQLite3App::~SQLite3App()
+{
+    // Our own stamp never stays behind in a file we close.
+    if (isOpen())
+        SQLite3App::sluit();
+}
+
+wxString SQLite3App::geefDatabaseWildcard() const
+{
+    const wxString patroon = wxS("*.") + geefExtensie();
+    return applikatieNaam + wxS(" ") + _("files") + wxS(" (") + patroon + wxS(")|") + patroon;
+}
+
+wxString SQLite3App::geefStartMap() const
+{
+    return geefDataBestandNaam(wxEmptyString).GetPath(wxPATH_GET_VOLUME);
+}
+
+bool SQLite3App::vraagSluitenOpenDB()
+{
+    if (!isOpen())
+        return true;
+    wxMessageDialog vraag(geefHoofdVenster(),
+                          _("A Database file is already opened and in use.\nDo you want to close it and proceed?"),
+                          _("Database") + geciteerd(geefDBNaam(true, false)) + _("is already opened"),
+                          wxYES_NO | wxICON_EXCLAMATION);
+    if (vraag.ShowModal() != wxID_YES)
+        return false;
+    sluit();
+    return true;
+}
+
+int SQLite3App::nieuweDB(const wxString& sleutel)
+{
+    if (!vraagSluitenOpenDB())
+        return 1;
+    wxFileDialog dialoog(geefHoofdVenster(), _("Please choose the storage path where the new database will be stored."),
+                         geefStartMap(), wxEmptyString, geefDatabaseWildcard(),
+                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT, wxDefaultPosition, wxDefaultSize, wxS("filedlg"));
+    if (dialoog.ShowModal() != wxID_OK)
+        return 1;
+    wxFileName bestand(dialoog.GetPath());
+    zetLaatsteDataPad(bestand);
+    const wxString pad = bestand.GetFullPath();
+    const bool bestond = wxFileName::FileExists(pad);
+    if (!sleutel.empty())
+    {
+        DLOG_FOUT("SQLite3App::nieuweDB")("%s", _("Encrypted databases are not supported by this program.") + wxS(" ") + _("The database was not created."));
+        return 2;
+    }
+    try
+    {
+        Open(pad, wxEmptyString, WXSQLITE_OPEN_READWRITE | WXSQLITE_OPEN_CREATE);
+    }
+    catch (const wxSQLite3Exception& fout)
+    {
+        meldSQLiteFout(fout);
+    }
+    if (!isOpen())
+    {
+        DLOG_FOUT("SQLite3App::nieuweDB")("%s", (bestond ? _("Could not open the database:") : _("Could not create the database:")) + geciteerd(pad) + wxS("."));
+        return 2;
+    }
+    // A new database is for writing, whatever the previous one was.
+    zetAlleenLezen(false);
+    zetBestandsNaam(bestand);
+    // The stamp is the first write: a file that is no database, or that
+    // cannot be written, fails here and is not kept open.
+    if (schrijfUserVersion(geefOpenStempel()) != 0)
+    {
+        SQLite3Basis::sluit();
+        DLOG_FOUT("SQLite3App::nieuweDB")("%s", (bestond ? _("Could not open the database:") : _("Could not create the database:")) + geciteerd(pad) + wxS("."));
+        return 2;
+    }
+    zetStatus(0);
+    return 0;
+}
+
+int SQLite3App::openDB(const wxFileName& bestand, bool alleenLezenVerzoek, const wxString& sleutel)
+{
+    if (!vraagSluitenOpenDB())
+        return 1;
+    const wxString pad = bestand.GetFullPath();
+    if (!bestand.GetFullName().empty() && bestand.GetExt() == geefExtensie() && wxFileName::FileExists(pad) &&
+        wxFileName::IsFileReadable(pad))
+    {
+        zetBestandsNaam(bestand);
+        int resultaat = open(alleenLezenVerzoek, sleutel);
+        zetLaatsteDataPad(bestand);
+        return resultaat;
+    }
+    wxFileDialog dialoog(geefHoofdVenster(),
+                         _("Select the") + DesktopFunkties::tussenSpaties(applikatieNaam) + _("database to be opened."),
+                         geefStartMap(), wxEmptyString, geefDatabaseWildcard(), wxFD_OPEN | wxFD_FILE_MUST_EXIST,
+                         wxDefaultPosition, wxDefaultSize, wxS("filedlg"));
+    if (dialoog.ShowModal() != wxID_OK)
+        return 1;
+    wxFileName gekozen(dialoog.GetPath());
+    if (!controleerPad(gekozen, alleenLezenVerzoek))
+        return 2;
+    zetBestandsNaam(gekozen);
+    int resultaat = open(alleenLezenVerzoek, sleutel);
+    zetLaatsteDataPad(gekozen);
+    return resultaat;
+}
+
+int SQLite3App::backupDBStandaard(bool maakStandaard)
+{
+    return backupDB(wxEmptyString, maakStandaard);
+}
+
+int SQLite3App::backupDB(const wxString& achtervoegsel, bool maakStandaard)
+{
+    if (!isOpen())
+    {
+        DLOG_FOUT("SQLite3App::backupDB")("%s", _("You cannot backup the database, because no database is active."));
+        return 2;
+    }
+    if (!wxSQLite3Database::HasBackupSupport())
+    {
+        DLOG_FOUT("SQLite3App::backupDB")("%s", _("Your SQlite library with version") + DesktopFunkties::tussenSpaties(wxSQLite3Database::GetVersion()) + _("does not have backup/restore support.\nStoring the database does not work!"));
+        return 2;
+    }
+    if (isSavepointModus())
+    {
+        // A copy taken by this connection while it writes would wait for
+        // itself for ever, and releasing would keep work that may still be
+        // cancelled.
+        DLOG_FOUT("SQLite3App::backupDB")("%s", _("The database cannot be backed up while save points are open.") + wxS(" ") + _("Release or undo the save points first."));
+        return 2;
+    }
+
+    wxString voorstel;
+    if (!isGeheugenDB())
+    {
+        voorstel = geefDBNaam(false, false);
+        if (!achtervoegsel.empty())
+            voorstel += wxS("_") + achtervoegsel;
+        voorstel = DesktopFunkties::maakVeiligeBestandsNaam(voorstel).Left(24);
+    }
+    const wxString bericht = isGeheugenDB()
+        ? _("Select the new path for storing the (temporary) database of the") + geciteerd(applikatieNaam) + _("application.")
+        : _("Select the path for storing a backup copy of the") + geciteerd(applikatieNaam) + _("database.");
+    wxFileDialog dialoog(geefHoofdVenster(), bericht, geefStartMap(), voorstel, geefDatabaseWildcard(),
+                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT, wxDefaultPosition, wxDefaultSize, wxS("filedlg"));
+    int antwoord = dialoog.ShowModal();
+    if (antwoord == wxID_CANCEL)
+        return 1;
+    if (antwoord != wxID_OK)
+        return 3;
+    wxFileName doel(dialoog.GetPath());
+
+    wxFileName huidig = geefBestandsNaam();
+    if (!isGeheugenDB() && huidig.SameAs(doel))
+    {
+        wxMessageDialog fout(geefHoofdVenster(),
+                             _("You cannot backup the database to the file your current database is based on.") + wxS("\n") + _("Please select an other file."),
+                             _("Error writing a backup copy to current DB location"), wxOK | wxICON_ERROR);
+        fout.ShowModal();
+        return 1;
+    }
+    if (geefJournaalModus() == 4)
+    {
+        wxMessageDialog vraag(geefHoofdVenster(),
+                              _("Your database is using an journalling mechanism that does not work on a network drive.") + wxS("\n") +
+                                  _("In case you just selected a network path, you should break off this action!") + wxS("\n") +
+                                  _("Do you wish to proceed?"),
+                              _("Network drive storage will not work."), wxYES_NO | wxICON_EXCLAMATION);
+        if (vraag.ShowModal() != wxID_YES)
+            return 1;
+    }
+
+    commitTransaktie();
+    bool schrijvend = false;
+    try
+    {
+        schrijvend = !GetAutoCommit();
+    }
+    catch (const wxSQLite3Exception&)
+    {
+    }
+    if (schrijvend)
+    {
+        DLOG_FOUT("SQLite3App::backupDB")("%s", _("The database cannot be backed up while a transaction is open.") + wxS(" ") + _("No copy was made."));
+        return 2;
+    }
+
+    // The copy is written beside the target and renamed when complete, so
+    // a failed copy never leaves a half database under the chosen name.
+    const wxString tijdelijk = wxFileName::CreateTempFileName(wxFileName(doel.GetPath(), wxS(".") + doel.GetName()).GetFullPath());
+    if (tijdelijk.empty())
+    {
+        DLOG_FOUT("SQLite3App::backupDB")("%s", _("The backup copy could not be written to") + geciteerd(doel.GetFullPath()) + _("No copy was made."));
+        return 2;
+    }
+    try
+    {
+        Backup(tijdelijk, wxEmptyString, wxS("main"));
+    }
+    catch (const wxSQLite3Exception& fout)
+    {
+        meldSQLiteFout(fout);
+        wxRemoveFile(tijdelijk);
+        return 2;
+    }
+    if (!wxRenameFile(tijdelijk, doel.GetFullPath(), true))
+    {
+        wxRemoveFile(tijdelijk);
+        DLOG_FOUT("SQLite3App::backupDB")("%s", _("The backup copy could not be written to") + geciteerd(doel.GetFullPath()) + _("No copy was made."));
+        return 2;
+    }
+
+    zetLaatsteDataPad(doel);
+    wisGewijzigd();
+    if (maakStandaard)
+    {
+        if (isGeheugenDB())
+            zetBestandsNaam(doel);
+        else
+        {
+            wxMessageDialog vraag(geefHoofdVenster(),
+                                  _("Do you want to set this database location as the default database for this application?"),
+                                  _("Database") + geciteerd(doel.GetName()), wxYES_NO | wxICON_QUESTION);
+            if (vraag.ShowModal() == wxID_YES)
+                zetBestandsNaam(doel);
+        }
+    }
+    return 0;
+}
+
+wxString SQLite3App::geefBesturingssysteemNaam(uint32_t stempel) const
+{
+    const uint32_t systeem = geefBesturingssysteemUitStempel(stempel);
+    // Only single known systems: the toolkit asserts on anything else.
+    const bool eenSysteem = systeem != 0 && (systeem & (systeem - 1)) == 0 && systeem <= static_cast<uint32_t>(wxOS_UNIX_AIX);
+    if (!eenSysteem)
+        return _("Unknown operating system");
+    return wxPlatformInfo::GetOperatingSystemIdName(static_cast<wxOperatingSystemId>(systeem));
+}
+
+int SQLite3App::controleerGelijktijdigGebruik()
+{
+    if (isAlleenLezen())
+    {
+        zetStatus(0);
+        return 0;
+    }
+    const uint32_t opgeslagen = static_cast<uint32_t>(leesUserVersion());
+    const uint32_t eigen = geefOpenStempel();
+    if (opgeslagen == 0 || opgeslagen == eigen)
+    {
+        schrijfUserVersion(eigen);
+        zetStatus(0);
+        return 0;
+    }
+
+    wxString bericht = _("Database") + geciteerd(geefDBNaam(true, false)) +
+                       _("is already opened in read-write mode on another computer running") +
+                       DesktopFunkties::tussenSpaties(geefBesturingssysteemNaam(opgeslagen)) + _("with process ID") +
+                       DesktopFunkties::tussenSpaties(wxString::Format(wxS("%u"), geefProcesIdUitStempel(opgeslagen))) +
+                       wxS(".") + wxS("\n") + _("This could lead to temporary lock-ups for you or the other process.") +
+                       wxS("\n\n") + _("What would you like to do?");
+    wxMessageDialog vraag(geefHoofdVenster(), bericht, _("The database file is already opened in read-write mode."),
+                          wxYES_NO | wxCANCEL | wxYES_DEFAULT | wxICON_QUESTION | wxCENTRE);
+    vraag.SetYesNoCancelLabels(_("Prevent lock-ups and open in read-only mode"), _("Continue opening in read-write mode"),
+                               wxID_CANCEL);
+    switch (vraag.ShowModal())
+    {
+    case wxID_YES:
+        sluit();
+        return open(true, wxEmptyString) == 0 ? 1 : 2;
+    case wxID_NO:
+        schrijfUserVersion(eigen);
+        zetStatus(0);
+        return 1;
+    default:
+        return 2;
+    }
+}
+
+void SQLite3App::sluit()
+{
+    if (isOpen() && !isAlleenLezen() && static_cast<uint32_t>(leesUserVersion()) == geefOpenStempel())
+        schrijfUserVersion(0);
+    SQLite3Basis::sluit();
+}
+
+void SQLite3App::meldWijziging()
+{
+    wijzigingGemeld(isTransaktieOpen());
+}
+
+void SQLite3App::wijzigingGemeld(bool)
+{
+}
