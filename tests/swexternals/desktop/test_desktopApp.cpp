@@ -9,6 +9,7 @@
 #include <wx/generic/aboutdlgg.h>
 #include <wx/html/htmprint.h>
 #include <wx/msgdlg.h>
+#include <wx/printdlg.h>
 #include <wx/splash.h>
 #include <wx/statusbr.h>
 #include <wx/testing.h>
@@ -352,4 +353,26 @@ TEST_F(DesktopAppTest, VernietigingBewaartToolTipsEnStatistiek)
     delete derde;
     wxApp::SetInstance(echte);
     EXPECT_EQ(wxTheApp, echte);
+}
+
+TEST_F(DesktopAppTest, PaginaInstellenToontDialoogVanPrinter)
+{
+    TestVenster venster;
+    app.zetHoofdVenster(venster.frame, true);
+    ASSERT_NE(app.geefHtmlPrinter(), nullptr);
+    // Answers the page set-up with Cancel.
+    struct AnnuleerPaginaInstelling : wxModalExpectation
+    {
+        mutable bool gezien = false;
+        int Invoke(wxDialog* dialoog) const override
+        {
+            gezien = dynamic_cast<wxPageSetupDialogBase*>(dialoog) != nullptr;
+            return wxID_CANCEL;
+        }
+        wxString GetDefaultDescription() const override { return "page set-up dialog"; }
+    } annuleer;
+    LogVanger log;
+    wxTEST_DIALOG(app.paginaInstellen(), annuleer);
+    EXPECT_TRUE(annuleer.gezien);
+    EXPECT_EQ(log.aantal(wxLOG_Error), 0u) << log.alles();
 }
