@@ -2,6 +2,7 @@
 // from inside its own event loop.
 #include "taalKeuzeDialoog.h"
 #include "guitest.h"
+#include "proefVertaling.h"
 #include "testomgeving.h"
 
 #include <gtest/gtest.h>
@@ -139,6 +140,28 @@ TEST(TaalKeuzeDialoog, BijzondereAanbiedingen)
         });
         EXPECT_EQ(resultaat, wxID_CANCEL);
     }
+}
+
+namespace
+{
+    bool nederlandseVolgorde()
+    {
+        ProefVertaling nederlands({{"German", "Duits"}, {"English", "Engels"}, {"Dutch", "Nederlands"}});
+        TaalKeuzeDialoog dialoog(nullptr, talen({161, 175, 373}));
+        wxListCtrl* lijst = lijstVan(dialoog);
+        KLOPT(lijst->GetItemCount() == 3);
+        KLOPT(lijst->GetItemText(0) == wxS("Duits"));
+        KLOPT(lijst->GetItemText(1) == wxS("Engels"));
+        KLOPT(lijst->GetItemText(2) == wxS("Nederlands"));
+        stuurLijstEvent(dialoog, wxEVT_LIST_ITEM_SELECTED, 0);
+        KLOPT(dialoog.geefTaal() == 373);
+        return true;
+    }
+}
+
+TEST(TaalKeuzeDialoog, VertaaldeNamenBepalenDeVolgorde)
+{
+    IN_EIGEN_PROCES(nederlandseVolgorde());
 }
 
 TEST(TaalKeuzeDialoog, VlaggenEnNamen)

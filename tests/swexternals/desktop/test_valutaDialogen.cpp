@@ -4,6 +4,7 @@
 #include "voegValutaToe.h"
 #include "zembrelWxConfig.h"
 #include "guitest.h"
+#include "proefVertaling.h"
 #include "testomgeving.h"
 
 #include <gtest/gtest.h>
@@ -156,6 +157,33 @@ TEST(ValutaKeuzeDialoog, VoorselektieEnEigenValutasUitConfig)
     EXPECT_EQ(config->Read(SLOT + "1", wxString()), eigen);
     EXPECT_EQ(config->Read(SLOT + "3", wxString()), wxS("XY\t\t\t\t"));
     EXPECT_EQ(config->Read(SLOT + "4", wxString()), wxS("ZZZ\t\tSomething\t\tS"));
+}
+
+namespace
+{
+    bool vlaggenBijVertaaldeRegels()
+    {
+        ProefVertaling nederlands(
+            {{"USD\t\t United States Dollar \t\tUS$", "USD\t\t Amerikaanse dollar \t\tUS$"},
+             {"ILS\t\t Israel New Shekel \t\t\xE2\x82\xAA", "ILS\t\t Israelische sjekel \t\t\xE2\x82\xAA"},
+             {"Undefined", "Onbepaald"}});
+        ValutaKeuzeDialoog dialoog(nullptr, Valuta(wxS("USD"), wxS(" Amerikaanse dollar "), wxS("US$")), nullptr);
+        wxBitmapComboBox* lijst = keuzeLijst(&dialoog);
+        KLOPT(lijst->GetString(1) == wxS("USD\t\t Amerikaanse dollar \t\tUS$"));
+        KLOPT(lijst->GetItemBitmap(1).IsOk());
+        KLOPT(lijst->GetString(20) == wxString(L"ILS\t\t Israelische sjekel \t\t\u20AA"));
+        KLOPT(!lijst->GetItemBitmap(20).IsOk());
+        KLOPT(lijst->GetSelection() == 1);
+        // The undefined currency follows the interface language.
+        KLOPT(Valuta().naarTekst() == wxS("ZZZ\t\tOnbepaald\t\tUndef"));
+        KLOPT(!Valuta(wxS("ABC"), wxS("Onbepaald"), wxS("a")).isGeldig());
+        return true;
+    }
+}
+
+TEST(ValutaKeuzeDialoog, VlaggenBlijvenBijVertaaldeRegels)
+{
+    IN_EIGEN_PROCES(vlaggenBijVertaaldeRegels());
 }
 
 TEST(ValutaKeuzeDialoog, ZonderConfigAlleenIngebouwd)
