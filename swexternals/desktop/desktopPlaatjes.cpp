@@ -266,14 +266,14 @@ namespace
         for (int i = 0; i < 4; ++i)
         {
             const double hoek = -18 + i * 12;
-            s << wxString::Format("<g transform=\"translate(300,170) rotate(%s) translate(-200,-90)\">",
+            s << wxString::Format("<g transform=\"translate(300,150) rotate(%s) translate(-170,-75)\">",
                                   getal(hoek))
-              << "<rect x=\"0\" y=\"0\" width=\"400\" height=\"180\" rx=\"8\" fill=\"" << kleuren[i]
+              << "<rect x=\"0\" y=\"0\" width=\"340\" height=\"150\" rx=\"8\" fill=\"" << kleuren[i]
               << "\" stroke=\"#2f4f2f\" stroke-width=\"4\"/>"
-              << "<rect x=\"16\" y=\"16\" width=\"368\" height=\"148\" rx=\"4\" fill=\"none\" stroke=\"#ffffff\""
+              << "<rect x=\"14\" y=\"14\" width=\"312\" height=\"122\" rx=\"4\" fill=\"none\" stroke=\"#ffffff\""
                  " stroke-width=\"3\" stroke-opacity=\"0.8\"/>"
-              << cirkel(200, 90, 48, "#ffffff") << cirkel(200, 90, 36, kleuren[(i + 1) % 4])
-              << cirkel(60, 50, 18, "#ffffff") << cirkel(340, 130, 18, "#ffffff") << "</g>";
+              << cirkel(170, 75, 40, "#ffffff") << cirkel(170, 75, 30, kleuren[(i + 1) % 4])
+              << cirkel(50, 42, 15, "#ffffff") << cirkel(290, 108, 15, "#ffffff") << "</g>";
         }
         return s;
     }
