@@ -13,6 +13,16 @@ namespace
     {
         return DesktopFunkties::tussenAanhalingstekens(tekst, true);
     }
+
+    // GTK reports no path for a dialog that was answered without being
+    // shown (a test's answer); its folder and name are kept all the same.
+    wxFileName gekozenBestand(const wxFileDialog& dialoog)
+    {
+        wxString pad = dialoog.GetPath();
+        if (pad.empty())
+            return wxFileName(dialoog.GetDirectory(), dialoog.GetFilename());
+        return wxFileName(pad);
+    }
 }
 
 SQLite3App::SQLite3App(const wxString& applikatieNaam, const wxString& extensie)
@@ -61,7 +71,7 @@ int SQLite3App::nieuweDB(const wxString& sleutel)
                          wxFD_SAVE | wxFD_OVERWRITE_PROMPT, wxDefaultPosition, wxDefaultSize, wxS("filedlg"));
     if (dialoog.ShowModal() != wxID_OK)
         return 1;
-    wxFileName bestand(dialoog.GetPath());
+    wxFileName bestand = gekozenBestand(dialoog);
     zetLaatsteDataPad(bestand);
     const wxString pad = bestand.GetFullPath();
     const bool bestond = wxFileName::FileExists(pad);
@@ -117,7 +127,7 @@ int SQLite3App::openDB(const wxFileName& bestand, bool alleenLezenVerzoek, const
                          wxDefaultPosition, wxDefaultSize, wxS("filedlg"));
     if (dialoog.ShowModal() != wxID_OK)
         return 1;
-    wxFileName gekozen(dialoog.GetPath());
+    wxFileName gekozen = gekozenBestand(dialoog);
     if (!controleerPad(gekozen, alleenLezenVerzoek))
         return 2;
     zetBestandsNaam(gekozen);
@@ -170,7 +180,7 @@ int SQLite3App::backupDB(const wxString& achtervoegsel, bool maakStandaard)
         return 1;
     if (antwoord != wxID_OK)
         return 3;
-    wxFileName doel(dialoog.GetPath());
+    wxFileName doel = gekozenBestand(dialoog);
 
     wxFileName huidig = geefBestandsNaam();
     if (!isGeheugenDB() && huidig.SameAs(doel))
