@@ -130,6 +130,12 @@ TEST_F(SQLite3AppTest, EigenOfGeenStempel)
         // Closing clears our own stamp.
         EXPECT_EQ(opgeslagenStempel(pad), 0u);
     }
+    // A read-only connection never touches the stamp, even its own.
+    const wxString pad = maakDB(map + wxS("/eigenAlleenLezen.dbmk"), 1, eigen);
+    GEEN_DIALOOG(ASSERT_EQ(app().openDB(wxFileName(pad), true, wxEmptyString), 0));
+    GEEN_DIALOOG(EXPECT_EQ(app().startDatabase(), 0));
+    app().sluit();
+    EXPECT_EQ(opgeslagenStempel(pad), eigen);
 }
 
 TEST_F(SQLite3AppTest, VreemdStempelElkAntwoord)

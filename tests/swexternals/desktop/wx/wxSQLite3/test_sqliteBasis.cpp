@@ -79,6 +79,23 @@ TEST(SQLite3Basis, ConfiguratieHeenEnWeer)
     EXPECT_TRUE(db.isGeheugenDB());
 }
 
+TEST(SQLite3Basis, GeslotenBestandBlijftGesloten)
+{
+    auto config = nieuweConfig();
+    {
+        SQLite3Basis db(config.get(), wxS("dbmk"));
+        db.zetBestandsNaam(wxFileName(wxS("/data/voorraad.dbmk")));
+        db.sluitBestand();
+    }
+    EXPECT_EQ(config->Read(wxS("/Configuratie/Database/DBPad")),
+              wxS("/data/") + SQLite3Basis::GeslotenGeenBestand + wxS(".dbmk"));
+    SQLite3Basis db(config.get(), wxS("dbmk"));
+    EXPECT_EQ(db.geefDBNaam(false, false), SQLite3Basis::GeslotenGeenBestand);
+    // The next start opens nothing.
+    EXPECT_EQ(db.open(false, wxEmptyString), 1);
+    EXPECT_FALSE(db.isOpen());
+}
+
 TEST(SQLite3Basis, StatusTekstVanEenOpenGeheugenDB)
 {
     SQLite3Basis db(nullptr, wxS("dbmk"));
