@@ -1,4 +1,5 @@
 #include "desktopRichTekst.h"
+#include "desktopBeeldGrens.h"
 #include "desktopConstanten.h"
 #include "desktopFunkties.h"
 #include "desktopLog.h"
@@ -186,13 +187,6 @@ bool ZembrelRichDropping::OnDropFiles(wxCoord WXUNUSED(x), wxCoord WXUNUSED(y), 
             resultaat = false;
             continue;
         }
-        if (wxFileName::GetSize(pad) > MAXIMALE_BESTANDSGROOTTE)
-        {
-            meldOnbruikbaarBestand(pad);
-            resultaat = false;
-            continue;
-        }
-
         bool isAfbeelding;
         {
             wxLogNull stil;
@@ -200,6 +194,15 @@ bool ZembrelRichDropping::OnDropFiles(wxCoord WXUNUSED(x), wxCoord WXUNUSED(y), 
         }
         if (isAfbeelding)
         {
+            // Bounded before decoding: a small file can claim a huge picture.
+            if (!DesktopBeeldGrens::magLaden(pad))
+            {
+                DLOG_FOUT("ZembrelRichDropping::OnDropFiles")(
+                    "%s", _("The image file is too large to be processed.") +
+                              DesktopFunkties::tussenAanhalingstekens(pad, true));
+                resultaat = false;
+                continue;
+            }
             wxImage afbeelding;
             bool geladen;
             {

@@ -26,7 +26,7 @@ public:
     bool OnDropBitmap(wxCoord x, wxCoord y, wxBitmap& bitmap);
     bool OnDropFiles(wxCoord x, wxCoord y, wxArrayString& bestanden);
 
-    // Files larger than this are not read as images or text.
+    // Text files larger than this are not loaded.
     static constexpr wxFileOffset MAXIMALE_BESTANDSGROOTTE = 64 * 1024 * 1024;
 
 private:

@@ -244,6 +244,18 @@ TEST_F(RichDroppingTest, OnbruikbareBestanden)
                               "\" could not be processed by the dialog window.\nOnly image files (png,jpeg) or "
                               "text files are supported.");
 
+    // A picture that claims too many pixels is refused before decoding.
+    log.wis();
+    std::string reus("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x75\x30\0\0\x75\x30\x08\x02\0\0\0", 29);
+    const wxString reuzenBeeld = schrijf("reus.png", reus);
+    wxArrayString groot;
+    groot.Add(reuzenBeeld);
+    EXPECT_FALSE(dropping->OnDropFiles(0, 0, groot));
+    geenVragen.CheckUnmetExpectations();
+    EXPECT_EQ(log.aantal(wxLOG_Error), 1u);
+    EXPECT_TRUE(log.bevat(reuzenBeeld));
+    EXPECT_EQ(veld->GetValue(), wxS("blijft"));
+
     wxArrayString leeg;
     EXPECT_TRUE(dropping->OnDropFiles(0, 0, leeg));
     EXPECT_EQ(veld->GetValue(), wxS("blijft"));
