@@ -14,6 +14,15 @@ namespace
         return voorwaarde.empty() ? wxString() : wxS(" where ") + voorwaarde;
     }
 
+    // The text without blanks and semicolons at its end.
+    wxString zonderSlot(const wxString& sql)
+    {
+        wxString tekst(sql);
+        while (!tekst.empty() && (wxIsspace(tekst.Last()) || tekst.Last() == ';'))
+            tekst.RemoveLast();
+        return tekst.Trim(false);
+    }
+
     // The number of fields of a result set, 0 when it holds no statement.
     int aantalVelden(wxSQLite3ResultSet& resultaat)
     {
@@ -390,8 +399,12 @@ int SQLite3Basis::leesTabelMetQuery(const wxString& sql, wxSQLite3Table& resulta
     try
     {
         // Prepared first: wxSQLite3's table call does not free SQLite's
-        // error text when the statement is wrong.
-        PrepareStatement(sql).Finalize();
+        // error text when the statement is wrong, and it would run every
+        // statement of the text where a query is one.
+        wxSQLite3Statement eerste = PrepareStatement(sql);
+        if (zonderSlot(eerste.GetSQL()) != zonderSlot(sql))
+            throw wxSQLite3Exception(WXSQLITE_ERROR, _("A query may hold only one statement."));
+        eerste.Finalize();
         resultaat = GetTable(sql);
         return 0;
     }

@@ -92,6 +92,15 @@ TEST_F(SqlUitvoering, WrappersBijSucces)
 
 TEST_F(SqlUitvoering, EnkelVoertAlleenDeEersteOpdrachtUit)
 {
+    {
+        // A query text with a second statement is refused as a whole.
+        LogVanger log;
+        wxSQLite3Table tabel;
+        EXPECT_EQ(db.leesTabelMetQuery(wxS("select naam from t; drop table t"), tabel), 3);
+        EXPECT_EQ(log.aantal(wxLOG_Error), 1u);
+        EXPECT_EQ(db.geefAantalRijen(wxS("t")), 4);
+        EXPECT_EQ(db.leesTabelMetQuery(wxS("select naam from t ; \n"), tabel), 0);
+    }
     EXPECT_EQ(db.executeEnkel(wxS("insert into t (naam) values ('x'); drop table t")), 0);
     EXPECT_EQ(db.executeScalar(wxS("select count(*) from t where naam == 'x'")), 1);
     LogVanger log;
