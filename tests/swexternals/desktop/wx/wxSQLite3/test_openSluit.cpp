@@ -11,6 +11,9 @@
 #include <gtest/gtest.h>
 #include <wx/ffile.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace DBTest;
 
 namespace
@@ -234,4 +237,54 @@ TEST(OpenSluit, GeefExtensieNaZetGeenBestand)
     db.zetBestandsNaam(wxFileName(wxS("/data/met.db")));
     db.zetGeenBestand();
     EXPECT_EQ(s(db.geefExtensie()), "db");
+}
+
+// Write protection as an ordinary user sees it. Root may write anything, so
+// under root the checks run in a child process that has become "nobody".
+TEST(OpenSluit, SchrijfbeveiligdWordtZichtbaarAlleenLezen)
+{
+    const wxString map = nieuweMap();
+    const wxString beveiligd = maakDB(map + wxS("/beveiligd.dbmk"), 1);
+    const wxString schrijfbaar = maakDB(map + wxS("/inVasteMap.dbmk"), 1);
+    chmod(beveiligd.fn_str(), 0444);
+    chmod(schrijfbaar.fn_str(), 0666);
+    chmod(map.fn_str(), 0555);
+
+    auto controleer = [&]() -> int {
+        int fouten = 0;
+        for (const wxString& pad : {beveiligd, schrijfbaar})
+        {
+            SQLite3Basis db(nullptr, wxS("dbmk"));
+            LogVanger log;
+            fouten += db.openDBBestand(wxFileName(pad), false, wxEmptyString) != 0;
+            fouten += !db.isAlleenLezen();
+            fouten += !log.bevat(wxS("It is opened in read-only mode."));
+            fouten += db.geefAantalRijen(wxS("t")) != 1;
+        }
+        LogVanger log;
+        fouten += SQLite3Basis::controleerPad(wxFileName(beveiligd), false);
+        fouten += !log.bevat(wxS("is not writable."));
+        fouten += !SQLite3Basis::controleerPad(wxFileName(beveiligd), true);
+        return fouten;
+    };
+
+    if (geteuid() != 0)
+        EXPECT_EQ(controleer(), 0);
+    else
+    {
+        // The private test folders must let "nobody" through for a moment.
+        const std::string home = MorvikTest::testHome();
+        chmod(home.c_str(), 0711);
+        chmod((home + "/tmp").c_str(), 0711);
+        EXPECT_EXIT(
+            {
+                if (setgid(65534) != 0 || setuid(65534) != 0)
+                    _exit(100);
+                _exit(controleer());
+            },
+            ::testing::ExitedWithCode(0), "");
+        chmod((home + "/tmp").c_str(), 0700);
+        chmod(home.c_str(), 0700);
+    }
+    chmod(map.fn_str(), 0755);
 }
