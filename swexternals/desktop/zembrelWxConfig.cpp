@@ -20,6 +20,8 @@ ZembrelWxConfig::ZembrelWxConfig(const wxString& applikatieNaam, const wxString&
 {
     // The file may hold paths and names of the user's data: keep it private.
     SetUmask(0077);
+    // Stored texts are the user's own: "A$HOME" must read back as written.
+    SetExpandEnvVars(false);
 
     wxDateTime vandaag = wxDateTime::Today();
     // Rewritten when missing, unreadable or already today's: an older

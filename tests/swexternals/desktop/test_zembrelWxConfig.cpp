@@ -127,3 +127,21 @@ TEST(ZembrelWxConfig, FontLezenRandgevallen)
     EXPECT_EQ(kapot.GetColour(), *wxBLUE);
     EXPECT_FALSE(kapot.GetChosenFont().IsOk());
 }
+
+TEST(ZembrelWxConfig, TekstenKomenTerugZoalsGeschreven)
+{
+    // Descriptions, paths and names are stored as the user typed them:
+    // nothing that looks like an environment variable is expanded.
+    const wxString teksten[] = {"A$HOME", "%PATH% dollar", "C:\\data\\stock.dbmk", "tab\there", "quote \" and ' end"};
+    {
+        ZembrelWxConfig config("ConfigTekst", "Zembrel Embedded Systemen", wxEmptyString);
+        int i = 0;
+        for (const wxString& t : teksten)
+            config.Write(wxString::Format("/Test/t%d", i++), t);
+        ASSERT_TRUE(config.Flush());
+    }
+    ZembrelWxConfig weer("ConfigTekst", "Zembrel Embedded Systemen", wxEmptyString);
+    int i = 0;
+    for (const wxString& t : teksten)
+        EXPECT_EQ(weer.Read(wxString::Format("/Test/t%d", i++), wxString()), t);
+}
