@@ -229,4 +229,9 @@ private:
 
 wxDECLARE_APP(MorvikApplikatie);
 
+// The toolkit's creation function and its initializer live in
+// morvikbase.cpp; the program's main must name wxCreateApp (or wxGetApp),
+// or the linker leaves that object, and so the application, out.
+wxAppConsole* wxCreateApp();
+
 #endif
