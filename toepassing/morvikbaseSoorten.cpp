@@ -213,9 +213,14 @@ void MorvikApplikatie::initToepassingSoortenTabel()
     if (isAlleenLezen())
         return;
 
+    // One save point around the 22 inserts: one commit instead of 22 when
+    // no transaction is open yet; a failed insert still undoes only itself.
     beginTransaktie();
-    for (const ToepassingSoort& soort : geefIngebouwdeSoorten())
-        voegToeToepassingSoort(0, soort, 0);
+    binnenSavepoint(wxS("ingebouwdeSoorten"), [this]() -> int {
+        for (const ToepassingSoort& soort : geefIngebouwdeSoorten())
+            voegToeToepassingSoort(0, soort, 0);
+        return 0;
+    });
     commitTransaktie();
 }
 
