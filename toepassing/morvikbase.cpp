@@ -67,6 +67,8 @@ MorvikApplikatie::MorvikApplikatie()
     vasteWaardeSoorten.Add(wxS("lokatie"));
 
     vulAfbeeldingKaarten();
+    maakKomponentKolommen();
+    maakProjektKolommen();
 }
 
 MorvikApplikatie::~MorvikApplikatie()

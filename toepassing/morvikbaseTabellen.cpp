@@ -221,9 +221,11 @@ void MorvikApplikatie::maakAfbeeldingCacheTabel()
     // its place. A read-only file keeps it, hidden behind the temporary one.
     if (!isAlleenLezen() && bestaatTabel(MorvikSchema::kompAfbeeldingCacheTabel, wxEmptyString))
         executeEnkel(wxS("drop table if exists main.kompAfbeeldingCache"));
-    executeEnkel(wxS("create temporary table if not exists kompAfbeeldingCache(id integer primary key,verzameling integer "
-                     "references verzamelingen(id)on delete cascade deferrable initially deferred,onderdeel integer,"
-                     "afbeelding blob default null,streepjesAfbeelding blob default null)"));
+    // No reference to verzamelingen: a temporary table cannot point into the
+    // main database, and with foreign keys on every insert would fail. The
+    // item tables' cache triggers keep the rows to their own items.
+    executeEnkel(wxS("create temporary table if not exists kompAfbeeldingCache(id integer primary key,verzameling integer,"
+                     "onderdeel integer,afbeelding blob default null,streepjesAfbeelding blob default null)"));
 }
 
 int MorvikApplikatie::maakProjektenTabel()
