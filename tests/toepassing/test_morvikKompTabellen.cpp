@@ -518,6 +518,18 @@ TEST_F(KompTabellen, OudBestandWordtAangevuldEnHoudtZijnRijen)
         oud.ExecuteUpdate(wxS("insert into projekt0(verzameling,onderdeel,gebruiktAantal,kommentaar) values(1,1,2,'keep')"));
         oud.Close();
     }
+    {
+        // Read-only the table cannot grow: the user is told. The old file
+        // has no change-date trigger either, which cannot be written now.
+        ASSERT_EQ(app.openDBBestand(wxFileName(pad), true, wxEmptyString), 0);
+        app.startDatabase();
+        LogVanger alleenLezen;
+        EXPECT_EQ(app.maakVerzamelingTriggers(wxS("komponenten0"), false), 2);
+        EXPECT_TRUE(alleenLezen.bevat(wxS("read-only"))) << alleenLezen.alles();
+        EXPECT_EQ(app.geefKolomNamen(wxS("komponenten0"), true).size(), 12u);
+        app.stopDatabase();
+        app.sluit();
+    }
     ASSERT_EQ(app.openDBBestand(wxFileName(pad), false, wxEmptyString), 0);
     ASSERT_EQ(app.startDatabase(), 0);
     LogVanger log;
