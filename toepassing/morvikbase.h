@@ -158,6 +158,124 @@ public:
     const wxArrayString& geefVasteWaardeTabellen() const { return vasteWaardeTabellen; }
     const wxArrayString& geefVasteWaardeSoorten() const { return vasteWaardeSoorten; }
 
+    // ---- Descriptors (kind 0 package, 1 manufacturer, 2 location). Name
+    // lists restricted (beperk 1) to the shown collection's type, in the
+    // order of vasteWaardeSortering; the record form gives the placeholder
+    // (kind 3) when there is none. Changes take a begin flag (1: begin a
+    // transaction first) and answer 0 done, 1 exists already / refused,
+    // 2 failure, 5 nothing to do. geefVasteWaardeID adds a missing name and
+    // answers 0 only on failure: an item must never be stored with id 0.
+    wxArrayString geefVasteWaarde(int32_t soort, int32_t beperk, const wxString& patroon);
+    VasteWaarde geefVasteWaarde(int32_t soort, const wxString& naam, const wxString& databaseAlias);
+    VasteWaardeLijst geefVasteWaarden(int32_t soort);
+    bool bestaatVasteWaarde(int32_t soort, const wxString& naam, const wxString& databaseAlias);
+    bool bestaatVasteWaardeRecord(const VasteWaarde& waarde);
+    int32_t voegToeVasteWaarde(const VasteWaarde& waarde, int32_t begin);
+    int32_t veranderVasteWaarde(const VasteWaarde& oud, const VasteWaarde& nieuw, int32_t begin);
+    // Deletes only names that no item uses, whatever the caller was offered.
+    int32_t verwijderVasteWaarden(int32_t soort, const wxArrayString& namen, int32_t begin);
+    wxArrayString vindOngebruikteVTwaarden(int32_t soort);
+    int32_t geefVasteWaardeID(int32_t soort, const wxString& naam, int32_t begin, const wxString& databaseAlias);
+    int32_t geefVerpakkingID(const wxString& naam, int32_t begin);
+    int32_t geefFabrikantID(const wxString& naam, int32_t begin);
+    int32_t geefLokatieID(const wxString& naam, int32_t begin);
+    wxString geefVasteWaardeNaam(int32_t soort, int32_t id);
+
+    // ---- Collection readers. soort 1: the term is a label, 0: a table
+    // name; an empty term or table name means the current collection; a
+    // term "alias.name" reads an attached database. Failures give the
+    // default record (label "NietGeldig"), an empty text or list.
+    Verzameling maakAlleVerzamelingenRecord();
+    Verzameling geefVerzameling(int soort, const wxString& term, bool metAfbeelding);
+    // waar is complete SQL text beginning with a blank (" where label==...").
+    Verzameling geefVerzamelingZoeker(const wxString& waar, bool metAfbeelding, const wxString& alias);
+    void geefVerzamelingen(VerzamelingLijst& lijst, const wxString& alias);
+    // richting: 0 as stored, 1 ascending, 2 descending.
+    wxArrayString geefVerzamelingLabels(int richting, const wxString& alias);
+    wxString geefVerzamelingLabel(const wxString& tabelNaam);
+    wxString geefVerzamelingNaam(const wxString& label, const wxString& alias);
+    // 0 when there is no such collection.
+    int32_t geefVerzamelingId(const wxString& tabelNaam);
+    wxString geefValutaSymbool(const wxString& tabelNaam);
+    // 0 read; 2 no row or a failure (the outputs keep their values).
+    int geefVerzamelingVoorkeuren(int32_t& toonKolommen, int32_t& sorteerKolom, wxString& leverancier, int32_t& zoekmachine,
+                                  int32_t& universeel, const wxString& tabelNaam);
+    Verzameling geefEersteVerzameling(bool metAfbeelding);
+    wxArrayString geefVerzamelingNamen(const wxString& alias);
+    bool bestaatVerzameling(int soort, const wxString& term);
+    // soort 0/1: picture and bar-code picture of the item, 2/3 in the cache.
+    bool heeftAfbeelding(const Komponent& komponent, int soort);
+    wxArrayString geefVerzamelingenVanProjekt(const wxString& projektZicht);
+    wxArrayString geefProjektenMetVerzameling(const wxString& label);
+    // The picture of a collection's or project's row: 0 read, 1 none, 2 failure.
+    int queryAfbeelding(Verzameling& verzameling);
+    int queryAfbeelding(Projekt& projekt);
+
+    // ---- Project readers. soort 1: by label, otherwise by table name.
+    Projekt maakAlleProjektenRecord();
+    Projekt geefProjekt(int soort, const wxString& term, int32_t metAfbeelding);
+    // Appends; richting 0 none, 1 ascending, 2 descending by sorteerKolom.
+    void geefProjekten(ProjektLijst& lijst, int richting, const wxString& sorteerKolom, int32_t metAfbeelding,
+                       const wxString& alias);
+    wxArrayString geefProjektLabels(int richting);
+    wxArrayString geefProjektNamen();
+    wxString geefProjektLabel(const wxString& naam);
+    wxString geefProjektNaam(const wxString& label);
+    // 0 read; 2 no row or a failure (the outputs keep their values).
+    int geefProjektVoorkeuren(int32_t& toonKolommen, int32_t& sorteerKolom, const wxString& naam);
+    bool bestaatProjekt(int soort, const wxString& term);
+    static wxString geefProjektMinEenhedenZichtNaam(const wxString& zicht);
+
+    // ---- Queries into records. 0 done; the database layer's code (3 an
+    // SQLite error) when the statement failed, the list left as it was; 2
+    // after a bad view (renewed for the next query) or a bad row. An empty
+    // table name means the current collection or project.
+    int query(const wxString& sql, wxSQLite3Table& tabel);
+    int query(const wxString& sql, KomponentLijst& lijst, const wxString& verzamelingNaam);
+    int query(const wxString& sql, ProjektOnderdeelLijst& lijst, const wxString& projektNaam);
+
+    // ---- Item look-ups, the execution log and the limiting items.
+    // Counters give -1 after a database error; an empty view means the
+    // current collection's view.
+    int aanwezigheidNaamVerpakkingTeller(const wxString& naam, const wxString& verpakking, bool ongelijk,
+                                         const wxString& zicht);
+    int aanwezigheidStreepjesKodeTeller(const wxString& streepjeskode, const wxString& zicht);
+    bool bestaatCacheAfbeelding(const Komponent& komponent);
+    wxString geefVerzamelingZichtVanLabel(const wxString& label);
+    // -1 unless exactly one item matches.
+    int geefOnderdeelId(const wxString& tabelNaam, const wxString& naam, const wxString& verpakking);
+    // sleutel: table name, item name, package name.
+    int geefOnderdeelIdVanSleutel(const wxArrayString& sleutel);
+    // 0 found; 1 none; 2 several; or the query's code. The record changes only on 0.
+    int geefOnderdeelVanId(uint32_t id, const wxString& tabelNaam, int32_t metAfbeeldingen, Komponent& komponent);
+    UitgevoerdProjektLijst geefLijstUitgevoerdeProjekten(const wxString& label);
+    // The units of the project the stock allows; -1 after a database error.
+    int geefMinstBeschikbareProjektOnderdelen(const wxString& projektNaam, ProjektMinEenhedenLijst& lijst);
+
+    // ---- Current collection and project, items of a collection, totals.
+    // 0 when there is no such item.
+    int32_t queryOnderdeelID(const wxString& label, const wxString& naam, const wxString& verpakking);
+    Statistiek geefVerzamelingTotalen(const KomponentLijst& komponenten, const wxString& filter, const wxString& zicht);
+    Statistiek geefProjektTotalen(const ProjektOnderdeelLijst& lijnen, const wxString& filter, const wxString& zicht);
+    // staart is appended as it is (" order by 1 asc").
+    int geefKomponenten(const Verzameling& verzameling, KomponentLijst& lijst, const wxString& staart);
+    int geefKomponentenVanLabel(const wxString& label, KomponentLijst& lijst, const wxString& staart);
+    int geefKomponentenMetNaamVerpakking(const wxString& label, const wxString& naam, const wxString& verpakking,
+                                         KomponentLijst& lijst);
+    bool isKomponentEnkelAanwezig(const Komponent& komponent, const wxString& zicht);
+    bool isEnkelAanwezig(const wxString& zicht, const wxString& naam, const wxString& verpakking, bool ongelijk);
+    // 0 selected, 2 no such collection or project (nothing changes).
+    int selecteerVerzameling(int soort, const wxString& term);
+    int selecteerProjekt(int soort, const wxString& term);
+
+    // ---- Top lists (display lines) and currency symbols. Project kinds:
+    // 0 collections, 1 items by use, 2 items by price; descriptor kinds as above.
+    wxArrayString geefTopLijst(const Projekt& projekt, int soort, uint32_t limiet, bool genummerd, bool aflopend);
+    wxArrayString geefTopLijst(const wxString& verzamelingNaam, int soort, uint32_t limiet, bool genummerd, bool aflopend);
+    wxArrayString geefValutaSymbolen(const wxString& projektZicht);
+    // -1 after a database error.
+    int32_t geefAantalValutaSymbolen(const wxString& projektZicht);
+
     // The default colour of the panels: RGB(141, 233, 195).
     static constexpr long STANDAARD_PANEEL_KLEUR = 12839309;
 
@@ -205,6 +323,16 @@ protected:
     bool terminalModus;
 
 private:
+    // ---- Readers' helpers.
+    // The used ids of a descriptor kind over every collection table, as a
+    // union of selects (empty without collections); false when a stored
+    // table name is not the program's own.
+    bool maakGebruikteVasteWaardenSelect(int32_t soort, wxString& select);
+    // Runs a select for stepping; 3 (after the messages) when it fails.
+    int openQuery(const wxString& sql, wxSQLite3ResultSet& rijen);
+    void leesOnderdeelAfbeeldingen(Komponent& komponent);
+    bool leesTotalen(const wxString& sql, int& totaal, float waarden[3]);
+
     // Logged when the start had to change the schema of the file.
     static void meldInterneWijziging();
     // Runs werk inside a save point of its own: all of it stays or none.

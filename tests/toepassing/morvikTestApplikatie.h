@@ -26,6 +26,9 @@ public:
     using MorvikApplikatie::kompZichtKolommen;
     using MorvikApplikatie::projektKomponentenKolomIndex;
     using MorvikApplikatie::huidigeVerzamelingNaam;
+    using MorvikApplikatie::huidigeVerzamelingZicht;
+    using MorvikApplikatie::huidigProjektNaam;
+    using MorvikApplikatie::huidigProjektZicht;
     using MorvikApplikatie::toepassingSoortKolomNamen;
     using MorvikApplikatie::verzamelingenKolomNamen;
     using MorvikApplikatie::projektenKolomNamen;
