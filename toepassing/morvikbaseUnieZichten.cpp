@@ -9,7 +9,7 @@
 
 namespace
 {
-    bool isHoofdDBAlleenLezen(wxSQLite3Database& db)
+    bool hoofdSchemaAlleenLezen(wxSQLite3Database& db)
     {
         try
         {
@@ -132,7 +132,7 @@ int MorvikApplikatie::maakAlleProjektenZicht(bool verwijderEerst)
     if (leesProjektRijen(rijen, overgeslagen) == 2)
         return 2;
     // Neither union can be stored or kept in step on a file we may not write.
-    if (isHoofdDBAlleenLezen(*this))
+    if (hoofdSchemaAlleenLezen(*this))
         return 0;
     if (rijen.empty())
         return 1; // only damaged rows: nothing to join
@@ -175,7 +175,7 @@ int MorvikApplikatie::maakAlleProjektenZicht(bool verwijderEerst)
 
 int MorvikApplikatie::maakProjektGebruikZicht(bool verwijderEerst)
 {
-    if (isHoofdDBAlleenLezen(*this))
+    if (hoofdSchemaAlleenLezen(*this))
         return 0;
     if (verwijderEerst)
         executeEnkel(wxS("drop view if exists ") + MorvikSchema::onderdelenInProjektenZicht);
