@@ -13,6 +13,7 @@
 // Results of the changing operations: 0 done, 1 refused or done with a
 // warning, 2 a reported failure (the change is undone), 5 invalid input.
 
+#include "morvikDBOverzicht.h"
 #include "morvikTypes.h"
 #include "sqLite3App.h"
 #include "valuta.h"
@@ -50,6 +51,27 @@ public:
     int stopDatabase() override;
     void wisHuidigeVerzameling();
     void wisHuidigProjekt();
+    // Commits, vacuums and writes the open stamp again.
+    void stofzuigDatabase();
+    // Compares two program versions number by number ("3.10.0" is newer
+    // than "3.9.2"); a missing number counts as 0. -1, 0 or 1.
+    static int vergelijkVersies(const wxString& a, const wxString& b);
+
+    // ---- The daily overview of the data set. The table with its views
+    // (0 done, 1 the table got columns, 2 failure), the most recent row
+    // (a default record when there is none) and the day's row written at
+    // the stop (0, or 2 with no database open).
+    int maakOverzichtTabel();
+    int maakOverzichtZichten(bool verwijderEerst);
+    DBOverzicht leesDBOverzicht();
+    unsigned int schrijfDBOverzicht();
+    // The items over all collections; 0 before the union view exists.
+    unsigned int geefAantalVerzamelingOverzichtRijen();
+    // Version control of the file is the main window's business: it tells
+    // the active kind (0 none, 1 SVN, 2 Git) and checks the kind stored in
+    // the overview at the start. Without a window: kind 0, no check.
+    void zetVBSKoppeling(std::function<int32_t()> actieveVBS, std::function<void(int32_t)> controleerInstelling);
+    int32_t geefActieveVBS();
 
     // ---- Fixed tables and views. Each answers 0 when done; a non-zero
     // answer is what the start of a database returns at that step (2 a
@@ -321,6 +343,9 @@ protected:
     // Installed in terminal mode; the toolkit's log owns it, not we.
     wxLogStderr* terminalLogDoel;
     bool terminalModus;
+    // Set by the main window (zetVBSKoppeling).
+    std::function<int32_t()> actieveVBSVraag;
+    std::function<void(int32_t)> vbsInstellingControle;
 
 private:
     // ---- Readers' helpers.

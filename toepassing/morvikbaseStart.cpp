@@ -3,6 +3,67 @@
 #include "morvikbase.h"
 
 #include "desktopLog.h"
+#include "morvikSchema.h"
+#include "zembrelWxConfig.h"
+
+#include <wx/msgdlg.h>
+#include <wx/tokenzr.h>
+
+namespace
+{
+    // The leading digits of a version part as a number (0 without any), and
+    // what follows them.
+    void splitsDeel(const wxString& deel, unsigned long long& getal, wxString& rest)
+    {
+        size_t i = 0;
+        getal = 0;
+        while (i < deel.length() && deel[i] >= '0' && deel[i] <= '9')
+        {
+            // A part too long to count is larger than any we write.
+            if (getal > 1000000000000ULL)
+                getal = 1000000000000ULL;
+            else
+                getal = getal * 10 + static_cast<unsigned long long>(deel[i] - '0');
+            ++i;
+        }
+        rest = deel.Mid(i);
+    }
+
+    // The most recent program version that wrote a row of the overview,
+    // compared by number: the text maximum would put 3.9.2 above 3.10.0.
+    wxString geefNieuwsteVersie(SQLite3Basis& db)
+    {
+        wxString nieuwste;
+        const wxArrayString versies = db.leesTekstKolom(MorvikSchema::databaseOverzichtZicht, wxS("morvikversie"),
+                                                        wxEmptyString, 0, true);
+        for (const wxString& versie : versies)
+            if (nieuwste.empty() || MorvikApplikatie::vergelijkVersies(versie, nieuwste) > 0)
+                nieuwste = versie;
+        return nieuwste;
+    }
+}
+
+int MorvikApplikatie::vergelijkVersies(const wxString& a, const wxString& b)
+{
+    const wxArrayString delenA = wxStringTokenize(a.Strip(wxString::both), wxS("."), wxTOKEN_RET_EMPTY_ALL);
+    const wxArrayString delenB = wxStringTokenize(b.Strip(wxString::both), wxS("."), wxTOKEN_RET_EMPTY_ALL);
+    const size_t aantal = std::max(delenA.size(), delenB.size());
+    for (size_t i = 0; i < aantal; ++i)
+    {
+        unsigned long long getalA = 0, getalB = 0;
+        wxString restA, restB;
+        if (i < delenA.size())
+            splitsDeel(delenA[i], getalA, restA);
+        if (i < delenB.size())
+            splitsDeel(delenB[i], getalB, restB);
+        if (getalA != getalB)
+            return getalA < getalB ? -1 : 1;
+        const int tekst = restA.Cmp(restB);
+        if (tekst != 0)
+            return tekst < 0 ? -1 : 1;
+    }
+    return 0;
+}
 
 int MorvikApplikatie::startDatabase()
 {
@@ -14,9 +75,25 @@ int MorvikApplikatie::startDatabase()
     if (controleerGelijktijdigGebruik() == 2)
         return 2;
 
+    // A failure here leaves the overview for the views made below; the
+    // settings table decides whether the start goes on.
+    maakOverzichtTabel();
+
     int resultaat = maakAlgemeneConfigTabel();
     if (resultaat != 0)
         return resultaat;
+
+    const wxString huidigeVersie = geefVersieTekst(false);
+    const wxString opgeslagenVersie = geefNieuwsteVersie(*this);
+    if (!opgeslagenVersie.empty() && vergelijkVersies(opgeslagenVersie, huidigeVersie) > 0)
+    {
+        const wxString bericht = _("The database you are trying to open was created or modified with a version of Morvik") +
+                                 wxS(" (") + opgeslagenVersie + wxS(") ") + _("that is newer than the current version") +
+                                 wxS(" (") + huidigeVersie + wxS(").\n") + _("Do you still want to open it?");
+        if (wxMessageBox(bericht, _("Warning about version compatability"), wxYES_NO | wxNO_DEFAULT | wxICON_WARNING,
+                         geefHoofdVenster()) != wxYES)
+            return 1;
+    }
 
     initToepassingSoortenTabel();
 
@@ -25,11 +102,46 @@ int MorvikApplikatie::startDatabase()
     if (maakVerzamelingenTabel() == 2)
         return 2;
     maakAfbeeldingCacheTabel();
+
+    resultaat = startVerzamelingObjekten();
+    if (resultaat == 2)
+        return 2;
+    if (resultaat == 1)
+        meldInterneWijziging();
+
     if (maakProjektenTabel() == 2)
         return 2;
     resultaat = maakUitgevoerdTabel();
     if (resultaat != 0)
         return resultaat;
+
+    resultaat = maakAlleVerzamelingenZicht(false);
+    if (resultaat == 2)
+        return 2;
+    if (resultaat == 1)
+        meldInterneWijziging();
+
+    const DBOverzicht overzicht = leesDBOverzicht();
+    if (vbsInstellingControle)
+        vbsInstellingControle(overzicht.versieBeheerSoort);
+
+    maakHitLijstZichten();
+    startProjektObjekten();
+
+    resultaat = maakAlleProjektenZicht(false);
+    if (resultaat == 2)
+        return 2;
+    if (resultaat == 1)
+        meldInterneWijziging();
+    resultaat = maakProjektGebruikZicht(false);
+    if (resultaat != 0)
+        return resultaat;
+
+    geefConfig()->SetPath(wxS("/Operationeel/"));
+    // What was current when the file was last stopped; a collection or
+    // project that is gone by now simply stays unselected.
+    selecteerProjekt(0, overzicht.LaatstGebruiktProjekt);
+    selecteerVerzameling(0, overzicht.LaatstGebruikteVerzameling);
 
     controleerSynchroonModus();
     // From here every command's work is committed when the next one begins.
@@ -39,13 +151,18 @@ int MorvikApplikatie::startDatabase()
 
 int MorvikApplikatie::stopDatabase()
 {
-    if (!isOpen())
-    {
-        DLOG_TRACE("(MorvikApplikatie::stopDatabase) : geen database open.");
+    if (schrijfDBOverzicht() == 2)
         return 2;
-    }
     wisHuidigeVerzameling();
     wisHuidigProjekt();
+    // The next file gets its own creation date, never this one's.
+    databaseMaakDatum = wxDateTime();
     geefAlleSavepointsVrij();
     return 0;
+}
+
+void MorvikApplikatie::stofzuigDatabase()
+{
+    commitTransaktie();
+    stofzuig();
 }

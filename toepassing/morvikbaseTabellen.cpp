@@ -136,9 +136,13 @@ int MorvikApplikatie::maakAlgemeneConfigTabel()
 {
     const wxString& tabel = MorvikSchema::databaseAlgemeneConfigTabel;
     const bool bestond = bestaatTabel(tabel, wxEmptyString);
+    const unsigned int kolommen = bestond ? geefAantalKolommen(tabel, true) : 0;
     wxArrayString paren;
     algemeneConfigDefinitie(paren);
     int resultaat = maakInsert(tabel, paren, wxArrayString(), insertTekstAlgemeneConfig, false, false, false);
+    // Columns added by the layer (it answers 0) still need a restart.
+    if (resultaat == 0 && bestond && geefAantalKolommen(tabel, true) != kolommen)
+        resultaat = 1;
     if (resultaat == 1)
     {
         meldInterneWijziging();

@@ -29,6 +29,7 @@ public:
     using MorvikApplikatie::huidigeVerzamelingZicht;
     using MorvikApplikatie::huidigProjektNaam;
     using MorvikApplikatie::huidigProjektZicht;
+    using MorvikApplikatie::databaseMaakDatum;
     using MorvikApplikatie::toepassingSoortKolomNamen;
     using MorvikApplikatie::verzamelingenKolomNamen;
     using MorvikApplikatie::projektenKolomNamen;

@@ -7,20 +7,31 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using Teksten = std::vector<std::string>;
 
 namespace
 {
     const Teksten vasteTabellen = {
-        "databaseAlgemeneConfig", "fabrikanten", "gebruikerToepassingSoorten", "lokaties", "projekten",
+        "databaseAlgemeneConfig", "databaseOverzicht", "fabrikanten", "gebruikerToepassingSoorten", "lokaties", "projekten",
         "projektenUitgevoerd", "vasteToepassingSoorten", "verpakkingen", "verzamelingen",
     };
-    const Teksten tijdelijkeZichten = {
-        "databaseAlgemeneConfigZicht", "fabrikantenZicht", "lokatiesZicht", "projektenTotaalZicht",
-        "projektenUitgevoerdZicht", "toepassingSoortenGebruikerZicht", "toepassingSoortenTotaalZicht",
-        "toepassingSoortenVasteTabelZicht", "toepassingSoortenZicht", "verpakkingenZicht", "verzamelingenTotaalZicht",
+    // Read-only, without the view of item use by projects.
+    const Teksten tijdelijkeZichtenAlleenLezen = {
+        "databaseAantalKomponentenZicht", "databaseAlgemeneConfigZicht", "databaseMeestRecentOverzichtZicht",
+        "databaseOudsteOverzichtZicht", "databaseOverzichtZicht", "fabrikantenHitLijstZicht", "fabrikantenZicht",
+        "lokatiesHitLijstZicht", "lokatiesZicht", "projektenTotaalZicht", "projektenUitgevoerdZicht",
+        "toepassingSoortenGebruikerZicht", "toepassingSoortenTotaalZicht", "toepassingSoortenVasteTabelZicht",
+        "toepassingSoortenZicht", "verpakkingenHitLijstZicht", "verpakkingenZicht", "verzamelingenTotaalZicht",
         "verzamelingenZicht",
     };
+    const Teksten tijdelijkeZichten = [] {
+        Teksten lijst = tijdelijkeZichtenAlleenLezen;
+        lijst.push_back("onderdelenInProjektenZicht");
+        std::sort(lijst.begin(), lijst.end());
+        return lijst;
+    }();
 
     std::vector<std::string> kolommen(MorvikApplikatie& app, const wxString& naam)
     {
@@ -156,7 +167,11 @@ TEST_F(VasteTabellen, OudereVerzamelingenWordtAangevuld)
               Teksten{"komponenten3|Oud|<null>|<null>|16777215|65|<null>|1|0|EUR|2020-01-02|2019-05-06"});
     EXPECT_EQ(rijen(wxS("select label,soort,universeel from verzamelingenZicht")), Teksten{"Oud|Electronic parts|0"});
 
-    EXPECT_EQ(objekten(wxS("sqlite_master"), wxS("table")), vasteTabellen);
+    // The collection gets its own item table as well.
+    Teksten tabellen = vasteTabellen;
+    tabellen.push_back("komponenten3");
+    std::sort(tabellen.begin(), tabellen.end());
+    EXPECT_EQ(objekten(wxS("sqlite_master"), wxS("table")), tabellen);
     EXPECT_EQ(objekten(wxS("sqlite_temp_master"), wxS("table")), Teksten{"kompAfbeeldingCache"});
     EXPECT_EQ(kolommen(app, wxS("temp.kompAfbeeldingCache")).size(), 5u);
 }
@@ -186,7 +201,7 @@ TEST_F(VasteTabellen, AlleenLezenDatabaseStartNormaal)
     EXPECT_EQ(log.aantal(wxLOG_Error), 0u) << log.alles();
     // Every view is temporary now, the stored projektenZicht included.
     EXPECT_EQ(objekten(wxS("sqlite_master"), wxS("view")), Teksten{"projektenZicht"});
-    EXPECT_EQ(objekten(wxS("sqlite_temp_master"), wxS("view")), tijdelijkeZichten);
+    EXPECT_EQ(objekten(wxS("sqlite_temp_master"), wxS("view")), tijdelijkeZichtenAlleenLezen);
     EXPECT_EQ(getal(wxS("select count(*) from toepassingSoortenTotaalZicht")), 22);
 }
 
