@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <unordered_map>
 
 namespace MorvikLeesHulp
 {
@@ -26,39 +27,78 @@ namespace MorvikLeesHulp
         }
     }
 
+    namespace
+    {
+        // The form every date of a data set is stored in; the grid reads a
+        // whole collection at a time, so it is parsed without wx's parser.
+        bool leesIsoDatum(const char* utf8, wxDateTime& datum)
+        {
+            int jaar, maand, dag;
+            if (std::strlen(utf8) != 10 || utf8[4] != '-' || utf8[7] != '-' || !cijfers(utf8, 4, jaar) ||
+                !cijfers(utf8 + 5, 2, maand) || !cijfers(utf8 + 8, 2, dag))
+                return false;
+            if (maand < 1 || maand > 12 || dag < 1 ||
+                dag > wxDateTime::GetNumberOfDays(static_cast<wxDateTime::Month>(maand - 1), jaar))
+            {
+                datum = wxDateTime();
+                return true;
+            }
+            // Local midnight costs a time-zone look-up per call; a
+            // collection holds few distinct dates, so they are kept.
+            thread_local std::unordered_map<int, wxDateTime> bekend;
+            const int sleutel = jaar * 10000 + maand * 100 + dag;
+            auto gevonden = bekend.find(sleutel);
+            if (gevonden != bekend.end())
+            {
+                datum = gevonden->second;
+                return true;
+            }
+            if (bekend.size() > 20000)
+                bekend.clear();
+            datum = wxDateTime(static_cast<wxDateTime::wxDateTime_t>(dag), static_cast<wxDateTime::Month>(maand - 1), jaar);
+            bekend.emplace(sleutel, datum);
+            return true;
+        }
+
+        wxDateTime leesAndereDatum(const wxString& tekst)
+        {
+            wxDateTime datum;
+            wxString::const_iterator einde;
+            if (tekst.empty() || !datum.ParseDate(tekst, &einde))
+                return wxDateTime();
+            return datum;
+        }
+    }
+
     wxDateTime leesDatum(const char* utf8)
     {
         if (!utf8 || !*utf8)
             return wxDateTime();
-        // The form every date of a data set is stored in; the grid reads a
-        // whole collection at a time, so it is parsed without wx's parser.
-        int jaar, maand, dag;
-        if (std::strlen(utf8) == 10 && utf8[4] == '-' && utf8[7] == '-' && cijfers(utf8, 4, jaar) &&
-            cijfers(utf8 + 5, 2, maand) && cijfers(utf8 + 8, 2, dag))
-        {
-            if (maand >= 1 && maand <= 12 && dag >= 1 &&
-                dag <= wxDateTime::GetNumberOfDays(static_cast<wxDateTime::Month>(maand - 1), jaar))
-                return wxDateTime(static_cast<wxDateTime::wxDateTime_t>(dag), static_cast<wxDateTime::Month>(maand - 1), jaar);
-            return wxDateTime();
-        }
-        return leesDatum(wxString::FromUTF8(utf8));
+        wxDateTime datum;
+        if (leesIsoDatum(utf8, datum))
+            return datum;
+        return leesAndereDatum(wxString::FromUTF8(utf8));
     }
 
     wxDateTime leesDatum(const wxString& tekst)
     {
-        if (tekst.empty())
-            return wxDateTime();
         if (tekst.length() == 10)
         {
-            wxScopedCharBuffer utf8 = tekst.utf8_str();
-            if (utf8.data()[4] == '-' && utf8.data()[7] == '-')
-                return leesDatum(utf8.data());
+            wxDateTime datum;
+            if (leesIsoDatum(tekst.utf8_str().data(), datum))
+                return datum;
         }
-        wxDateTime datum;
-        wxString::const_iterator einde;
-        if (!datum.ParseDate(tekst, &einde))
-            return wxDateTime();
-        return datum;
+        return leesAndereDatum(tekst);
+    }
+
+    wxString tekstUitUtf8(const char* utf8, size_t lengte)
+    {
+        if (!utf8 || lengte == 0)
+            return wxString();
+        for (size_t i = 0; i < lengte; ++i)
+            if (static_cast<unsigned char>(utf8[i]) >= 0x80)
+                return wxString::FromUTF8(utf8, lengte);
+        return wxString::FromAscii(utf8, lengte);
     }
 
     int leesInt(const char* utf8)

@@ -14,6 +14,9 @@ namespace MorvikLeesHulp
     // empty or unparsable text gives the invalid date.
     wxDateTime leesDatum(const wxString& tekst);
     wxDateTime leesDatum(const char* utf8);
+    // UTF-8 bytes of a cell as text; plain ASCII is copied without the
+    // converter.
+    wxString tekstUitUtf8(const char* utf8, size_t lengte);
     // A decimal integer; NULL, empty or unparsable text gives 0.
     int leesInt(const char* utf8);
     double leesDouble(const char* utf8);

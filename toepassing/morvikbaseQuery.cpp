@@ -9,18 +9,16 @@
 #include "morvikLeesHulp.h"
 #include "morvikSchema.h"
 
+#include <sqlite3.h>
+
 namespace
 {
     const wxString ONGELDIG_VELD = wxS("Invalid field name");
 
     // The map of the result's columns to the list's names; false (with the
     // missing name in fout) when the result lacks one of them.
-    bool bouwKolomIndex(wxSQLite3ResultSet& rijen, const wxArrayString& namen, std::vector<int32_t>& index, wxString& fout)
+    bool bouwKolomIndex(const wxArrayString& kolommen, const wxArrayString& namen, std::vector<int32_t>& index, wxString& fout)
     {
-        const int aantal = rijen.GetColumnCount();
-        wxArrayString kolommen;
-        for (int i = 0; i < aantal; ++i)
-            kolommen.Add(rijen.GetColumnName(i));
         for (const wxString& naam : namen)
         {
             const int positie = kolommen.Index(naam, true);
@@ -34,6 +32,18 @@ namespace
         }
         return true;
     }
+
+    // Finalises SQLite's statement whatever way the reading ends.
+    struct Statement
+    {
+        sqlite3_stmt* st = nullptr;
+        void sluit()
+        {
+            sqlite3_finalize(st);
+            st = nullptr;
+        }
+        ~Statement() { sluit(); }
+    };
 
     // Reading by position: a position outside the result is an SQLite
     // exception like any other reading fault.
@@ -71,47 +81,59 @@ int MorvikApplikatie::openQuery(const wxString& sql, wxSQLite3ResultSet& rijen)
 
 int MorvikApplikatie::query(const wxString& sql, KomponentLijst& lijst, const wxString& verzamelingNaam)
 {
-    // The rows are stepped straight from the statement rather than copied
-    // into a table first; on a bad view the statement is finalised before
-    // the views are made again.
-    wxSQLite3ResultSet rijen;
-    int resultaat = openQuery(sql, rijen);
-    if (resultaat != 0)
-        return resultaat;
-    try
+    // The grid reads whole collections through here after every keystroke:
+    // the rows are stepped straight from SQLite's own statement and each
+    // cell is read by position. On a bad view the statement is finalised
+    // before the views are made again.
+    DLOG_TRACE("(MorvikApplikatie::query) sql = %s", sql);
+    sqlite3* db = static_cast<sqlite3*>(GetDatabaseHandle());
+    if (!db)
     {
-        if (rijen.Eof())
-        {
-            lijst.Clear();
-            return 0;
-        }
-        if (komponentenKolomIndex.empty())
-        {
-            DLOG_TRACE("Komponenten Kolom Index word opnieuw gegenereerd.");
-            wxString fout;
-            if (!bouwKolomIndex(rijen, kompZichtKolommen, komponentenKolomIndex, fout))
-            {
-                rijen.Finalize();
-                DLOG_FOUT("MorvikApplikatie::query(KomponentLijst)")("%s", _("Query error :") + wxS(" ") + fout);
-                DLOG_TRACE("Kompzicht is niet goed => reset het huidige zicht. !");
-                komponentenKolomIndex.clear();
-                vernieuwKompZicht();
-                komponentenKolomIndex.clear();
-                zetStatus(2);
-                lijst.Clear();
-                return 2;
-            }
-        }
+        wxSQLite3ResultSet leeg;
+        return openQuery(sql, leeg);
     }
-    catch (const wxSQLite3Exception& fout)
+    Statement statement;
+    auto meldFout = [&](int code) {
+        meldSQLiteFout(wxSQLite3Exception(code, wxString::FromUTF8(sqlite3_errmsg(db))));
+        zetStatus(2);
+        DLOG_FOUT("MorvikApplikatie::query")("%s", _("Unable to query the database. Please shut down and restart the application."));
+        return 3;
+    };
+    int stap = sqlite3_prepare_v2(db, sql.utf8_str(), -1, &statement.st, nullptr);
+    if (stap != SQLITE_OK || !statement.st)
+        return meldFout(stap == SQLITE_OK ? SQLITE_MISUSE : stap);
+    sqlite3_stmt* st = statement.st;
+    stap = sqlite3_step(st);
+    if (stap != SQLITE_ROW && stap != SQLITE_DONE)
+        return meldFout(stap);
+    if (stap == SQLITE_DONE)
     {
-        DLOG_FOUT("MorvikApplikatie::query(KomponentLijst)")("%s", _("Query error :") + wxS(" ") + fout.GetMessage());
         lijst.Clear();
-        return 2;
+        return 0;
+    }
+    const int aantalKolommen = sqlite3_column_count(st);
+    if (komponentenKolomIndex.empty())
+    {
+        DLOG_TRACE("Komponenten Kolom Index word opnieuw gegenereerd.");
+        wxArrayString kolommen;
+        for (int i = 0; i < aantalKolommen; ++i)
+            kolommen.Add(wxString::FromUTF8(sqlite3_column_name(st, i)));
+        wxString fout;
+        if (!bouwKolomIndex(kolommen, kompZichtKolommen, komponentenKolomIndex, fout))
+        {
+            statement.sluit();
+            DLOG_FOUT("MorvikApplikatie::query(KomponentLijst)")("%s", _("Query error :") + wxS(" ") + fout);
+            DLOG_TRACE("Kompzicht is niet goed => reset het huidige zicht. !");
+            komponentenKolomIndex.clear();
+            vernieuwKompZicht();
+            komponentenKolomIndex.clear();
+            zetStatus(2);
+            lijst.Clear();
+            return 2;
+        }
     }
 
     const std::vector<int32_t>& k = komponentenKolomIndex;
-    const int aantalKolommen = rijen.GetColumnCount();
     const bool gecombineerd = static_cast<size_t>(aantalKolommen) != k.size();
     wxString tabel, label;
     if (!gecombineerd)
@@ -119,19 +141,23 @@ int MorvikApplikatie::query(const wxString& sql, KomponentLijst& lijst, const wx
         tabel = verzamelingNaam.empty() ? huidigeVerzamelingNaam : verzamelingNaam;
         label = geefVerzamelingLabel(verzamelingNaam);
     }
+    auto tekst = [st](int positie) {
+        return MorvikLeesHulp::tekstUitUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, positie)),
+                                            static_cast<size_t>(sqlite3_column_bytes(st, positie)));
+    };
+    auto datum = [st](int positie) {
+        return MorvikLeesHulp::leesDatum(reinterpret_cast<const char*>(sqlite3_column_text(st, positie)));
+    };
     lijst.Clear();
+    int resultaat = 0;
     wxString vorigLabel;
-    for (;;)
+    for (; stap == SQLITE_ROW; stap = sqlite3_step(st))
     {
-        bool rijGelezen = false;
         try
         {
-            if (!rijen.NextRow())
-                break;
-            rijGelezen = true;
             if (gecombineerd)
             {
-                label = rijen.GetAsString(0);
+                label = tekst(0);
                 if (label != vorigLabel)
                 {
                     tabel = geefVerzamelingNaam(label, wxEmptyString);
@@ -140,30 +166,18 @@ int MorvikApplikatie::query(const wxString& sql, KomponentLijst& lijst, const wx
             }
             for (int32_t positie : k)
                 controleerPositie(positie, aantalKolommen);
-            Komponent* komponent = new Komponent(tabel, wxString(), wxString(), wxString(), wxString(), wxString(), wxString(),
-                                                 wxString(), rijen.GetInt(k[7], 0),
-                                                 static_cast<float>(rijen.GetDouble(k[8], 0.0)), label,
-                                                 MorvikLeesHulp::leesDatum(rijen.GetAsString(k[9])),
-                                                 MorvikLeesHulp::leesDatum(rijen.GetAsString(k[10])));
             // Built empty and filled by swapping: the texts are not copied twice.
-            wxString teksten[7];
-            try
-            {
-                for (int i = 0; i < 7; ++i)
-                    teksten[i] = rijen.GetAsString(k[static_cast<size_t>(i)]);
-            }
-            catch (...)
-            {
-                delete komponent;
-                throw;
-            }
-            komponent->naam.swap(teksten[0]);
-            komponent->verpakking.swap(teksten[1]);
-            komponent->fabrikant.swap(teksten[2]);
-            komponent->beschrijving.swap(teksten[3]);
-            komponent->url.swap(teksten[4]);
-            komponent->streepjeskode.swap(teksten[5]);
-            komponent->lokatie.swap(teksten[6]);
+            Komponent* komponent = new Komponent(tabel, wxString(), wxString(), wxString(), wxString(), wxString(), wxString(),
+                                                 wxString(), sqlite3_column_int(st, k[7]),
+                                                 static_cast<float>(sqlite3_column_double(st, k[8])), label, datum(k[9]),
+                                                 datum(k[10]));
+            komponent->naam = tekst(k[0]);
+            komponent->verpakking = tekst(k[1]);
+            komponent->fabrikant = tekst(k[2]);
+            komponent->beschrijving = tekst(k[3]);
+            komponent->url = tekst(k[4]);
+            komponent->streepjeskode = tekst(k[5]);
+            komponent->lokatie = tekst(k[6]);
             lijst.Add(komponent);
         }
         catch (const wxSQLite3Exception& fout)
@@ -171,10 +185,14 @@ int MorvikApplikatie::query(const wxString& sql, KomponentLijst& lijst, const wx
             DLOG_FOUT("MorvikApplikatie::query(KomponentLijst)")("%s", _("Query error :") + wxS(" ") + fout.GetMessage());
             DLOG_TRACE("Lezen van onderdeel uit query werkt niet goed ==> zoek uit. !");
             resultaat = 2;
-            // A failing step cannot be stepped past.
-            if (!rijGelezen)
-                break;
         }
+    }
+    if (stap != SQLITE_DONE)
+    {
+        // A step that fails midway ends the reading: the rows so far stay.
+        meldSQLiteFout(wxSQLite3Exception(stap, wxString::FromUTF8(sqlite3_errmsg(db))));
+        zetStatus(2);
+        resultaat = 2;
     }
     return resultaat;
 }
@@ -195,7 +213,10 @@ int MorvikApplikatie::query(const wxString& sql, ProjektOnderdeelLijst& lijst, c
         {
             DLOG_TRACE("ProjektKomponenten Kolom Index word opnieuw gegenereerd.");
             wxString fout;
-            if (!bouwKolomIndex(rijen, projektZichtKolommen, projektKomponentenKolomIndex, fout))
+            wxArrayString kolommen;
+            for (int i = 0; i < rijen.GetColumnCount(); ++i)
+                kolommen.Add(rijen.GetColumnName(i));
+            if (!bouwKolomIndex(kolommen, projektZichtKolommen, projektKomponentenKolomIndex, fout))
             {
                 rijen.Finalize();
                 DLOG_TRACE("Query error : %s", fout);
