@@ -171,13 +171,14 @@ int MorvikApplikatie::query(const wxString& sql, KomponentLijst& lijst, const wx
                                                  wxString(), sqlite3_column_int(st, k[7]),
                                                  static_cast<float>(sqlite3_column_double(st, k[8])), label, datum(k[9]),
                                                  datum(k[10]));
-            komponent->naam = tekst(k[0]);
-            komponent->verpakking = tekst(k[1]);
-            komponent->fabrikant = tekst(k[2]);
-            komponent->beschrijving = tekst(k[3]);
-            komponent->url = tekst(k[4]);
-            komponent->streepjeskode = tekst(k[5]);
-            komponent->lokatie = tekst(k[6]);
+            // wxString has no move assignment: a swap keeps each text one allocation.
+            wxString* velden[7] = {&komponent->naam, &komponent->verpakking, &komponent->fabrikant, &komponent->beschrijving,
+                                   &komponent->url, &komponent->streepjeskode, &komponent->lokatie};
+            for (size_t i = 0; i < 7; ++i)
+            {
+                wxString waarde = tekst(k[i]);
+                velden[i]->swap(waarde);
+            }
             lijst.Add(komponent);
         }
         catch (const wxSQLite3Exception& fout)
