@@ -298,6 +298,49 @@ public:
     // -1 after a database error.
     int32_t geefAantalValutaSymbolen(const wxString& projektZicht);
 
+    // ---- Project lines. A line names its collection by label
+    // (verzamelingIsLabel) or by table name; its naam is its project's table.
+    // The projects using the item: labels with modus 1, else table names.
+    wxArrayString queryOndereelInProjekt(const Komponent& komponent, int modus);
+    // The item's line in every project that uses it.
+    ProjektOnderdeelLijst geefToewijzingenVanOnderdeel(const Komponent& komponent);
+    // Fills lijn only when the project has the item; 0 when the query ran.
+    int geefProjektOnderdeel(const Komponent& komponent, const wxString& projektNaam, ProjektOnderdeel& lijn);
+    // Appends the lines. voorwaarde is the caller's own " where ...";
+    // beschikbaarheid 0-4 one class, 5 all; richting 1 ascending, else descending.
+    int geefProjektOnderdelen(const wxString& projektLabel, const wxString& voorwaarde, ProjektOnderdeelLijst& lijst,
+                              const wxString& sorteerKolom, int beschikbaarheid, int richting);
+    int geefAlleProjektOnderdelen(const wxString& projektLabel, ProjektOnderdeelLijst& lijst,
+                                  const wxString& sorteerKolom, int beschikbaarheid, int richting);
+    // Also true when the count fails, so a line is never added twice.
+    bool isToegewezen(const ProjektOnderdeel& lijn);
+
+    // ---- Changing project lines: 0 done, 1 refused (the project already
+    // has the item), 2 failure with nothing changed. A line is written only
+    // for an item found once in its collection; a line that is not there
+    // cannot be rewritten or deleted.
+    int voegToe(const ProjektOnderdeel& lijn, int32_t begin);
+    int wijsToe(const Komponent& komponent, const Projekt& projekt, int32_t gebruikt, const wxString& kommentaar,
+                const wxDateTime& datum, int32_t begin);
+    // 0 for an empty list, else the last project's result; a failure takes
+    // back every line of the call.
+    int wijsToeAanProjekten(const Komponent& komponent, const ProjektLijst& projekten, int32_t gebruikt,
+                            const wxString& kommentaar, const wxDateTime& datum, int32_t begin);
+    // 1 for an empty list. begin 1: the whole list or nothing; otherwise
+    // every line is a command of its own. Else the last line's result.
+    int voegToeProjektOnderdelen(const ProjektOnderdeelLijst& lijst, int32_t begin);
+    // Rewrites the old line's row with the new line's comments and date.
+    int vervang(const ProjektOnderdeel& oud, const ProjektOnderdeel& nieuw, int32_t begin);
+    int vervangToewijzing(const ProjektOnderdeel& lijn, int32_t begin);
+    int verwijderProjektOnderdeel(const ProjektOnderdeel& lijn, int32_t begin);
+    // 0 all removed (also an empty list), else nothing removed and the code
+    // of the last line that failed.
+    int verwijder(const ProjektOnderdeelLijst& lijst, int32_t begin);
+    // A copy of the line with the target's project part and today's date.
+    int kopieerTussenProjekten(const ProjektOnderdeel& lijn, const Projekt& doel, int32_t begin);
+    // Copy and delete together, or nothing moves.
+    int verplaatsTussenProjekten(const ProjektOnderdeel& lijn, const Projekt& doel, int32_t begin);
+
     // The default colour of the panels: RGB(141, 233, 195).
     static constexpr long STANDAARD_PANEEL_KLEUR = 12839309;
 
@@ -376,6 +419,15 @@ private:
     };
     int leesVerzamelingRijen(std::vector<SchemaRij>& rijen, int& overgeslagen);
     int leesProjektRijen(std::vector<SchemaRij>& rijen, int& overgeslagen);
+
+    // Project lines' own helpers. The line's collection table (checked);
+    // false after an error for the user.
+    bool geefRegelVerzamelingTabel(const ProjektOnderdeel& lijn, wxString& verzamelingTabel, const char* herkomst);
+    // " where ..." that finds the line's row by collection id and comp_id.
+    static wxString maakRegelVoorwaarde(const ProjektOnderdeel& lijn, const wxString& verzamelingTabel);
+    // Rows changed by one statement, -1 after a reported failure.
+    int wijzigRijen(const wxString& sql);
+    bool bestaatProjektTabel(const wxString& naam, Projekt& projekt, const char* herkomst);
 
     wxDECLARE_ABSTRACT_CLASS(MorvikApplikatie);
 };
