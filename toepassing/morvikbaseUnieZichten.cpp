@@ -53,10 +53,14 @@ int MorvikApplikatie::maakAlleVerzamelingenZicht(bool verwijderEerst)
         }
         resultaat = executeEnkel(wxS("create temporary view if not exists ") + MorvikSchema::verzamelingTotaalOverZichtZicht +
                                  wxS(" as ") + selects);
-
+    }
+    if (!onvolledig)
+    {
+        // Dropped also when no collection is left, so that no stored view
+        // reads the views of a deleted one.
         if (verwijderEerst)
             resultaat = executeEnkel(wxS("drop view if exists ") + MorvikSchema::projektKompTotaalZicht);
-        if (resultaat == 0)
+        if (resultaat == 0 && aantal > 0)
         {
             wxString gebruik;
             for (const SchemaRij& rij : rijen)
@@ -123,10 +127,20 @@ int MorvikApplikatie::maakHitLijstZichten()
 int MorvikApplikatie::maakAlleProjektenZicht(bool verwijderEerst)
 {
     const int aantal = geefAantalRijen(MorvikSchema::projektenTabel);
-    if (aantal == 0)
-        return 0;
     if (aantal < 0)
         return 2;
+    if (aantal == 0)
+    {
+        // After the last project went: a stored union that still read its
+        // views would fail on every look at all projects.
+        if (verwijderEerst && !hoofdSchemaAlleenLezen(*this))
+        {
+            const int r = executeEnkel(wxS("drop view if exists ") + MorvikSchema::projektOverZichtZicht);
+            const int t = executeEnkel(wxS("drop view if exists ") + MorvikSchema::projektTotaalOverZichtZicht);
+            return r != 0 ? r : t;
+        }
+        return 0;
+    }
     std::vector<SchemaRij> rijen;
     int overgeslagen = 0;
     if (leesProjektRijen(rijen, overgeslagen) == 2)

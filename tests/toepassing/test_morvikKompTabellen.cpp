@@ -548,3 +548,28 @@ TEST_F(KompTabellen, OudBestandWordtAangevuldEnHoudtZijnRijen)
     LogVanger stil;
     EXPECT_EQ(sql("insert into komponenten0(naam,verpakking,maakDatum) values('R3',1,null)"), 2);
 }
+
+TEST_F(KompTabellen, NaHetLaatsteProjektEnDeLaatsteVerzamelingBlijftGeenKapotteUnie)
+{
+    verzameling(0, "Resistors");
+    projekt(0, "Amplifier");
+    ASSERT_TRUE(app.bestaatZicht(wxS("projektTotaalOverZichtZicht"), false, wxEmptyString));
+    ASSERT_TRUE(app.bestaatZicht(wxS("projektKompTotaalZicht"), false, wxEmptyString));
+
+    for (const char* opdracht : {"drop view projektZicht0", "drop view projektTotaalZicht0", "drop view projektMinEenhedenZicht0",
+                                 "drop table projekt0", "delete from projekten"})
+        ASSERT_EQ(sql(opdracht), 0) << opdracht;
+    EXPECT_EQ(app.maakAlleProjektenZicht(true), 0);
+    EXPECT_FALSE(app.bestaatZicht(wxS("projektTotaalOverZichtZicht"), true, wxEmptyString));
+    EXPECT_FALSE(app.bestaatZicht(wxS("projektOverZichtZicht"), true, wxEmptyString));
+
+    Verzameling v;
+    v.naam = wxS("komponenten0");
+    v.zicht = wxS("kompZicht0");
+    ASSERT_EQ(app.verwijderVerzamelingZichten(v), 0);
+    ASSERT_EQ(sql("drop table komponenten0"), 0);
+    ASSERT_EQ(sql("delete from verzamelingen"), 0);
+    EXPECT_EQ(app.maakAlleVerzamelingenZicht(true), 0);
+    EXPECT_FALSE(app.bestaatZicht(wxS("projektKompTotaalZicht"), true, wxEmptyString));
+    EXPECT_FALSE(app.bestaatZicht(wxS("verzamelingTotaalOverZichtZicht"), true, wxEmptyString));
+}
