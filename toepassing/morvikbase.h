@@ -138,6 +138,20 @@ public:
     int startVerzamelingObjekten();
     void startProjektObjekten();
 
+    // ---- Importing a collection from another database file and copying
+    // items between collections (either may be in an attached file). Each
+    // is all or nothing: a failure or refusal leaves the target as it was,
+    // and the source is never written. importExportVerzameling: direction
+    // 0 (into the open database) only; 0 done, 2 failure, 5 another one.
+    // The item copies: 0 done, 1 refused (missing at the source, present in
+    // the target), 2 failure; the list copy 5 for an empty list.
+    int importExportVerzameling(const wxFileName& bestand, const wxString& bronLabel, const wxString& doelLabel,
+                                int32_t richting, int32_t begin);
+    int kopieerTussenVerzamelingen(const Komponent& komponent, const Verzameling& bron, const Verzameling& doel,
+                                   int32_t begin);
+    int kopieerLijstTussenVerzamelingen(const KomponentLijst& lijst, const Verzameling& bron, const Verzameling& doel,
+                                        int32_t begin);
+
     // ---- Current collection and project.
     wxString geefHuidigeVerzamelingNaam() const { return huidigeVerzamelingNaam; }
     wxString geefHuidigeVerzamelingZicht() const { return huidigeVerzamelingZicht; }
