@@ -355,6 +355,18 @@ public:
     // Copy and delete together, or nothing moves.
     int verplaatsTussenProjekten(const ProjektOnderdeel& lijn, const Projekt& doel, int32_t begin);
 
+    // ---- Used quantities and executions: 0 done, 2 failure with nothing changed.
+    // Adds hoeveelheid to the quantity used per unit.
+    int veranderGebruikt(const ProjektOnderdeel& lijn, int32_t hoeveelheid, int32_t begin);
+    // Sets the quantity used per unit to the line's gebruikt.
+    int veranderGebruikt(const ProjektOnderdeel& lijn, int32_t begin);
+    int veranderKumulatiefGebruikt(const ProjektOnderdeel& lijn, int32_t hoeveelheid, int32_t begin);
+    // One row of the execution log for the project (table name), dated today.
+    int voegToe(const wxString& projektNaam, int32_t eenheden, const wxString& beschrijving, int32_t begin);
+    int voegToe(const Projekt& projekt, int32_t eenheden, const wxString& beschrijving, int32_t begin);
+    // Clears the log of the labelled project, or all of it for an empty label.
+    int verwijderProjektUitvoeringen(const wxString& label, int32_t begin);
+
     // The default colour of the panels: RGB(141, 233, 195).
     static constexpr long STANDAARD_PANEEL_KLEUR = 12839309;
 
@@ -442,6 +454,11 @@ private:
     // Rows changed by one statement, -1 after a reported failure.
     int wijzigRijen(const wxString& sql);
     bool bestaatProjektTabel(const wxString& naam, Projekt& projekt, const char* herkomst);
+
+    // The row id; 0 when there is none, -1 after a reported failure.
+    int zoekProjektRegelId(const ProjektOnderdeel& lijn, const wxString& verzamelingTabel);
+    int veranderGebruiktRij(const ProjektOnderdeel& lijn, const std::function<wxString(int)>& maakSql, int32_t begin,
+                            const char* herkomst);
 
     wxDECLARE_ABSTRACT_CLASS(MorvikApplikatie);
 };
