@@ -27,6 +27,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <utility>
+#include <set>
+#include <deque>
 #include <vector>
 
 class MorvikVensterDB;
@@ -137,6 +140,71 @@ public:
     // project's table (a failed project is reported and skipped).
     int startVerzamelingObjekten();
     void startProjektObjekten();
+
+    // ---- Item pictures and the grid thumbnails. Kinds: 0 picture, 1
+    // bar-code picture (in the item's row), 2 and 3 their grid thumbnails
+    // (in the temporary cache, one row per item of one collection, made
+    // once from the stored picture and made again after it changed).
+    // queryAfbeelding: 0 read, 1 none of that kind, 2 failure.
+    int queryAfbeelding(const Komponent& komponent, int soort, wxImage& afbeelding);
+    // Puts the picture of the kind into the record (kind 1 into
+    // streepjesAfbeelding, the others into afbeelding).
+    int geefOnderdeelAfbeelding(Komponent& komponent, int soort);
+    // The record with both its stored pictures (none where none is stored),
+    // whatever it carried before: what verander(Komponent) must be given.
+    // 0 done, 2 a picture could not be read.
+    int geefVolledigeKomponent(Komponent& komponent);
+    // 5 empty list, 1 stopped by the user, else the code of the last item.
+    int queryAfbeeldingen(KomponentLijst& lijst, int soort);
+    // 0 stored; 1 read-only (kinds 0, 1) or invalid thumbnail; 2 failure
+    // (also when the item is not there); the encoder's code.
+    int veranderAfbeelding(const Komponent& komponent, int soort, const wxImage& afbeelding, int32_t begin);
+    // Stored at the storage size; the record gets the unscaled picture.
+    // 0 stored, 1 invalid picture, 2 failure.
+    int veranderAfbeelding(Verzameling& verzameling, const wxImage& afbeelding);
+    int veranderAfbeelding(Projekt& projekt, const wxImage& afbeelding);
+    // 0 removed (and 0 without a change when read-only), 2 failure.
+    int verwijderAfbeelding(const Komponent& komponent, int soort, int32_t begin);
+    // Kinds 2, 3. 0 stored, 1 invalid picture, 2 failure.
+    int voegToeCacheAfbeelding(const Komponent& komponent, int soort, const wxImage& afbeelding, int32_t begin);
+
+    // ---- Changing items. begin 1 begins (commits the previous command
+    // first); 0 works inside the caller's transaction. Each is all or
+    // nothing and fails (2) when the item's row was not changed.
+    // eigenDatum 1 writes the record's modDatum (else today), maakDatumOok 1
+    // also its maakDatum. Both pictures are written from the record: give
+    // it one from geefVolledigeKomponent, never grid thumbnails.
+    int verander(const Komponent& komponent, int32_t begin, int32_t eigenDatum, int32_t maakDatumOok);
+    // 1 empty list, 0 all stored, 2 none stored.
+    int veranderKomponenten(const KomponentLijst& lijst, int32_t eigenDatum, int32_t maakDatumOok);
+    // New key and texts and stock; price, dates and pictures stay.
+    int vervang(const Komponent& oud, const Komponent& nieuw, int32_t begin);
+    // Adds the amount to the stock (a stock below 0 is refused).
+    int veranderAantal(const Komponent& komponent, int32_t hoeveelheid, int32_t begin);
+    // Sets the stock to the record's aantal.
+    int veranderAantal(const Komponent& komponent, int32_t begin);
+    // Sets the record's unit price, rounded to two decimals.
+    int veranderPrijs(const Komponent& komponent, int32_t begin);
+    // Links a copied row (found by name, creation date and url) to the ids
+    // of its descriptors in the database of the alias; a row that would
+    // clash with another item of the same name and package is reported.
+    int zetVasteWaardeIds(const Komponent& komponent, int32_t begin, const wxString& databaseAlias);
+
+    // ---- Adding items. One item: 0 added, 1 already present, 3 failure.
+    int voegToe(const Komponent& komponent, const Verzameling& doel, int32_t begin);
+    // To the current collection, or with all collections current to the
+    // item's own.
+    int voegToeKomponent(const Komponent& komponent, int32_t begin);
+    // The whole list or nothing: 0 added, 2 nothing added.
+    int voegToe(const KomponentLijst& lijst, const wxString& verzamelingNaam, int32_t begin);
+    // To the current collection (as above), or with all collections current
+    // each to its own: 0 added, 5 empty list, else nothing added and the
+    // single item's code (1 or 3).
+    int voegToe(const KomponentLijst& lijst, int32_t begin);
+    // Writes "collection-package-manufacturer-nnnnn" into streepjeskode, a
+    // text no row of the collection holds and not handed out before.
+    // 0 made, 1 a key field is empty, 2 failure.
+    int maakStreepjesKode(Komponent& komponent);
 
     // ---- Importing a collection from another database file and copying
     // items between collections (either may be in an attached file). Each
@@ -445,6 +513,36 @@ private:
     };
     int leesVerzamelingRijen(std::vector<SchemaRij>& rijen, int& overgeslagen);
     int leesProjektRijen(std::vector<SchemaRij>& rijen, int& overgeslagen);
+
+    // Item operations' own helpers.
+    bool geefCacheSleutel(const Komponent& komponent, int32_t& verzamelingId, int32_t& onderdeelId);
+    int schrijfKomponentAfbeelding(const Komponent& komponent, int soort, const wxImage* afbeelding, int32_t begin);
+    int schrijfRijAfbeelding(const wxString& tabel, const wxString& naam, const wxImage& afbeelding,
+                             const wxString& foutTekst, bool foutTussenAanhalingstekens, const char* herkomst);
+    int veranderKomponentWaarde(const Komponent& komponent,
+                                const std::function<wxString(const wxString&, const wxString&)>& maakSet,
+                                int32_t begin, const wxString& foutTekst, const char* herkomst);
+    int zoekKomponentIds(const Komponent& komponent, const wxString& alias, int32_t ids[3], const char* herkomst);
+    void bindKomponent(wxSQLite3Statement& statement, const Komponent& komponent, const int32_t ids[3]);
+    Verzameling geefToevoegDoel(const Komponent& komponent) const;
+    // Bar-code texts handed out in this run, so two calls never give one text.
+    std::set<wxString> uitgegevenStreepjesKodes;
+    // The stored bytes of the item pictures read last, each with the
+    // picture made of them. A record that still shares that picture's data
+    // is written back with these bytes: a field change never re-encodes
+    // (and so alters) a picture. Holding the picture keeps its data from
+    // being reused for another; the pixel checksum catches a change made
+    // through the raw data, which does not unshare.
+    struct GelezenAfbeelding
+    {
+        wxImage afbeelding;
+        wxMemoryBuffer bytes;
+        uint64_t controleSom;
+    };
+    std::deque<GelezenAfbeelding> gelezenAfbeeldingBytes;
+    void onthoudAfbeeldingBytes(const wxImage& afbeelding, const wxMemoryBuffer& bytes);
+    // Binds the stored bytes, a new encoding, or NULL for no picture.
+    void bindKomponentAfbeelding(wxSQLite3Statement& statement, int positie, const wxImage& afbeelding);
 
     // Project lines' own helpers. The line's collection table (checked);
     // false after an error for the user.

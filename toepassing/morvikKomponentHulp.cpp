@@ -1,0 +1,60 @@
+#include "morvikKomponentHulp.h"
+
+#include "desktopFunkties.h"
+#include "desktopLog.h"
+#include "morvikLeesHulp.h"
+#include "morvikSchema.h"
+#include "sqLite3AppBasis.h"
+
+#include <wx/intl.h>
+
+namespace MorvikKomponentHulp
+{
+    bool splitsKomponentTabel(const wxString& tabelNaam, wxString& alias, wxString& tabel, const char* herkomst)
+    {
+        const int punt = tabelNaam.Find('.', true);
+        if (punt == wxNOT_FOUND)
+        {
+            alias.clear();
+            tabel = tabelNaam;
+        }
+        else
+        {
+            alias = tabelNaam.Left(static_cast<size_t>(punt));
+            tabel = tabelNaam.Mid(static_cast<size_t>(punt) + 1);
+            if (alias.empty())
+                return MorvikLeesHulp::meldVreemdeNaam(tabelNaam, herkomst);
+        }
+        if (!MorvikLeesHulp::controleerAlias(alias, herkomst))
+            return false;
+        if (!MorvikSchema::isVerzamelingTabelNaam(tabel))
+            return MorvikLeesHulp::meldVreemdeNaam(tabelNaam, herkomst);
+        return true;
+    }
+
+    wxString tabelMetAlias(const wxString& alias, const wxString& tabel)
+    {
+        return MorvikLeesHulp::metAlias(alias, tabel);
+    }
+
+    wxString verpakkingTerm(const wxString& alias, const wxString& verpakking)
+    {
+        return wxS("(select id from ") + MorvikLeesHulp::metAlias(alias, MorvikSchema::verpakkingenTabel) +
+               wxS(" where naam==") + SQLite3Basis::maakTekstLiteraal(verpakking) + wxS(")");
+    }
+
+    void meldNietGevonden(const wxString& naam, const wxString& verpakking, const char* herkomst)
+    {
+        DLOG_FOUT(herkomst)
+        ("%s", _("The item") + DesktopFunkties::tussenAanhalingstekens(naam, true) + _("with package") +
+                   DesktopFunkties::tussenAanhalingstekens(verpakking, true) +
+                   _("was not found in its collection. Nothing was changed."));
+    }
+
+    void meldVasteWaardeFout(const wxString& naam, const char* herkomst)
+    {
+        DLOG_FOUT(herkomst)
+        ("%s", _("The descriptor") + DesktopFunkties::tussenAanhalingstekens(naam, true) +
+                   _("could not be found or added. Nothing was changed."));
+    }
+}

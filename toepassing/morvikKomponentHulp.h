@@ -1,0 +1,30 @@
+#ifndef MORVIKKOMPONENTHULP_H
+#define MORVIKKOMPONENTHULP_H
+
+// Small pieces shared by the item operations of the application object:
+// checking the collection table an item record names, and the reports
+// every changing operation gives the same way.
+
+#include <wx/string.h>
+
+namespace MorvikKomponentHulp
+{
+    // Splits "alias.komponenten<n>" or "komponenten<n>" into its alias
+    // (empty without one) and table. False, after an error for the user,
+    // when the name is not a collection table of the program or the alias
+    // is not one it could have made: such a name never reaches SQL.
+    bool splitsKomponentTabel(const wxString& tabelNaam, wxString& alias, wxString& tabel, const char* herkomst);
+
+    // The table name as a statement uses it: alias and table, dot-joined.
+    wxString tabelMetAlias(const wxString& alias, const wxString& tabel);
+
+    // "(select id from [alias.]verpakkingen where naam=='...')".
+    wxString verpakkingTerm(const wxString& alias, const wxString& verpakking);
+
+    // Logs that no row of the collection has this item's name and package.
+    void meldNietGevonden(const wxString& naam, const wxString& verpakking, const char* herkomst);
+    // Logs that a package, manufacturer or location could not be found or added.
+    void meldVasteWaardeFout(const wxString& naam, const char* herkomst);
+}
+
+#endif

@@ -1,0 +1,38 @@
+#ifndef MORVIKVOORTGANG_H
+#define MORVIKVOORTGANG_H
+
+// The progress dialog of the long item loops, with one seam for tests: when
+// a listener is set it hears every dialog and every update, and may answer
+// that the user stopped the loop.
+
+#include <wx/string.h>
+
+#include <functional>
+#include <memory>
+
+class wxProgressDialog;
+class wxWindow;
+
+class MorvikVoortgang
+{
+public:
+    MorvikVoortgang(const wxString& titel, const wxString& bericht, int maximum, wxWindow* ouder, int stijl);
+    ~MorvikVoortgang();
+    MorvikVoortgang(const MorvikVoortgang&) = delete;
+    MorvikVoortgang& operator=(const MorvikVoortgang&) = delete;
+
+    // False when the user stopped the loop.
+    bool werkBij(int waarde, const wxString& bericht);
+
+    // Tests: called with the title, message and maximum of each new dialog,
+    // then with the value and message of each update (titel empty). The
+    // answer false stops the loop as the user's Cancel would.
+    using Luisteraar = std::function<bool(const wxString& titel, int waarde, const wxString& bericht)>;
+    static Luisteraar luisteraar;
+
+private:
+    std::unique_ptr<wxProgressDialog> dialoog;
+    int maximum;
+};
+
+#endif
