@@ -60,6 +60,8 @@ protected:
         app.wisHuidigProjekt();
         app.komponentenKolomIndex.clear();
         app.projektKomponentenKolomIndex.clear();
+        app.zetVasteWaardeSortering(4);
+        app.zetHoofdletterGevoelig(true);
         MorvikDBTest::TearDown();
     }
 
