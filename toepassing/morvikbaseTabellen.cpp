@@ -230,6 +230,9 @@ void MorvikApplikatie::maakAfbeeldingCacheTabel()
     // item tables' cache triggers keep the rows to their own items.
     executeEnkel(wxS("create temporary table if not exists kompAfbeeldingCache(id integer primary key,verzameling integer,"
                      "onderdeel integer,afbeelding blob default null,streepjesAfbeelding blob default null)"));
+    // Every item insert and picture change looks its cache row up by
+    // collection and item; without this index a bulk fill is quadratic.
+    executeEnkel(wxS("create index if not exists temp.kompAfbeeldingCacheIndex on kompAfbeeldingCache(verzameling,onderdeel)"));
 }
 
 int MorvikApplikatie::maakProjektenTabel()
