@@ -1,0 +1,80 @@
+// Executing project lines and whole projects against the stock.
+
+#include "projektOnderdelenProef.h"
+
+#include "logvanger.h"
+
+TEST_F(ProjektOnderdelen, ProjektUitvoerenHeelOfNiet)
+{
+    verzameling(1, wxS("Parts"));
+    item(1, wxS("A"), 12);
+    item(1, wxS("B"), 100);
+    projekt(1, wxS("Amp"));
+    wijsToe(1, komponent(1, wxS("A")), 2);
+    wijsToe(1, komponent(1, wxS("B")), 1);
+
+    // 5 units at 2 per unit on a stock of 12.
+    EXPECT_EQ(app.voerUitProjekt(wxS("Amp"), 5, wxS("first run"), 1), 0);
+    EXPECT_EQ(voorraad(1, wxS("A")), 2);
+    EXPECT_EQ(voorraad(1, wxS("B")), 95);
+    EXPECT_EQ(regels(1), (Teksten{"1|1|2|10", "1|2|1|5"}));
+    const std::string vandaag = s(wxDateTime::Today().FormatISODate());
+    EXPECT_EQ(rijen(wxS("select projektid,eenheden,beschrijving,uitgevoerdDatum from projektenUitgevoerd")),
+              (Teksten{"1|5|first run|" + vandaag}));
+
+    // 7 units more need 14 of A: nothing changes, not even B's line, and it is said.
+    ASSERT_EQ(app.beginTransaktie(), 0);
+    ASSERT_EQ(sql(wxS("insert into lokaties(naam) values('open work')")), 0);
+    {
+        LogVanger log;
+        EXPECT_EQ(app.voerUitProjekt(wxS("Amp"), 7, wxS("too many"), 0), 2);
+        EXPECT_TRUE(log.bevat(wxS("was not executed"))) << log.alles();
+    }
+    EXPECT_EQ(voorraad(1, wxS("A")), 2);
+    EXPECT_EQ(voorraad(1, wxS("B")), 95);
+    EXPECT_EQ(regels(1), (Teksten{"1|1|2|10", "1|2|1|5"}));
+    EXPECT_EQ(getal(wxS("select count(*) from projektenUitgevoerd")), 1);
+    // The caller's open work is not the execution's to take back.
+    EXPECT_EQ(getal(wxS("select count(*) from lokaties where naam=='open work'")), 1);
+
+    // One line on its own: the same rule.
+    const ProjektOnderdeel a = lijn(1, komponent(1, wxS("A")));
+    {
+        LogVanger log;
+        EXPECT_EQ(app.voerUitProjektOnderdeel(a, 3, 1), 2);
+        EXPECT_TRUE(log.bevat(wxS("Error while modifying the item quantity."))) << log.alles();
+    }
+    EXPECT_EQ(voorraad(1, wxS("A")), 2);
+    EXPECT_EQ(regels(1), (Teksten{"1|1|2|10", "1|2|1|5"}));
+    EXPECT_EQ(app.voerUitProjektOnderdeel(a, 2, 1), 0);
+    EXPECT_EQ(voorraad(1, wxS("A")), 0);
+    EXPECT_EQ(regels(1), (Teksten{"1|1|2|12", "1|2|1|5"}));
+
+    // Zero units are logged; a log row for a project that is not there is refused.
+    EXPECT_EQ(app.voerUitProjekt(wxS("Amp"), 0, wxS("dry run"), 1), 0);
+    EXPECT_EQ(getal(wxS("select count(*) from projektenUitgevoerd where eenheden==0")), 1);
+    LogVanger log;
+    EXPECT_EQ(app.voegToe(wxS("projekt9"), 1, wxS("x"), 1), 2);
+    EXPECT_TRUE(log.bevat(wxS("Error while adding project execution log entry:"))) << log.alles();
+    EXPECT_EQ(getal(wxS("select count(*) from projektenUitgevoerd")), 2);
+    EXPECT_EQ(app.voegToe(proj(1), 3, wxS("by record"), 1), 0);
+    EXPECT_EQ(getal(wxS("select count(*) from projektenUitgevoerd where projektid==1")), 3);
+}
+
+TEST_F(ProjektOnderdelen, UitvoerenInDeEigenVerzameling)
+{
+    verzameling(1, wxS("Left"));
+    verzameling(2, wxS("Right"));
+    item(1, wxS("Same"), 40);
+    item(2, wxS("Same"), 40);
+    projekt(1, wxS("P1"));
+    wijsToe(1, komponent(1, wxS("Same")), 2);
+    wijsToe(1, komponent(2, wxS("Same")), 3);
+    sql(wxS("update projekt1 set kumulatiefGebruiktAantal=100 where verzameling==1"));
+    sql(wxS("update projekt1 set kumulatiefGebruiktAantal=7 where verzameling==2"));
+    // Same comp_id in both collections: only the right line and the right stock move.
+    EXPECT_EQ(app.voerUitProjektOnderdeel(lijn(1, komponent(2, wxS("Same"))), 4, 1), 0);
+    EXPECT_EQ(voorraad(1, wxS("Same")), 40);
+    EXPECT_EQ(voorraad(2, wxS("Same")), 36);
+    EXPECT_EQ(regels(1), (Teksten{"1|1|2|100", "2|1|3|11"}));
+}
