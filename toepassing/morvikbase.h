@@ -220,6 +220,47 @@ public:
     int kopieerLijstTussenVerzamelingen(const KomponentLijst& lijst, const Verzameling& bron, const Verzameling& doel,
                                         int32_t begin);
 
+    // ---- Creating, changing and deleting collections, projects and
+    // collection types; deleting, moving and comparing items. Every create,
+    // delete and move is all or nothing. begin 1 begins (commits the
+    // previous command first), 0 works inside the caller's transaction.
+    // The first free table number; tabel and zicht get its names.
+    int geefVrijeVerzamelingNaam(wxString& tabel, wxString& zicht, const wxString& alias);
+    void geefVrijeProjektNaam(wxString& tabel, wxString& zicht, wxString& totaalZicht);
+    // Fill in naam and zicht of the record. 0 added; 1 the label is in use,
+    // nothing made; 2 failure.
+    int voegToeVerzameling(Verzameling& verzameling, int32_t begin);
+    int voegToeProjekt(Projekt& projekt, int32_t unies, int32_t begin);
+    // maakDatumOok 1 also stores maakDatum. 0 stored, 2 failure.
+    int verander(const Verzameling& verzameling, int32_t begin, int32_t maakDatumOok);
+    int verander(const Projekt& projekt, int32_t begin, int32_t maakDatumOok);
+    // An empty table name means the current one. 0 stored, 1 read-only, 2 failure.
+    int zetProjektVoorkeuren(int32_t kolommen, int32_t sorteerKolom, const wxString& naam);
+    int zetVerzamelingVoorkeuren(int32_t kolommen, int32_t sorteerKolom, const wxString& leverancier,
+                                 int32_t zoekmachine, int32_t universeel, const wxString& naam);
+    // 0 deleted, 1 refused because projects use it, 2 failure. Always
+    // begins, whatever begin says.
+    int verwijderVerzameling(const Verzameling& verzameling, int32_t begin);
+    // beschadigd 1: the repair's form for a collection it could not mend.
+    int verwijderVerzamelingMetLabel(const wxString& label, int32_t beschadigd, int32_t begin);
+    // 1 the user declined, else the damaged deletion's result.
+    int verwijderVerzamelingNaCrash(const wxString& label);
+    // Deletes the (first) project with the label, and only that one.
+    int verwijderProjekt(const wxString& label, int32_t begin);
+    int verwijderProjektZichten(const Projekt& projekt);
+    // soort 0: a built-in type, otherwise a user type.
+    int verwijderToepassingSoort(int32_t soort, const wxString& naam, int32_t begin);
+    // 0 deleted, 1 the user kept it (projects use it), 2 failure.
+    int verwijder(const Komponent& komponent, int32_t begin);
+    // 1 empty list, else 0 or the first non-zero result (earlier items stay deleted).
+    int verwijderKomponenten(const KomponentLijst& lijst, int32_t begin);
+    // 0 moved; else the copy's or the deletion's result, nothing moved.
+    int verplaatsTussenVerzamelingen(const Komponent& komponent, const Verzameling& doel, int32_t begin);
+    // Fills the list with the items of one side that have no identical row
+    // on the other (richting 0: of the open database's collection).
+    KomponentLijst& vergelijk(KomponentLijst& lijst, const wxString& bestand, const wxString& label,
+                              const wxString& anderLabel, int32_t richting);
+
     // ---- Current collection and project.
     wxString geefHuidigeVerzamelingNaam() const { return huidigeVerzamelingNaam; }
     wxString geefHuidigeVerzamelingZicht() const { return huidigeVerzamelingZicht; }
@@ -429,15 +470,9 @@ public:
     // Sets the quantity used per unit to the line's gebruikt.
     int veranderGebruikt(const ProjektOnderdeel& lijn, int32_t begin);
     int veranderKumulatiefGebruikt(const ProjektOnderdeel& lijn, int32_t hoeveelheid, int32_t begin);
-    // Takes hoeveelheid out of the item's stock and adds it to the line's
-    // cumulative use, both or neither.
-    int voerUitProjektOnderdeel(const ProjektOnderdeel& lijn, int32_t hoeveelheid, int32_t begin);
     // One row of the execution log for the project (table name), dated today.
     int voegToe(const wxString& projektNaam, int32_t eenheden, const wxString& beschrijving, int32_t begin);
     int voegToe(const Projekt& projekt, int32_t eenheden, const wxString& beschrijving, int32_t begin);
-    // Executes every line for the units and logs it, all or nothing; 1 when
-    // the project has no lines (nothing done).
-    int voerUitProjekt(const wxString& projektLabel, int32_t eenheden, const wxString& beschrijving, int32_t begin);
     // Clears the log of the labelled project, or all of it for an empty label.
     int verwijderProjektUitvoeringen(const wxString& label, int32_t begin);
 
@@ -563,6 +598,11 @@ private:
     int zoekProjektRegelId(const ProjektOnderdeel& lijn, const wxString& verzamelingTabel);
     int veranderGebruiktRij(const ProjektOnderdeel& lijn, const std::function<wxString(int)>& maakSql, int32_t begin,
                             const char* herkomst);
+
+    // Collection and project life-cycle helpers.
+    bool isHoofdDatabaseAlleenLezen();
+    // Detaches an alias that vergelijk attached.
+    int ontkoppel(const wxString& alias, const wxFileName& bestand);
 
     wxDECLARE_ABSTRACT_CLASS(MorvikApplikatie);
 };
