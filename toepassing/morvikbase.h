@@ -470,9 +470,15 @@ public:
     // Sets the quantity used per unit to the line's gebruikt.
     int veranderGebruikt(const ProjektOnderdeel& lijn, int32_t begin);
     int veranderKumulatiefGebruikt(const ProjektOnderdeel& lijn, int32_t hoeveelheid, int32_t begin);
+    // Takes hoeveelheid out of the item's stock and adds it to the line's
+    // cumulative use, both or neither.
+    int voerUitProjektOnderdeel(const ProjektOnderdeel& lijn, int32_t hoeveelheid, int32_t begin);
     // One row of the execution log for the project (table name), dated today.
     int voegToe(const wxString& projektNaam, int32_t eenheden, const wxString& beschrijving, int32_t begin);
     int voegToe(const Projekt& projekt, int32_t eenheden, const wxString& beschrijving, int32_t begin);
+    // Executes every line for the units and logs it, all or nothing; 1 when
+    // the project has no lines (nothing done).
+    int voerUitProjekt(const wxString& projektLabel, int32_t eenheden, const wxString& beschrijving, int32_t begin);
     // Clears the log of the labelled project, or all of it for an empty label.
     int verwijderProjektUitvoeringen(const wxString& label, int32_t begin);
 
