@@ -473,15 +473,9 @@ public:
     // Takes hoeveelheid out of the item's stock and adds it to the line's
     // cumulative use, both or neither.
     int voerUitProjektOnderdeel(const ProjektOnderdeel& lijn, int32_t hoeveelheid, int32_t begin);
-    // Takes hoeveelheid out of the item's stock and adds it to the line's
-    // cumulative use, both or neither.
-    int voerUitProjektOnderdeel(const ProjektOnderdeel& lijn, int32_t hoeveelheid, int32_t begin);
     // One row of the execution log for the project (table name), dated today.
     int voegToe(const wxString& projektNaam, int32_t eenheden, const wxString& beschrijving, int32_t begin);
     int voegToe(const Projekt& projekt, int32_t eenheden, const wxString& beschrijving, int32_t begin);
-    // Executes every line for the units and logs it, all or nothing; 1 when
-    // the project has no lines (nothing done).
-    int voerUitProjekt(const wxString& projektLabel, int32_t eenheden, const wxString& beschrijving, int32_t begin);
     // Executes every line for the units and logs it, all or nothing; 1 when
     // the project has no lines (nothing done).
     int voerUitProjekt(const wxString& projektLabel, int32_t eenheden, const wxString& beschrijving, int32_t begin);
