@@ -76,6 +76,10 @@ public:
     void zetVBSKoppeling(std::function<int32_t()> actieveVBS, std::function<void(int32_t)> controleerInstelling);
     int32_t geefActieveVBS();
 
+    // ---- Repair of a damaged database in place; leaves its outcome in
+    // the status (0 mended, 2 refused or declined, 3 damage left).
+    void repareerDeDatabase();
+
     // ---- Fixed tables and views. Each answers 0 when done; a non-zero
     // answer is what the start of a database returns at that step (2 a
     // table or view failed, 1 a change that needs the user's attention).
@@ -541,6 +545,20 @@ private:
     int openQuery(const wxString& sql, wxSQLite3ResultSet& rijen);
     void leesOnderdeelAfbeeldingen(Komponent& komponent);
     bool leesTotalen(const wxString& sql, int& totaal, float waarden[3]);
+
+    // ---- The repair's steps (repareerDeDatabase). Those with a result
+    // give the value that decides the outcome.
+    int repareerStappen(VerzamelingLijst& verzamelingen);
+    void repareerVerzamelingLabels(VerzamelingLijst& verzamelingen);
+    int repareerVerzamelingOverzicht();
+    void repareerVerzamelingTabellen(VerzamelingLijst& verzamelingen);
+    void repareerProjektTabellen(ProjektLijst& projekten);
+    int verwijderProjektZichtenBehoudLog(const Projekt& projekt);
+    int repareerVasteTabellenEnZichten();
+    void repareerKomponenten(Verzameling& verzameling);
+    void herstelOntbrekendeKomponenten(const Verzameling& verzameling, wxSQLite3Table& ruw, const KomponentLijst& komponenten);
+    int repareerProjektOnderdelen(ProjektLijst& projekten);
+    void verwijderWeesOnderdelen(const Projekt& projekt);
 
     // Logged when the start had to change the schema of the file.
     static void meldInterneWijziging();
