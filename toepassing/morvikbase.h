@@ -72,7 +72,7 @@ public:
     unsigned int geefAantalVerzamelingOverzichtRijen();
     // Version control of the file is the main window's business: it tells
     // the active kind (0 none, 1 SVN, 2 Git) and checks the kind stored in
-    // the overview at the start. Without a window: kind 0, no check.
+    // the daily overview at the start. Without a window: kind 0, no check.
     void zetVBSKoppeling(std::function<int32_t()> actieveVBS, std::function<void(int32_t)> controleerInstelling);
     int32_t geefActieveVBS();
 

@@ -29,7 +29,7 @@ namespace
         rest = deel.Mid(i);
     }
 
-    // The most recent program version that wrote a row of the overview,
+    // The most recent program version that wrote a row of the daily overview,
     // compared by number: the text maximum would put 3.9.2 above 3.10.0.
     wxString geefNieuwsteVersie(SQLite3Basis& db)
     {
@@ -75,7 +75,7 @@ int MorvikApplikatie::startDatabase()
     if (controleerGelijktijdigGebruik() == 2)
         return 2;
 
-    // A failure here leaves the overview for the views made below; the
+    // A failure here leaves the daily overview for the views made below; the
     // settings table decides whether the start goes on.
     maakOverzichtTabel();
 
