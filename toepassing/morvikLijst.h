@@ -107,6 +107,9 @@ public:
         std::vector<T*>().swap(elementen);
     }
     void Empty() { Clear(); }
+    // Room for at least n records, so that a fill does not grow step by step.
+    void reserve(size_t n) { elementen.reserve(n); }
+    void Shrink() { elementen.shrink_to_fit(); }
 
     size_t GetCount() const { return elementen.size(); }
     size_t size() const { return elementen.size(); }

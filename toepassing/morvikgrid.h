@@ -1,0 +1,258 @@
+#ifndef MORVIKGRID_H
+#define MORVIKGRID_H
+
+// The one table behind the main window's grid. It shows the items of the
+// current collection (mode 0), the lines of the current project (mode 1) or
+// nothing (mode 2). Rows are records read by one query per refresh; cells
+// are formatted from them when painted and written back through the
+// application object's data operations. Sources: morvikgrid.cpp (modes,
+// columns, rows, pictures, colours), morvikgridWaarde.cpp (cell texts and
+// attributes), morvikgridQuery.cpp (quick search and filter query),
+// morvikgridBewerken.cpp (cell editing).
+
+#include "morvikTypes.h"
+#include "schakelaar.h"
+#include "sqLite3GridTableBase.h"
+
+#include <wx/colour.h>
+#include <wx/datetime.h>
+#include <wx/image.h>
+#include <wx/thread.h>
+
+#include <array>
+#include <cstdint>
+#include <list>
+#include <unordered_map>
+#include <vector>
+
+class MorvikApplikatie;
+class MorvikVensterHaak;
+class wxGrid;
+class wxGridCellAttr;
+
+class MorvikGridBasis : public SQLite3GridTableBase
+{
+public:
+    static constexpr int VERZAMELING_KOLOMMEN = 14;
+    static constexpr int PROJEKT_KOLOMMEN = 15;
+    // Column kinds: plain value, key text, computed or fixed, image, and the
+    // answer for a column outside the layout.
+    enum KolomSoort
+    {
+        KOLOM_WAARDE = 0,
+        KOLOM_SLEUTEL = 1,
+        KOLOM_VAST = 2,
+        KOLOM_AFBEELDING = 3,
+        KOLOM_GEEN = 6
+    };
+    // Thumbnails kept for painted rows; older ones are dropped and fetched
+    // again from the thumbnail cache table when painted again.
+    static constexpr size_t MAX_AFBEELDINGEN = 256;
+
+    MorvikGridBasis(MorvikApplikatie* applikatie, MorvikVensterHaak* hoofdVenster);
+    ~MorvikGridBasis() override;
+
+    // ---- wxGridTableBase.
+    // The rows last given to the view: no count(*) per call.
+    int GetNumberRows() override;
+    int GetNumberCols() override;
+    wxString GetValue(int row, int col) override;
+    void SetValue(int row, int col, const wxString& value) override;
+    wxString GetColLabelValue(int col) override;
+    void SetColLabelValue(int col, const wxString& label) override;
+    bool IsEmptyCell(int row, int col) override;
+    // Availability colours come from five shared attributes.
+    wxGridCellAttr* GetAttr(int row, int col, wxGridCellAttr::wxAttrKind kind) override;
+    wxString GetTypeName(int row, int col) override;
+
+    // ---- Mode, columns and titles.
+    int32_t geefModus() const { return modus; }
+    void zetModus(int32_t nieuweModus);
+    int geefKolomSoort(int kolom) const;
+    wxString geefKolomTitel(int kolom) const;
+    void zetVerzamelingKolomTitels(const ToepassingSoort& soort);
+    void zetKostprijsTitel(const wxString& symbool);
+    void zetProjektKommentaarTitels(const Projekt& projekt);
+    void herstelProjektKommentaarTitels();
+    void zetKolommenBewerkbaar(bool bewerkbaar);
+    void zetKolomBewerkbaar(int kolom, bool bewerkbaar);
+    // The database field of a column of a mode; empty for the image columns
+    // and for columns outside the layout.
+    wxString geefKolomVeld(int32_t modus, int kolom) const;
+    // The column-visibility masks: bit i set shows column i.
+    uint16_t* geefVerzamelingKolommenMasker() { return &verzamelingKolommenMasker; }
+    uint16_t* geefProjektKolommenMasker() { return &projektKolommenMasker; }
+    // Registers the grid's named cell types (renderers and editors) with
+    // the view; until then every column is a plain text column.
+    void registreerCelTypen(wxGrid* grid);
+
+    // ---- Rows and records (list 0 the shown rows, 1 the web rows).
+    int controleerRij(int rij) const;
+    int geefAantalRijen(int lijst) const;
+    void reserveerRijen(int lijst, int32_t modus, size_t n);
+    void geefKomponent(Komponent& komponent, int rij) const;
+    Komponent* geefKomponentPtr(int rij);
+    void geefProjektOnderdeel(ProjektOnderdeel& lijn, int rij) const;
+    ProjektOnderdeel* geefProjektOnderdeelPtr(int rij);
+    void vervangKomponent(int rij, const Komponent& komponent);
+    void vervangProjektOnderdeel(int rij, const ProjektOnderdeel& lijn);
+    KomponentLijst* kopieerKomponentRijen() const;
+    ProjektOnderdeelLijst* kopieerProjektRijen() const;
+    int vindKomponent(const Komponent& komponent) const;
+    Statistiek geefTotalen() const { return totalen; }
+    bool isGewijzigd() const { return gewijzigd; }
+    void zetBatchModus(bool aan) { batchModus = aan; }
+    bool isBatchModus() const { return batchModus; }
+
+    // ---- Selection of the attached view (whole rows).
+    bool heeftSelektie() const;
+    KomponentLijst* geefGeselekteerdeKomponenten() const;
+    ProjektOnderdeelLijst* geefGeselekteerdeProjektOnderdelen() const;
+    void geefEersteGeselekteerdeKomponent(Komponent& komponent) const;
+
+    // ---- Pictures of the rows (kind 2 item thumbnail, 3 bar-code thumbnail).
+    // What an image cell draws: the row's thumbnail, or the shared
+    // placeholder when none is stored; null for a row outside or a picture
+    // that could not be read. Owned by the table.
+    const wxImage* haalAfbeeldingOp(int rij, int soort);
+    // 0 loaded or there, 1 none stored, 2 row outside, else the reader's code.
+    int laadAfbeelding(int lijst, int rij, int soort, bool forceer);
+    void wisAfbeelding(int rij, int soort);
+    static const wxImage& geefPlaatsVervanger(int soort);
+
+    // ---- Background colours (index 0 normal, 1 read-only, 2 save-point
+    // mode; 3 picks by the database's state).
+    void zetAchtergrondKleur(int32_t modus, const wxColour& kleur, int index);
+    wxColour geefAchtergrondKleur(int32_t modus, int index) const;
+    void toonAchtergrondKleur(int32_t modus, int index);
+
+    // ---- Filter settings, read by the filter query.
+    void zetNaamFilter(const wxString& tekst) { naamFilter = tekst; }
+    void zetVerpakkingFilter(const wxString& tekst) { verpakkingFilter = tekst; }
+    void zetFabrikantFilter(const wxString& tekst) { fabrikantFilter = tekst; }
+    void zetLokatieFilter(const wxString& tekst) { lokatieFilter = tekst; }
+    void zetBeschrijvingFilter(const wxString& tekst) { beschrijvingFilter = tekst; }
+    void zetUrlFilter(const wxString& tekst) { urlFilter = tekst; }
+    void zetStreepjesKodeFilter(const wxString& tekst) { streepjesKodeFilter = tekst; }
+    void zetDatumFilter(const wxDateTime& datum, int32_t modus);
+    void zetAantalFilter(int32_t n1, int32_t n2);
+    void zetAantalOperatoren(int32_t operator1, int32_t operator2, int32_t verbinding);
+    void zetAfbeeldingFilter(int32_t waarde) { afbeeldingFilter = waarde; }
+    void zetStreepjesAfbeeldingFilter(int32_t waarde) { streepjesAfbeeldingFilter = waarde; }
+    void zetStreepjesKodeExakt(int waarde) { streepjesKodeExakt.zet(waarde); }
+    void zetOvereenkomstModi(bool verpakking, bool fabrikant, bool lokatie);
+    void zetKommentaarFilter(const wxString& tekst, int32_t beschikbaarheid, int32_t modus);
+    void zetHoofdletterGevoelig(int waarde);
+    void zetExakteOvereenkomst(int waarde);
+
+    // ---- Queries. The quick search looks for the term in every text field
+    // of a row; the filter query combines the filter settings. Failures are
+    // reported to the user; the outcome shows in the rows and totals.
+    void query(const wxString& zoekterm, bool web = false);
+    void query();
+    // The quantity condition of the filter query (may be empty).
+    wxString maakAantalVoorwaarde(const wxString& kolom, const wxString& verbinding) const;
+    // The where clause the filter query would use now (for the tests and
+    // the footer), "" when nothing is set.
+    wxString maakFilterVoorwaarde() const;
+    wxString maakZoekVoorwaarde(const wxString& zoekterm) const;
+    // The last statement a query ran.
+    wxString geefLaatsteQuery() const { return laatsteQuery; }
+    wxCriticalSection& geefQuerySlot() { return querySlot; }
+
+private:
+    // The frame shared by both queries; waar is "" or begins with " where ".
+    void voerQueryUit(const wxString& waar, bool web, bool filter);
+    bool magQuery() const;
+    wxString maakSorteerClausule();
+    void zetAttributenNaQuery(bool filter);
+    size_t aantalInModus() const;
+    wxString vergelijking(const wxString& tekst, bool uitsluiten) const;
+    wxString datumWaarde() const;
+    static wxString operatorTekst(int32_t code);
+    void onthoudAfbeelding(int rij, int soort);
+    void vergeetAfbeeldingen();
+    void maakBeschikbaarheidAttributen();
+    void geefAttributenVrij();
+    // Cell editing's helpers (morvikgridBewerken.cpp).
+    void bewerkVerzamelingCel(int rij, int kolom, const wxString& tekst);
+    void bewerkProjektCel(int rij, int kolom, const wxString& tekst);
+    void meldNietVeranderbaar(int rij, int kolom, const wxString& tekst);
+    void meldNietWisbaar(int rij, int kolom);
+
+    MorvikApplikatie* applikatie;
+    MorvikVensterHaak* hoofdVenster;
+    wxString naamFilter;
+    wxString verpakkingFilter;
+    wxString fabrikantFilter;
+    wxString beschrijvingFilter;
+    wxString urlFilter;
+    wxString streepjesKodeFilter;
+    wxString lokatieFilter;
+    wxDateTime datumFilter;
+    int32_t datumModus;
+    int32_t aantalFilter1;
+    int32_t aantalFilter2;
+    int32_t aantalOperator1;
+    int32_t aantalOperator2;
+    int32_t aantalVerbinding;
+    int32_t afbeeldingFilter;
+    int32_t streepjesAfbeeldingFilter;
+    Schakelaar streepjesKodeExakt;
+    bool verpakkingUitsluiten;
+    bool fabrikantUitsluiten;
+    bool lokatieUitsluiten;
+    wxString kommentaarFilter;
+    int32_t beschikbaarheidFilter;
+    int32_t beschikbaarheidModus;
+    KomponentLijst komponentRijen;
+    Statistiek totalen;
+    ProjektOnderdeelLijst projektOnderdeelRijen;
+    KomponentLijst webKomponentRijen;
+    ProjektOnderdeelLijst webProjektOnderdeelRijen;
+    wxArrayString webKolommen;
+    int32_t modus;
+    bool batchModus;
+    bool gewijzigd;
+    wxArrayString verzamelingKolomTitels;
+    wxArrayString projektKolomTitels;
+    wxArrayString verzamelingKolomVelden;
+    wxArrayString verzamelingKolomTitelsStandaard;
+    wxArrayString projektKolomTitelsStandaard;
+    wxArrayString projektKolomVelden;
+    std::array<int32_t, VERZAMELING_KOLOMMEN> verzamelingKolomSoorten;
+    std::array<int32_t, PROJEKT_KOLOMMEN> projektKolomSoorten;
+    std::array<wxColour, 3> verzamelingAchtergrond;
+    std::array<wxColour, 3> projektAchtergrond;
+    uint16_t verzamelingKolommenMasker;
+    uint16_t projektKolommenMasker;
+    wxCriticalSection querySlot;
+
+    // The rows the view was last told about.
+    int getoondeRijen;
+    // Rows whose picture of a kind is known not to be stored (bit 0 item
+    // picture, bit 1 bar-code picture); cleared by every load.
+    std::vector<uint8_t> geenAfbeelding;
+    // Rows holding a thumbnail, oldest first, for dropping the least
+    // recently painted ones.
+    std::list<std::pair<int, int>> afbeeldingVolgorde;
+    std::unordered_map<int64_t, std::list<std::pair<int, int>>::iterator> afbeeldingPlaats;
+    // Shared attributes of the availability cells, by level.
+    std::array<wxGridCellAttr*, 5> beschikbaarheidAttributen;
+    std::array<wxString, 5> beschikbaarheidWoorden;
+    bool celTypenGeregistreerd;
+    wxString laatsteQuery;
+    // The columns of the last view sorted by its collection or project
+    // column, which only the views over all of them have.
+    wxString sorteerKolomCacheTabel;
+    wxArrayString sorteerKolomCache;
+};
+
+// "Add new ...", the entry of the descriptor editors that asks for a new
+// value (translated once, at first use).
+const wxString& morvikNieuweWaardeKeuze();
+
+// The one grid table of the program; null when there is none.
+extern MorvikGridBasis* morvikGridTabel;
+
+#endif

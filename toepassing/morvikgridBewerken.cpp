@@ -1,0 +1,271 @@
+// Cell edits written back through the data operations, one rule per
+// column. Nothing here reloads the grid directly: the toolkit is still
+// ending the edit when SetValue runs, and a reload would move its current
+// cell under it; reloads are queued with CallAfter.
+
+#include "morvikgrid.h"
+
+#include "desktopFunkties.h"
+#include "desktopLog.h"
+#include "morvikVensterHaak.h"
+#include "morvikbase.h"
+
+#include <wx/app.h>
+#include <wx/grid.h>
+#include <wx/textdlg.h>
+
+#include <climits>
+#include <cmath>
+#include <functional>
+
+namespace
+{
+    wxString tussen(const wxString& tekst)
+    {
+        return DesktopFunkties::zetTussenAanhalingstekens(tekst, true);
+    }
+
+    // The whole text as a decimal number in the range of the stored column.
+    bool leesGeheel(const wxString& tekst, int32_t& waarde)
+    {
+        long getal = 0;
+        if (!tekst.ToLong(&getal, 10) || getal < INT32_MIN || getal > INT32_MAX)
+            return false;
+        waarde = static_cast<int32_t>(getal);
+        return true;
+    }
+
+    void naBewerking(wxGrid* grid, const std::function<void()>& werk)
+    {
+        if (grid)
+            grid->CallAfter(werk);
+        else
+            werk();
+    }
+}
+
+// The entry the descriptor editors offer for a value not in the list yet.
+const wxString& morvikNieuweWaardeKeuze()
+{
+    static const wxString keuze = _("Add new ...");
+    return keuze;
+}
+
+void MorvikGridBasis::meldNietVeranderbaar(int rij, int kolom, const wxString& tekst)
+{
+    DLOG_FOUT("MorvikGridBasis::SetValue")
+    ("%s", _("The cell located on column") + tussen(geefKolomTitel(kolom)) + wxS(", ") +
+               wxString::Format(_("row %d cannot be changed to"), rij + 1) + tussen(tekst));
+}
+
+void MorvikGridBasis::meldNietWisbaar(int rij, int kolom)
+{
+    DLOG_FOUT("MorvikGridBasis::SetValue")
+    ("%s", _("The cell located on column") + tussen(geefKolomTitel(kolom)) + wxS(", ") +
+               wxString::Format(_("row %d cannot be cleared."), rij + 1));
+}
+
+void MorvikGridBasis::SetValue(int row, int col, const wxString& value)
+{
+    gewijzigd = false;
+    if (!database || !database->isOpen())
+        return;
+    if (database->isAlleenLezen())
+    {
+        DLOG_WAARSCHUWING("MorvikGridBasis::SetValue")
+        ("%s", _("You cannot edit the database, because it was opened in read-only mode."));
+        return;
+    }
+    // Only rows the grid holds: another row's record would change another item.
+    if (controleerRij(row) != 0)
+        return;
+    if (modus == 0)
+        bewerkVerzamelingCel(row, col, value);
+    else if (modus == 1)
+        bewerkProjektCel(row, col, value);
+}
+
+void MorvikGridBasis::bewerkVerzamelingCel(int rij, int kolom, const wxString& tekst)
+{
+    const Komponent oud = komponentRijen[static_cast<size_t>(rij)];
+    Komponent nieuw = oud;
+    const int32_t begin = batchModus ? 0 : 1;
+
+    auto vervang = [&](bool nieuweWaarde) {
+        if (applikatie->vervang(oud, nieuw, begin) != 0)
+            return;
+        vervangKomponent(rij, nieuw);
+        if (nieuweWaarde && hoofdVenster)
+            naBewerking(GetView(), [venster = hoofdVenster] { venster->verversGridEnLijsten(); });
+        gewijzigd = true;
+    };
+    auto tekstVeld = [&](const wxString& huidig, auto zet) {
+        if (tekst == huidig)
+            return;
+        zet(tekst);
+        vervang(false);
+    };
+    auto deskriptor = [&](const wxString& huidig, auto zet) {
+        if (tekst == huidig)
+            return;
+        if (tekst == wxGetTranslation(morvikNieuweWaardeKeuze()))
+        {
+            wxWindow* ouder = hoofdVenster ? hoofdVenster->geefDialoogOuder() : wxTheApp->GetTopWindow();
+            wxTextEntryDialog dialoog(ouder, _("Please add a new value"),
+                                      _("Adding a new field value for") + wxS(" ") + geefKolomTitel(kolom),
+                                      wxEmptyString, wxOK | wxCANCEL | wxCENTRE);
+            if (dialoog.ShowModal() != wxID_OK)
+                return;
+            zet(dialoog.GetValue());
+            vervang(true);
+            return;
+        }
+        zet(tekst);
+        vervang(false);
+    };
+
+    switch (kolom)
+    {
+    case 0:
+    {
+        if (tekst == _("All collections together"))
+        {
+            DLOG_FOUT("MorvikGridBasis::SetValue")("%s", _("An item cannot be moved to the general overview"));
+            return;
+        }
+        if (tekst == wxString(oud.verzamelingLabel))
+            return;
+        const Verzameling doel = applikatie->geefVerzameling(1, tekst, false);
+        // The move copies the stored row; the record must carry its full
+        // pictures, never the grid's thumbnails.
+        Komponent volledig = oud;
+        if (applikatie->geefVolledigeKomponent(volledig) == 0)
+            applikatie->verplaatsTussenVerzamelingen(volledig, doel, 1);
+        naBewerking(GetView(), [this] { query(wxEmptyString, false); });
+        return;
+    }
+    case 1:
+        tekstVeld(oud.naam, [&](const wxString& t) { nieuw.naam = t; });
+        return;
+    case 2:
+        deskriptor(oud.verpakking, [&](const wxString& t) { nieuw.verpakking = t; });
+        return;
+    case 4:
+        deskriptor(oud.fabrikant, [&](const wxString& t) { nieuw.fabrikant = t; });
+        return;
+    case 5:
+        tekstVeld(oud.streepjeskode, [&](const wxString& t) { nieuw.streepjeskode = t; });
+        return;
+    case 7:
+        deskriptor(oud.lokatie, [&](const wxString& t) { nieuw.lokatie = t; });
+        return;
+    case 8:
+    {
+        int32_t aantal = 0;
+        if (!leesGeheel(tekst, aantal))
+        {
+            meldNietVeranderbaar(rij, kolom, tekst);
+            return;
+        }
+        if (aantal < 0)
+            aantal = 0;
+        if (aantal == oud.aantal)
+            return;
+        nieuw.aantal = aantal;
+        if (applikatie->veranderAantal(nieuw, 1) == 0)
+        {
+            vervangKomponent(rij, nieuw);
+            gewijzigd = true;
+        }
+        return;
+    }
+    case 9:
+    {
+        bool gelukt = true;
+        float prijs = DesktopFunkties::leesFloat(tekst, gelukt);
+        if (!gelukt)
+        {
+            meldNietVeranderbaar(rij, kolom, tekst);
+            return;
+        }
+        if (std::isnan(prijs) || prijs < 0.0f)
+            prijs = 0.0f;
+        if (prijs == oud.eenheidprijs)
+            return;
+        nieuw.eenheidprijs = prijs;
+        if (applikatie->veranderPrijs(nieuw, 1) == 0)
+        {
+            vervangKomponent(rij, nieuw);
+            gewijzigd = true;
+        }
+        return;
+    }
+    case 11:
+        tekstVeld(oud.beschrijving, [&](const wxString& t) { nieuw.beschrijving = t; });
+        return;
+    case 12:
+        tekstVeld(oud.url, [&](const wxString& t) { nieuw.url = t; });
+        return;
+    case 13:
+        DLOG_FOUT("MorvikGridBasis::SetValue")("%s", _("The date value cannot be changed to") + tussen(tekst));
+        return;
+    default:
+        if (tekst.empty())
+            meldNietWisbaar(rij, kolom);
+        else
+            meldNietVeranderbaar(rij, kolom, tekst);
+        return;
+    }
+}
+
+void MorvikGridBasis::bewerkProjektCel(int rij, int kolom, const wxString& tekst)
+{
+    const ProjektOnderdeel oud = projektOnderdeelRijen[static_cast<size_t>(rij)];
+    ProjektOnderdeel nieuw = oud;
+
+    auto kommentaar = [&](const wxString& huidig, wxString ProjektOnderdeel::*veld) {
+        if (tekst == huidig)
+            return;
+        nieuw.*veld = tekst;
+        if (applikatie->vervang(oud, nieuw, batchModus ? 0 : 1) != 0)
+            return;
+        vervangProjektOnderdeel(rij, nieuw);
+        gewijzigd = true;
+    };
+
+    switch (kolom)
+    {
+    case 7:
+    {
+        int32_t gebruikt = 0;
+        if (!leesGeheel(tekst, gebruikt))
+        {
+            meldNietVeranderbaar(rij, kolom, tekst);
+            return;
+        }
+        if (gebruikt < 0)
+            gebruikt = 0;
+        if (gebruikt == oud.gebruikt)
+            return;
+        nieuw.gebruikt = gebruikt;
+        if (applikatie->veranderGebruikt(nieuw, 1) == 0)
+            naBewerking(GetView(), [this] { query(); });
+        return;
+    }
+    case 9:
+        kommentaar(oud.kommentaar, &ProjektOnderdeel::kommentaar);
+        return;
+    case 10:
+        kommentaar(oud.kommentaar2, &ProjektOnderdeel::kommentaar2);
+        return;
+    case 11:
+        kommentaar(oud.kommentaar3, &ProjektOnderdeel::kommentaar3);
+        return;
+    default:
+        if (tekst.empty())
+            meldNietWisbaar(rij, kolom);
+        else
+            meldNietVeranderbaar(rij, kolom, tekst);
+        return;
+    }
+}
