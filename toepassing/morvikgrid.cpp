@@ -228,13 +228,11 @@ void MorvikGridBasis::zetModus(int32_t nieuweModus)
     {
     case 0:
         kolomTitels = verzamelingKolomTitels;
-        if (GetView())
-            GetView()->SetDefaultCellBackgroundColour(verzamelingAchtergrond[static_cast<size_t>(leesIndex)]);
+        zetViewAchtergrond(verzamelingAchtergrond[static_cast<size_t>(leesIndex)]);
         break;
     case 1:
         kolomTitels = projektKolomTitels;
-        if (GetView())
-            GetView()->SetDefaultCellBackgroundColour(projektAchtergrond[static_cast<size_t>(leesIndex)]);
+        zetViewAchtergrond(projektAchtergrond[static_cast<size_t>(leesIndex)]);
         break;
     default:
         pasRijenAan(0);
@@ -657,8 +655,16 @@ void MorvikGridBasis::toonAchtergrondKleur(int32_t welkeModus, int index)
 {
     if (welkeModus != modus || !GetView())
         return;
-    GetView()->SetDefaultCellBackgroundColour(geefAchtergrondKleur(welkeModus, index));
+    zetViewAchtergrond(geefAchtergrondKleur(welkeModus, index));
     GetView()->ForceRefresh();
+}
+
+// A colour the window never stored leaves the grid's own background: an
+// unset colour would leave the grid without a default cell colour.
+void MorvikGridBasis::zetViewAchtergrond(const wxColour& kleur)
+{
+    if (GetView() && kleur.IsOk())
+        GetView()->SetDefaultCellBackgroundColour(kleur);
 }
 
 // ------------------------------------------------------------- filter setters

@@ -173,6 +173,7 @@ private:
     void onthoudAfbeelding(int rij, int soort);
     void vergeetAfbeeldingen();
     void maakBeschikbaarheidAttributen();
+    void zetViewAchtergrond(const wxColour& kleur);
     void geefAttributenVrij();
     // Cell editing's helpers (morvikgridBewerken.cpp).
     void bewerkVerzamelingCel(int rij, int kolom, const wxString& tekst);

@@ -37,6 +37,7 @@ public:
     using MorvikApplikatie::vasteWaardeKolomNamen;
     using MorvikApplikatie::insertTekstProjekt;
     using MorvikApplikatie::insertTekstVasteToepassingSoorten;
+    using MorvikApplikatie::GetDatabaseHandle;
 
     // After another application object came and went: takes the
     // process-wide services (translations, processor, scheduler) back.
