@@ -271,6 +271,18 @@ wxString MorvikGridBasis::maakFilterVoorwaarde() const
         waar += verbinding + tekst;
         verbinding = wxS(" and ");
     };
+    // The date brings its own blank; the quantity puts the connector in
+    // front itself.
+    auto datumEnAantal = [&] {
+        if (metDatum)
+            voegToe(wxS(" ") + datumDeel);
+        const wxString aantal = maakAantalVoorwaarde(aantalVeld, verbinding);
+        if (!aantal.empty())
+        {
+            waar += aantal;
+            verbinding = wxS(" and ");
+        }
+    };
     if (!naamFilter.empty())
         voegToe(naamVeld + vergelijking(naamFilter, false));
     if (!verpakkingFilter.empty())
@@ -285,28 +297,14 @@ wxString MorvikGridBasis::maakFilterVoorwaarde() const
             voegToe(wxS("beschrijving") + vergelijking(beschrijvingFilter, false));
         if (!urlFilter.empty())
             voegToe(wxS("url") + vergelijking(urlFilter, false));
-        if (metDatum)
-            voegToe(wxS(" ") + datumDeel);
-        const wxString aantal = maakAantalVoorwaarde(aantalVeld, verbinding);
-        if (!aantal.empty())
-        {
-            waar += aantal;
-            verbinding = wxS(" and ");
-        }
+        datumEnAantal();
         if (!afbeeldingDeel.empty())
             voegToe(wxS(" ") + afbeeldingDeel);
         if (!streepjesDeel.empty())
             voegToe(wxS(" ") + streepjesDeel);
         return waar;
     }
-    if (metDatum)
-        voegToe(wxS(" ") + datumDeel);
-    const wxString aantal = maakAantalVoorwaarde(aantalVeld, verbinding);
-    if (!aantal.empty())
-    {
-        waar += aantal;
-        verbinding = wxS(" and ");
-    }
+    datumEnAantal();
     if (!kommentaarDeel.empty())
         voegToe(kommentaarDeel);
     if (beschikbaarheidFilter >= 0 && beschikbaarheidFilter <= 4 && beschikbaarheidModus >= 0 &&
