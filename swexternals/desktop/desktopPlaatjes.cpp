@@ -394,8 +394,14 @@ wxBitmap DesktopPlaatjes::geefBitmap(const wxString& naam)
     if (gevonden == tabel().end())
         return wxNullBitmap;
     const Plaatje& p = gevonden->second;
-    const wxSize grootte(p.breedte, p.hoogte);
-    wxBitmapBundle bundel = wxBitmapBundle::FromSVG(p.svg.utf8_str(), grootte);
+    return tekenSVG(p.svg, wxSize(p.breedte, p.hoogte));
+}
+
+wxBitmap DesktopPlaatjes::tekenSVG(const wxString& svg, const wxSize& grootte)
+{
+    wxBitmapBundle bundel = wxBitmapBundle::FromSVG(svg.utf8_str(), grootte);
+    if (!bundel.IsOk())
+        return wxNullBitmap;
     return bundel.GetBitmap(grootte);
 }
 

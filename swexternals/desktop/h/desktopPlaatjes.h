@@ -21,6 +21,9 @@ public:
     static wxBitmap geefBitmap(const wxString& naam);
     // The pixel size a name is drawn at; wxDefaultSize when unknown.
     static wxSize geefGrootte(const wxString& naam);
+    // Renders a complete SVG document at the given pixel size; the null
+    // bitmap when the text is no picture. Other picture tables use it too.
+    static wxBitmap tekenSVG(const wxString& svg, const wxSize& grootte);
 };
 
 #endif
