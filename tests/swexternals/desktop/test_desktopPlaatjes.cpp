@@ -45,3 +45,20 @@ TEST(DesktopPlaatjes, NamenEnGroottes)
         EXPECT_FALSE(DesktopPlaatjes::geefAfbeelding(onbekend).IsOk());
     }
 }
+
+TEST(DesktopPlaatjes, TekenSVG)
+{
+    // Other picture tables render their own SVG text through the same helper.
+    const wxBitmap rood = DesktopPlaatjes::tekenSVG(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"6\" viewBox=\"0 0 10 6\">"
+        "<rect x=\"0\" y=\"0\" width=\"10\" height=\"6\" fill=\"#ff0000\"/></svg>",
+        wxSize(20, 12));
+    ASSERT_TRUE(rood.IsOk());
+    EXPECT_EQ(rood.GetSize(), wxSize(20, 12));
+    const wxImage beeld = rood.ConvertToImage();
+    EXPECT_EQ(beeld.GetRed(10, 6), 255);
+    EXPECT_EQ(beeld.GetGreen(10, 6), 0);
+
+    EXPECT_FALSE(DesktopPlaatjes::tekenSVG("geen plaatje", wxSize(16, 16)).IsOk());
+    EXPECT_FALSE(DesktopPlaatjes::tekenSVG("", wxSize(16, 16)).IsOk());
+}
