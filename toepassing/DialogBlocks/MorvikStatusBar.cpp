@@ -121,7 +121,7 @@ bool MorvikStatusBar::Create(wxWindow* ouder, wxWindowID id, long stijl)
 
 void MorvikStatusBar::CreateControls()
 {
-    // The design's font is not on this system: the bar keeps the system font.
+    // The bar keeps the system font, like the rest of the window.
     taalVlag = new wxStaticBitmap(this, TAAL_VLAG_ID, beeldVoorBalk(VLAGGEN + wxS("netherlands.png")), wxDefaultPosition,
                                   FromDIP(wxSize(BEELD_GROOTTE, BEELD_GROOTTE)), 0, wxS("staticBitmap"));
     taalVlag->SetToolTip(_("The current user interface language."));

@@ -4,6 +4,8 @@
 
 #include <wx/intl.h>
 
+#include <algorithm>
+
 wxDEFINE_EVENT(wxEVT_SELEKTIE_HERSTEL, wxCommandEvent);
 
 namespace

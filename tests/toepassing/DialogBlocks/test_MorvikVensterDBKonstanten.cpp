@@ -20,7 +20,7 @@ namespace
         const char* rest; // what follows the host
     };
 
-    // The defaults as the window's design gives them; the hosts are ours.
+    // The defaults the program ships with, host left out.
     const Sjabloon leveranciers[] = {
         {"Amazon (USA)", "https", "/s?url=search-alias%3Daps&field-keywords="},
         {"Amazon (UK)", "https", "/s?url=search-alias%3Daps&field-keywords="},

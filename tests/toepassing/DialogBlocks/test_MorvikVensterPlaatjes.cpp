@@ -234,7 +234,7 @@ TEST(MorvikVensterPlaatjes, GroottesDieAfwijkenVanHunMap)
     }
 }
 
-TEST(MorvikVensterPlaatjes, NamenKlopposAlleenVolledig)
+TEST(MorvikVensterPlaatjes, NamenPassenAlleenVolledig)
 {
     const char* onbekend[] = {
         "icons8-paste.png",                                    // without its folder
