@@ -9,6 +9,8 @@
 #include <wx/grid.h>
 #include <wx/settings.h>
 
+#include <algorithm>
+
 MorvikGridBasis* morvikGridTabel = nullptr;
 
 namespace
@@ -130,7 +132,10 @@ MorvikGridBasis::MorvikGridBasis(MorvikApplikatie* applikatie, MorvikVensterHaak
       querySlot(wxCRITSEC_DEFAULT),
       getoondeRijen(0),
       beschikbaarheidAttributen{},
-      celTypenGeregistreerd(false)
+      celTypenGeregistreerd(false),
+      decodeerBeurt(0),
+      beurtGepland(false),
+      levend(std::make_shared<bool>(true))
 {
     totalen.wis();
     morvikGridTabel = this;
@@ -517,7 +522,7 @@ const wxImage& MorvikGridBasis::geefPlaatsVervanger(int soort)
     return soort == 2 ? komponent : streepjes;
 }
 
-const wxImage* MorvikGridBasis::haalAfbeeldingOp(int rij, int soort)
+const wxImage* MorvikGridBasis::haalAfbeeldingOp(int rij, int soort, bool tekenen)
 {
     if (modus != 0 || controleerRij(rij) != 0)
         return nullptr;
@@ -531,6 +536,23 @@ const wxImage* MorvikGridBasis::haalAfbeeldingOp(int rij, int soort)
     }
     if (geenAfbeelding.size() > static_cast<size_t>(rij) && (geenAfbeelding[static_cast<size_t>(rij)] & afbeeldingBit(afbeeldingSoort)))
         return &geefPlaatsVervanger(afbeeldingSoort);
+
+    // A thumbnail the cache does not hold yet means decoding the full
+    // picture: a paint does only a few, the rest follow right after it.
+    if (tekenen && GetView() && !applikatie->heeftAfbeelding(komponent, afbeeldingSoort))
+    {
+        if (decodeerBeurt >= DECODEER_PER_BEURT)
+        {
+            uitgesteldeAfbeeldingen.emplace_back(rij, afbeeldingSoort);
+            return nullptr;
+        }
+        ++decodeerBeurt;
+        if (!beurtGepland)
+        {
+            beurtGepland = true;
+            roepLaterAan([this] { maakUitgesteldeAfbeeldingen(); });
+        }
+    }
 
     // The thumbnail cache makes a missing thumbnail once from the stored
     // picture; 1 means there is no picture of this kind at all.
@@ -624,6 +646,47 @@ void MorvikGridBasis::vergeetAfbeeldingen()
 {
     afbeeldingVolgorde.clear();
     afbeeldingPlaats.clear();
+    uitgesteldeAfbeeldingen.clear();
+}
+
+void MorvikGridBasis::roepLaterAan(std::function<void()> werk)
+{
+    wxGrid* grid = GetView();
+    if (!grid)
+    {
+        werk();
+        return;
+    }
+    std::weak_ptr<bool> teken = levend;
+    grid->CallAfter([teken, werk = std::move(werk)] {
+        if (teken.lock())
+            werk();
+    });
+}
+
+void MorvikGridBasis::maakUitgesteldeAfbeeldingen()
+{
+    beurtGepland = false;
+    decodeerBeurt = 0;
+    wxGrid* grid = GetView();
+    if (!grid || uitgesteldeAfbeeldingen.empty())
+        return;
+    // The earliest first; a cell painted twice while waiting is made once.
+    const size_t n = std::min(uitgesteldeAfbeeldingen.size(), static_cast<size_t>(DECODEER_PER_BEURT));
+    std::vector<std::pair<int, int>> nu(uitgesteldeAfbeeldingen.begin(), uitgesteldeAfbeeldingen.begin() + n);
+    uitgesteldeAfbeeldingen.erase(uitgesteldeAfbeeldingen.begin(), uitgesteldeAfbeeldingen.begin() + n);
+    for (const auto& [rij, soort] : nu)
+    {
+        if (!haalAfbeeldingOp(rij, soort, false))
+            continue;
+        const int kolom = soort == 2 ? 3 : 6;
+        grid->RefreshBlock(rij, kolom, rij, kolom);
+    }
+    if (!uitgesteldeAfbeeldingen.empty() && !beurtGepland)
+    {
+        beurtGepland = true;
+        roepLaterAan([this] { maakUitgesteldeAfbeeldingen(); });
+    }
 }
 
 // -------------------------------------------------------------------- colours

@@ -10,6 +10,7 @@
 // attributes), morvikgridQuery.cpp (quick search and filter query),
 // morvikgridBewerken.cpp (cell editing).
 
+#include "fastGridCellChoiceEditor.h"
 #include "morvikTypes.h"
 #include "schakelaar.h"
 #include "sqLite3GridTableBase.h"
@@ -21,7 +22,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <list>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -82,9 +85,17 @@ public:
     // The column-visibility masks: bit i set shows column i.
     uint16_t* geefVerzamelingKolommenMasker() { return &verzamelingKolommenMasker; }
     uint16_t* geefProjektKolommenMasker() { return &projektKolommenMasker; }
+    // The tail of blanks that the collection and descriptor texts of the
+    // collection view carry in their cells.
+    static const wxString& deskriptorStaart();
     // Registers the grid's named cell types (renderers and editors) with
     // the view; until then every column is a plain text column.
     void registreerCelTypen(wxGrid* grid);
+    // Fills the choice list of a choice column of the collection view:
+    // 0 the collection labels, 2, 4 and 7 the packaging, manufacturer and
+    // location names, after which "Add new ..." is put (the caller leaves
+    // it out). False for any other column and before registreerCelTypen.
+    bool zetKeuzeLijst(int kolom, const wxArrayString& keuzes);
 
     // ---- Rows and records (list 0 the shown rows, 1 the web rows).
     int controleerRij(int rij) const;
@@ -113,8 +124,13 @@ public:
     // ---- Pictures of the rows (kind 2 item thumbnail, 3 bar-code thumbnail).
     // What an image cell draws: the row's thumbnail, or the shared
     // placeholder when none is stored; null for a row outside or a picture
-    // that could not be read. Owned by the table.
-    const wxImage* haalAfbeeldingOp(int rij, int soort);
+    // that could not be read. Owned by the table. For a cell being painted
+    // (tekenen) only a few thumbnails per paint are made from full
+    // pictures; the others give null now and are made right after the
+    // paint, a few at a time, and their cells drawn again.
+    const wxImage* haalAfbeeldingOp(int rij, int soort, bool tekenen = false);
+    // Thumbnails made from full pictures in one pass.
+    static constexpr int DECODEER_PER_BEURT = 4;
     // 0 loaded or there, 1 none stored, 2 row outside, else the reader's code.
     int laadAfbeelding(int lijst, int rij, int soort, bool forceer);
     void wisAfbeelding(int rij, int soort);
@@ -171,6 +187,10 @@ private:
     wxString datumWaarde() const;
     static wxString operatorTekst(int32_t code);
     void onthoudAfbeelding(int rij, int soort);
+    // Runs work once the toolkit has finished what it is doing (ending an
+    // edit, painting); nothing when the table is gone by then.
+    void roepLaterAan(std::function<void()> werk);
+    void maakUitgesteldeAfbeeldingen();
     void vergeetAfbeeldingen();
     void maakBeschikbaarheidAttributen();
     void zetViewAchtergrond(const wxColour& kleur);
@@ -238,10 +258,19 @@ private:
     // recently painted ones.
     std::list<std::pair<int, int>> afbeeldingVolgorde;
     std::unordered_map<int64_t, std::list<std::pair<int, int>>::iterator> afbeeldingPlaats;
+    // Thumbnails made from full pictures since the last pass, and the cells
+    // (row, kind) waiting for theirs.
+    int decodeerBeurt;
+    bool beurtGepland;
+    std::vector<std::pair<int, int>> uitgesteldeAfbeeldingen;
+    // Queued work holds a weak copy: it lapses with the table.
+    std::shared_ptr<bool> levend;
     // Shared attributes of the availability cells, by level.
     std::array<wxGridCellAttr*, 5> beschikbaarheidAttributen;
     std::array<wxString, 5> beschikbaarheidWoorden;
     bool celTypenGeregistreerd;
+    // The choice editors of columns 0, 2, 4 and 7, in that order.
+    std::array<wxObjectDataPtr<wxFastGridCellChoiceEditor>, 4> keuzeEditors;
     wxString laatsteQuery;
     // The columns of the last view sorted by its collection or project
     // column, which only the views over all of them have.

@@ -34,14 +34,6 @@ namespace
         waarde = static_cast<int32_t>(getal);
         return true;
     }
-
-    void naBewerking(wxGrid* grid, const std::function<void()>& werk)
-    {
-        if (grid)
-            grid->CallAfter(werk);
-        else
-            werk();
-    }
 }
 
 // The entry the descriptor editors offer for a value not in the list yet.
@@ -85,8 +77,15 @@ void MorvikGridBasis::SetValue(int row, int col, const wxString& value)
         bewerkProjektCel(row, col, value);
 }
 
-void MorvikGridBasis::bewerkVerzamelingCel(int rij, int kolom, const wxString& tekst)
+void MorvikGridBasis::bewerkVerzamelingCel(int rij, int kolom, const wxString& celTekst)
 {
+    // GetValue pads the collection and descriptor texts; the same text
+    // coming back (copied from the grid and pasted) means the bare value,
+    // not a new descriptor that ends in blanks.
+    wxString tekst = celTekst;
+    const wxString& staart = deskriptorStaart();
+    if ((kolom == 0 || kolom == 2 || kolom == 4 || kolom == 7) && tekst.EndsWith(staart))
+        tekst.RemoveLast(staart.length());
     const Komponent oud = komponentRijen[static_cast<size_t>(rij)];
     Komponent nieuw = oud;
     const int32_t begin = batchModus ? 0 : 1;
@@ -96,7 +95,7 @@ void MorvikGridBasis::bewerkVerzamelingCel(int rij, int kolom, const wxString& t
             return;
         vervangKomponent(rij, nieuw);
         if (nieuweWaarde && hoofdVenster)
-            naBewerking(GetView(), [venster = hoofdVenster] { venster->verversGridEnLijsten(); });
+            roepLaterAan([venster = hoofdVenster] { venster->verversGridEnLijsten(); });
         gewijzigd = true;
     };
     auto tekstVeld = [&](const wxString& huidig, auto zet) {
@@ -141,7 +140,7 @@ void MorvikGridBasis::bewerkVerzamelingCel(int rij, int kolom, const wxString& t
         Komponent volledig = oud;
         if (applikatie->geefVolledigeKomponent(volledig) == 0)
             applikatie->verplaatsTussenVerzamelingen(volledig, doel, 1);
-        naBewerking(GetView(), [this] { query(wxEmptyString, false); });
+        roepLaterAan([this] { query(wxEmptyString, false); });
         return;
     }
     case 1:
@@ -190,6 +189,10 @@ void MorvikGridBasis::bewerkVerzamelingCel(int rij, int kolom, const wxString& t
         }
         if (std::isnan(prijs) || prijs < 0.0f)
             prijs = 0.0f;
+        // The database keeps whole cents: the row must show what it holds.
+        double centen = 0.0;
+        if (wxString::FromCDouble(prijs, 2).ToCDouble(&centen))
+            prijs = static_cast<float>(centen);
         if (prijs == oud.eenheidprijs)
             return;
         nieuw.eenheidprijs = prijs;
@@ -249,7 +252,7 @@ void MorvikGridBasis::bewerkProjektCel(int rij, int kolom, const wxString& tekst
             return;
         nieuw.gebruikt = gebruikt;
         if (applikatie->veranderGebruikt(nieuw, 1) == 0)
-            naBewerking(GetView(), [this] { query(); });
+            roepLaterAan([this] { query(); });
         return;
     }
     case 9:

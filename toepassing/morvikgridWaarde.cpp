@@ -5,9 +5,11 @@
 #include "morvikgrid.h"
 
 #include "desktopFunkties.h"
+#include "fastGridCellChoiceEditor.h"
 #include "morvikAfbeeldingRenderer.h"
 #include "morvikVensterHaak.h"
 #include "morvikbase.h"
+#include "zembrelGridCellChoiceRenderer.h"
 
 #include <wx/colour.h>
 #include <wx/gdicmn.h>
@@ -15,8 +17,6 @@
 
 namespace
 {
-    const wxString staart = wxS("    ");
-
     wxString geheelGetal(int waarde)
     {
         return wxString::Format(wxS("%d"), waarde);
@@ -34,8 +34,15 @@ namespace
     }
 }
 
+const wxString& MorvikGridBasis::deskriptorStaart()
+{
+    static const wxString staart = wxS("    ");
+    return staart;
+}
+
 wxString MorvikGridBasis::GetValue(int row, int col)
 {
+    const wxString& staart = deskriptorStaart();
     if (controleerRij(row) != 0)
         return wxString();
     if (modus == 0)
@@ -183,14 +190,51 @@ wxString MorvikGridBasis::GetTypeName(int row, int col)
     return SQLite3GridTableBase::GetTypeName(row, col);
 }
 
+namespace
+{
+    // Choice columns of the collection view, in the order of keuzeEditors.
+    const int keuzeKolommen[4] = {0, 2, 4, 7};
+}
+
 void MorvikGridBasis::registreerCelTypen(wxGrid* grid)
 {
     if (!grid)
         return;
-    for (const char* naam : {"VerzamelingBox", "PackEdit", "ManuEdit", "PlaatsEdit"})
-        grid->RegisterDataType(naam, new wxGridCellStringRenderer, new wxGridCellChoiceEditor);
+    const char* const namen[4] = {"VerzamelingBox", "PackEdit", "ManuEdit", "PlaatsEdit"};
+    for (size_t i = 0; i < keuzeEditors.size(); ++i)
+    {
+        // The grid takes one reference to each worker, the table keeps its
+        // own to fill the lists later.
+        auto* editor = new wxFastGridCellChoiceEditor(0, nullptr, false);
+        editor->zetTekstStaart(deskriptorStaart());
+        editor->IncRef();
+        keuzeEditors[i] = wxObjectDataPtr<wxFastGridCellChoiceEditor>(editor);
+        grid->RegisterDataType(namen[i], new wxZembrelGridCellChoiceRenderer(0), editor);
+    }
     grid->RegisterDataType(wxS("AfbeeldingRenderer"), new MorvikKomponentAfbeeldingRenderer, new wxGridCellTextEditor);
     grid->RegisterDataType(wxS("StreepjesAfbeeldingRenderer"), new MorvikStreepjesAfbeeldingRenderer,
                            new wxGridCellTextEditor);
     celTypenGeregistreerd = true;
+}
+
+bool MorvikGridBasis::zetKeuzeLijst(int kolom, const wxArrayString& keuzes)
+{
+    for (size_t i = 0; i < keuzeEditors.size(); ++i)
+    {
+        if (keuzeKolommen[i] != kolom)
+            continue;
+        if (!keuzeEditors[i])
+            return false;
+        wxArrayString lijst = keuzes;
+        if (kolom != 0)
+        {
+            const wxString nieuw = morvikNieuweWaardeKeuze();
+            for (int plek = lijst.Index(nieuw, true); plek != wxNOT_FOUND; plek = lijst.Index(nieuw, true))
+                lijst.RemoveAt(static_cast<size_t>(plek));
+            lijst.Add(nieuw);
+        }
+        keuzeEditors[i]->zetKeuzes(lijst);
+        return true;
+    }
+    return false;
 }

@@ -66,7 +66,8 @@ TEST_F(Tekenbord, GrotePlaatWordtAfgesnedenEnGecentreerd)
     // A 100 x 100 thumbnail in an 80 wide, 120 high cell: its left 80
     // columns at the cell's left edge, 10 pixels below the top.
     wxImage plaat = maakPatroon(100, 100);
-    MorvikKomponentAfbeeldingRenderer renderer;
+    MorvikImageGridCellRenderer renderer(wxSize(MorvikKomponentAfbeeldingRenderer::BREEDTE,
+                                                MorvikKomponentAfbeeldingRenderer::HOOGTE));
     renderer.zetAfbeelding(&plaat);
     const wxRect cel(5, 7, 80, 120);
     const wxImage uit = teken(renderer, cel);
@@ -84,7 +85,8 @@ TEST_F(Tekenbord, GroteCelCentreertDeDoos)
 {
     // The bar-code renderer in a cell wider and higher than its 300 x 100.
     wxImage plaat = maakPatroon(300, 100);
-    MorvikStreepjesAfbeeldingRenderer renderer;
+    MorvikImageGridCellRenderer renderer(wxSize(MorvikStreepjesAfbeeldingRenderer::BREEDTE,
+                                                MorvikStreepjesAfbeeldingRenderer::HOOGTE));
     renderer.zetAfbeelding(&plaat);
     const wxImage uit = teken(renderer, wxRect(0, 0, 360, 140));
     EXPECT_EQ(*wxWHITE, pixel(uit, 29, 20));
@@ -156,12 +158,12 @@ TEST(SchaalAfbeeldingNaarCel, GeeftPngVanCelGrootte)
 
 TEST_F(Tekenbord, SchermafdrukVanRasterMetPlaatjes)
 {
-    // The two renderers in a real grid, for looking at.
+    // The two cell sizes in a real grid, for looking at.
     static wxImage plaat = schaalAfbeeldingNaarCel(MorvikKomponentAfbeeldingRenderer(), maakPatroon(200, 200));
     static wxImage streep = schaalAfbeeldingNaarCel(MorvikStreepjesAfbeeldingRenderer(), maakPatroon(256, 60));
-    auto* komp = new MorvikKomponentAfbeeldingRenderer;
+    auto* komp = new MorvikImageGridCellRenderer(wxSize(100, 100));
     komp->zetAfbeelding(&plaat);
-    auto* streepR = new MorvikStreepjesAfbeeldingRenderer;
+    auto* streepR = new MorvikImageGridCellRenderer(wxSize(300, 100));
     streepR->zetAfbeelding(&streep);
     grid->SetCellRenderer(0, 0, komp);
     grid->SetCellRenderer(0, 1, streepR);

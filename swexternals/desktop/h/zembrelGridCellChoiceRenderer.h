@@ -1,0 +1,44 @@
+#ifndef ZEMBRELGRIDCELLCHOICERENDERER_H
+#define ZEMBRELGRIDCELLCHOICERENDERER_H
+
+// A choice cell that looks like one before it is edited: the cell's text
+// with a drop-down button drawn at its right edge. Option 1 also draws a
+// dotted line along the top of the cell.
+
+#include <wx/brush.h>
+#include <wx/colour.h>
+#include <wx/grid.h>
+#include <wx/pen.h>
+
+class wxZembrelGridCellChoiceRenderer : public wxGridCellChoiceRenderer
+{
+public:
+    // Width of the button; the text keeps two pixels more free.
+    static constexpr int KNOP_BREEDTE = 17;
+
+    explicit wxZembrelGridCellChoiceRenderer(int optie = 0);
+
+    void Draw(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, const wxRect& rect, int row, int col,
+              bool isSelected) override;
+    // A copy keeps the option (the toolkit's Clone would drop it).
+    wxGridCellRenderer* Clone() const override;
+
+    int geefOptie() const { return optie; }
+
+private:
+    int optie;
+    // Built once from the system's button colours.
+    wxColour knopTekst;
+    wxColour knopSchaduw;
+    wxColour knopLicht;
+    wxColour knopVlak;
+    wxPen tekstPen;
+    wxPen schaduwPen;
+    wxPen lichtPen;
+    wxPen vlakPen;
+    wxPen stippelPen;
+    wxBrush tekstKwast;
+    wxBrush vlakKwast;
+};
+
+#endif

@@ -1,0 +1,224 @@
+// The picture cells of the collection view draw their row's picture from
+// the grid table, the placeholder where none is stored, and only the
+// background where there is nothing to draw.
+
+#include "gridBewerkenProef.h"
+
+#include "morvikAfbeeldingRenderer.h"
+#include "testomgeving.h"
+
+#include <wx/dcmemory.h>
+
+namespace
+{
+    wxColour pixel(const wxImage& beeld, int x, int y)
+    {
+        return wxColour(beeld.GetRed(x, y), beeld.GetGreen(x, y), beeld.GetBlue(x, y));
+    }
+
+    const wxColour doekKleur(0, 0, 255);
+}
+
+class GridRenderersTest : public GridBewerkenTest
+{
+protected:
+    // Draws cell (row, col) with the renderer into a canvas of a colour no
+    // picture uses.
+    wxImage teken(wxGridCellRenderer& renderer, int rij, int kolom, const wxRect& cel)
+    {
+        wxGridCellAttrPtr attr = grid->GetOrCreateCellAttrPtr(rij < 0 ? 0 : rij, kolom);
+        wxBitmap doek(cel.GetRight() + 11, cel.GetBottom() + 11, 24);
+        {
+            wxMemoryDC dc(doek);
+            dc.SetBackground(wxBrush(doekKleur));
+            dc.Clear();
+            renderer.Draw(*grid, *attr, dc, cel, rij, kolom, false);
+        }
+        return doek.ConvertToImage();
+    }
+
+    static bool zelfde(const wxImage& a, const wxImage& b, const wxPoint& plek)
+    {
+        for (int y = 0; y < b.GetHeight(); ++y)
+            for (int x = 0; x < b.GetWidth(); ++x)
+                if (pixel(a, plek.x + x, plek.y + y) != pixel(b, x, y))
+                    return false;
+        return true;
+    }
+
+    static bool alleenAchtergrond(const wxImage& uit, const wxRect& cel)
+    {
+        for (int y = cel.y; y <= cel.GetBottom(); ++y)
+            for (int x = cel.x; x <= cel.GetRight(); ++x)
+                if (pixel(uit, x, y) != *wxWHITE)
+                    return false;
+        return pixel(uit, cel.GetRight() + 1, cel.y) == doekKleur;
+    }
+};
+
+TEST_F(GridRenderersTest, ElkeRijTekentZijnEigenPlaatje)
+{
+    toonVerzameling();
+    MorvikKomponentAfbeeldingRenderer komp;
+    MorvikStreepjesAfbeeldingRenderer streep;
+    const wxRect kleineCel(4, 6, 100, 100);
+    const wxRect breedCel(4, 6, 300, 100);
+
+    // The stored picture, as its thumbnail.
+    wxImage uit = teken(komp, rij("LM317"), 3, kleineCel);
+    EXPECT_EQ(*wxRED, pixel(uit, 4, 6));
+    EXPECT_EQ(*wxRED, pixel(uit, 103, 105));
+    EXPECT_EQ(doekKleur, pixel(uit, 104, 105));
+    EXPECT_EQ(nullptr, komp.geefAfbeelding()); // no pointer kept after drawing
+
+    // No picture stored: the placeholder of the kind, exactly.
+    uit = teken(komp, rij("TL072"), 3, kleineCel);
+    EXPECT_TRUE(zelfde(uit, MorvikGridBasis::geefPlaatsVervanger(2), kleineCel.GetTopLeft()));
+    uit = teken(streep, rij("LM317"), 6, breedCel);
+    EXPECT_TRUE(zelfde(uit, MorvikGridBasis::geefPlaatsVervanger(3), breedCel.GetTopLeft()));
+
+    // The bar-code thumbnail: the 600 pixel bars scaled to 300.
+    uit = teken(streep, rij("NE555"), 6, breedCel);
+    EXPECT_EQ(*wxBLACK, pixel(uit, 4 + 2, 50));
+    EXPECT_EQ(*wxWHITE, pixel(uit, 4 + 7, 50));
+    EXPECT_EQ(*wxBLACK, pixel(uit, 4 + 292, 50));
+    EXPECT_EQ(nullptr, streep.geefAfbeelding());
+}
+
+TEST_F(GridRenderersTest, NietsTeTekenenIsAlleenAchtergrond)
+{
+    toonVerzameling();
+    MorvikKomponentAfbeeldingRenderer komp;
+    MorvikStreepjesAfbeeldingRenderer streep;
+    const wxRect cel(3, 3, 100, 100);
+
+    // First a picture, then a row with nothing: the cell must not keep the
+    // previous row's pixels.
+    EXPECT_FALSE(alleenAchtergrond(teken(komp, rij("LM317"), 3, cel), cel));
+    EXPECT_TRUE(alleenAchtergrond(teken(komp, 7, 3, cel), cel));
+    EXPECT_TRUE(alleenAchtergrond(teken(streep, -1, 6, cel), cel));
+
+    // A grid without the program's table.
+    wxGrid anders(frame, wxID_ANY);
+    anders.CreateGrid(2, 2);
+    anders.SetDefaultCellBackgroundColour(*wxWHITE);
+    wxGridCellAttrPtr attr = anders.GetOrCreateCellAttrPtr(0, 0);
+    wxBitmap doek(110, 110, 24);
+    {
+        wxMemoryDC dc(doek);
+        dc.SetBackground(wxBrush(doekKleur));
+        dc.Clear();
+        komp.Draw(anders, *attr, dc, cel, 0, 0, false);
+    }
+    EXPECT_TRUE(alleenAchtergrond(doek.ConvertToImage(), cel));
+
+    // The project view: the background only, for every row.
+    toonProjekt();
+    for (int r = 0; r < 2; ++r)
+    {
+        EXPECT_TRUE(alleenAchtergrond(teken(komp, r, 3, cel), cel));
+        EXPECT_TRUE(alleenAchtergrond(teken(streep, r, 6, cel), cel));
+    }
+}
+
+TEST_F(GridRenderersTest, UitrekkenRaaktDePlaatjesVanDeTabelNiet)
+{
+    toonVerzameling();
+    const int lm = rij("LM317");
+    MorvikKomponentAfbeeldingRenderer komp;
+    // A thumbnail smaller than the cell is stretched when drawn; the row's
+    // picture itself stays as it is.
+    tabel->geefKomponentPtr(lm)->afbeelding = effen(40, 40, *wxGREEN);
+    const wxRect cel(0, 0, 100, 100);
+    wxImage uit = teken(komp, lm, 3, cel);
+    EXPECT_EQ(*wxGREEN, pixel(uit, 99, 99));
+    EXPECT_EQ(wxSize(40, 40), tabel->geefKomponentPtr(lm)->afbeelding.GetSize());
+
+    // The shared placeholder, drawn in a cell larger and one smaller than
+    // itself, stays as it was.
+    const wxImage voor = MorvikGridBasis::geefPlaatsVervanger(2).Copy();
+    MorvikStreepjesAfbeeldingRenderer streep;
+    teken(komp, rij("TL072"), 3, wxRect(0, 0, 160, 140));
+    teken(komp, rij("TL072"), 3, wxRect(0, 0, 60, 30));
+    teken(streep, rij("TL072"), 6, wxRect(0, 0, 400, 120));
+    const wxImage& na = MorvikGridBasis::geefPlaatsVervanger(2);
+    ASSERT_EQ(voor.GetSize(), na.GetSize());
+    EXPECT_EQ(0, memcmp(voor.GetData(), na.GetData(), static_cast<size_t>(voor.GetWidth() * voor.GetHeight() * 3)));
+    EXPECT_EQ(wxSize(300, 100), MorvikGridBasis::geefPlaatsVervanger(3).GetSize());
+}
+
+TEST_F(GridRenderersTest, SchermafdrukVanHetRaster)
+{
+    toonVerzameling();
+    frame->SetClientSize(1180, 420);
+    grid->SetColSize(0, 70);
+    MorvikTest::verwerkEvents(300);
+    const wxString map = wxString::FromUTF8(MorvikTest::nieuweMap("gridrenderers"));
+    ASSERT_TRUE(MorvikTest::bewaarSchermafdruk(frame, map + "/verzameling.png"));
+    wxImage beeld(map + "/verzameling.png", wxBITMAP_TYPE_PNG);
+    ASSERT_TRUE(beeld.IsOk());
+
+    // The middle of a cell in frame coordinates.
+    auto midden = [&](int r, int k) {
+        const wxRect cel = grid->CellToRect(r, k);
+        wxPoint p = grid->GetGridWindow()->CalcScrolledPosition(cel.GetPosition());
+        p = frame->ScreenToClient(grid->GetGridWindow()->ClientToScreen(p));
+        return wxPoint(p.x + cel.width / 2, p.y + cel.height / 2);
+    };
+    const wxPoint lmBeeld = midden(rij("LM317"), 3);
+    EXPECT_EQ(*wxRED, pixel(beeld, lmBeeld.x, lmBeeld.y));
+    // The placeholders: white with grey writing somewhere in the middle.
+    for (const wxPoint& p : {midden(rij("TL072"), 3), midden(rij("LM317"), 6)})
+    {
+        int grijs = 0;
+        for (int dx = -40; dx <= 40; ++dx)
+            grijs += pixel(beeld, p.x + dx, p.y - 6).Red() < 200 || pixel(beeld, p.x + dx, p.y + 6).Red() < 200;
+        EXPECT_GT(grijs, 3) << p.x << "," << p.y;
+        EXPECT_NE(*wxRED, pixel(beeld, p.x, p.y));
+    }
+    const wxPoint neStreep = midden(rij("NE555"), 6);
+    int zwart = 0, wit = 0;
+    for (int dx = -100; dx < 100; ++dx)
+    {
+        zwart += pixel(beeld, neStreep.x + dx, neStreep.y) == *wxBLACK;
+        wit += pixel(beeld, neStreep.x + dx, neStreep.y) == *wxWHITE;
+    }
+    EXPECT_GT(zwart, 60);
+    EXPECT_GT(wit, 60);
+
+    // The project view has no picture columns.
+    toonProjekt();
+    MorvikTest::verwerkEvents(200);
+    EXPECT_TRUE(MorvikTest::bewaarSchermafdruk(frame, map + "/projekt.png"));
+}
+
+TEST_F(GridRenderersTest, WeinigVolledigeDecoderingenPerTekenBeurt)
+{
+    toonVerzameling();
+    // Six items whose thumbnails the cache does not hold yet.
+    for (int i = 0; i < 6; ++i)
+    {
+        const std::string naam = "X" + std::to_string(i);
+        item(0, naam.c_str(), 1, 1, 1, 1, 1.0);
+        ASSERT_EQ(app.veranderAfbeelding(komp(naam.c_str(), "DIP8"), 0, effen(120, 90, wxColour(0, 128, 0)), 1), 0);
+    }
+    tabel->query(wxEmptyString, false);
+
+    // One paint makes a few from the full pictures; the others wait.
+    int getekend = 0;
+    for (int i = 0; i < 6; ++i)
+        getekend += tabel->haalAfbeeldingOp(rij(("X" + std::to_string(i)).c_str()), 2, true) != nullptr;
+    EXPECT_EQ(getekend, MorvikGridBasis::DECODEER_PER_BEURT);
+    // Right after the paint the waiting ones are made.
+    MorvikTest::verwerkEvents(100);
+    for (int i = 0; i < 6; ++i)
+    {
+        const wxImage& duim = tabel->geefKomponentPtr(rij(("X" + std::to_string(i)).c_str()))->afbeelding;
+        ASSERT_TRUE(duim.IsOk()) << i;
+        EXPECT_EQ(wxSize(100, 100), duim.GetSize());
+    }
+    // Outside a paint (an export, say) there is no limit.
+    tabel->query(wxEmptyString, false);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_NE(nullptr, tabel->haalAfbeeldingOp(rij(("X" + std::to_string(i)).c_str()), 3)) << i;
+}
