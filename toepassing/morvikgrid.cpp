@@ -131,11 +131,11 @@ MorvikGridBasis::MorvikGridBasis(MorvikApplikatie* applikatie, MorvikVensterHaak
       projektKolommenMasker(0xFFFF),
       querySlot(wxCRITSEC_DEFAULT),
       getoondeRijen(0),
-      beschikbaarheidAttributen{},
-      celTypenGeregistreerd(false),
       decodeerBeurt(0),
       beurtGepland(false),
-      levend(std::make_shared<bool>(true))
+      levend(std::make_shared<bool>(true)),
+      beschikbaarheidAttributen{},
+      celTypenGeregistreerd(false)
 {
     totalen.wis();
     morvikGridTabel = this;

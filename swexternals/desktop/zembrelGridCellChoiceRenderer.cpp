@@ -26,6 +26,13 @@ wxGridCellRenderer* wxZembrelGridCellChoiceRenderer::Clone() const
     return new wxZembrelGridCellChoiceRenderer(optie);
 }
 
+wxSize wxZembrelGridCellChoiceRenderer::GetBestSize(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, int row, int col)
+{
+    wxSize grootte = wxGridCellChoiceRenderer::GetBestSize(grid, attr, dc, row, col);
+    grootte.x += KNOP_BREEDTE + 4;
+    return grootte;
+}
+
 void wxZembrelGridCellChoiceRenderer::Draw(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, const wxRect& rect,
                                            int row, int col, bool isSelected)
 {

@@ -1,35 +1,22 @@
 #ifndef GRIDBEWERKENPROEF_H
 #define GRIDBEWERKENPROEF_H
 
-// A started database with two collections ("Parts", "Spare"), three items
-// of "Parts" (LM317 with a picture, NE555 with a bar-code picture, TL072
-// with neither) and a project "Amp" using two of them; a shown frame with a
-// wxGrid that has the program's grid table attached, its cell types
-// registered, and a fake main window.
+// The grid fixture with the grid's cell types registered and its choice
+// lists filled as the main window fills them, a package "QFN" besides the
+// fixture's own, a picture for R1 and a bar-code picture for C5 (R10 and
+// O'Neil have neither), and the answer for the new-value dialog.
 
-#include "lezersProef.h"
+#include "gridProef.h"
 
 #include "../swexternals/desktop/wx/wxSQLite3/dbDialoogHaak.h"
-#include "guitest.h"
-#include "morvikVensterHaak.h"
-#include "morvikgrid.h"
+#include "testomgeving.h"
 
-#include <wx/frame.h>
-#include <wx/grid.h>
+#include <wx/filefn.h>
+#include <wx/stattext.h>
+#include <wx/utils.h>
 #include <wx/textdlg.h>
 
-// What the grid asks of the main window, counted.
-class NepVenster : public MorvikVensterHaak
-{
-public:
-    void vraagSelektieHerstelAan() override { ++selektieVragen; }
-    void verversGridEnLijsten() override { ++verversingen; }
-    wxWindow* geefDialoogOuder() override { return ouder; }
-
-    int selektieVragen = 0;
-    int verversingen = 0;
-    wxWindow* ouder = nullptr;
-};
+#include <algorithm>
 
 // The new-value dialog answered with a text; remembers what it showed.
 class VoerWaardeIn : public wxExpectModalBase<wxTextEntryDialog, VoerWaardeIn>
@@ -47,7 +34,7 @@ protected:
         if (titel)
             *titel = dialoog->GetTitle();
         if (bericht)
-            *bericht = dialoog->GetMessage();
+            *bericht = teksten(dialoog);
         if (ouder)
             *ouder = dialoog->GetParent();
         dialoog->SetValue(waarde);
@@ -55,6 +42,19 @@ protected:
     }
 
 private:
+    // The labels the dialog shows (its message among them).
+    static wxString teksten(wxWindow* venster)
+    {
+        wxString uit;
+        for (wxWindow* kind : venster->GetChildren())
+        {
+            if (auto* label = dynamic_cast<wxStaticText*>(kind))
+                uit += label->GetLabel();
+            uit += teksten(kind);
+        }
+        return uit;
+    }
+
     wxString waarde;
     int antwoord;
     wxString* titel;
@@ -62,34 +62,18 @@ private:
     wxWindow** ouder;
 };
 
-class GridBewerkenTest : public LezersTest
+class GridBewerkenTest : public GridTest
 {
 protected:
     void SetUp() override
     {
-        LezersTest::SetUp();
-        standaardVasteWaarden();
-        vasteWaarde("verpakkingen", 3, "QFN");
-        verzameling(0, "Parts");
-        verzameling(1, "Spare");
-        item(0, "LM317", 1, 1, 1, 7, 0.5, "regulator");
-        item(0, "NE555", 2, 2, 2, 4, 0.25, "timer");
-        item(0, "TL072", 1, 2, 1, 3, 1.0, "op-amp");
-        projekt(0, "Amp");
-        lijn(0, 0, "LM317", 2);
-        lijn(0, 0, "NE555", 1);
-        unies();
-        ASSERT_EQ(app.veranderAfbeelding(komp("LM317", "DIP8"), 0, effen(200, 150, *wxRED), 1), 0);
-        ASSERT_EQ(app.veranderAfbeelding(komp("NE555", "SO8"), 1, streepjes(600, 150), 1), 0);
-
-        frame = new wxFrame(nullptr, wxID_ANY, "grid", wxDefaultPosition, wxSize(1200, 600));
-        venster.ouder = frame;
-        tabel = new MorvikGridBasis(&app, &venster);
-        grid = new wxGrid(frame, wxID_ANY);
-        grid->SetTable(tabel, true);
+        GridTest::SetUp();
+        vasteWaarde("verpakkingen", 4, "QFN");
+        ASSERT_EQ(app.veranderAfbeelding(komp("R1", "DIP8"), 0, effen(200, 150, *wxRED), 1), 0);
+        ASSERT_EQ(app.veranderAfbeelding(komp("C5", "SO8"), 1, streepjes(600, 150), 1), 0);
         tabel->registreerCelTypen(grid);
         grid->SetDefaultCellBackgroundColour(*wxWHITE);
-        frame->Show();
+        frame->SetSize(1200, 600);
         frame->Raise();
     }
 
@@ -97,12 +81,23 @@ protected:
     {
         if (grid->IsCellEditControlEnabled())
             grid->DisableCellEditControl();
-        // Queued reloads must not outlive the table.
-        MorvikTest::verwerkEvents(20);
-        frame->Destroy();
+        // Reloads queued by edits run before the table goes.
         MorvikTest::verwerkEvents(20);
         app.zetAlleenLezen(false);
-        LezersTest::TearDown();
+        GridTest::TearDown();
+    }
+
+    // Saves a screenshot of the frame in the test home (and, for looking
+    // at after the run, in MORVIK_SCHERMAFDRUK_MAP when that is set).
+    wxString bewaarSchermafdruk(const wxString& naam)
+    {
+        const wxString pad = wxString::FromUTF8(MorvikTest::nieuweMap("schermafdrukken")) + "/" + naam;
+        if (!MorvikTest::bewaarSchermafdruk(frame, pad))
+            return wxString();
+        wxString map;
+        if (wxGetEnv(wxS("MORVIK_SCHERMAFDRUK_MAP"), &map) && !map.empty())
+            wxCopyFile(pad, map + "/" + naam);
+        return pad;
     }
 
     static Komponent komp(const char* naam, const char* verpakking)
@@ -118,6 +113,7 @@ protected:
     {
         wxImage beeld(breedte, hoogte);
         beeld.SetRGB(wxRect(0, 0, breedte, hoogte), kleur.Red(), kleur.Green(), kleur.Blue());
+        beeld.SetType(wxBITMAP_TYPE_PNG);
         return beeld;
     }
 
@@ -130,17 +126,13 @@ protected:
         return beeld;
     }
 
-    // The collection "Parts" (or another) in the grid, sorted by name, as
-    // the main window shows it; the descriptor editors get the names.
-    void toonVerzameling(const char* label = "Parts")
+    // "Parts" sorted by name, with picture-sized cells and filled choice
+    // lists, as the main window shows it.
+    void toonDelen()
     {
-        ASSERT_EQ(app.selecteerVerzameling(1, LezersProef::w(label)), 0);
-        tabel->zetModus(0);
-        tabel->zetTabelNaam(app.geefHuidigeVerzamelingZicht());
         tabel->zetSorteerKolom(1);
         tabel->zetSorteerRichting(1);
-        tabel->pasGridAan(grid);
-        tabel->query(wxEmptyString, false);
+        toonVerzameling("Parts");
         grid->SetDefaultRowSize(100, true);
         grid->SetColSize(3, 100);
         grid->SetColSize(6, 300);
@@ -148,32 +140,28 @@ protected:
         MorvikTest::verwerkEvents(50);
     }
 
+    void toonAmp()
+    {
+        tabel->zetSorteerKolom(2);
+        tabel->zetSorteerRichting(1);
+        toonProjekt("Amp");
+        MorvikTest::verwerkEvents(50);
+    }
+
     void vulKeuzes()
     {
         tabel->zetKeuzeLijst(0, app.geefVerzamelingLabels(1, wxEmptyString));
-        tabel->zetKeuzeLijst(2, namen("verpakkingen"));
-        tabel->zetKeuzeLijst(4, namen("fabrikanten"));
-        tabel->zetKeuzeLijst(7, namen("lokaties"));
+        tabel->zetKeuzeLijst(2, lijst("verpakkingen"));
+        tabel->zetKeuzeLijst(4, lijst("fabrikanten"));
+        tabel->zetKeuzeLijst(7, lijst("lokaties"));
     }
 
-    wxArrayString namen(const char* tabelNaam)
+    wxArrayString lijst(const char* tabelNaam)
     {
-        wxArrayString lijst;
+        wxArrayString uit;
         for (const std::string& naam : rijen(wxString::Format(wxS("select naam from %s order by naam"), tabelNaam)))
-            lijst.Add(wxString::FromUTF8(naam));
-        return lijst;
-    }
-
-    void toonProjekt(const char* label = "Amp")
-    {
-        ASSERT_EQ(app.selecteerProjekt(1, LezersProef::w(label)), 0);
-        tabel->zetModus(1);
-        tabel->zetTabelNaam(app.huidigProjektZicht);
-        tabel->zetSorteerKolom(2);
-        tabel->zetSorteerRichting(1);
-        tabel->pasGridAan(grid);
-        tabel->query(wxEmptyString, false);
-        MorvikTest::verwerkEvents(50);
+            uit.Add(wxString::FromUTF8(naam));
+        return uit;
     }
 
     // The grid row of an item (mode 0) or project line (mode 1) by name.
@@ -194,13 +182,14 @@ protected:
     // descriptor fields by name.
     std::string veld(const char* naam, const char* kolom)
     {
-        wxString uitdrukking = LezersProef::w(kolom);
-        if (uitdrukking == wxS("verpakking") || uitdrukking == wxS("fabrikant") || uitdrukking == wxS("lokatie"))
-            uitdrukking = wxString::Format(wxS("(select naam from %s where id==k.%s)"),
-                                           uitdrukking == wxS("verpakking") ? wxS("verpakkingen")
-                                           : uitdrukking == wxS("fabrikant") ? wxS("fabrikanten")
-                                                                               : wxS("lokaties"),
-                                           uitdrukking);
+        const wxString k = LezersProef::w(kolom);
+        wxString uitdrukking = k;
+        if (k == wxS("verpakking"))
+            uitdrukking = wxS("(select naam from verpakkingen where id==k.verpakking)");
+        else if (k == wxS("fabrikant"))
+            uitdrukking = wxS("(select naam from fabrikanten where id==k.fabrikant)");
+        else if (k == wxS("lokatie"))
+            uitdrukking = wxS("(select naam from lokaties where id==k.lokatie)");
         return tekst(wxS("select ") + uitdrukking + wxS(" from komponenten0 k where naam==") +
                      SQLite3Basis::maakTekstLiteraal(LezersProef::w(naam)));
     }
@@ -211,11 +200,6 @@ protected:
         return rijen(wxS("select k.naam, v.naam, k.aantal, k.eenheidprijs from komponenten0 k "
                          "join verpakkingen v on v.id==k.verpakking order by k.naam"));
     }
-
-    NepVenster venster;
-    wxFrame* frame = nullptr;
-    wxGrid* grid = nullptr;
-    MorvikGridBasis* tabel = nullptr;
 };
 
 #endif

@@ -58,27 +58,27 @@ protected:
 
 TEST_F(GridRenderersTest, ElkeRijTekentZijnEigenPlaatje)
 {
-    toonVerzameling();
+    toonDelen();
     MorvikKomponentAfbeeldingRenderer komp;
     MorvikStreepjesAfbeeldingRenderer streep;
     const wxRect kleineCel(4, 6, 100, 100);
     const wxRect breedCel(4, 6, 300, 100);
 
     // The stored picture, as its thumbnail.
-    wxImage uit = teken(komp, rij("LM317"), 3, kleineCel);
+    wxImage uit = teken(komp, rij("R1"), 3, kleineCel);
     EXPECT_EQ(*wxRED, pixel(uit, 4, 6));
     EXPECT_EQ(*wxRED, pixel(uit, 103, 105));
     EXPECT_EQ(doekKleur, pixel(uit, 104, 105));
     EXPECT_EQ(nullptr, komp.geefAfbeelding()); // no pointer kept after drawing
 
     // No picture stored: the placeholder of the kind, exactly.
-    uit = teken(komp, rij("TL072"), 3, kleineCel);
+    uit = teken(komp, rij("R10"), 3, kleineCel);
     EXPECT_TRUE(zelfde(uit, MorvikGridBasis::geefPlaatsVervanger(2), kleineCel.GetTopLeft()));
-    uit = teken(streep, rij("LM317"), 6, breedCel);
+    uit = teken(streep, rij("R1"), 6, breedCel);
     EXPECT_TRUE(zelfde(uit, MorvikGridBasis::geefPlaatsVervanger(3), breedCel.GetTopLeft()));
 
     // The bar-code thumbnail: the 600 pixel bars scaled to 300.
-    uit = teken(streep, rij("NE555"), 6, breedCel);
+    uit = teken(streep, rij("C5"), 6, breedCel);
     EXPECT_EQ(*wxBLACK, pixel(uit, 4 + 2, 50));
     EXPECT_EQ(*wxWHITE, pixel(uit, 4 + 7, 50));
     EXPECT_EQ(*wxBLACK, pixel(uit, 4 + 292, 50));
@@ -87,14 +87,14 @@ TEST_F(GridRenderersTest, ElkeRijTekentZijnEigenPlaatje)
 
 TEST_F(GridRenderersTest, NietsTeTekenenIsAlleenAchtergrond)
 {
-    toonVerzameling();
+    toonDelen();
     MorvikKomponentAfbeeldingRenderer komp;
     MorvikStreepjesAfbeeldingRenderer streep;
     const wxRect cel(3, 3, 100, 100);
 
     // First a picture, then a row with nothing: the cell must not keep the
     // previous row's pixels.
-    EXPECT_FALSE(alleenAchtergrond(teken(komp, rij("LM317"), 3, cel), cel));
+    EXPECT_FALSE(alleenAchtergrond(teken(komp, rij("R1"), 3, cel), cel));
     EXPECT_TRUE(alleenAchtergrond(teken(komp, 7, 3, cel), cel));
     EXPECT_TRUE(alleenAchtergrond(teken(streep, -1, 6, cel), cel));
 
@@ -113,7 +113,7 @@ TEST_F(GridRenderersTest, NietsTeTekenenIsAlleenAchtergrond)
     EXPECT_TRUE(alleenAchtergrond(doek.ConvertToImage(), cel));
 
     // The project view: the background only, for every row.
-    toonProjekt();
+    toonAmp();
     for (int r = 0; r < 2; ++r)
     {
         EXPECT_TRUE(alleenAchtergrond(teken(komp, r, 3, cel), cel));
@@ -123,8 +123,8 @@ TEST_F(GridRenderersTest, NietsTeTekenenIsAlleenAchtergrond)
 
 TEST_F(GridRenderersTest, UitrekkenRaaktDePlaatjesVanDeTabelNiet)
 {
-    toonVerzameling();
-    const int lm = rij("LM317");
+    toonDelen();
+    const int lm = rij("R1");
     MorvikKomponentAfbeeldingRenderer komp;
     // A thumbnail smaller than the cell is stretched when drawn; the row's
     // picture itself stays as it is.
@@ -138,9 +138,9 @@ TEST_F(GridRenderersTest, UitrekkenRaaktDePlaatjesVanDeTabelNiet)
     // itself, stays as it was.
     const wxImage voor = MorvikGridBasis::geefPlaatsVervanger(2).Copy();
     MorvikStreepjesAfbeeldingRenderer streep;
-    teken(komp, rij("TL072"), 3, wxRect(0, 0, 160, 140));
-    teken(komp, rij("TL072"), 3, wxRect(0, 0, 60, 30));
-    teken(streep, rij("TL072"), 6, wxRect(0, 0, 400, 120));
+    teken(komp, rij("R10"), 3, wxRect(0, 0, 160, 140));
+    teken(komp, rij("R10"), 3, wxRect(0, 0, 60, 30));
+    teken(streep, rij("R10"), 6, wxRect(0, 0, 400, 120));
     const wxImage& na = MorvikGridBasis::geefPlaatsVervanger(2);
     ASSERT_EQ(voor.GetSize(), na.GetSize());
     EXPECT_EQ(0, memcmp(voor.GetData(), na.GetData(), static_cast<size_t>(voor.GetWidth() * voor.GetHeight() * 3)));
@@ -149,34 +149,35 @@ TEST_F(GridRenderersTest, UitrekkenRaaktDePlaatjesVanDeTabelNiet)
 
 TEST_F(GridRenderersTest, SchermafdrukVanHetRaster)
 {
-    toonVerzameling();
-    frame->SetClientSize(1180, 420);
+    toonDelen();
+    frame->SetClientSize(1180, 470);
     grid->SetColSize(0, 70);
     MorvikTest::verwerkEvents(300);
-    const wxString map = wxString::FromUTF8(MorvikTest::nieuweMap("gridrenderers"));
-    ASSERT_TRUE(MorvikTest::bewaarSchermafdruk(frame, map + "/verzameling.png"));
-    wxImage beeld(map + "/verzameling.png", wxBITMAP_TYPE_PNG);
+    const wxString pad = bewaarSchermafdruk(wxS("grid-verzameling.png"));
+    ASSERT_FALSE(pad.empty());
+    wxImage beeld(pad, wxBITMAP_TYPE_PNG);
     ASSERT_TRUE(beeld.IsOk());
 
     // The middle of a cell in frame coordinates.
     auto midden = [&](int r, int k) {
         const wxRect cel = grid->CellToRect(r, k);
-        wxPoint p = grid->GetGridWindow()->CalcScrolledPosition(cel.GetPosition());
+        wxPoint p = grid->CalcScrolledPosition(cel.GetPosition());
         p = frame->ScreenToClient(grid->GetGridWindow()->ClientToScreen(p));
         return wxPoint(p.x + cel.width / 2, p.y + cel.height / 2);
     };
-    const wxPoint lmBeeld = midden(rij("LM317"), 3);
+    const wxPoint lmBeeld = midden(rij("R1"), 3);
     EXPECT_EQ(*wxRED, pixel(beeld, lmBeeld.x, lmBeeld.y));
     // The placeholders: white with grey writing somewhere in the middle.
-    for (const wxPoint& p : {midden(rij("TL072"), 3), midden(rij("LM317"), 6)})
+    for (const wxPoint& p : {midden(rij("R10"), 3), midden(rij("R1"), 6)})
     {
         int grijs = 0;
-        for (int dx = -40; dx <= 40; ++dx)
-            grijs += pixel(beeld, p.x + dx, p.y - 6).Red() < 200 || pixel(beeld, p.x + dx, p.y + 6).Red() < 200;
+        for (int dy = -10; dy <= 10; ++dy)
+            for (int dx = -40; dx <= 40; ++dx)
+                grijs += pixel(beeld, p.x + dx, p.y + dy).Red() < 200;
         EXPECT_GT(grijs, 3) << p.x << "," << p.y;
         EXPECT_NE(*wxRED, pixel(beeld, p.x, p.y));
     }
-    const wxPoint neStreep = midden(rij("NE555"), 6);
+    const wxPoint neStreep = midden(rij("C5"), 6);
     int zwart = 0, wit = 0;
     for (int dx = -100; dx < 100; ++dx)
     {
@@ -187,14 +188,14 @@ TEST_F(GridRenderersTest, SchermafdrukVanHetRaster)
     EXPECT_GT(wit, 60);
 
     // The project view has no picture columns.
-    toonProjekt();
+    toonAmp();
     MorvikTest::verwerkEvents(200);
-    EXPECT_TRUE(MorvikTest::bewaarSchermafdruk(frame, map + "/projekt.png"));
+    EXPECT_FALSE(bewaarSchermafdruk(wxS("grid-projekt.png")).empty());
 }
 
 TEST_F(GridRenderersTest, WeinigVolledigeDecoderingenPerTekenBeurt)
 {
-    toonVerzameling();
+    toonDelen();
     // Six items whose thumbnails the cache does not hold yet.
     for (int i = 0; i < 6; ++i)
     {

@@ -20,6 +20,9 @@ public:
 
     void Draw(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, const wxRect& rect, int row, int col,
               bool isSelected) override;
+    // The text's size plus the room of the button, so that a column sized
+    // to its cells does not hide text under the button.
+    wxSize GetBestSize(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, int row, int col) override;
     // A copy keeps the option (the toolkit's Clone would drop it).
     wxGridCellRenderer* Clone() const override;
 
