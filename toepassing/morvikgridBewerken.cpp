@@ -93,7 +93,11 @@ void MorvikGridBasis::bewerkVerzamelingCel(int rij, int kolom, const wxString& c
     auto vervang = [&](bool nieuweWaarde) {
         if (applikatie->vervang(oud, nieuw, begin) != 0)
             return;
-        vervangKomponent(rij, nieuw);
+        // While the new-value dialog was open the rows may have been loaded
+        // again: the item is looked up by its key, not by its old row.
+        const int doelRij = nieuweWaarde ? vindKomponent(oud) : rij;
+        if (doelRij >= 0)
+            vervangKomponent(doelRij, nieuw);
         if (nieuweWaarde && hoofdVenster)
             roepLaterAan([venster = hoofdVenster] { venster->verversGridEnLijsten(); });
         gewijzigd = true;

@@ -17,6 +17,7 @@
 #include <wx/textdlg.h>
 
 #include <algorithm>
+#include <functional>
 
 // The new-value dialog answered with a text; remembers what it showed.
 class VoerWaardeIn : public wxExpectModalBase<wxTextEntryDialog, VoerWaardeIn>
@@ -28,6 +29,14 @@ public:
     {
     }
 
+    // Something that happens while the dialog is open (a timer's reload).
+    VoerWaardeIn terwijlOpen(std::function<void()> werk) const
+    {
+        VoerWaardeIn kopie(*this);
+        kopie.tussendoor = std::move(werk);
+        return kopie;
+    }
+
 protected:
     int OnInvoked(wxTextEntryDialog* dialoog) const override
     {
@@ -37,6 +46,8 @@ protected:
             *bericht = teksten(dialoog);
         if (ouder)
             *ouder = dialoog->GetParent();
+        if (tussendoor)
+            tussendoor();
         dialoog->SetValue(waarde);
         return antwoord;
     }
@@ -60,6 +71,7 @@ private:
     wxString* titel;
     wxString* bericht;
     wxWindow** ouder;
+    std::function<void()> tussendoor;
 };
 
 class GridBewerkenTest : public GridTest

@@ -377,13 +377,27 @@ TEST_F(GridBewerkenTest, NieuweWaardeViaDeDialoog)
     EXPECT_EQ(haak.verversingen, 4);
     verwachtFouten(log, {});
 
+    // The rows loaded again in another order while the dialog was open: the
+    // item's own record takes the new value, no other row's.
+    const int o = rij("O'Neil");
+    wxTEST_DIALOG(tabel->SetValue(o, 7, morvikNieuweWaardeKeuze()), VoerWaardeIn(wxS("Box 7")).terwijlOpen([this] {
+        tabel->zetSorteerRichting(2);
+        tabel->query(wxEmptyString, false);
+    }));
+    EXPECT_NE(rij("O'Neil"), o);
+    EXPECT_EQ(tabel->GetValue(rij("O'Neil"), 7), wxS("Box 7    "));
+    EXPECT_EQ(tabel->GetValue(o, 7), wxS("QFN    ")); // R1's row now
+    EXPECT_EQ(veld("O'Neil", "lokatie"), "Box 7");
+    MorvikTest::verwerkEvents(50);
+    EXPECT_EQ(haak.verversingen, 5);
+
     // Cancel: nothing changes, nothing is said, nothing refreshed.
     app.wisGewijzigd();
     wxTEST_DIALOG(tabel->SetValue(r1, 2, morvikNieuweWaardeKeuze()), VoerWaardeIn(wxS("DIP-8"), wxID_CANCEL));
     MorvikTest::verwerkEvents(50);
     EXPECT_EQ(veld("R1", "verpakking"), "TSSOP-14");
     EXPECT_FALSE(app.isGewijzigd());
-    EXPECT_EQ(haak.verversingen, 4);
+    EXPECT_EQ(haak.verversingen, 5);
     EXPECT_TRUE(log.regels().empty()) << log.alles();
 }
 
@@ -468,6 +482,8 @@ TEST_F(GridBewerkenTest, VerpakkingEditorSchrijftAlleenEenKeuze)
     wxComboBox* combo = openKeuze(grid, c5, 2);
     ASSERT_NE(nullptr, combo);
     EXPECT_EQ(combo->GetStrings().back(), morvikNieuweWaardeKeuze());
+    MorvikTest::verwerkEvents(100);
+    EXPECT_FALSE(bewaarSchermafdruk(wxS("grid-keuze-editor.png")).empty());
     grid->DisableCellEditControl();
 
     kies(grid, c5, 2, wxS("QFN"));
