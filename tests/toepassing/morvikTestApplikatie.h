@@ -38,6 +38,7 @@ public:
     using MorvikApplikatie::insertTekstProjekt;
     using MorvikApplikatie::insertTekstVasteToepassingSoorten;
     using MorvikApplikatie::GetDatabaseHandle;
+    using MorvikApplikatie::terminalModus;
 
     // After another application object came and went: takes the
     // process-wide services (translations, processor, scheduler) back.

@@ -1,0 +1,294 @@
+#ifndef MORVIKVENSTERDB_H
+#define MORVIKVENSTERDB_H
+
+// The program's one main window: the grid of the shown collection or
+// project with its assignment panel and tool row, the search notebook below
+// it and the status bar. It owns the grid's table (through the grid) and
+// answers the table's and the dialogs' requests (MorvikVensterHaak).
+//
+// Its code is spread by area:
+//   MorvikVensterDBLeven.cpp        construction, destruction, run-time bindings
+//   MorvikVensterDBPlaatjes.cpp     the picture look-ups
+//   MorvikVensterDBWerkgebied.cpp   control creation: splitter, grid, panel, notebook
+//   MorvikVensterDBGrid.cpp         grid events and the row reselection
+//   MorvikVensterDBZoeken.cpp       running the grid's query
+//   MorvikVensterDBDatabase.cpp     starting and stopping the open database
+//   MorvikVensterDBVerzamelingen.cpp  making a collection the shown one
+//   MorvikVensterDBProjekten.cpp    the project-assignment list
+
+#include "begrensdeWaarde.h"
+#include "lopendGemiddelde.h"
+#include "morvikTypes.h"
+#include "morvikVensterHaak.h"
+#include "schakelaar.h"
+
+#include <wx/bitmap.h>
+#include <wx/datetime.h>
+#include <wx/fdrepdlg.h>
+#include <wx/filehistory.h>
+#include <wx/frame.h>
+#include <wx/gdicmn.h>
+#include <wx/grid.h>
+#include <wx/icon.h>
+#include <wx/image.h>
+#include <wx/timer.h>
+#include <wx/weakref.h>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+class MorvikApplikatie;
+class MorvikGridBasis;
+class MorvikStatusBar;
+class ZembrelWxConfig;
+class wxBoxSizer;
+class wxCheckBox;
+class wxCheckListBox;
+class wxGenericStaticBitmap;
+class wxMenu;
+class wxNotebook;
+class wxPanel;
+class wxSplitterWindow;
+class wxStaticBox;
+class wxStaticText;
+class wxToolBar;
+class wxWindowDestroyEvent;
+
+// Windows of later parts of the window, held as null pointers until they exist.
+class DesktopVBS;
+class MaakStreepjesKode;
+class MorvikWebBrowser;
+class ToonKomponentAfbeelding;
+
+class MorvikVensterDB : public wxFrame, public MorvikVensterHaak
+{
+    wxDECLARE_CLASS(MorvikVensterDB);
+
+public:
+    // Ids of the window and of its work area.
+    enum
+    {
+        ID_MORVIKVENSTERDB = 10000,
+        ID_HOOFDPANEEL = 10001,
+        ID_STATUSBAR = 10001,
+        ID_HOOFDSPLITTER = 10004,
+        ID_GRIDPANEEL = 10005,
+        ID_GRIDKADER = 10006,
+        ID_GRID = 10007,
+        ID_GRIDAFBEELDING = 10008,
+        ID_PROJEKTTOEWIJZINGEN = 10009,
+        ID_TOEWIJZEN = 10010,
+        ID_ALLESONTWIJZEN = 10011,
+        ID_ALLESTOEWIJZEN = 10012,
+        ID_TOEWIJZINGHERSTEL = 10013,
+        ID_TOEWIJZINGTONEN = 10014,
+        ID_AUTOTOEWIJZING = 10015,
+        ID_GEMIDDELDEPRIJS = 10016,
+        ID_PRIJSAFWIJKING = 10017,
+        ID_TOTALEWAARDE = 10018,
+        ID_GEMIDDELDEWAARDE = 10019,
+        ID_ZOEKPANEEL = 10020,
+        ID_ZOEKNOTEBOOK = 10021,
+        ID_GRIDTOOLBAR = 10036,
+        ID_SELEKTIEMODUS = 10136,
+        ID_SCHAALALLEKOLOMMEN = 10188,
+        ID_SCHAALALLERIJEN = 10190,
+        ID_VERVERSGRID = 10166,
+        ID_KOPIEERITEMNAARUITGEBREIDZOEKEN = 10170,
+        ID_QUERYTIMER = 548
+    };
+
+    // The window as the application builds it: no parent, id 10000.
+    MorvikVensterDB(wxWindow* parent, wxWindowID id = ID_MORVIKVENSTERDB, const wxString& caption = _("Morvik"),
+                    const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(1024, 768),
+                    long style = wxDEFAULT_FRAME_STYLE);
+    ~MorvikVensterDB() override;
+
+    void Init();
+    bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
+                long style);
+    void CreateControls();
+
+    // Pictures compiled into the program, by key; null for an unknown key.
+    static wxBitmap GetBitmapResource(const wxString& name);
+    static wxIcon GetIconResource(const wxString& name);
+    // True until a database start completed, then the user's tool-tip setting.
+    bool ShowToolTips();
+
+    // ---- The open database in the window. morvikStart: 0 started and
+    // shown; 1 no database open, or the start failed and closed it; else the
+    // failure. morvikStop: 1 when no database is open, else the stop's result.
+    int morvikStart(bool startDB, bool biedVerzamelingAan, bool metVBSControle);
+    int morvikStop(bool metVBSCommit);
+    // The state without a view: the grid's picture in place of the grid and
+    // the idle texts.
+    void zetNietsBezigStatus();
+    // The version-control kind employed for the open database (0 none).
+    int32_t geefActieveVBS() const;
+
+    // ---- Showing the current collection and running its query.
+    void wisselVerzameling(bool voorkeurenBewaard);
+    // Re-runs the query of the shown view; the time it took in ms.
+    int verversGrid(bool zoekPositieTerug);
+    void verversGridMetMelding(bool zoekPositieTerug);
+    void verversKeuzeLijsten(int32_t samenvoegen);
+    // soort 1 the project labels, 0 the collection labels.
+    void vulToewijzingsLijst(int soort, bool samenvoegen, wxCheckListBox* lijst, const wxString& naam,
+                             const Komponent& komponent);
+
+    // ---- MorvikVensterHaak.
+    void vraagSelektieHerstelAan() override;
+    void verversGridEnLijsten() override;
+    wxWindow* geefDialoogOuder() override { return this; }
+
+    // ---- Handlers.
+    void slaEventOver(wxEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
+    void selektieHerstelHandler(wxCommandEvent& event);
+
+    // ---- Editor controls on which the window pushed a handler of its own;
+    // the destructor takes each handler off again (when the control still
+    // exists) and deletes it.
+    void onthoudGekoppeldVenster(wxWindow* venster, wxEvtHandler* handler);
+
+    // ---- For those who work with the window.
+    MorvikGridBasis* geefGridBasis() const { return gridBasis; }
+    wxGrid* geefGrid() const { return grid; }
+    MorvikStatusBar* geefStatusBar() const { return statusBar; }
+    bool isDatabaseGestart() const { return databaseGestart; }
+    bool geefInstellingenNietOpslaan() const { return instellingenNietOpslaan; }
+    void zetInstellingenNietOpslaan(bool waarde) { instellingenNietOpslaan = waarde; }
+
+protected:
+    // ---- Control creation, in the order of CreateControls.
+    void maakHoofdPaneel();
+    void maakGridPaneel();
+    void maakGrid(wxWindow* ouder);
+    void maakToewijzingsPaneel(wxWindow* ouder, wxBoxSizer* rij);
+    void maakGridToolRij(wxWindow* ouder);
+    void maakZoekNotebook();
+    void sluitControlesAf();
+    // Row and label heights that fit the grid's fonts.
+    void pasGridHoogtesAan();
+
+    // The grid gets its table at the first database start.
+    void initialiseerGrid();
+    void zetStatusTekst(const wxString& tekst, int veld);
+
+    // ---- Members, in the order the window keeps them.
+    MorvikApplikatie* applikatie;
+    MorvikGridBasis* gridBasis;
+    ZembrelWxConfig* konfiguratie;
+    DesktopVBS* vbs;
+    wxString exportPad;
+    int32_t klembordSoort;
+    bool gridDropVlag;
+    wxPoint gridDropPunt;
+    KomponentLijst itemKlembordKomponenten;
+    ProjektOnderdeelLijst itemKlembordOnderdelen;
+    wxMenu* gridMenuVerzameling;
+    wxMenu* kolomMenuVerzameling;
+    wxMenu* kolomZichtbaarheidMenu;
+    wxMenu* kolomMenuProjekt;
+    wxMenu* gridMenuProjekt;
+    wxMenu* afbeeldingMenu;
+    wxMenu* batchMenu;
+    struct GekoppeldVenster
+    {
+        wxWeakRef<wxWindow> venster;
+        wxEvtHandler* handler;
+    };
+    std::vector<GekoppeldVenster> gekoppeldeVensters;
+    MorvikWebBrowser* webBrowser;
+    ToonKomponentAfbeelding* afbeeldingVertoning;
+    MaakStreepjesKode* streepjesKodeBeheer;
+    wxFindReplaceDialog* vindVervangDialoog;
+    wxFindReplaceData vindData;
+    wxFindReplaceData vorigeVindData;
+    int64_t vindPositie;
+    int64_t vindLaatste;
+    bool databaseGestart;
+    bool instellingenNietOpslaan;
+    bool gridGeinitialiseerd;
+    bool terminalModus;
+    int32_t zoekMethode;
+    std::array<int32_t, 3> sashPosities;
+    int32_t invoerModus;
+    Schakelaar gebruikBrowser;
+    Schakelaar gebruikAfbeeldingVertoning;
+    Schakelaar gebruikMaakStreepjeskode;
+    Schakelaar veldenSchoonNaToevoeging;
+    Schakelaar AutoStreepjeskodeMode;
+    Schakelaar AutoInvoerStreepjesModeIsPositief;
+    Schakelaar savePointModus;
+    Schakelaar AfbeeldingAutoHerschaling;
+    Schakelaar genereerAutoOnderdeelNummer;
+    Schakelaar onmiddelijkeDelete;
+    Schakelaar sorteerOpPopulariteit;
+    Schakelaar webServerActief;
+    Schakelaar ToonProjektToevoegingPaneel;
+    wxDateTime savePointStart;
+    int32_t getoondeToepassingSoort;
+    int32_t kolomAanpassing;
+    Schakelaar autoNieuweVersieControle;
+    Schakelaar statischeQuery;
+    Schakelaar autoOverslaanSchalingVanGroteKolommenRijen;
+    uint32_t maxCelTekstLengte;
+    wxPoint webBrowserPositie;
+    wxSize webBrowserGrootte;
+    wxArrayString leverancierURLs;
+    wxArrayString zoekMachineNamen;
+    wxArrayString zoekMachineURLs;
+    int32_t huidigeZoekMachine;
+    int32_t herschalingBreedte;
+    int32_t herschalingHoogte;
+    wxString laatsteVerzameling;
+    wxString laatsteProjekt;
+    Komponent invoerKomponent;
+    ProjektOnderdeel vindOnderdeel;
+    bool selektieHerstelGepost;
+    bool selektieHerstelGeblokkeerd;
+    bool gridGebeurtenisVlag;
+    wxGridCellCoords huidigeCel;
+    wxImage invoerAfbeelding;
+    wxImage vertoningAfbeelding;
+    bool queryGedaan;
+    wxFileHistory bestandGeschiedenis;
+    uint16_t* verzamelingKolommenMasker;
+    uint16_t* projektKolommenMasker;
+    int32_t verzamelingViewOpties;
+    int32_t projektViewOpties;
+    std::vector<int32_t> verzamelingKolomBreedten;
+    std::vector<int32_t> projektKolomBreedten;
+    wxTimer queryTimer;
+    BegrensdeWaarde queryVertraging;
+    LopendGemiddelde<uint16_t, uint32_t, 16> queryTijdGemiddelde;
+
+    // ---- Controls (null until CreateControls made them).
+    wxBoxSizer* frameSizer;
+    wxPanel* hoofdPaneel;
+    wxBoxSizer* hoofdPaneelSizer;
+    wxSplitterWindow* hoofdSplitter;
+    wxPanel* gridPaneel;
+    wxBoxSizer* gridPaneelSizer;
+    wxPanel* gridKader;
+    wxBoxSizer* gridKaderSizer;
+    wxGrid* grid;
+    wxGenericStaticBitmap* gridAfbeelding;
+    wxStaticBox* toewijzingsKader;
+    wxBoxSizer* toewijzingsSizer;
+    wxCheckListBox* projektToewijzingen;
+    wxCheckBox* autoToewijzing;
+    wxBoxSizer* gridToolRij;
+    wxToolBar* gridToolBar;
+    wxBoxSizer* statistiekSizer;
+    std::array<wxStaticText*, 4> statistiekLabels;
+    std::array<wxStaticText*, 4> statistiekWaarden;
+    wxPanel* zoekPaneel;
+    wxBoxSizer* zoekPaneelSizer;
+    wxNotebook* zoekNotebook;
+    MorvikStatusBar* statusBar;
+};
+
+#endif

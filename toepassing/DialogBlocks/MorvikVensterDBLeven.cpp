@@ -1,0 +1,260 @@
+// The main window's life: what it holds after construction, the order in
+// which it builds itself, the handlers it binds at run time, and what it
+// leaves behind when it goes.
+
+#include "MorvikVensterDB.h"
+
+#include "MorvikStatusBar.h"
+#include "MorvikVensterDBKonstanten.h"
+#include "desktopLog.h"
+#include "morvikbase.h"
+#include "morvikgrid.h"
+#include "zembrelWxConfig.h"
+
+#include <wx/display.h>
+#include <wx/menu.h>
+#include <wx/sizer.h>
+#include <wx/statbmp.h>
+#include <wx/statbox.h>
+#include <wx/generic/statbmpg.h>
+
+wxIMPLEMENT_CLASS(MorvikVensterDB, wxFrame);
+
+namespace
+{
+    // What a first start (an empty configuration) gives; the preference
+    // reader replaces them by the stored values.
+    constexpr int32_t STANDAARD_ZOEKMETHODE = 1;
+    constexpr int32_t STANDAARD_SASH = 550;
+    constexpr int32_t STANDAARD_KOLOMBREEDTE = 100;
+    constexpr int32_t STANDAARD_QUERYVERTRAGING = 400;
+}
+
+MorvikVensterDB::MorvikVensterDB(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                                 const wxSize& size, long style)
+    : wxFrame(),
+      applikatie(&wxGetApp()),
+      gridBasis(new MorvikGridBasis(applikatie, this)),
+      konfiguratie(applikatie->geefConfig()),
+      vbs(nullptr),
+      klembordSoort(4),
+      gridDropVlag(false),
+      gridDropPunt(-1, -1),
+      gridMenuVerzameling(new wxMenu),
+      kolomMenuVerzameling(new wxMenu),
+      kolomZichtbaarheidMenu(nullptr),
+      kolomMenuProjekt(new wxMenu),
+      gridMenuProjekt(new wxMenu),
+      afbeeldingMenu(new wxMenu),
+      batchMenu(new wxMenu),
+      webBrowser(nullptr),
+      afbeeldingVertoning(nullptr),
+      streepjesKodeBeheer(nullptr),
+      vindVervangDialoog(nullptr),
+      vindData(wxFR_DOWN),
+      vorigeVindData(0),
+      vindPositie(0),
+      vindLaatste(-1),
+      databaseGestart(false),
+      instellingenNietOpslaan(false),
+      gridGeinitialiseerd(false),
+      terminalModus(applikatie->isTerminalModus()),
+      zoekMethode(STANDAARD_ZOEKMETHODE),
+      sashPosities{STANDAARD_SASH, STANDAARD_SASH, STANDAARD_SASH},
+      invoerModus(0),
+      veldenSchoonNaToevoeging(true),
+      genereerAutoOnderdeelNummer(true),
+      onmiddelijkeDelete(true),
+      getoondeToepassingSoort(10000),
+      kolomAanpassing(1),
+      autoOverslaanSchalingVanGroteKolommenRijen(true),
+      maxCelTekstLengte(100),
+      webBrowserPositie(wxDefaultPosition),
+      webBrowserGrootte(500, 400),
+      leverancierURLs(MorvikVensterDBKonstanten::standaardLeverancierURLs()),
+      zoekMachineURLs(MorvikVensterDBKonstanten::standaardZoekMachineURLs()),
+      huidigeZoekMachine(1),
+      herschalingBreedte(256),
+      herschalingHoogte(256),
+      selektieHerstelGepost(false),
+      selektieHerstelGeblokkeerd(true),
+      gridGebeurtenisVlag(false),
+      huidigeCel(-1, -1),
+      queryGedaan(false),
+      bestandGeschiedenis(9, wxID_FILE1),
+      verzamelingKolommenMasker(gridBasis->geefVerzamelingKolommenMasker()),
+      projektKolommenMasker(gridBasis->geefProjektKolommenMasker()),
+      verzamelingViewOpties(0),
+      projektViewOpties(0),
+      verzamelingKolomBreedten(MorvikGridBasis::VERZAMELING_KOLOMMEN, STANDAARD_KOLOMBREEDTE),
+      projektKolomBreedten(MorvikGridBasis::PROJEKT_KOLOMMEN, STANDAARD_KOLOMBREEDTE),
+      queryTimer(this, ID_QUERYTIMER),
+      queryVertraging(BegrensdeWaarde::maakMilliseconden(STANDAARD_QUERYVERTRAGING))
+{
+    queryTijdGemiddelde.initialiseer(static_cast<uint16_t>(queryVertraging.geefWaarde()));
+
+    Init();
+    Create(parent, id, caption, pos, size, style);
+
+    // The grid-pane picture was set when it was made; it only gets its tip.
+    if (ShowToolTips())
+        gridAfbeelding->SetToolTip(_("Just waiting for your to take off ....."));
+
+    // The grid's background colours, by view and database state, and the
+    // assignment panel in the project colour.
+    using namespace MorvikVensterDBKonstanten;
+    gridBasis->zetAchtergrondKleur(0, standaardVerzamelingAchtergrondKleur(), 0);
+    gridBasis->zetAchtergrondKleur(0, standaardVerzamelingSLAchtergrondKleur(), 1);
+    gridBasis->zetAchtergrondKleur(0, standaardVerzamelingSavePointAchtergrondKleur(), 2);
+    gridBasis->zetAchtergrondKleur(1, standaardProjektAchtergrondKleur(), 0);
+    gridBasis->zetAchtergrondKleur(1, standaardProjektSLAchtergrondKleur(), 1);
+    gridBasis->zetAchtergrondKleur(1, standaardProjektSavePointAchtergrondKleur(), 2);
+    toewijzingsKader->SetBackgroundColour(standaardProjektAchtergrondKleur());
+
+    // The browser, the image viewer and the bar-code manager are not part
+    // of the window yet; gebruikBrowser stays as it was stored, and in
+    // terminal mode nothing of ours is ever shown.
+
+    grid->DisableDragCell();
+
+    Bind(wxEVT_SELEKTIE_HERSTEL, &MorvikVensterDB::selektieHerstelHandler, this, SELEKTIE_HERSTEL_ID);
+
+    statusBar->zetTaalVlag(applikatie->geefTaal());
+
+    // The application's start-up and its dialogs find the window from here.
+    hoofdVenster = this;
+    applikatie->zetHoofdVenster(this, true);
+    // The check of the kind recorded in the file comes with the
+    // version-control object.
+    applikatie->zetVBSKoppeling([this] { return geefActieveVBS(); }, {});
+}
+
+MorvikVensterDB::~MorvikVensterDB()
+{
+    // The frame's own destroy event comes when this object is gone.
+    Unbind(wxEVT_DESTROY, &MorvikVensterDB::slaEventOver, this, GetId());
+    queryTimer.Stop();
+
+    if (!instellingenNietOpslaan)
+    {
+        // There is no browser window to close before the browser exists.
+        morvikStop(true);
+    }
+    else
+    {
+        // After a failed start, commit or rollback nothing of this run is
+        // stored: the next start finds the preferences of the last normal
+        // exit, without the browser opening by itself.
+        konfiguratie->SetPath(wxS("/Operationeel"));
+        konfiguratie->SetPath(wxS("/Voorkeuren"));
+        konfiguratie->Write(wxS("gebruikBrowser"), false);
+        konfiguratie->Flush();
+        applikatie->sluitBestand();
+    }
+
+    delete gridMenuVerzameling;
+    delete kolomMenuVerzameling;
+    delete kolomMenuProjekt;
+    delete gridMenuProjekt;
+    delete afbeeldingMenu;
+    delete batchMenu;
+
+    // Our handlers on editor controls: taken off the controls that still
+    // exist (and only ours, whatever was pushed after them), then deleted.
+    for (GekoppeldVenster& gekoppeld : gekoppeldeVensters)
+    {
+        if (gekoppeld.venster)
+            gekoppeld.venster->RemoveEventHandler(gekoppeld.handler);
+        else
+        {
+            // Its neighbours in the chain went with the control.
+            gekoppeld.handler->SetNextHandler(nullptr);
+            gekoppeld.handler->SetPreviousHandler(nullptr);
+        }
+        delete gekoppeld.handler;
+    }
+    gekoppeldeVensters.clear();
+
+    // Once attached, the grid owns its table and deletes it with itself.
+    if (!gridGeinitialiseerd)
+        delete gridBasis;
+    gridBasis = nullptr;
+
+    applikatie->zetVBSKoppeling({}, {});
+    if (hoofdVenster == this)
+        hoofdVenster = nullptr;
+}
+
+void MorvikVensterDB::Init()
+{
+    frameSizer = nullptr;
+    hoofdPaneel = nullptr;
+    hoofdPaneelSizer = nullptr;
+    hoofdSplitter = nullptr;
+    gridPaneel = nullptr;
+    gridPaneelSizer = nullptr;
+    gridKader = nullptr;
+    gridKaderSizer = nullptr;
+    grid = nullptr;
+    gridAfbeelding = nullptr;
+    toewijzingsKader = nullptr;
+    toewijzingsSizer = nullptr;
+    projektToewijzingen = nullptr;
+    autoToewijzing = nullptr;
+    gridToolRij = nullptr;
+    gridToolBar = nullptr;
+    statistiekSizer = nullptr;
+    statistiekLabels.fill(nullptr);
+    statistiekWaarden.fill(nullptr);
+    zoekPaneel = nullptr;
+    zoekPaneelSizer = nullptr;
+    zoekNotebook = nullptr;
+    statusBar = nullptr;
+}
+
+bool MorvikVensterDB::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                             const wxSize& size, long style)
+{
+    wxFrame::Create(parent, id, caption, pos, size, style, wxS("frame"));
+    CreateControls();
+    SetIcon(GetIconResource(wxS("afbeeldingen/MorvikDoorzichtig.png")));
+    if (GetSizer())
+    {
+        GetSizer()->SetSizeHints(this);
+        // SetSizeHints shrinks the frame to its minimum; a size that was
+        // asked for stays, as far as the display holds it.
+        if (size != wxDefaultSize)
+        {
+            wxSize gevraagd = size;
+            const int scherm = wxDisplay::GetFromWindow(this);
+            const wxRect ruimte = wxDisplay(scherm == wxNOT_FOUND ? 0u : static_cast<unsigned>(scherm)).GetClientArea();
+            gevraagd.DecTo(ruimte.GetSize());
+            gevraagd.IncTo(GetMinSize());
+            SetSize(gevraagd);
+        }
+    }
+    return true;
+}
+
+bool MorvikVensterDB::ShowToolTips()
+{
+    return !databaseGestart || applikatie->geefToolTipsAan() == Schakelaar::AAN;
+}
+
+void MorvikVensterDB::zetStatusTekst(const wxString& tekst, int veld)
+{
+    if (statusBar)
+        statusBar->zetVeldTekst(veld, tekst);
+}
+
+void MorvikVensterDB::onthoudGekoppeldVenster(wxWindow* venster, wxEvtHandler* handler)
+{
+    if (!venster || !handler)
+        return;
+    gekoppeldeVensters.push_back({venster, handler});
+}
+
+void MorvikVensterDB::slaEventOver(wxEvent& event)
+{
+    event.Skip();
+}
