@@ -12,11 +12,15 @@
 #include "zembrelWxConfig.h"
 
 #include <wx/display.h>
-#include <wx/menu.h>
-#include <wx/sizer.h>
-#include <wx/statbmp.h>
-#include <wx/statbox.h>
 #include <wx/generic/statbmpg.h>
+#include <wx/menu.h>
+#include <wx/notebook.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/splitter.h>
+#include <wx/statbox.h>
+
+#include <algorithm>
 
 wxIMPLEMENT_CLASS(MorvikVensterDB, wxFrame);
 
@@ -114,6 +118,14 @@ MorvikVensterDB::MorvikVensterDB(wxWindow* parent, wxWindowID id, const wxString
     // The browser, the image viewer and the bar-code manager are not part
     // of the window yet; gebruikBrowser stays as it was stored, and in
     // terminal mode nothing of ours is ever shown.
+
+    // The search page in use and the sash position kept for it (a page
+    // number outside the three pages counts as the last one).
+    zoekMethode = std::clamp<int32_t>(zoekMethode, 0, 2);
+    if (static_cast<size_t>(zoekMethode) < zoekNotebook->GetPageCount())
+        zoekNotebook->SetSelection(static_cast<size_t>(zoekMethode));
+    hoofdSplitter->SetSashPosition(sashPosities[static_cast<size_t>(zoekMethode)], true);
+    hoofdSplitter->UpdateSize();
 
     grid->DisableDragCell();
 
@@ -215,23 +227,31 @@ void MorvikVensterDB::Init()
 bool MorvikVensterDB::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                              const wxSize& size, long style)
 {
-    wxFrame::Create(parent, id, caption, pos, size, style, wxS("frame"));
+    // A size that was asked for is kept, as far as the display holds it;
+    // without one the frame takes its controls' size.
+    wxSize grootte = size;
+    if (size != wxDefaultSize)
+        grootte.DecTo(wxDisplay(0u).GetClientArea().GetSize());
+    wxFrame::Create(parent, id, caption, pos, grootte, style, wxS("frame"));
     CreateControls();
     SetIcon(GetIconResource(wxS("afbeeldingen/MorvikDoorzichtig.png")));
     if (GetSizer())
     {
-        GetSizer()->SetSizeHints(this);
-        // SetSizeHints shrinks the frame to its minimum; a size that was
-        // asked for stays, as far as the display holds it.
-        if (size != wxDefaultSize)
+        if (size == wxDefaultSize)
+            GetSizer()->SetSizeHints(this);
+        else
         {
-            wxSize gevraagd = size;
-            const int scherm = wxDisplay::GetFromWindow(this);
-            const wxRect ruimte = wxDisplay(scherm == wxNOT_FOUND ? 0u : static_cast<unsigned>(scherm)).GetClientArea();
-            gevraagd.DecTo(ruimte.GetSize());
-            gevraagd.IncTo(GetMinSize());
-            SetSize(gevraagd);
+            // The controls' size as the minimum, without shrinking the
+            // frame to it first: the splitter then gets its sash at its
+            // real size.
+            SetMinClientSize(GetSizer()->GetMinSize());
+            grootte.IncTo(GetMinSize());
+            SetSize(grootte);
+            Layout();
         }
+        // The splitter was split before it had a size of its own, and its
+        // gravity moved the sash while it grew: the sash starts at 100.
+        hoofdSplitter->SetSashPosition(hoofdPaneel->FromDIP(100));
     }
     return true;
 }

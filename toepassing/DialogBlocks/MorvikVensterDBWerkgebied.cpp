@@ -317,6 +317,9 @@ void MorvikVensterDB::sluitControlesAf()
     statusBar = new MorvikStatusBar(this, ID_STATUSBAR, wxSTB_DEFAULT_STYLE | wxBORDER_SIMPLE);
     statusBar->SetFont(wxFont(wxFontInfo(10)));
     statusBar->zetVensterVeldBreedtes();
+    // A status bar asks for its parent's whole width; in a sizer that would
+    // make the frame's width its minimum.
+    statusBar->SetMinSize(wxSize(FromDIP(300), -1));
     frameSizer->Add(statusBar, 0, wxGROW | wxTOP | wxBOTTOM, FromDIP(1));
 
     // The unit-price validator and the image button's right click come with

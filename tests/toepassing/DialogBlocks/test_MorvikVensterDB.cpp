@@ -6,7 +6,7 @@
 #include "MorvikStatusBar.h"
 #include "MorvikVensterDB.h"
 #include "MorvikVensterDBKonstanten.h"
-#include "morvikTestApplikatie.h"
+#include "../morvikTestApplikatie.h"
 #include "morvikgrid.h"
 #include "zembrelWxConfig.h"
 
@@ -216,11 +216,12 @@ TEST_F(VensterTest, NaCreatie)
         EXPECT_TRUE(tools->FindById(id)->GetNormalBitmap().IsOk()) << id;
     }
 
-    // Both panes with the sash at 100, the notebook in the lower one.
+    // Both panes, the sash where a first start keeps it for the search page
+    // in use, the notebook in the lower pane.
     wxSplitterWindow* splitter = venster->hoofdSplitter;
     EXPECT_TRUE(splitter->IsSplit());
     EXPECT_EQ(splitter->GetSplitMode(), wxSPLIT_HORIZONTAL);
-    EXPECT_EQ(splitter->GetSashPosition(), 100);
+    EXPECT_EQ(splitter->GetSashPosition(), 550);
     EXPECT_EQ(splitter->GetMinimumPaneSize(), 50);
     EXPECT_EQ(splitter->GetWindow1()->GetId(), MorvikVensterDB::ID_GRIDPANEEL);
     EXPECT_EQ(splitter->GetWindow2()->GetId(), MorvikVensterDB::ID_ZOEKPANEEL);
@@ -245,7 +246,7 @@ TEST_F(VensterTest, NaCreatie)
     EXPECT_EQ(venster->GetSize(), wxSize(1024, 768));
     EXPECT_EQ(hoofdVenster, venster);
     EXPECT_EQ(morvikApp().geefHoofdVenster(), venster);
-    EXPECT_TRUE(venster->GetIcon().IsOk());
+    EXPECT_FALSE(venster->GetIcons().IsEmpty());
     EXPECT_TRUE(MorvikTest::bewaarSchermafdruk(venster, schermafdrukPad("venster_1024x768_leeg")));
 }
 
