@@ -210,7 +210,10 @@ protected:
     int64_t vindLaatste;
     bool databaseGestart;
     bool instellingenNietOpslaan;
+    // Set once the grid has its table (the first database start).
     bool gridGeinitialiseerd;
+    // Without a window nothing of ours is ever shown (viewer, bar-code
+    // manager, browser); read once, at construction.
     bool terminalModus;
     int32_t zoekMethode;
     std::array<int32_t, 3> sashPosities;
