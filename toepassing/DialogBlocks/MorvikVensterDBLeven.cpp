@@ -6,7 +6,6 @@
 
 #include "MorvikStatusBar.h"
 #include "MorvikVensterDBKonstanten.h"
-#include "desktopLog.h"
 #include "morvikbase.h"
 #include "morvikgrid.h"
 #include "zembrelWxConfig.h"
