@@ -431,6 +431,7 @@ TEST_F(VensterDBTest, ZonderVerzameling)
     EXPECT_EQ(venster->geefGridBasis()->geefModus(), 2);
     EXPECT_FALSE(venster->geefGrid()->IsShown());
     EXPECT_TRUE(venster->gridAfbeelding->IsShown());
+    MorvikTest::verwerkEvents(100);
     EXPECT_TRUE(MorvikTest::bewaarSchermafdruk(venster, schermafdrukPad("venster_1024x768_zonder_verzameling")));
 }
 
