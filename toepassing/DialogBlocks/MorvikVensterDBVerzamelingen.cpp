@@ -64,8 +64,10 @@ void MorvikVensterDB::wisselVerzameling(bool voorkeurenBewaard)
         soort = applikatie->geefToepassingSoort(verzameling.soort, 1);
         SetTitle(_("Morvik is now used for keeping track of") + wxS(" ") + soort.naam);
         zetStatusTekst(wxS("\"") + verzameling.label + wxS("\" ") + _("is active now."), 4);
+        laatsteVerzameling = verzameling.label;
+        // The descriptor names follow the collection's type.
+        verversKeuzeLijsten(0);
     }
-    laatsteVerzameling = verzameling.label;
 
     // The collection's stored view: its visible columns and its sort word
     // (column in bits 0 to 5, direction in bits 6 to 8).
@@ -91,6 +93,16 @@ void MorvikVensterDB::wisselVerzameling(bool voorkeurenBewaard)
 
 void MorvikVensterDB::verversKeuzeLijsten(int32_t samenvoegen)
 {
-    // The entry form's descriptor lists join these once the form exists.
+    // The grid's choice columns: the collections an item can move to, and
+    // the packaging, manufacturer and location names of the shown
+    // collection's type. The entry form's descriptor lists join these once
+    // the form exists.
+    if (gridGeinitialiseerd)
+    {
+        gridBasis->zetKeuzeLijst(0, applikatie->geefVerzamelingLabels(1, wxEmptyString));
+        const int kolommen[3] = {2, 4, 7};
+        for (int soort = 0; soort < 3; ++soort)
+            gridBasis->zetKeuzeLijst(kolommen[soort], applikatie->geefVasteWaarde(soort, 1, wxEmptyString));
+    }
     vulToewijzingsLijst(1, samenvoegen != 0, projektToewijzingen, wxEmptyString, Komponent());
 }

@@ -4,6 +4,7 @@
 // destruction leaves behind.
 
 #include "MorvikStatusBar.h"
+#include "fastGridCellChoiceEditor.h"
 #include "MorvikVensterDB.h"
 #include "MorvikVensterDBKonstanten.h"
 #include "../morvikTestApplikatie.h"
@@ -30,6 +31,7 @@
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -383,6 +385,28 @@ TEST_F(VensterDBTest, ToontDeVerzamelingVanHetBestand)
 
     ASSERT_EQ(venster->projektToewijzingen->GetCount(), 1u);
     EXPECT_EQ(s(venster->projektToewijzingen->GetString(0)), "Amplifier");
+
+    // The grid's choice cells offer the file's collections and descriptors.
+    auto keuzes = [&](int kolom) {
+        std::vector<std::string> uit;
+        wxGridCellEditor* editor = grid->GetCellEditor(0, kolom);
+        if (auto* keuze = dynamic_cast<wxFastGridCellChoiceEditor*>(editor))
+            for (const wxString& k : keuze->geefKeuzes())
+                uit.push_back(s(k));
+        editor->DecRef();
+        return uit;
+    };
+    // (The descriptors come in the application's descriptor order.)
+    auto gesorteerd = [](std::vector<std::string> lijst) {
+        std::sort(lijst.begin(), lijst.end());
+        return lijst;
+    };
+    EXPECT_EQ(keuzes(0), (std::vector<std::string>{"Parts"}));
+    const std::string nieuw = s(morvikNieuweWaardeKeuze());
+    EXPECT_EQ(gesorteerd(keuzes(2)), gesorteerd({"DIP8", "TO-220", "TO-92", nieuw}));
+    EXPECT_EQ(keuzes(2).back(), nieuw);
+    EXPECT_EQ(keuzes(4), (std::vector<std::string>{"Maker A", nieuw}));
+    EXPECT_EQ(keuzes(7), (std::vector<std::string>{"Drawer 1", nieuw}));
 
     EXPECT_TRUE(MorvikTest::bewaarSchermafdruk(venster, schermafdrukPad("venster_1024x768_verzameling")));
     venster->SetSize(800, 600);
