@@ -15,6 +15,10 @@
 //   MorvikVensterDBDatabase.cpp     starting and stopping the open database
 //   MorvikVensterDBVerzamelingen.cpp  making a collection the shown one
 //   MorvikVensterDBProjekten.cpp    the project-assignment list
+//   MorvikVensterDBMenus.cpp        menu bar, menu rows, column items
+//   MorvikVensterDBGereedschap.cpp  the main tool bar
+//   MorvikVensterDBGebeurtenissen.cpp  the static event table, key hook
+//   MorvikVensterDBUpdateUI.cpp     shared update rules
 
 #include "begrensdeWaarde.h"
 #include "lopendGemiddelde.h"
@@ -34,6 +38,8 @@
 #include <wx/timer.h>
 #include <wx/weakref.h>
 
+#include "MorvikVensterDBRijen.h"
+
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -45,6 +51,7 @@ class ZembrelWxConfig;
 class wxBoxSizer;
 class wxCheckBox;
 class wxCheckListBox;
+class wxChoice;
 class wxGenericStaticBitmap;
 class wxMenu;
 class wxNotebook;
@@ -64,6 +71,7 @@ class ToonKomponentAfbeelding;
 class MorvikVensterDB : public wxFrame, public MorvikVensterHaak
 {
     wxDECLARE_CLASS(MorvikVensterDB);
+    wxDECLARE_EVENT_TABLE();
 
 public:
     // Ids of the window and of its work area.
@@ -98,6 +106,42 @@ public:
         ID_KOPIEERITEMNAARUITGEBREIDZOEKEN = 10170,
         ID_QUERYTIMER = 548
     };
+
+    // ==== Menus, tool bars, event table (MorvikVensterDBMenus.cpp,
+    // MorvikVensterDBGereedschap.cpp, MorvikVensterDBGebeurtenissen.cpp,
+    // MorvikVensterDBUpdateUI.cpp).
+    enum
+    {
+        ID_ONMIDDELIJKEDELETE = 10116,
+        ID_HOOFDTOOLBAR = 10228,
+        ID_VERZAMELINGPROJEKTKEUZE = 10231,
+        // Column-visibility items: 700 + column in the collection view,
+        // 720 + column in the project view.
+        KOLOM_VERZAMELING_ID = 700,
+        KOLOM_PROJEKT_ID = 720,
+        KOLOM_IDS = 20
+    };
+    // Fills a column menu with one check item per column title, after the
+    // shown view's mask; items of these ids already in it are replaced.
+    void voegKolomZichtbaarheidItemToe(const wxArrayString& titels, wxMenu* menu);
+    void kolomZichtbaarheidHandler(wxCommandEvent& event);
+    void OnExitClick(wxCommandEvent& event);
+    void OnCloseClick(wxCommandEvent& event);
+    void OnOpenClick(wxCommandEvent& event);
+    void OnAboutClick(wxCommandEvent& event);
+    void OnOnmiddelijkeDeleteIDClick(wxCommandEvent& event);
+    void OnCharHook(wxKeyEvent& event);
+    // Update rules shared by many items and tools.
+    void OnGeenDatabaseUpdate(wxUpdateUIEvent& event);
+    void OnDatabaseOpenUpdate(wxUpdateUIEvent& event);
+    void OnDatabaseOpenAlgemeenUpdate(wxUpdateUIEvent& event);
+    void OnDatabaseSchrijfbaarUpdate(wxUpdateUIEvent& event);
+    void OnTransaktieOpenUpdate(wxUpdateUIEvent& event);
+    // Greys an item or tool whose command has no handler.
+    void OnZonderHandlerUpdate(wxUpdateUIEvent& event);
+    bool heeftOpdrachtHandler(int id) const;
+    wxToolBar* geefHoofdToolBar() const { return hoofdToolBar; }
+    // ==== end of menus, tool bars, event table
 
     // The window as the application builds it: no parent, id 10000.
     MorvikVensterDB(wxWindow* parent, wxWindowID id = ID_MORVIKVENSTERDB, const wxString& caption = _("Morvik"),
@@ -292,6 +336,30 @@ protected:
     wxBoxSizer* zoekPaneelSizer;
     wxNotebook* zoekNotebook;
     MorvikStatusBar* statusBar;
+
+    // ==== Menus, tool bars, event table.
+    void maakMenuBalk();
+    wxMenu* bouwMenu(const std::vector<MorvikVensterDBRijen::MenuRij>& rijen);
+    void bindMenuOpdrachten();
+    void maakHoofdToolBar();
+    bool isGridFocus() const;
+    // The window with the keyboard focus (a seam: without a window manager
+    // no window is ever active).
+    virtual wxWindow* geefFocusVenster() const { return wxWindow::FindFocus(); }
+    // Asks the command's update rule whether it may run now.
+    bool isOpdrachtAktief(int id);
+    wxMenu* databaseMenu;
+    wxMenu* bewerkMenu;
+    wxMenu* uitgebreidZoekenMenu;
+    wxMenu* verzamelingenMenu;
+    wxMenu* dataViewMenu;
+    wxMenu* projektenMenu;
+    wxMenu* hulpVenstersMenu;
+    wxMenu* internetMenu;
+    wxMenu* vbsMenu;
+    wxToolBar* hoofdToolBar;
+    wxChoice* verzamelingProjektKeuze;
+    // ==== end of menus, tool bars, event table
 };
 
 #endif

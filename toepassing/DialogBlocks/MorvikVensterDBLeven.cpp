@@ -128,6 +128,9 @@ MorvikVensterDB::MorvikVensterDB(wxWindow* parent, wxWindowID id, const wxString
 
     grid->DisableDragCell();
 
+    bindMenuOpdrachten();
+    GetMenuBar()->Check(ID_ONMIDDELIJKEDELETE, onmiddelijkeDelete.isAan());
+
     Bind(wxEVT_SELEKTIE_HERSTEL, &MorvikVensterDB::selektieHerstelHandler, this, SELEKTIE_HERSTEL_ID);
 
     statusBar->zetTaalVlag(applikatie->geefTaal());
@@ -221,6 +224,17 @@ void MorvikVensterDB::Init()
     zoekPaneelSizer = nullptr;
     zoekNotebook = nullptr;
     statusBar = nullptr;
+    databaseMenu = nullptr;
+    bewerkMenu = nullptr;
+    uitgebreidZoekenMenu = nullptr;
+    verzamelingenMenu = nullptr;
+    dataViewMenu = nullptr;
+    projektenMenu = nullptr;
+    hulpVenstersMenu = nullptr;
+    internetMenu = nullptr;
+    vbsMenu = nullptr;
+    hoofdToolBar = nullptr;
+    verzamelingProjektKeuze = nullptr;
 }
 
 bool MorvikVensterDB::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,

@@ -48,7 +48,7 @@ namespace
 
 void MorvikVensterDB::CreateControls()
 {
-    // The menu bar is set before the work area once it exists.
+    maakMenuBalk();
     maakHoofdPaneel();
     maakGridPaneel();
     maakZoekNotebook();
@@ -65,7 +65,7 @@ void MorvikVensterDB::maakHoofdPaneel()
 
     hoofdPaneelSizer = new wxBoxSizer(wxVERTICAL);
     hoofdPaneel->SetSizer(hoofdPaneelSizer);
-    // The main tool bar goes here, above the splitter.
+    maakHoofdToolBar();
 }
 
 void MorvikVensterDB::maakGridPaneel()
