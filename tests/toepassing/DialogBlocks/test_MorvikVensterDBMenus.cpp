@@ -3,6 +3,7 @@
 // pictures, the update rules, which commands run and which stay greyed, the
 // key hook, the column items and the file history.
 
+#include "MorvikStatusBar.h"
 #include "MorvikVensterDB.h"
 #include "MorvikVensterPlaatjes.h"
 #include "../morvikTestApplikatie.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <wx/accel.h>
 #include <wx/choice.h>
+#include <wx/stockitem.h>
 #include <wx/filename.h>
 #include <wx/menu.h>
 #include <wx/textctrl.h>
@@ -451,7 +453,10 @@ TEST_F(MenuTest, MenuBalkEnElkMenuVolgensDeTabellen)
                 continue;
             EXPECT_EQ(item->GetId(), v.id);
             EXPECT_EQ(s(item->GetItemLabelText()), v.label);
-            EXPECT_EQ(s(item->GetHelp()), v.id == 10181 ? "Merge two items. This can be done when they share the same "
+            // wxWidgets gives stock ids its own help text in place of an
+            // empty one.
+            if (!wxIsStockID(v.id))
+                EXPECT_EQ(s(item->GetHelp()), v.id == 10181 ? "Merge two items. This can be done when they share the same "
                                                           "name yet have different other attributes."
                                                         : "");
             std::unique_ptr<wxAcceleratorEntry> sneltoets(item->GetAccel());
@@ -677,10 +682,12 @@ TEST_F(MenuTest, ToetsOpHetVensterZelfDoetNietsEnGaatNietVerder)
     EXPECT_FALSE(toets.GetSkipped());
 
     // The size event goes on, so that the frame's sizer lays it out.
-    wxSizeEvent grootte(venster->GetSize(), venster->GetId());
-    grootte.SetEventObject(venster);
-    venster->ProcessWindowEvent(grootte);
-    EXPECT_TRUE(grootte.GetSkipped());
+    venster->SetSize(900, 700);
+    MorvikTest::verwerkEvents(100);
+    EXPECT_EQ(venster->geefStatusBar()->GetSize().x, venster->GetClientSize().x);
+    venster->SetSize(1000, 740);
+    MorvikTest::verwerkEvents(100);
+    EXPECT_EQ(venster->geefStatusBar()->GetSize().x, venster->GetClientSize().x);
 }
 
 TEST_F(MenuTest, GridToetsenGaanNaarDeOpdrachtenTekstveldHoudtZe)
