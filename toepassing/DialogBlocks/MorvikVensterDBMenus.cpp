@@ -15,6 +15,10 @@
 
 #include <algorithm>
 
+#ifdef __WXGTK__
+#include <dlfcn.h>
+#endif
+
 namespace MorvikVensterDBRijen
 {
     namespace
@@ -350,6 +354,42 @@ namespace MorvikVensterDBRijen
 
 using namespace MorvikVensterDBRijen;
 
+namespace
+{
+    // GTK leaves menu pictures out unless the desktop's setting asks for
+    // them (off by default); the window's items always show theirs. The
+    // calls are looked up in the GTK that wxWidgets already loaded, so the
+    // build needs no GTK headers of its own.
+    void toonMenuPlaatjes(wxMenu* menu)
+    {
+#ifdef __WXGTK__
+        using TypeFunktie = unsigned long (*)();
+        using IsAFunktie = int (*)(void*, unsigned long);
+        using ZetFunktie = void (*)(void*, int);
+        static const auto geefType =
+            reinterpret_cast<TypeFunktie>(dlsym(RTLD_DEFAULT, "gtk_image_menu_item_get_type"));
+        static const auto isA = reinterpret_cast<IsAFunktie>(dlsym(RTLD_DEFAULT, "g_type_check_instance_is_a"));
+        static const auto zetAltijd =
+            reinterpret_cast<ZetFunktie>(dlsym(RTLD_DEFAULT, "gtk_image_menu_item_set_always_show_image"));
+        if (!geefType || !isA || !zetAltijd)
+            return;
+        for (wxMenuItem* item : menu->GetMenuItems())
+        {
+            if (item->IsSubMenu())
+                toonMenuPlaatjes(item->GetSubMenu());
+            else if (item->GetBitmap().IsOk())
+            {
+                void* widget = item->GetMenuItem();
+                if (widget && isA(widget, geefType()))
+                    zetAltijd(widget, 1);
+            }
+        }
+#else
+        wxUnusedVar(menu);
+#endif
+    }
+}
+
 wxMenu* MorvikVensterDB::bouwMenu(const std::vector<MenuRij>& rijen)
 {
     auto* menu = new wxMenu;
@@ -395,6 +435,7 @@ void MorvikVensterDB::maakMenuBalk()
     {
         wxMenu* menu = bouwMenu(*menus[i].rijen);
         *leden[i] = menu;
+        toonMenuPlaatjes(menu);
         balk->Append(menu, wxGetTranslation(wxString::FromUTF8(menus[i].titel)));
     }
     // The creation's own marks; the preferences set the rest afterwards.
