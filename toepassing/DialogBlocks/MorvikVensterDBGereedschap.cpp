@@ -148,5 +148,9 @@ void MorvikVensterDB::maakHoofdToolBar()
         }
     }
     hoofdToolBar->Realize();
+    // All tools side by side are wider than 800 pixels; the window must
+    // still fit there, and GTK puts the tools that do not fit behind the
+    // tool bar's arrow.
+    hoofdToolBar->SetMinSize(wxSize(hoofdPaneel->FromDIP(300), hoofdToolBar->GetBestSize().y));
     hoofdPaneelSizer->Add(hoofdToolBar, 0, wxGROW | wxALL, hoofdPaneel->FromDIP(1));
 }

@@ -388,6 +388,35 @@ namespace
         wxUnusedVar(menu);
 #endif
     }
+
+    // The nine titles side by side are wider than 800 pixels, and GTK never
+    // makes a window narrower than its menu bar: in a narrow window the
+    // titles end in "..." instead.
+    void laatTitelsInkorten(wxMenuBar* balk)
+    {
+#ifdef __WXGTK__
+        using KindFunktie = void* (*)(void*);
+        using TypeFunktie = unsigned long (*)();
+        using IsAFunktie = int (*)(void*, unsigned long);
+        using InkortFunktie = void (*)(void*, int);
+        static const auto kind = reinterpret_cast<KindFunktie>(dlsym(RTLD_DEFAULT, "gtk_bin_get_child"));
+        static const auto labelType = reinterpret_cast<TypeFunktie>(dlsym(RTLD_DEFAULT, "gtk_label_get_type"));
+        static const auto isA = reinterpret_cast<IsAFunktie>(dlsym(RTLD_DEFAULT, "g_type_check_instance_is_a"));
+        static const auto inkorten = reinterpret_cast<InkortFunktie>(dlsym(RTLD_DEFAULT, "gtk_label_set_ellipsize"));
+        if (!kind || !labelType || !isA || !inkorten)
+            return;
+        constexpr int PANGO_INKORTEN_EIND = 3;
+        for (size_t i = 0; i < balk->GetMenuCount(); ++i)
+        {
+            void* titel = balk->GetMenu(i)->m_owner;
+            void* label = titel ? kind(titel) : nullptr;
+            if (label && isA(label, labelType()))
+                inkorten(label, PANGO_INKORTEN_EIND);
+        }
+#else
+        wxUnusedVar(balk);
+#endif
+    }
 }
 
 wxMenu* MorvikVensterDB::bouwMenu(const std::vector<MenuRij>& rijen)
@@ -442,6 +471,7 @@ void MorvikVensterDB::maakMenuBalk()
     balk->Check(10107, true);
     balk->Check(10110, true);
     SetMenuBar(balk);
+    laatTitelsInkorten(balk);
 
     // The columns of the shown view are listed in the sub-menu of 10184; it
     // is empty until a collection or project is shown.
