@@ -455,10 +455,13 @@ TEST_F(MenuTest, MenuBalkEnElkMenuVolgensDeTabellen)
             EXPECT_EQ(s(item->GetItemLabelText()), v.label);
             // wxWidgets gives stock ids its own help text in place of an
             // empty one.
+            const std::string help = v.id == 10181 ? "Merge two items. This can be done when they share the same "
+                                                     "name yet have different other attributes."
+                                                   : "";
             if (!wxIsStockID(v.id))
-                EXPECT_EQ(s(item->GetHelp()), v.id == 10181 ? "Merge two items. This can be done when they share the same "
-                                                          "name yet have different other attributes."
-                                                        : "");
+            {
+                EXPECT_EQ(s(item->GetHelp()), help);
+            }
             std::unique_ptr<wxAcceleratorEntry> sneltoets(item->GetAccel());
             if (*v.sneltoets != '\0')
             {
@@ -961,4 +964,10 @@ TEST_F(MenuTest, SchermafdrukMetMenuBalkEnGeopendMenu)
     EXPECT_EQ(voerUit({"import", "-window", "root", s(schermafdrukPad("menus_projects_open"))}), 0);
     voerUit({"xdotool", "key", "Escape", "Escape"});
     MorvikTest::verwerkEvents(200);
+
+    // At 800 x 600 the window keeps that size; titles and tools give way.
+    venster->SetSize(0, 0, 800, 600);
+    MorvikTest::verwerkEvents(300);
+    EXPECT_EQ(venster->GetSize(), wxSize(800, 600));
+    EXPECT_EQ(voerUit({"import", "-window", "root", "-crop", "820x620+0+0", s(schermafdrukPad("menus_800x600"))}), 0);
 }
