@@ -140,6 +140,10 @@ public:
     // Greys an item or tool whose command has no handler.
     void OnZonderHandlerUpdate(wxUpdateUIEvent& event);
     bool heeftOpdrachtHandler(int id) const;
+    // The right click on a grid cell: the context menu of the shown view.
+    void dataRKlikHandler(wxGridEvent& event);
+    // The five Edit items that act on columns in column selection.
+    void zetSelektieModusLabels(bool kolomModus);
     wxToolBar* geefHoofdToolBar() const { return hoofdToolBar; }
     // ==== end of menus, tool bars, event table
 
@@ -343,6 +347,9 @@ protected:
     void bindMenuOpdrachten();
     void maakHoofdToolBar();
     bool isGridFocus() const;
+    void vulGridMenus();
+    // Shows a pop-up menu (a seam: GTK's pop-up menus block).
+    virtual void toonPopupMenu(wxMenu* menu);
     // The window with the keyboard focus (a seam: without a window manager
     // no window is ever active).
     virtual wxWindow* geefFocusVenster() const { return wxWindow::FindFocus(); }

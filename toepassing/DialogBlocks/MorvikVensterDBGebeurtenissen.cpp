@@ -26,6 +26,9 @@ wxBEGIN_EVENT_TABLE(MorvikVensterDB, wxFrame)
     // Keys GTK gives the focused grid first, sent to the window's commands.
     EVT_CHAR_HOOK(MorvikVensterDB::OnCharHook)
 
+    // ---- The grid of the work area.
+    EVT_GRID_CMD_CELL_RIGHT_CLICK(ID_GRID, MorvikVensterDB::dataRKlikHandler)
+
     // ---- Database menu
     EVT_MENU(wxID_CLOSE, MorvikVensterDB::OnCloseClick)
     EVT_UPDATE_UI(wxID_CLOSE, MorvikVensterDB::OnDatabaseOpenAlgemeenUpdate)

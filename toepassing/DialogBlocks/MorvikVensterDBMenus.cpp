@@ -482,8 +482,80 @@ void MorvikVensterDB::maakMenuBalk()
         kolomZichtbaarheidMenu->Destroy(10185);
 }
 
+void MorvikVensterDB::vulGridMenus()
+{
+    // Each entry copies the menu-bar item of its id: label (with its key)
+    // and picture; a later relabelling of the menu bar does not reach it.
+    const int scheiding = wxID_SEPARATOR;
+    const std::vector<int> verzameling = {10167, 10168, 10170, 10174, 10175, 10176, 10177, scheiding,
+                                          10135, 10171, 10172, 10173, scheiding, wxID_DOWN, wxID_UP, wxID_MORE,
+                                          scheiding, wxID_DUPLICATE, wxID_DELETE, scheiding, 10187, 10189};
+    const std::vector<int> projekt = {10135, 10171, 10167, 10168, 10169, scheiding, wxID_DOWN, wxID_UP,
+                                      wxID_MORE, scheiding, wxID_DELETE, scheiding, 10187, 10189};
+    wxMenuBar* balk = GetMenuBar();
+    for (const auto& [menu, ids] : {std::pair{gridMenuVerzameling, &verzameling}, std::pair{gridMenuProjekt, &projekt}})
+    {
+        for (int id : *ids)
+        {
+            if (id == scheiding)
+            {
+                menu->AppendSeparator();
+                continue;
+            }
+            const wxMenuItem* bron = balk->FindItem(id);
+            if (!bron)
+                continue;
+            auto* kopie = new wxMenuItem(menu, id, bron->GetItemLabel(), wxEmptyString, wxITEM_NORMAL);
+            if (bron->GetBitmap().IsOk())
+                kopie->SetBitmap(bron->GetBitmap());
+            menu->Append(kopie);
+        }
+        toonMenuPlaatjes(menu);
+    }
+}
+
+void MorvikVensterDB::dataRKlikHandler(wxGridEvent& event)
+{
+    const int32_t modus = gridBasis ? gridBasis->geefModus() : 2;
+    if (modus == 0)
+        toonPopupMenu(gridMenuVerzameling);
+    else if (modus == 1)
+        toonPopupMenu(gridMenuProjekt);
+    else
+        event.Skip();
+}
+
+void MorvikVensterDB::toonPopupMenu(wxMenu* menu)
+{
+    PopupMenu(menu);
+}
+
+void MorvikVensterDB::zetSelektieModusLabels(bool kolomModus)
+{
+    // Labels with their keys, translated as one text each, so the keys stay.
+    struct Label
+    {
+        int id;
+        const char* rij;
+        const char* kolom;
+    };
+    static const Label labels[] = {
+        {10038, wxTRANSLATE("Set Item\tCtrl+Shift+F2"), wxTRANSLATE("Set value in column\tCtrl+Shift+F2")},
+        {10137, wxTRANSLATE("Copy item\tCtrl+Alt+C"), wxTRANSLATE("Copy text from column\tCtrl+Alt+C")},
+        {10138, wxTRANSLATE("Paste item\tCtrl+Alt+V"), wxTRANSLATE("Paste text in column\tCtrl+Alt+V")},
+        {10139, wxTRANSLATE("Cut item\tCtrl+Alt+X"), wxTRANSLATE("Cut text in column\tCtrl+Alt+X")},
+        {wxID_DELETE, wxTRANSLATE("Delete item\tCtrl+W"), wxTRANSLATE("Delete text in column\tCtrl+W")},
+    };
+    if (!bewerkMenu)
+        return;
+    for (const Label& label : labels)
+        bewerkMenu->SetLabel(label.id, wxGetTranslation(wxString::FromUTF8(kolomModus ? label.kolom : label.rij)));
+}
+
 void MorvikVensterDB::bindMenuOpdrachten()
 {
+    vulGridMenus();
+
     // The file history below "Quit": the entries open their file when
     // clicked, and only while no database is open.
     konfiguratie->SetPath(wxS("/Operationeel/GekozenBestanden"));

@@ -54,10 +54,15 @@ namespace
         using MorvikVensterDB::onmiddelijkeDelete;
         using MorvikVensterDB::verzamelingKolommenMasker;
 
+        using MorvikVensterDB::gridMenuProjekt;
+        using MorvikVensterDB::gridMenuVerzameling;
+
         wxWindow* focus = nullptr;
+        std::vector<wxMenu*> getoond;
 
     protected:
         wxWindow* geefFocusVenster() const override { return focus; }
+        void toonPopupMenu(wxMenu* menu) override { getoond.push_back(menu); }
     };
 
     wxString schermafdrukPad(const char* naam)
@@ -736,6 +741,81 @@ TEST_F(MenuTest, GridToetsenGaanNaarDeOpdrachtenTekstveldHoudtZe)
     EXPECT_FALSE(ingeschakeld(venster, 10178));
     EXPECT_FALSE(stuur(WXK_PAGEUP, wxMOD_CONTROL));
     venster->focus = nullptr;
+}
+
+// ------------------------------------------------------------ pop-up menus
+
+TEST_F(MenuTest, GridContextMenusKopierenDeMenuBalk)
+{
+    auto inhoud = [](wxMenu* menu) {
+        std::vector<int> ids;
+        for (const wxMenuItem* item : menu->GetMenuItems())
+            ids.push_back(item->IsSeparator() ? -1 : item->GetId());
+        return ids;
+    };
+    EXPECT_EQ(inhoud(venster->gridMenuVerzameling),
+              (std::vector<int>{10167, 10168, 10170, 10174, 10175, 10176, 10177, -1, 10135, 10171, 10172, 10173, -1,
+                                wxID_DOWN, wxID_UP, wxID_MORE, -1, wxID_DUPLICATE, wxID_DELETE, -1, 10187, 10189}));
+    EXPECT_EQ(inhoud(venster->gridMenuProjekt),
+              (std::vector<int>{10135, 10171, 10167, 10168, 10169, -1, wxID_DOWN, wxID_UP, wxID_MORE, -1, wxID_DELETE,
+                                -1, 10187, 10189}));
+    wxMenuBar* balk = venster->GetMenuBar();
+    for (wxMenu* menu : {venster->gridMenuVerzameling, venster->gridMenuProjekt})
+        for (const wxMenuItem* item : menu->GetMenuItems())
+        {
+            if (item->IsSeparator())
+                continue;
+            const wxMenuItem* bron = balk->FindItem(item->GetId());
+            EXPECT_EQ(s(item->GetItemLabel()), s(bron->GetItemLabel())) << item->GetId();
+            EXPECT_EQ(item->GetBitmap().GetSize(), wxSize(32, 32)) << item->GetId();
+            EXPECT_TRUE(item->GetHelp().empty() || wxIsStockID(item->GetId())) << item->GetId();
+        }
+
+    // The right click shows the menu of the view; with no view none.
+    wxGridEvent klik(MorvikVensterDB::ID_GRID, wxEVT_GRID_CELL_RIGHT_CLICK, venster->geefGrid(), 0, 0);
+    venster->geefGrid()->ProcessWindowEvent(klik);
+    EXPECT_TRUE(venster->getoond.empty());
+    venster->geefGridBasis()->zetModus(0);
+    venster->geefGrid()->ProcessWindowEvent(klik);
+    venster->geefGridBasis()->zetModus(1);
+    venster->geefGrid()->ProcessWindowEvent(klik);
+    EXPECT_EQ(venster->getoond, (std::vector<wxMenu*>{venster->gridMenuVerzameling, venster->gridMenuProjekt}));
+    venster->geefGridBasis()->zetModus(2);
+}
+
+TEST_F(MenuTest, KolomModusLabelsHoudenHunSneltoets)
+{
+    wxMenuBar* balk = venster->GetMenuBar();
+    const std::vector<std::tuple<int, const char*, const char*>> tabel = {
+        {10038, "Set Item", "Set value in column"},  {10137, "Copy item", "Copy text from column"},
+        {10138, "Paste item", "Paste text in column"}, {10139, "Cut item", "Cut text in column"},
+        {wxID_DELETE, "Delete item", "Delete text in column"},
+    };
+    std::map<int, std::pair<int, int>> toetsen;
+    for (const auto& [id, rij, kolom] : tabel)
+    {
+        std::unique_ptr<wxAcceleratorEntry> toets(balk->FindItem(id)->GetAccel());
+        ASSERT_NE(toets, nullptr);
+        toetsen[id] = {toets->GetFlags(), toets->GetKeyCode()};
+    }
+    for (bool kolomModus : {true, false})
+    {
+        venster->zetSelektieModusLabels(kolomModus);
+        for (const auto& [id, rij, kolom] : tabel)
+        {
+            wxMenuItem* item = balk->FindItem(id);
+            EXPECT_EQ(s(item->GetItemLabelText()), kolomModus ? kolom : rij);
+            std::unique_ptr<wxAcceleratorEntry> toets(item->GetAccel());
+            ASSERT_NE(toets, nullptr);
+            EXPECT_EQ(std::make_pair(toets->GetFlags(), toets->GetKeyCode()), toetsen[id]) << id;
+        }
+    }
+    // The copies in the grid's context menus keep the item texts.
+    venster->zetSelektieModusLabels(true);
+    EXPECT_EQ(s(venster->gridMenuVerzameling->FindItem(wxID_DELETE)->GetItemLabelText()), "Delete item");
+    std::unique_ptr<wxAcceleratorEntry> zet(balk->FindItem(10038)->GetAccel());
+    EXPECT_EQ(zet->GetFlags(), wxACCEL_CTRL | wxACCEL_SHIFT);
+    EXPECT_EQ(zet->GetKeyCode(), WXK_F2);
 }
 
 // ------------------------------------------------------------ column items
