@@ -58,10 +58,14 @@ namespace
         using MorvikVensterDB::gridMenuVerzameling;
 
         wxWindow* focus = nullptr;
+        bool echteFocus = false;
         std::vector<wxMenu*> getoond;
 
     protected:
-        wxWindow* geefFocusVenster() const override { return focus; }
+        wxWindow* geefFocusVenster() const override
+        {
+            return echteFocus ? MorvikVensterDB::geefFocusVenster() : focus;
+        }
         void toonPopupMenu(wxMenu* menu) override { getoond.push_back(menu); }
     };
 
@@ -1050,4 +1054,48 @@ TEST_F(MenuTest, SchermafdrukMetMenuBalkEnGeopendMenu)
     MorvikTest::verwerkEvents(300);
     EXPECT_EQ(venster->GetSize(), wxSize(800, 600));
     EXPECT_EQ(voerUit({"import", "-window", "root", "-crop", "820x620+0+0", s(schermafdrukPad("menus_800x600"))}), 0);
+}
+
+// Real keys through the X server: the grid's Ctrl+A and Ctrl+Up reach the
+// window's commands, a text field keeps its Ctrl+A.
+TEST_F(MenuTest, EchteToetsenOpGridEnTekstveld)
+{
+    venster->echteFocus = true;
+    venster->SetTitle(wxS("Morvik toetsen proef"));
+    auto* tekst = new wxTextCtrl(venster->geefGrid()->GetParent(), wxID_ANY, wxS("some text"));
+    MorvikTest::verwerkEvents(200);
+    ASSERT_EQ(voerUit({"xdotool", "search", "--name", "Morvik toetsen proef", "windowfocus", "--sync"}), 0)
+        << "xdotool is needed";
+    MorvikTest::verwerkEvents(200);
+
+    Teller teller;
+    for (int id : {int(wxID_SELECTALL), int(wxID_UP)})
+    {
+        venster->Bind(wxEVT_MENU, std::ref(teller), id);
+        venster->Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& e) { e.Enable(true); }, id);
+    }
+    venster->geefGrid()->SetFocus();
+    MorvikTest::verwerkEvents(200);
+    wxWindow* focus = wxWindow::FindFocus();
+    ASSERT_TRUE(focus == venster->geefGrid() || focus == venster->geefGrid()->GetGridWindow())
+        << (focus ? s(focus->GetClassInfo()->GetClassName()) : std::string("none"));
+    voerUit({"xdotool", "key", "ctrl+a"});
+    MorvikTest::verwerkEvents(200);
+    voerUit({"xdotool", "key", "ctrl+Up"});
+    MorvikTest::verwerkEvents(200);
+    EXPECT_EQ(teller.aantal[wxID_SELECTALL], 1);
+    EXPECT_EQ(teller.aantal[wxID_UP], 1);
+
+    tekst->SetFocus();
+    tekst->SetInsertionPoint(0);
+    MorvikTest::verwerkEvents(200);
+    ASSERT_EQ(wxWindow::FindFocus(), tekst);
+    voerUit({"xdotool", "key", "ctrl+a"});
+    MorvikTest::verwerkEvents(200);
+    long van = 0, tot = 0;
+    tekst->GetSelection(&van, &tot);
+    EXPECT_EQ(van, 0);
+    EXPECT_EQ(tot, static_cast<long>(tekst->GetValue().length()));
+    EXPECT_EQ(teller.aantal[wxID_SELECTALL], 1);
+    tekst->Destroy();
 }
