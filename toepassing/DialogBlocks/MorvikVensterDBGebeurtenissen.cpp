@@ -106,8 +106,10 @@ bool MorvikVensterDB::isGridFocus() const
 
 bool MorvikVensterDB::isOpdrachtAktief(int id)
 {
+    if (!heeftOpdrachtHandler(id))
+        return false;
     wxUpdateUIEvent vraag(id);
-    vraag.SetEventObject(this);
+    vraag.SetEventObject(GetMenuBar() ? static_cast<wxObject*>(GetMenuBar()->GetMenu(0)) : this);
     ProcessWindowEvent(vraag);
     return !vraag.GetSetEnabled() || vraag.GetEnabled();
 }

@@ -8,6 +8,7 @@
 #include "morvikbase.h"
 
 #include <wx/menu.h>
+#include <wx/toolbar.h>
 
 #include <algorithm>
 #include <vector>
@@ -105,9 +106,14 @@ void MorvikVensterDB::OnZonderHandlerUpdate(wxUpdateUIEvent& event)
 {
     // Reached only when no update rule of its own answered: an item or tool
     // without a command handler is greyed, so it never does nothing.
+    // Only menu items and tools: a button of the same id has its own
+    // wxEVT_BUTTON handler and rule.
+    const wxObject* vrager = event.GetEventObject();
+    const bool itemOfTool =
+        vrager && (vrager->IsKindOf(wxCLASSINFO(wxMenu)) || vrager->IsKindOf(wxCLASSINFO(wxToolBar)));
     static const std::vector<int> opdrachten = opdrachtIds();
     const int id = event.GetId();
-    if (std::binary_search(opdrachten.begin(), opdrachten.end(), id) && !heeftOpdrachtHandler(id))
+    if (itemOfTool && std::binary_search(opdrachten.begin(), opdrachten.end(), id) && !heeftOpdrachtHandler(id))
         event.Enable(false);
     else
         event.Skip();

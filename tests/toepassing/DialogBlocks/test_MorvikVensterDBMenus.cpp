@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/accel.h>
+#include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/stockitem.h>
 #include <wx/filename.h>
@@ -355,11 +356,11 @@ namespace
         return ids;
     }
 
-    // Whether the update rules enable the id now, as a menu or tool asks.
-    bool ingeschakeld(wxWindow* venster, int id)
+    // Whether the update rules enable the id now, as a menu asks.
+    bool ingeschakeld(wxFrame* venster, int id)
     {
         wxUpdateUIEvent vraag(id);
-        vraag.SetEventObject(venster);
+        vraag.SetEventObject(venster->GetMenuBar()->GetMenu(0));
         venster->ProcessWindowEvent(vraag);
         return !vraag.GetSetEnabled() || vraag.GetEnabled();
     }
@@ -682,6 +683,13 @@ TEST_F(MenuTest, ElkeOpdrachtHeeftEenHandlerOfIsGrijs)
     EXPECT_FALSE(tools->GetToolEnabled(wxID_HELP));
     EXPECT_FALSE(tools->GetToolEnabled(10203));
     EXPECT_FALSE(tools->GetToolEnabled(wxID_UP));
+
+    // A button that shares a command's id is left to its own rule.
+    auto* knop = new wxButton(venster->geefGrid()->GetParent(), wxID_CLEAR, wxS("Clear"));
+    venster->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    EXPECT_TRUE(knop->IsEnabled());
+    EXPECT_FALSE(ingeschakeld(venster, wxID_CLEAR));
+    knop->Destroy();
 }
 
 TEST_F(MenuTest, ToetsOpHetVensterZelfDoetNietsEnGaatNietVerder)
