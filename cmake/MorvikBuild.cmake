@@ -33,6 +33,8 @@ target_link_libraries(wx::gui INTERFACE ${wxWidgets_LIBRARIES})
 pkg_check_modules(WXSQLITE3 REQUIRED IMPORTED_TARGET wxsqlite3-3.2)
 pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(UUID REQUIRED IMPORTED_TARGET uuid)
+# Xlib: asking whether a display is there before GTK starts.
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 
 # zint has no pkg-config file on Debian.
 find_path(ZINT_INCLUDE_DIR zint.h REQUIRED)

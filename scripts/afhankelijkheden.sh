@@ -5,7 +5,12 @@ morvik_bouwpakketten=(
   build-essential cmake pkg-config ccache
   libwxgtk3.2-dev libwxgtk-webview3.2-dev
   libwxsqlite3-3.2-dev libsqlite3-dev
-  libzint-dev uuid-dev
+  libzint-dev uuid-dev libx11-dev
+)
+# What the program needs to run: Xvfb gives it a private display when it
+# serves (-a) or runs without a window (-nw) where no display is.
+morvik_startpakketten=(
+  xvfb
 )
 morvik_testpakketten=(
   libgtest-dev googletest libbenchmark-dev
