@@ -49,6 +49,21 @@ public:
     // Removes the help objects before the toolkit goes.
     int OnExit() override;
 
+    // ---- Start-up (morvikbaseOpstart.cpp): the command line, the main
+    // window and the database to start with; false ends the program.
+    bool OnInit() override;
+    // The main loop, not entered when a stop signal came during the start.
+    int OnRun() override;
+    void zetTerminalModus(bool waarde) { terminalModus = waarde; }
+    // After SIGTERM, SIGINT or SIGHUP: stops the database and ends the loop.
+    void stopNaSignaal();
+    // Set by main when every dialog is answered for the user (a private
+    // display nobody sees).
+    static void zetZonderGebruiker(bool waarde);
+    static bool isZonderGebruiker();
+    // The splash picture, 500 x 154.
+    static wxImage maakOpstartAfbeelding();
+
     // ---- Starting and stopping the work on an opened database.
     int startDatabase() override;
     int stopDatabase() override;
@@ -559,6 +574,15 @@ private:
     void herstelOntbrekendeKomponenten(const Verzameling& verzameling, wxSQLite3Table& ruw, const KomponentLijst& komponenten);
     int repareerProjektOnderdelen(ProjektLijst& projekten);
     void verwijderWeesOnderdelen(const Projekt& projekt);
+
+    // Start-up steps.
+    void registreerDiensten();
+    void maakHulp();
+    void zetAlleenLezenBijStart();
+    void startMetBestand(const wxString& pad);
+    void startZonderBestand();
+    // The first start's offer to open or create a database; 0 opened.
+    int biedDatabaseAan();
 
     // Logged when the start had to change the schema of the file.
     static void meldInterneWijziging();

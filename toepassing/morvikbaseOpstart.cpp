@@ -1,0 +1,379 @@
+// The program's start-up: OnInit with its steps (command line, desktop
+// checks, services, main window, read-only and terminal mode, the choice of
+// the database), the splash picture, and the orderly stop on a signal.
+
+#include "morvikbase.h"
+
+#include "MorvikVensterDB.h"
+#include "desktopConstanten.h"
+#include "desktopDialoogWeigeraar.h"
+#include "desktopFunkties.h"
+#include "desktopLog.h"
+#include "morvikOpdrachtRegel.h"
+#include "valutaKeuzeDialoog.h"
+
+#include <wx/bmpbndl.h>
+#include <wx/cshelp.h>
+#include <wx/dialog.h>
+#include <wx/filename.h>
+#include <wx/filesys.h>
+#include <wx/fs_arc.h>
+#include <wx/html/helpctrl.h>
+#include <wx/image.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+#include <wx/richtext/richtextbuffer.h>
+#include <wx/richtext/richtextxml.h>
+#include <wx/splash.h>
+#include <wx/stdpaths.h>
+
+#include <csignal>
+#include <cstdio>
+
+namespace
+{
+    const char* const HERKOMST = "MorvikApplikatie::OnInit";
+    const wxString TOVENAAR_GETOOND_SLEUTEL = wxS("/Operationeel/EersteKeer/TovenaarGetoond");
+
+    // Set by main when every dialog is answered for the user.
+    bool zonderGebruiker = false;
+    // A stop signal came; the main loop ends (or never starts).
+    bool stopGevraagd = false;
+
+    // Our own splash picture, 500 x 154: a word mark drawn in strokes (the
+    // SVG renderer draws no text), a resistor and a collection grid.
+    const char* const OPSTART_SVG = R"SVG(<svg xmlns="http://www.w3.org/2000/svg" width="500" height="154" viewBox="0 0 500 154">
+<defs>
+<linearGradient id="achter" x1="0" y1="0" x2="0" y2="1">
+<stop offset="0" stop-color="#1f5573"/><stop offset="1" stop-color="#0c2332"/>
+</linearGradient>
+</defs>
+<rect x="0" y="0" width="500" height="154" fill="url(#achter)"/>
+<g fill="none" stroke="#ffffff" stroke-width="7" stroke-linecap="round" stroke-linejoin="round">
+<polyline points="26,92 26,44 45,72 64,44 64,92"/>
+<ellipse cx="97" cy="68" rx="17" ry="24"/>
+<path d="M130,92 L130,44 L145,44 A12,12 0 0 1 145,68 L130,68 M143,68 L158,92"/>
+<polyline points="172,44 188,92 204,44"/>
+<line x1="220" y1="44" x2="220" y2="92"/>
+<line x1="238" y1="44" x2="238" y2="92"/>
+<polyline points="266,44 240,69 266,92"/>
+</g>
+<line x1="26" y1="120" x2="266" y2="120" stroke="#b8c9d4" stroke-width="2.5"/>
+<rect x="120" y="111" width="54" height="18" rx="7" fill="#e9cd95"/>
+<rect x="130" y="111" width="5" height="18" fill="#7a4a1e"/>
+<rect x="140" y="111" width="5" height="18" fill="#202020"/>
+<rect x="150" y="111" width="5" height="18" fill="#c8302c"/>
+<rect x="162" y="111" width="4" height="18" fill="#caa53a"/>
+<rect x="298" y="20" width="180" height="114" rx="4" fill="#f4f8fb"/>
+<rect x="298" y="20" width="180" height="19" rx="4" fill="#8de9c3"/>
+<g stroke="#c3d3de" stroke-width="1">
+<line x1="298" y1="58" x2="478" y2="58"/><line x1="298" y1="77" x2="478" y2="77"/>
+<line x1="298" y1="96" x2="478" y2="96"/><line x1="298" y1="115" x2="478" y2="115"/>
+<line x1="352" y1="39" x2="352" y2="134"/><line x1="420" y1="39" x2="420" y2="134"/>
+</g>
+<g fill="#0000a0">
+<rect x="306" y="45" width="36" height="6" rx="2"/><rect x="360" y="45" width="44" height="6" rx="2"/><rect x="428" y="45" width="24" height="6" rx="2"/>
+<rect x="306" y="64" width="30" height="6" rx="2"/><rect x="360" y="64" width="50" height="6" rx="2"/><rect x="428" y="64" width="34" height="6" rx="2"/>
+<rect x="306" y="83" width="40" height="6" rx="2"/><rect x="360" y="83" width="38" height="6" rx="2"/><rect x="428" y="83" width="20" height="6" rx="2"/>
+<rect x="306" y="102" width="26" height="6" rx="2"/><rect x="360" y="102" width="46" height="6" rx="2"/><rect x="428" y="102" width="30" height="6" rx="2"/>
+<rect x="306" y="121" width="34" height="6" rx="2"/><rect x="360" y="121" width="30" height="6" rx="2"/><rect x="428" y="121" width="40" height="6" rx="2"/>
+</g>
+<g fill="#1f5573">
+<rect x="310" y="25" width="30" height="8" rx="2"/><rect x="362" y="25" width="40" height="8" rx="2"/><rect x="430" y="25" width="30" height="8" rx="2"/>
+</g>
+</svg>)SVG";
+
+    // Answers every dialog once the program is stopping.
+    class StopWeigeraar : public wxModalDialogHook
+    {
+    protected:
+        int Enter(wxDialog* dialoog) override { return DesktopDialoogWeigeraar::geefAntwoord(dialoog); }
+    };
+
+    void stopOpSignaal(int)
+    {
+        if (auto* app = dynamic_cast<MorvikApplikatie*>(wxTheApp))
+            app->stopNaSignaal();
+    }
+
+    template <typename Handler>
+    void voegBeeldHandlerToe(wxBitmapType type)
+    {
+        if (!wxImage::FindHandler(type))
+            wxImage::AddHandler(new Handler);
+    }
+
+    // The help book lies beside the program or in its data folder; never
+    // in the folder the program happens to be started from.
+    wxString zoekHulpBoek()
+    {
+        wxStandardPaths& paden = wxStandardPaths::Get();
+        const wxString mappen[] = {wxFileName(paden.GetExecutablePath()).GetPath(), paden.GetDataDir()};
+        for (const wxString& map : mappen)
+        {
+            const wxString basis = map + wxFILE_SEP_PATH + wxS("helpbestand");
+            for (const wxChar* extensie : {wxS(".zip"), wxS(".htb"), wxS(".hhp")})
+                if (wxFileName::FileExists(basis + extensie))
+                    return basis;
+        }
+        return wxString();
+    }
+}
+
+void MorvikApplikatie::zetZonderGebruiker(bool waarde)
+{
+    zonderGebruiker = waarde;
+}
+
+bool MorvikApplikatie::isZonderGebruiker()
+{
+    return zonderGebruiker;
+}
+
+wxImage MorvikApplikatie::maakOpstartAfbeelding()
+{
+    const wxSize grootte(500, 154);
+    wxBitmapBundle bundel = wxBitmapBundle::FromSVG(OPSTART_SVG, grootte);
+    return bundel.GetBitmap(grootte).ConvertToImage();
+}
+
+bool MorvikApplikatie::OnInit()
+{
+    // 1-3: the command line; -h, -v and errors end the start here.
+    MorvikOpdrachtRegel regel;
+    if (regel.lees(argc, static_cast<wchar_t**>(argv)) != MorvikOpdrachtRegel::DOORGAAN)
+        return false;
+
+    // A stop signal ends the program as the window would: the database
+    // stopped and closed, the settings written.
+    SetSignalHandler(SIGTERM, stopOpSignaal);
+    SetSignalHandler(SIGINT, stopOpSignaal);
+    SetSignalHandler(SIGHUP, stopOpSignaal);
+
+    // 4: the address option implies read-only and terminal mode, so it
+    // runs beside a windowed instance just as -nw and -ro do.
+    const bool weigerTweede = !regel.isTerminalModus() && !regel.isAlleenLezen();
+    if (onInitRoutines(wxSize(800, 600), weigerTweede) != 0)
+        return false;
+
+    // 5, 6: services. (Web view emulation levels have no form on Linux.)
+    registreerDiensten();
+    maakHulp();
+
+    // 9, 10 (the flags): the window reads them while it is built.
+    if (regel.isAlleenLezen())
+        zetAlleenLezenBijStart();
+    terminalModus = regel.isTerminalModus();
+
+    // 8: the main window.
+    ::hoofdVenster = new MorvikVensterDB(nullptr, 10000, _("The Morvik collections and projects  database"),
+                                       wxDefaultPosition, wxSize(1024, 768),
+                                       wxDEFAULT_FRAME_STYLE | wxBORDER_SIMPLE | wxFULL_REPAINT_ON_RESIZE);
+    wxSafeYield(::hoofdVenster, true);
+    zetHoofdVenster(::hoofdVenster, true);
+
+    // 10: terminal mode keeps the window hidden and logs to standard error.
+    bool resultaat;
+    if (terminalModus)
+    {
+        ::hoofdVenster->Enable();
+        ::hoofdVenster->Hide();
+        wxLog::FlushActive();
+        terminalLogDoel = new wxLogStderr;
+        delete wxLog::SetActiveTarget(terminalLogDoel);
+        DLOG_BERICHT(HERKOMST)("%s", _("Morvik start: Morvik is running in non-GUI mode."));
+        resultaat = true;
+    }
+    else
+        resultaat = ::hoofdVenster->Show();
+
+    // 11: a new database; the address option is not served then.
+    if (regel.geheugen)
+    {
+        DLOG_TRACE("(MorvikApplikatie::OnInit()) m optie : Een memory database wordt gestart.");
+        openGeheugenDB(wxEmptyString);
+        ::hoofdVenster->morvikStart(true, true, true);
+        return resultaat;
+    }
+    if (regel.nieuw)
+    {
+        DLOG_TRACE("(MorvikApplikatie::OnInit()) n optie : Een standaard database wordt gestart.");
+        nieuweDB(wxEmptyString);
+        ::hoofdVenster->morvikStart(true, true, true);
+        return resultaat;
+    }
+
+    // 12: the splash picture.
+    if (!terminalModus)
+        toonOpstartScherm(MorvikOpdrachtRegel::geefOpstartTekst(), maakOpstartAfbeelding(), 3000,
+                          wxSPLASH_CENTRE_ON_SCREEN | wxSPLASH_TIMEOUT);
+
+    // 13, 14: the file named, or the last one (a first start offers one).
+    if (regel.bestandGegeven)
+        startMetBestand(regel.bestand);
+    else
+        startZonderBestand();
+
+    // 15: the server address, checked when the command line was read.
+    if (regel.adresGegeven)
+        DLOG_BERICHT(HERKOMST)("%s", _("Morvik start: The address of the Morvik HTTP server is:") + wxS(" ")
+                                         + MorvikOpdrachtRegel::geefAdresTekst(regel.serverAdres) + wxS(". ")
+                                         + _("This version of Morvik has no HTTP server yet: nothing listens on it."));
+    return resultaat;
+}
+
+void MorvikApplikatie::registreerDiensten()
+{
+    voegBeeldHandlerToe<wxPNGHandler>(wxBITMAP_TYPE_PNG);
+    voegBeeldHandlerToe<wxJPEGHandler>(wxBITMAP_TYPE_JPEG);
+    voegBeeldHandlerToe<wxGIFHandler>(wxBITMAP_TYPE_GIF);
+    voegBeeldHandlerToe<wxTGAHandler>(wxBITMAP_TYPE_TGA);
+    voegBeeldHandlerToe<wxTIFFHandler>(wxBITMAP_TYPE_TIFF);
+    if (!wxRichTextBuffer::FindHandler(wxRICHTEXT_TYPE_XML))
+        wxRichTextBuffer::AddHandler(new wxRichTextXMLHandler(wxS("XML"), wxS("xml"), wxRICHTEXT_TYPE_XML));
+    static bool archiefHandler = false;
+    if (!archiefHandler)
+    {
+        wxFileSystem::AddHandler(new wxArchiveFSHandler);
+        archiefHandler = true;
+    }
+}
+
+void MorvikApplikatie::maakHulp()
+{
+    if (hulpController)
+        return;
+    hulpController = new wxHtmlHelpController(wxHF_DEFAULT_STYLE, nullptr);
+    const wxString boek = zoekHulpBoek();
+    if (boek.empty() || !hulpController->Initialize(boek))
+        DLOG_TRACE("(MorvikApplikatie::OnInit()) : Het hulpbestand helpbestand is niet gevonden.");
+    hulpAanbieder = new wxHelpControllerHelpProvider(hulpController);
+    delete wxHelpProvider::Set(hulpAanbieder);
+}
+
+void MorvikApplikatie::zetAlleenLezenBijStart()
+{
+    if (!isOpen() || isAlleenLezen())
+    {
+        zetAlleenLezen(true);
+        return;
+    }
+    sluit();
+    open(true, wxEmptyString);
+}
+
+void MorvikApplikatie::startMetBestand(const wxString& pad)
+{
+    // Made absolute, so that the path stored as the last database still
+    // means this file at the next start from another folder.
+    wxFileName bestand(pad);
+    bestand.MakeAbsolute();
+    const wxString volledig = bestand.GetFullPath();
+    if (!wxFileName::FileExists(volledig) || !wxFileName::IsFileReadable(volledig))
+    {
+        DLOG_FOUT(HERKOMST)("%s", _("The presented path is not a readable file."));
+        return;
+    }
+    DLOG_TRACE("(MorvikApplikatie::OnInit()) : Het bestand %s wordt ingeladen.", volledig);
+    sluit();
+    if (openDBBestand(bestand, isAlleenLezen(), wxEmptyString) != 0)
+    {
+        DLOG_FOUT(HERKOMST)("%s", _("The presented file is not a Morvik database.\nLoading the file was cancelled."));
+        return;
+    }
+    DLOG_TRACE("(MorvikApplikatie::OnInit()) : Het bestand %s is ingeladen.", volledig);
+    if (::hoofdVenster->morvikStart(true, true, true) != 0)
+        DLOG_FOUT(HERKOMST)("%s", _("Morvik start: failed to start the database."));
+}
+
+void MorvikApplikatie::startZonderBestand()
+{
+    ZembrelWxConfig* instellingen = geefConfig();
+
+    // The interface language is asked for with the language command, which
+    // arrives with the settings; until then the start leaves it and its
+    // flag alone.
+
+    if (!valuta.isGeldig())
+    {
+        ValutaKeuzeDialoog dialoog(::hoofdVenster, valuta, instellingen, 10000, _("Currency selection"), wxDefaultPosition,
+                                   wxSize(400, 300), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
+        if (dialoog.ShowModal() == wxID_OK)
+            zetValuta(dialoog.geefGekozenValuta());
+    }
+
+    bool getoond = false;
+    instellingen->Read(TOVENAAR_GETOOND_SLEUTEL, &getoond, false);
+    if (getoond)
+    {
+        leesConfiguratie();
+        open(isAlleenLezen(), wxEmptyString);
+    }
+    else
+    {
+        biedDatabaseAan();
+        // Questions answered for nobody do not use up the first start.
+        if (!zonderGebruiker)
+        {
+            instellingen->Write(TOVENAAR_GETOOND_SLEUTEL, true);
+            instellingen->Flush();
+        }
+    }
+
+    // Nothing to start when nothing was opened.
+    if (::hoofdVenster->morvikStart(isOpen(), true, true) > 1)
+        DLOG_FOUT(HERKOMST)("%s", _("Morvik start: failed to start the database."));
+}
+
+int MorvikApplikatie::biedDatabaseAan()
+{
+    wxMessageDialog vraag(::hoofdVenster,
+                          _("Welcome to Morvik.") + NIEUWE_REGEL + _("Open an existing Morvik database or create a new one."),
+                          _("Morvik database"), wxYES_NO | wxCANCEL | wxICON_QUESTION);
+    vraag.SetYesNoCancelLabels(_("Open a database..."), _("Create a new database..."), _("Cancel"));
+    switch (vraag.ShowModal())
+    {
+    case wxID_YES:
+        return openDB(wxFileName(), isAlleenLezen(), wxEmptyString);
+    case wxID_NO:
+        return nieuweDB(wxEmptyString);
+    default:
+        return 1;
+    }
+}
+
+void MorvikApplikatie::stopNaSignaal()
+{
+    if (stopGevraagd)
+        return;
+    stopGevraagd = true;
+    const wxString bericht = _("Morvik stops: a stop signal was received.");
+    // The window's log would wait for a click on a message box.
+    if (terminalModus)
+        DLOG_BERICHT("MorvikApplikatie::stopNaSignaal")("%s", bericht);
+    else
+        std::fprintf(stderr, "%s\n", static_cast<const char*>(bericht.utf8_str()));
+
+    // Nothing may hold the stop up: the questions of our own dialogs that
+    // are open are cancelled, and later ones are answered No or Cancel.
+    static StopWeigeraar weigeraar;
+    weigeraar.Register();
+    for (wxWindow* venster : wxTopLevelWindows)
+        if (auto* dialoog = dynamic_cast<wxDialog*>(venster); dialoog && dialoog->IsModal())
+            dialoog->EndModal(wxID_CANCEL);
+    ExitMainLoop();
+}
+
+int MorvikApplikatie::OnRun()
+{
+    // A signal that came while the start still asked something.
+    const int resultaat = stopGevraagd ? 0 : SQLite3App::OnRun();
+    // The window stops the open database when it goes; the toolkit deletes
+    // it after OnExit.
+    if (stopGevraagd && ::hoofdVenster)
+    {
+        ::hoofdVenster->Destroy();
+        ::hoofdVenster = nullptr;
+    }
+    return resultaat;
+}

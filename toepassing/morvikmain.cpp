@@ -1,0 +1,78 @@
+// The program's entry point. The GTK toolkit cannot start without a
+// display, not even to print its usage, so main reads the command line
+// first: -h and -v are answered here; the server and no-window modes get a
+// private Xvfb when no display is there, on which every question is
+// answered No or Cancel; a windowed start without a display ends with a
+// pointer to those modes.
+
+#include "desktopDialoogWeigeraar.h"
+#include "desktopPriveScherm.h"
+#include "morvikOpdrachtRegel.h"
+#include "morvikbase.h"
+
+#include <wx/app.h>
+#include <wx/init.h>
+#include <wx/log.h>
+
+#include <clocale>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+int main(int argc, char** argv)
+{
+    // Arguments are read in the user's character set, as the toolkit will.
+    std::setlocale(LC_CTYPE, "");
+
+    MorvikOpdrachtRegel regel;
+    switch (regel.lees(argc, argv))
+    {
+    case MorvikOpdrachtRegel::BEANTWOORD:
+        return 0;
+    case MorvikOpdrachtRegel::FOUT:
+        return 1;
+    case MorvikOpdrachtRegel::DOORGAAN:
+        break;
+    }
+
+    // Static, so that an exit() from inside the toolkit still ends the
+    // server (its death signal covers a crash).
+    static DesktopPriveScherm priveScherm;
+    std::unique_ptr<DesktopDialoogWeigeraar> weigeraar;
+    if (!DesktopPriveScherm::heeftBeeldscherm())
+    {
+        if (!regel.isTerminalModus())
+        {
+            std::fputs("Morvik: no display was found. Without a display, start Morvik with -a address[:port] "
+                       "to serve a database, or with -nw to run it without a window.\n",
+                       stderr);
+            return 1;
+        }
+        std::string fout;
+        switch (priveScherm.start(fout))
+        {
+        case DesktopPriveScherm::GEEN_XVFB:
+            std::fputs("Morvik: no display was found, and Morvik needs Xvfb to run without one: install the package xvfb.\n",
+                       stderr);
+            return 2;
+        case DesktopPriveScherm::MISLUKT:
+            std::fprintf(stderr, "Morvik: no display was found, and a private display could not be started: %s\n",
+                         fout.c_str());
+            return 2;
+        case DesktopPriveScherm::GESTART:
+            break;
+        }
+        priveScherm.gebruik();
+        MorvikApplikatie::zetZonderGebruiker(true);
+        weigeraar = std::make_unique<DesktopDialoogWeigeraar>();
+        // Nobody sees the display: whatever is logged goes to standard error.
+        delete wxLog::SetActiveTarget(new wxLogStderr);
+    }
+
+    wxApp::SetInitializerFunction(wxCreateApp);
+    int resultaat = wxEntry(argc, argv);
+    weigeraar.reset();
+    priveScherm.stop();
+    // A start refused by OnInit comes back as -1.
+    return resultaat < 0 ? 1 : resultaat;
+}
