@@ -1,0 +1,347 @@
+// The program as a user starts it, run as a child process: the command
+// line's answers and errors, the starts without a display (a private Xvfb
+// that is gone again after SIGTERM, or a clear message), and the window on
+// a display with a data file.
+#include "morvikKindProces.h"
+#include "morvikTestApplikatie.h"
+
+#include "testomgeving.h"
+
+#include <gtest/gtest.h>
+#include <wx/file.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <dirent.h>
+#include <signal.h>
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace
+{
+    const char* const NIET_GUI = "Morvik is running in non-GUI mode.";
+
+    std::string leesBestand(const std::string& pad)
+    {
+        std::ifstream in(pad, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    bool bestaat(const std::string& pad)
+    {
+        struct stat st;
+        return stat(pad.c_str(), &st) == 0;
+    }
+
+    std::vector<std::string> mapInhoud(const std::string& map)
+    {
+        std::vector<std::string> namen;
+        if (DIR* d = opendir(map.c_str()))
+        {
+            while (dirent* e = readdir(d))
+                if (std::string(e->d_name) != "." && std::string(e->d_name) != "..")
+                    namen.push_back(e->d_name);
+            closedir(d);
+        }
+        return namen;
+    }
+
+    std::vector<std::string> regels(const std::string& tekst)
+    {
+        std::vector<std::string> uit;
+        std::istringstream in(tekst);
+        for (std::string r; std::getline(in, r);)
+            if (!r.empty())
+                uit.push_back(r);
+        return uit;
+    }
+}
+
+class MorvikProgramma : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (MorvikKindProces::programma().empty())
+            GTEST_SKIP() << "the program was not built";
+    }
+
+    // The child's PATH with a stand-in Xvfb in front that only leaves a
+    // mark: for the cases in which nothing may be started.
+    std::string padMetMerkXvfb()
+    {
+        const std::string map = MorvikTest::nieuweMap("merk-xvfb");
+        merk = map + "/gestart";
+        const std::string script = map + "/Xvfb";
+        std::ofstream(script) << "#!/bin/sh\ntouch '" << merk << "'\nexit 1\n";
+        chmod(script.c_str(), 0755);
+        return map + ":/usr/bin:/bin";
+    }
+
+    static MorvikKindProces::Instellingen zonderScherm()
+    {
+        return MorvikKindProces::Instellingen{};
+    }
+
+    // A data file with one collection of three items, made with the data
+    // operations and closed again (so that no open stamp stays in it).
+    std::string maakDemoBestand(const std::string& naam = "demo.dbmk")
+    {
+        MorvikTestApplikatie& app = morvikApp();
+        const std::string pad = MorvikTest::nieuweMap("demo") + "/" + naam;
+        EXPECT_FALSE(app.isOpen());
+        EXPECT_TRUE(wxFile().Create(wxString::FromUTF8(pad), true));
+        EXPECT_EQ(app.openDBBestand(wxFileName(wxString::FromUTF8(pad)), false, wxEmptyString), 0);
+        app.maakKomponentKolommen();
+        app.maakProjektKolommen();
+        EXPECT_EQ(app.startDatabase(), 0);
+        Verzameling v(wxS("Resistors and chips"), wxS("The drawers"), wxS("Electronic parts"), wxS("EUR"), wxImage());
+        EXPECT_EQ(app.voegToeVerzameling(v, 1), 0);
+        const char* namen[][4] = {{"LM317", "TO-220", "Texas", "Drawer 1"},
+                                  {"NE555", "DIP8", "Signetics", "Drawer 2"},
+                                  {"BC547", "TO-92", "Philips", "Drawer 3"}};
+        int aantal = 10;
+        for (const auto& n : namen)
+        {
+            Komponent k(v.naam, wxString::FromUTF8(n[0]), wxString::FromUTF8(n[1]), wxString::FromUTF8(n[2]),
+                        wxS("A part of the demo"), wxS("https://example.org/part"), wxEmptyString,
+                        wxString::FromUTF8(n[3]), aantal, 0.35f, v.label, wxDateTime(2, wxDateTime::Jan, 2024),
+                        wxDateTime(3, wxDateTime::Feb, 2024));
+            aantal += 15;
+            EXPECT_EQ(app.voegToe(k, v, 1), 0) << n[0];
+        }
+        app.stopDatabase();
+        app.sluit();
+        return pad;
+    }
+
+    // The child's private displays left in its runtime folder.
+    static std::vector<std::string> priveSchermMappen(const MorvikKindProces& kind)
+    {
+        std::vector<std::string> over;
+        for (const std::string& naam : mapInhoud(kind.geefHome() + "/runtime"))
+            if (naam.rfind("morvik-scherm-", 0) == 0)
+                over.push_back(naam);
+        return over;
+    }
+
+    std::string merk;
+};
+
+TEST_F(MorvikProgramma, OpdrachtRegelAntwoordenEnFouten)
+{
+    struct Geval
+    {
+        std::vector<std::string> argumenten;
+        int code;
+        const char* tekst; // in standard output for 0, standard error otherwise
+    };
+    const std::vector<Geval> gevallen = {
+        {{"-h"}, 0, "--address"},
+        {{"--help", "-m"}, 0, "Morvik file (*.dbmk)"},
+        {{"-v"}, 0, "Release date and version : 14.12.2024_3.9.2.a"},
+        {{"--port=x"}, 1, "Usage"},
+        {{"-p", "x"}, 1, "Usage"},
+        {{"-q"}, 1, "Usage"},
+        {{"a.dbmk", "b.dbmk"}, 1, "Usage"},
+        {{"-a", "127.0.0.1:0"}, 1, "is not a number from 1 to 65535"},
+        {{"-a", "127.0.0.1:70000"}, 1, "is not a number from 1 to 65535"},
+        {{"-a", "127.0.0.1:abc"}, 1, "is not a number from 1 to 65535"},
+        {{"-a", "no-such-host.invalid:8080"}, 1, "cannot be resolved"},
+    };
+    for (const Geval& geval : gevallen)
+    {
+        MorvikKindProces::Instellingen instellingen;
+        instellingen.pad = padMetMerkXvfb();
+        MorvikKindProces kind(geval.argumenten, instellingen);
+        EXPECT_EQ(kind.wachtOpEinde(), geval.code) << geval.argumenten[0] << "\n" << kind.alles();
+        const std::string& uit = geval.code == 0 && geval.argumenten[0] != "-v" ? kind.uitvoer() : kind.fouten();
+        EXPECT_NE(uit.find(geval.tekst), std::string::npos) << geval.argumenten[0] << "\n" << kind.alles();
+        // Nothing was started: no display, no settings written.
+        EXPECT_FALSE(bestaat(merk)) << geval.argumenten[0];
+        EXPECT_TRUE(mapInhoud(kind.geefHome() + "/config").empty()) << geval.argumenten[0];
+    }
+
+    // -v: exactly the notice and the release line, with a display too.
+    for (bool metBeeldscherm : {false, true})
+    {
+        MorvikKindProces::Instellingen instellingen;
+        instellingen.metBeeldscherm = metBeeldscherm;
+        MorvikKindProces kind({"-v"}, instellingen);
+        ASSERT_EQ(kind.wachtOpEinde(), 0) << kind.alles();
+        const std::vector<std::string> r = regels(kind.fouten());
+        ASSERT_EQ(r.size(), 2u) << kind.alles();
+        EXPECT_NE(r[0].find("Zembrel"), std::string::npos) << r[0];
+        EXPECT_EQ(r[1], "Release date and version : 14.12.2024_3.9.2.a");
+    }
+}
+
+TEST_F(MorvikProgramma, ZonderBeeldscherm)
+{
+    const std::string bestand = MorvikTest::nieuweMap("geen-scherm") + "/x.dbmk";
+    std::ofstream(bestand) << "";
+
+    // A windowed start points to the modes that need no display.
+    {
+        MorvikKindProces::Instellingen instellingen;
+        instellingen.pad = padMetMerkXvfb();
+        MorvikKindProces kind({bestand}, instellingen);
+        EXPECT_EQ(kind.wachtOpEinde(), 1) << kind.alles();
+        EXPECT_NE(kind.fouten().find("-a address"), std::string::npos) << kind.alles();
+        EXPECT_EQ(regels(kind.fouten()).size(), 1u) << kind.alles();
+        EXPECT_FALSE(bestaat(merk));
+    }
+    // No Xvfb to make one: one line naming the package.
+    const std::string leeg = MorvikTest::nieuweMap("leeg-pad");
+    for (const std::vector<std::string>& argumenten :
+         std::vector<std::vector<std::string>>{{"-a", "127.0.0.1", bestand}, {"-nw"}})
+    {
+        MorvikKindProces::Instellingen instellingen;
+        instellingen.pad = leeg;
+        MorvikKindProces kind(argumenten, instellingen);
+        EXPECT_EQ(kind.wachtOpEinde(), 2) << kind.alles();
+        EXPECT_NE(kind.fouten().find("install the package xvfb"), std::string::npos) << kind.alles();
+        EXPECT_EQ(regels(kind.fouten()).size(), 1u) << kind.alles();
+    }
+}
+
+TEST_F(MorvikProgramma, AdresZonderBeeldschermDraaitAlleenLezendTotSIGTERM)
+{
+    const std::string bestand = maakDemoBestand();
+    struct Geval
+    {
+        const char* adres;
+        const char* verwacht;
+    };
+    for (const Geval& geval : {Geval{"127.0.0.1", "127.0.0.1:2069"}, Geval{"localhost:8080", "127.0.0.1:8080"}})
+    {
+        const std::string voor = leesBestand(bestand);
+        MorvikKindProces kind({"-a", geval.adres, bestand}, zonderScherm());
+        ASSERT_TRUE(kind.wachtOpTekst(geval.verwacht)) << kind.alles();
+        EXPECT_NE(kind.fouten().find(NIET_GUI), std::string::npos) << kind.alles();
+        const std::vector<pid_t> xvfb = MorvikKindProces::kinderen(kind.geefPid(), "Xvfb");
+        ASSERT_EQ(xvfb.size(), 1u) << kind.alles();
+        EXPECT_EQ(priveSchermMappen(kind).size(), 1u);
+
+        kind.stuurSignaal(SIGTERM);
+        EXPECT_EQ(kind.wachtOpEinde(), 0) << kind.alles();
+        EXPECT_FALSE(MorvikKindProces::leeft(xvfb[0])) << "Xvfb left behind";
+        EXPECT_TRUE(priveSchermMappen(kind).empty());
+        // Read-only: the file is exactly as it was.
+        EXPECT_EQ(leesBestand(bestand), voor);
+        EXPECT_EQ(kind.fouten().find("error"), std::string::npos) << kind.alles();
+    }
+}
+
+TEST_F(MorvikProgramma, AdresMetOntbrekendBestandBlijftDraaien)
+{
+    const std::string ontbreekt = MorvikTest::nieuweMap("ontbreekt") + "/weg.dbmk";
+    MorvikKindProces kind({"-a", "127.0.0.1:8081", ontbreekt}, zonderScherm());
+    ASSERT_TRUE(kind.wachtOpTekst("127.0.0.1:8081")) << kind.alles();
+    EXPECT_NE(kind.fouten().find("The presented path is not a readable file."), std::string::npos) << kind.alles();
+    EXPECT_TRUE(MorvikKindProces::leeft(kind.geefPid()));
+    kind.stuurSignaal(SIGTERM);
+    EXPECT_EQ(kind.wachtOpEinde(), 0) << kind.alles();
+    EXPECT_FALSE(bestaat(ontbreekt));
+}
+
+TEST_F(MorvikProgramma, EersteStartZonderVensterBlijftNietHangen)
+{
+    MorvikKindProces kind({"-nw"}, zonderScherm());
+    ASSERT_TRUE(kind.wachtOpTekst(NIET_GUI)) << kind.alles();
+    // The questions of a first start are answered for nobody and logged.
+    ASSERT_TRUE(kind.wachtOpTekst("\"Morvik database\"")) << kind.alles();
+    EXPECT_NE(kind.fouten().find("\"Currency selection\" was answered Cancel."), std::string::npos) << kind.alles();
+    kind.stuurSignaal(SIGTERM);
+    EXPECT_EQ(kind.wachtOpEinde(), 0) << kind.alles();
+    // Answers nobody gave do not use up the first start.
+    const std::string instellingen = kind.geefHome() + "/config";
+    std::string alles;
+    for (const std::string& naam : mapInhoud(instellingen))
+        alles += leesBestand(instellingen + "/" + naam);
+    EXPECT_EQ(alles.find("TovenaarGetoond=1"), std::string::npos) << alles;
+}
+
+TEST_F(MorvikProgramma, GeheugenGaatVoorNieuw)
+{
+    MorvikKindProces kind({"-m", "-n", "-nw"}, zonderScherm());
+    ASSERT_TRUE(kind.wachtOpTekst(NIET_GUI)) << kind.alles();
+    kind.stuurSignaal(SIGTERM);
+    EXPECT_EQ(kind.wachtOpEinde(), 0) << kind.alles();
+    // "n" would have asked for a path; a memory start asks nothing.
+    EXPECT_EQ(kind.fouten().find("was answered"), std::string::npos) << kind.alles();
+    EXPECT_EQ(kind.fouten().find("rror"), std::string::npos) << kind.alles();
+}
+
+TEST_F(MorvikProgramma, PriveSchermSterftMetHetProgramma)
+{
+    // Orphans come to us, so that the server's end can be waited for.
+    ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+    pid_t xvfb = -1;
+    {
+        MorvikKindProces kind({"-nw", "-m"}, zonderScherm());
+        ASSERT_TRUE(kind.wachtOpTekst(NIET_GUI)) << kind.alles();
+        const std::vector<pid_t> gevonden = MorvikKindProces::kinderen(kind.geefPid(), "Xvfb");
+        ASSERT_EQ(gevonden.size(), 1u);
+        xvfb = gevonden[0];
+        kind.stuurSignaal(SIGKILL);
+        EXPECT_EQ(kind.wachtOpEinde(), 128 + SIGKILL);
+    }
+    // Killed with the program by its death signal; reaped here.
+    const int pidFd = static_cast<int>(syscall(SYS_pidfd_open, xvfb, 0));
+    ASSERT_GE(pidFd, 0);
+    pollfd einde{pidFd, POLLIN, 0};
+    EXPECT_EQ(poll(&einde, 1, 60000), 1) << "Xvfb outlived the program";
+    close(pidFd);
+    waitpid(xvfb, nullptr, WNOHANG);
+    prctl(PR_SET_CHILD_SUBREAPER, 0);
+    EXPECT_FALSE(MorvikKindProces::leeft(xvfb));
+}
+
+TEST_F(MorvikProgramma, VensterMetBestandOpHetBeeldscherm)
+{
+    const std::string bestand = maakDemoBestand();
+    MorvikTestApplikatie& app = morvikApp();
+    // Today's overview row comes back only when the program stops the file.
+    ASSERT_EQ(app.openDBBestand(wxFileName(wxString::FromUTF8(bestand)), false, wxEmptyString), 0);
+    ASSERT_EQ(app.executeEnkel(wxS("delete from databaseOverzicht")), 0);
+    app.sluit();
+
+    MorvikKindProces::Instellingen instellingen;
+    instellingen.metBeeldscherm = true;
+    MorvikKindProces kind({bestand}, instellingen);
+
+    MorvikKindProces::Instellingen hulp;
+    hulp.metBeeldscherm = true;
+    hulp.programma = "xdotool";
+    // The window takes the shown collection's type into its title.
+    MorvikKindProces zoek({"search", "--sync", "--onlyvisible", "--name", "^Morvik is now used for keeping track of"},
+                          hulp);
+    ASSERT_EQ(zoek.wachtOpEinde(), 0) << zoek.alles() << kind.alles();
+    EXPECT_FALSE(regels(zoek.uitvoer()).empty());
+
+    // The splash lies over the window for its first seconds.
+    const char* bewaar = std::getenv("MORVIK_SCHERMAFDRUK_MAP");
+    const std::string map = bewaar ? std::string(bewaar) : MorvikTest::nieuweMap("programma");
+    hulp.programma = "import";
+    MorvikKindProces foto({"-window", "root", map + "/morvik-start.png"}, hulp);
+    EXPECT_EQ(foto.wachtOpEinde(), 0) << foto.alles();
+    EXPECT_TRUE(bestaat(map + "/morvik-start.png"));
+
+    kind.stuurSignaal(SIGTERM);
+    EXPECT_EQ(kind.wachtOpEinde(), 0) << kind.alles();
+
+    // The file was started and stopped: the stop wrote today's overview row.
+    ASSERT_EQ(app.openDBBestand(wxFileName(wxString::FromUTF8(bestand)), true, wxEmptyString), 0);
+    EXPECT_GE(app.ExecuteScalar(wxS("select count(*) from databaseOverzicht where logdatum==date('now','localtime')")), 1);
+    app.sluit();
+}
