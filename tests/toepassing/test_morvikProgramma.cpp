@@ -282,6 +282,29 @@ TEST_F(MorvikProgramma, GeheugenGaatVoorNieuw)
     EXPECT_EQ(kind.fouten().find("rror"), std::string::npos) << kind.alles();
 }
 
+TEST_F(MorvikProgramma, TerminalModusToontGeenVenster)
+{
+    // On a display too: the window exists but is never shown.
+    MorvikKindProces::Instellingen instellingen;
+    instellingen.metBeeldscherm = true;
+    MorvikKindProces kind({"-nw", "-m"}, instellingen);
+    ASSERT_TRUE(kind.wachtOpTekst(NIET_GUI)) << kind.alles();
+
+    MorvikKindProces::Instellingen hulp;
+    hulp.metBeeldscherm = true;
+    hulp.programma = "xdotool";
+    // Every window of the process, then the visible ones: there are some,
+    // and none of them is shown.
+    MorvikKindProces alle({"search", "--sync", "--pid", std::to_string(kind.geefPid())}, hulp);
+    ASSERT_EQ(alle.wachtOpEinde(), 0) << alle.alles();
+    MorvikKindProces zichtbaar({"search", "--onlyvisible", "--pid", std::to_string(kind.geefPid())}, hulp);
+    EXPECT_EQ(zichtbaar.wachtOpEinde(), 1) << zichtbaar.alles();
+    EXPECT_TRUE(regels(zichtbaar.uitvoer()).empty());
+
+    kind.stuurSignaal(SIGTERM);
+    EXPECT_EQ(kind.wachtOpEinde(), 0) << kind.alles();
+}
+
 TEST_F(MorvikProgramma, PriveSchermSterftMetHetProgramma)
 {
     // Orphans come to us, so that the server's end can be waited for.
