@@ -30,6 +30,8 @@
 #include <csignal>
 #include <cstdio>
 
+#include <pthread.h>
+
 namespace
 {
     const char* const HERKOMST = "MorvikApplikatie::OnInit";
@@ -144,11 +146,25 @@ bool MorvikApplikatie::OnInit()
     if (regel.lees(argc, static_cast<wchar_t**>(argv)) != MorvikOpdrachtRegel::DOORGAAN)
         return false;
 
+    // Terminal mode logs to standard error from here on, so that nothing
+    // of the start waits for a message box nobody sees.
+    if (regel.isTerminalModus())
+    {
+        terminalLogDoel = new wxLogStderr;
+        delete wxLog::SetActiveTarget(terminalLogDoel);
+    }
+
     // A stop signal ends the program as the window would: the database
     // stopped and closed, the settings written.
     SetSignalHandler(SIGTERM, stopOpSignaal);
     SetSignalHandler(SIGINT, stopOpSignaal);
     SetSignalHandler(SIGHUP, stopOpSignaal);
+    // main held them back until now.
+    sigset_t stopSignalen;
+    sigemptyset(&stopSignalen);
+    for (int signaal : {SIGTERM, SIGINT, SIGHUP})
+        sigaddset(&stopSignalen, signaal);
+    pthread_sigmask(SIG_UNBLOCK, &stopSignalen, nullptr);
 
     // 4: the address option implies read-only and terminal mode, so it
     // runs beside a windowed instance just as -nw and -ro do.
@@ -172,15 +188,12 @@ bool MorvikApplikatie::OnInit()
     wxSafeYield(::hoofdVenster, true);
     zetHoofdVenster(::hoofdVenster, true);
 
-    // 10: terminal mode keeps the window hidden and logs to standard error.
+    // 10: terminal mode keeps the window hidden (its log is in place).
     bool resultaat;
     if (terminalModus)
     {
         ::hoofdVenster->Enable();
         ::hoofdVenster->Hide();
-        wxLog::FlushActive();
-        terminalLogDoel = new wxLogStderr;
-        delete wxLog::SetActiveTarget(terminalLogDoel);
         DLOG_BERICHT(HERKOMST)("%s", _("Morvik start: Morvik is running in non-GUI mode."));
         resultaat = true;
     }

@@ -12,15 +12,26 @@
 
 #include <wx/app.h>
 #include <wx/init.h>
-#include <wx/log.h>
 
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <string>
 
+#include <pthread.h>
+
 int main(int argc, char** argv)
 {
+    // A stop signal waits until OnInit has the toolkit's handlers in place,
+    // so that even an early one ends the program in order (the private
+    // display included).
+    sigset_t stopSignalen;
+    sigemptyset(&stopSignalen);
+    for (int signaal : {SIGTERM, SIGINT, SIGHUP})
+        sigaddset(&stopSignalen, signaal);
+    pthread_sigmask(SIG_BLOCK, &stopSignalen, nullptr);
+
     // Arguments are read in the user's character set, as the toolkit will.
     std::setlocale(LC_CTYPE, "");
 
@@ -65,8 +76,6 @@ int main(int argc, char** argv)
         priveScherm.gebruik();
         MorvikApplikatie::zetZonderGebruiker(true);
         weigeraar = std::make_unique<DesktopDialoogWeigeraar>();
-        // Nobody sees the display: whatever is logged goes to standard error.
-        delete wxLog::SetActiveTarget(new wxLogStderr);
     }
 
     wxApp::SetInitializerFunction(wxCreateApp);

@@ -311,6 +311,11 @@ DesktopPriveScherm::Resultaat DesktopPriveScherm::start(std::string& fout)
         // Its own process group: a Ctrl+C in the terminal reaches only us,
         // and we end the server after the toolkit let go of it.
         ::setpgid(0, 0);
+        // The parent may hold its stop signals back while it starts; the
+        // server must feel SIGTERM from the start.
+        sigset_t geen;
+        ::sigemptyset(&geen);
+        ::sigprocmask(SIG_SETMASK, &geen, nullptr);
         ::prctl(PR_SET_PDEATHSIG, SIGTERM);
         if (::getppid() != ouder)
             ::_exit(1);

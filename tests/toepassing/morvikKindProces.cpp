@@ -93,8 +93,18 @@ MorvikKindProces::MorvikKindProces(const std::vector<std::string>& argumenten, c
     posix_spawn_file_actions_addopen(&acties, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(&acties, uit[1], STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&acties, fout[1], STDERR_FILENO);
-    if (posix_spawnp(&pid, argv[0], &acties, nullptr, argv.data(), envp.data()) != 0)
+    posix_spawnattr_t attributen;
+    posix_spawnattr_init(&attributen);
+    sigset_t masker;
+    sigemptyset(&masker);
+    if (instellingen.stopSignalenUitgesteld)
+        for (int signaal : {SIGTERM, SIGINT, SIGHUP})
+            sigaddset(&masker, signaal);
+    posix_spawnattr_setsigmask(&attributen, &masker);
+    posix_spawnattr_setflags(&attributen, POSIX_SPAWN_SETSIGMASK);
+    if (posix_spawnp(&pid, argv[0], &acties, &attributen, argv.data(), envp.data()) != 0)
         pid = -1;
+    posix_spawnattr_destroy(&attributen);
     posix_spawn_file_actions_destroy(&acties);
     close(uit[1]);
     close(fout[1]);

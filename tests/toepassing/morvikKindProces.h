@@ -27,6 +27,9 @@ public:
         std::map<std::string, std::string> extra;
         // Another program to run in the same way (xdotool, import).
         std::string programma;
+        // Starts it with SIGTERM, SIGINT and SIGHUP held back, so that a
+        // signal sent at once is certain to wait for the program's handler.
+        bool stopSignalenUitgesteld = false;
     };
 
     // The path of the built program.

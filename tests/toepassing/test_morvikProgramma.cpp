@@ -242,6 +242,19 @@ TEST_F(MorvikProgramma, AdresZonderBeeldschermDraaitAlleenLezendTotSIGTERM)
     }
 }
 
+TEST_F(MorvikProgramma, VroegSignaalStoptNetjes)
+{
+    // SIGTERM before the program could handle it: it waits, and the start
+    // ends in order with nothing left behind.
+    MorvikKindProces::Instellingen instellingen;
+    instellingen.stopSignalenUitgesteld = true;
+    MorvikKindProces kind({"-a", "127.0.0.1", "-m"}, instellingen);
+    kind.stuurSignaal(SIGTERM);
+    EXPECT_EQ(kind.wachtOpEinde(), 0) << kind.alles();
+    EXPECT_NE(kind.fouten().find("a stop signal was received"), std::string::npos) << kind.alles();
+    EXPECT_TRUE(priveSchermMappen(kind).empty());
+}
+
 TEST_F(MorvikProgramma, AdresMetOntbrekendBestandBlijftDraaien)
 {
     const std::string ontbreekt = MorvikTest::nieuweMap("ontbreekt") + "/weg.dbmk";
