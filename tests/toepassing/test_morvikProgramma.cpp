@@ -286,13 +286,19 @@ TEST_F(MorvikProgramma, EersteStartZonderVensterBlijftNietHangen)
 
 TEST_F(MorvikProgramma, GeheugenGaatVoorNieuw)
 {
-    MorvikKindProces kind({"-m", "-n", "-nw"}, zonderScherm());
-    ASSERT_TRUE(kind.wachtOpTekst(NIET_GUI)) << kind.alles();
-    kind.stuurSignaal(SIGTERM);
-    EXPECT_EQ(kind.wachtOpEinde(), 0) << kind.alles();
-    // "n" would have asked for a path; a memory start asks nothing.
-    EXPECT_EQ(kind.fouten().find("was answered"), std::string::npos) << kind.alles();
-    EXPECT_EQ(kind.fouten().find("rror"), std::string::npos) << kind.alles();
+    for (const std::vector<std::string>& argumenten :
+         std::vector<std::vector<std::string>>{{"-m", "-n", "-nw"}, {"-a", "127.0.0.1:8082", "-m", "-n"}})
+    {
+        MorvikKindProces kind(argumenten, zonderScherm());
+        ASSERT_TRUE(kind.wachtOpTekst(NIET_GUI)) << kind.alles();
+        kind.stuurSignaal(SIGTERM);
+        EXPECT_EQ(kind.wachtOpEinde(), 0) << kind.alles();
+        // "n" would have asked for a path; a memory start asks nothing.
+        EXPECT_EQ(kind.fouten().find("was answered"), std::string::npos) << kind.alles();
+        EXPECT_EQ(kind.fouten().find("rror"), std::string::npos) << kind.alles();
+        // A new database is not served.
+        EXPECT_EQ(kind.fouten().find("8082"), std::string::npos) << kind.alles();
+    }
 }
 
 TEST_F(MorvikProgramma, TerminalModusToontGeenVenster)
