@@ -58,9 +58,8 @@ void MorvikVensterDB::wisselVerzameling(bool voorkeurenBewaard)
         }
         verzameling = applikatie->geefVerzameling(0, wxEmptyString, false);
         gridBasis->zetTabelNaam(verzameling.zicht);
-        const int rijen = applikatie->geefAantalRijen(verzameling.zicht);
-        if (rijen > 0)
-            gridBasis->reserveerRijen(0, 0, static_cast<size_t>(rijen));
+        // No count(*) to reserve room first: on a large collection it costs
+        // as much as the query itself, and the loader sizes the list anyway.
         soort = applikatie->geefToepassingSoort(verzameling.soort, 1);
         SetTitle(_("Morvik is now used for keeping track of") + wxS(" ") + soort.naam);
         zetStatusTekst(wxS("\"") + verzameling.label + wxS("\" ") + _("is active now."), 4);
