@@ -1,9 +1,11 @@
 // Reading a whole collection of 100,000 items the way the grid does it,
 // against the same select stepped through the plain SQLite C API into
 // plain structs, and a project's availability view of 200 lines. Prints
-// the median of five runs of each, the ratio, and the memory the held
-// records take. Run by hand; it needs a display (xvfb-run will do).
+// the median of the runs of each, the ratio, the memory the held records
+// take and the peak resident memory. Run by hand in a Release build; it
+// needs a display (xvfb-run will do).
 
+#include "morvikGeheugenPoel.h"
 #include "morvikbase.h"
 
 #include <wx/app.h>
@@ -29,7 +31,7 @@ namespace
 {
     const int AANTAL_ITEMS = 100000;
     const int AANTAL_LIJNEN = 200;
-    const int HERHALINGEN = 5;
+    const int HERHALINGEN = 7;
 
     struct KaleRij
     {
@@ -43,6 +45,34 @@ namespace
     {
         const unsigned char* t = sqlite3_column_text(st, i);
         return t ? std::string(reinterpret_cast<const char*>(t)) : std::string();
+    }
+
+    // The strongest plain form: room for every row at once.
+    void leesKaal(sqlite3* db, std::vector<KaleRij>& rijen)
+    {
+        rijen.reserve(AANTAL_ITEMS);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, "select * from kompZicht0", -1, &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW)
+        {
+            KaleRij r;
+            r.naam = kolomTekst(st, 0);
+            r.verpakking = kolomTekst(st, 1);
+            r.fabrikant = kolomTekst(st, 2);
+            r.beschrijving = kolomTekst(st, 3);
+            r.url = kolomTekst(st, 4);
+            r.streepjeskode = kolomTekst(st, 5);
+            r.lokatie = kolomTekst(st, 6);
+            r.aantal = sqlite3_column_int(st, 7);
+            r.eenheidprijs = sqlite3_column_double(st, 8);
+            r.waarde = sqlite3_column_double(st, 9);
+            r.maakDatum = kolomTekst(st, 10);
+            r.modDatum = kolomTekst(st, 11);
+            r.afbeeldingAanwezig = sqlite3_column_int(st, 12);
+            r.streepjesAfbeeldingAanwezig = sqlite3_column_int(st, 13);
+            rijen.push_back(std::move(r));
+        }
+        sqlite3_finalize(st);
     }
 
     double nu()
@@ -165,21 +195,7 @@ int main(int argc, char** argv)
             stop("selection failed");
         const wxString select = wxS("select * from kompZicht0");
 
-        // (a) the grid's read through query into records.
-        std::vector<double> a;
-        size_t rijenA = 0;
-        for (int i = 0; i <= HERHALINGEN; ++i)
-        {
-            KomponentLijst lijst;
-            const double t0 = nu();
-            if (app.query(select, lijst, wxEmptyString) != 0)
-                stop("the item query failed");
-            if (i > 0) // the first run warms the cache and builds the map
-                a.push_back(nu() - t0);
-            rijenA = lijst.size();
-        }
-
-        // (b) the same select through the C API into plain structs, on a
+        // The same select through the C API into plain structs, on a
         // connection of its own with the page cache and memory map of ours,
         // so that both read from memory after the first run.
         sqlite3* db = nullptr;
@@ -191,41 +207,31 @@ int main(int argc, char** argv)
         sqlite3_exec(db, instellingen.utf8_str(), nullptr, nullptr, nullptr);
         std::printf("page cache %d, memory map %d bytes on both connections\n", app.executeScalar(wxS("pragma cache_size")),
                     app.executeScalar(wxS("pragma mmap_size")));
-        std::vector<double> b;
-        size_t rijenB = 0;
+
+        // (a) and (b) take turns, so that a busy machine slows both alike.
+        // The first round warms the caches and builds the column map.
+        std::vector<double> a, b;
+        size_t rijenA = 0, rijenB = 0;
         for (int i = 0; i <= HERHALINGEN; ++i)
         {
-            std::vector<KaleRij> rijen;
-            const double t0 = nu();
-            // The strongest plain form: room for every row at once.
-            rijen.reserve(AANTAL_ITEMS);
-            sqlite3_stmt* st = nullptr;
-            sqlite3_prepare_v2(db, "select * from kompZicht0", -1, &st, nullptr);
-            while (sqlite3_step(st) == SQLITE_ROW)
             {
-                KaleRij r;
-                r.naam = kolomTekst(st, 0);
-                r.verpakking = kolomTekst(st, 1);
-                r.fabrikant = kolomTekst(st, 2);
-                r.beschrijving = kolomTekst(st, 3);
-                r.url = kolomTekst(st, 4);
-                r.streepjeskode = kolomTekst(st, 5);
-                r.lokatie = kolomTekst(st, 6);
-                r.aantal = sqlite3_column_int(st, 7);
-                r.eenheidprijs = sqlite3_column_double(st, 8);
-                r.waarde = sqlite3_column_double(st, 9);
-                r.maakDatum = kolomTekst(st, 10);
-                r.modDatum = kolomTekst(st, 11);
-                r.afbeeldingAanwezig = sqlite3_column_int(st, 12);
-                r.streepjesAfbeeldingAanwezig = sqlite3_column_int(st, 13);
-                rijen.push_back(std::move(r));
+                KomponentLijst lijst;
+                const double t0 = nu();
+                if (app.query(select, lijst, wxEmptyString) != 0)
+                    stop("the item query failed");
+                if (i > 0)
+                    a.push_back(nu() - t0);
+                rijenA = lijst.size();
             }
-            sqlite3_finalize(st);
-            if (i > 0)
-                b.push_back(nu() - t0);
-            rijenB = rijen.size();
+            {
+                std::vector<KaleRij> rijen;
+                const double t0 = nu();
+                leesKaal(db, rijen);
+                if (i > 0)
+                    b.push_back(nu() - t0);
+                rijenB = rijen.size();
+            }
         }
-        sqlite3_close(db);
 
         // (c) the project's availability view through query.
         std::vector<double> c;
@@ -241,15 +247,28 @@ int main(int argc, char** argv)
             lijnen = lijst.size();
         }
 
-        // Memory of the records held: the heap in use with and without the list.
+        // Memory held per row: what the heap grew by, less what the record
+        // pool took for slots it keeps, plus the pool's slots handed out.
+        auto gehouden = [] {
+            return static_cast<long long>(heapInGebruik()) - static_cast<long long>(MorvikGeheugenPoel::gereserveerd())
+                + static_cast<long long>(MorvikGeheugenPoel::inGebruik());
+        };
         malloc_trim(0);
-        const size_t voor = heapInGebruik();
-        size_t perItem = 0;
+        long long perItem = 0, perRij = 0;
         {
+            const long long voor = gehouden();
             KomponentLijst lijst;
             app.query(select, lijst, wxEmptyString);
-            perItem = (heapInGebruik() - voor) / std::max<size_t>(lijst.size(), 1);
+            perItem = (gehouden() - voor) / static_cast<long long>(std::max<size_t>(lijst.size(), 1));
         }
+        malloc_trim(0);
+        {
+            const long long voor = gehouden();
+            std::vector<KaleRij> rijen;
+            leesKaal(db, rijen);
+            perRij = (gehouden() - voor) / static_cast<long long>(std::max<size_t>(rijen.size(), 1));
+        }
+        sqlite3_close(db);
         struct rusage gebruik;
         getrusage(RUSAGE_SELF, &gebruik);
 
@@ -257,8 +276,10 @@ int main(int argc, char** argv)
         std::printf("(a) query into KomponentLijst:        %8.1f ms median of %d (%zu rows)\n", ma, HERHALINGEN, rijenA);
         std::printf("(b) plain SQLite C API into structs:  %8.1f ms median of %d (%zu rows)\n", mb, HERHALINGEN, rijenB);
         std::printf("(c) project availability view query:  %8.2f ms median of %d (%zu lines)\n", mc, HERHALINGEN, lijnen);
-        std::printf("ratio a/b: %.2f (target at most 1.5)\n", ma / mb);
-        std::printf("memory per item held: %zu bytes (target at most 1024)\n", perItem);
+        std::printf("ratio a/b: %.2f (target at most 1.5, with the grid refresh on top)\n", ma / mb);
+        std::printf("memory per item held: %lld bytes (target at most 1024; plain structs %lld)\n", perItem, perRij);
+        std::printf("record pool: %zu KB reserved, %zu KB in use\n", MorvikGeheugenPoel::gereserveerd() / 1024,
+                    MorvikGeheugenPoel::inGebruik() / 1024);
         std::printf("peak resident memory: %ld KB\n", gebruik.ru_maxrss);
 
         app.stopDatabase();

@@ -10,6 +10,8 @@
 // OnderdeelBron interface.
 
 #include "morvikAfbeelding.h"
+#include "morvikGeheugenPoel.h"
+#include "morvikKompakteTekst.h"
 #include "morvikLijst.h"
 #include "morvikSchema.h"
 
@@ -26,7 +28,8 @@ class Verzameling;
 wxDateTime morvikVandaag();
 
 // ---------------------------------------------------------------- Komponent
-// One item of a collection.
+// One item of a collection. The grid holds whole collections of them, so
+// the texts are kept compactly (see KompakteTekst) and read as wxString.
 class Komponent
 {
 public:
@@ -39,8 +42,19 @@ public:
     // Placeholder item of a project line whose collection item is not at
     // hand: it carries the line's item identity only.
     explicit Komponent(const ProjektOnderdeel& projektOnderdeel);
+    // For the item reader: collection and label shared by every row, the
+    // other texts filled afterwards from the database's own bytes.
+    Komponent(const KompakteTekst& verzameling, const KompakteTekst& verzamelingLabel, int aantal,
+              float eenheidprijs, const wxDateTime& maakDatum, const wxDateTime& modDatum);
     Komponent(const Komponent&) = default;
     Komponent& operator=(const Komponent&) = default;
+    Komponent(Komponent&&) = default;
+    Komponent& operator=(Komponent&&) = default;
+
+    // Lists hold their records one by one; whole collections are reloaded
+    // after every search, so they come from the record pool.
+    static void* operator new(size_t grootte) { return MorvikGeheugenPoel::neem(grootte); }
+    static void operator delete(void* plek, size_t grootte) noexcept { MorvikGeheugenPoel::geefTerug(plek, grootte); }
 
     // Equal when the eight identifying and descriptive texts are equal.
     bool operator==(const Komponent& ander) const;
@@ -68,15 +82,15 @@ public:
     // when nothing did.
     int vervangTekst(const wxString& tekst, const wxString& vervanging, bool hoofdletters, bool heelVeld);
 
-    wxString verzameling;
-    wxString naam;
-    wxString verpakking;
-    wxString fabrikant;
-    wxString beschrijving;
-    wxString url;
-    wxString streepjeskode;
-    wxString lokatie;
-    wxString verzamelingLabel;
+    KompakteTekst verzameling;
+    KompakteTekst naam;
+    KompakteTekst verpakking;
+    KompakteTekst fabrikant;
+    KompakteTekst beschrijving;
+    KompakteTekst url;
+    KompakteTekst streepjeskode;
+    KompakteTekst lokatie;
+    KompakteTekst verzamelingLabel;
     int aantal = 0;
     float eenheidprijs = 0.0f;
     float waarde = 0.0f;

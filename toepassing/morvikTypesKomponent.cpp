@@ -24,6 +24,14 @@ Komponent::Komponent(const wxString& verzameling, const wxString& naam, const wx
 {
 }
 
+Komponent::Komponent(const KompakteTekst& verzameling, const KompakteTekst& verzamelingLabel, int aantal,
+                     float eenheidprijs, const wxDateTime& maakDatum, const wxDateTime& modDatum)
+    : verzameling(verzameling), verzamelingLabel(verzamelingLabel), aantal(aantal), eenheidprijs(eenheidprijs),
+      waarde(static_cast<float>(aantal) * eenheidprijs), maakDatum(maakDatum),
+      modDatum(modDatum.IsValid() ? modDatum : morvikVandaag())
+{
+}
+
 Komponent::Komponent(const ProjektOnderdeel& lijn)
     : verzameling(MorvikSchema::nietBeschikbaar), naam(lijn.onderdeel), verpakking(lijn.verpakking),
       fabrikant(lijn.fabrikant), beschrijving(MorvikSchema::nietBeschikbaar),
@@ -46,11 +54,13 @@ bool Komponent::operator!=(const Komponent& ander) const
 
 namespace
 {
-    bool gelijk(const wxString& a, const wxString& b, bool hoofdletters)
+    bool gelijk(const KompakteTekst& a, const KompakteTekst& b, bool hoofdletters)
     {
+        if (hoofdletters)
+            return a == b;
         if (a.length() != b.length())
             return false;
-        return hoofdletters ? a == b : a.CmpNoCase(b) == 0;
+        return a.CmpNoCase(b) == 0;
     }
 }
 

@@ -44,25 +44,27 @@ namespace
         return true;
     }
 
-    bool gelijkAanEen(const wxString& tekst, std::initializer_list<const wxString*> velden)
+    template <class Veld>
+    bool gelijkAanEen(const wxString& tekst, std::initializer_list<const Veld*> velden)
     {
-        for (const wxString* veld : velden)
+        for (const Veld* veld : velden)
             if (*veld == tekst)
                 return true;
         return false;
     }
 
-    bool bevatIn(const wxString& tekst, std::initializer_list<const wxString*> velden, bool hoofdletters)
+    template <class Veld>
+    bool bevatIn(const wxString& tekst, std::initializer_list<const Veld*> velden, bool hoofdletters)
     {
         if (hoofdletters)
         {
-            for (const wxString* veld : velden)
+            for (const Veld* veld : velden)
                 if (veld->Contains(tekst))
                     return true;
             return false;
         }
         const wxString klein = tekst.Lower();
-        for (const wxString* veld : velden)
+        for (const Veld* veld : velden)
             if (veld->Lower().Contains(klein))
                 return true;
         return false;
@@ -71,18 +73,19 @@ namespace
     // The loose step: separators in the search text stand for any one
     // character, and then texts and fields are compared with all separators
     // left out. Case always counts here.
-    bool losGevonden(const wxString& tekst, std::initializer_list<const wxString*> velden)
+    template <class Veld>
+    bool losGevonden(const wxString& tekst, std::initializer_list<const Veld*> velden)
     {
         wxString patroon(tekst);
         for (const wxString& teken : scheidingstekens())
             patroon.Replace(teken, wxS("?"), true);
         patroon = wxS("*") + patroon + wxS("*");
-        for (const wxString* veld : velden)
+        for (const Veld* veld : velden)
             if (wxMatchWild(patroon, *veld, false))
                 return true;
 
         patroon.Replace(wxS("?"), wxEmptyString, true);
-        for (const wxString* veld : velden)
+        for (const Veld* veld : velden)
         {
             wxString kaal(*veld);
             for (const wxString& teken : scheidingstekens())
@@ -94,11 +97,12 @@ namespace
         return false;
     }
 
-    bool zoekInVelden(const wxString& tekst, std::initializer_list<const wxString*> velden,
+    template <class Veld>
+    bool zoekInVelden(const wxString& tekst, std::initializer_list<const Veld*> velden,
                       bool hoofdletters, bool heelVeld)
     {
         const wxString klein = hoofdletters ? wxString() : tekst.Lower();
-        for (const wxString* veld : velden)
+        for (const Veld* veld : velden)
         {
             if (heelVeld && veld->length() != tekst.length())
                 continue;
@@ -110,11 +114,13 @@ namespace
 
     // Replaces every occurrence, left to right without overlaps, keeping the
     // letter case of the rest of the field. True when the field changed.
-    bool vervangInVeld(wxString& veld, const wxString& tekst, const wxString& vervanging,
+    template <class Veld>
+    bool vervangInVeld(Veld& doel, const wxString& tekst, const wxString& vervanging,
                        bool hoofdletters, bool heelVeld)
     {
         if (tekst.empty())
             return false;
+        const wxString veld = doel;
         if (heelVeld && veld.length() != tekst.length())
             return false;
         // Lower() maps character for character, so positions carry over.
@@ -136,7 +142,7 @@ namespace
         resultaat += veld.substr(van);
         if (resultaat == veld)
             return false;
-        veld = resultaat;
+        doel = resultaat;
         return true;
     }
 
@@ -191,7 +197,7 @@ bool Komponent::zoekTekst(const wxString& tekst, bool hoofdletters, bool heelVel
 int Komponent::vervangTekst(const wxString& tekst, const wxString& vervanging, bool hoofdletters, bool heelVeld)
 {
     bool veranderd = false;
-    for (wxString* veld : {&naam, &verpakking, &fabrikant, &beschrijving, &url, &streepjeskode, &lokatie})
+    for (KompakteTekst* veld : {&naam, &verpakking, &fabrikant, &beschrijving, &url, &streepjeskode, &lokatie})
         veranderd |= vervangInVeld(*veld, tekst, vervanging, hoofdletters, heelVeld);
     return veranderd ? 0 : 2;
 }

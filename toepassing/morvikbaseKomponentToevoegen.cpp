@@ -44,7 +44,7 @@ int MorvikApplikatie::zoekKomponentIds(const Komponent& komponent, const wxStrin
     ids[0] = geefVasteWaardeID(1, komponent.fabrikant, 0, alias);
     ids[1] = geefVasteWaardeID(0, komponent.verpakking, 0, alias);
     ids[2] = geefVasteWaardeID(2, komponent.lokatie, 0, alias);
-    const wxString* namen[3] = {&komponent.fabrikant, &komponent.verpakking, &komponent.lokatie};
+    const KompakteTekst* namen[3] = {&komponent.fabrikant, &komponent.verpakking, &komponent.lokatie};
     for (int i = 0; i < 3; ++i)
         if (ids[i] == 0)
         {

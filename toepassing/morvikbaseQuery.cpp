@@ -11,6 +11,8 @@
 
 #include <sqlite3.h>
 
+#include <memory>
+
 namespace
 {
     const wxString ONGELDIG_VELD = wxS("Invalid field name");
@@ -135,51 +137,50 @@ int MorvikApplikatie::query(const wxString& sql, KomponentLijst& lijst, const wx
 
     const std::vector<int32_t>& k = komponentenKolomIndex;
     const bool gecombineerd = static_cast<size_t>(aantalKolommen) != k.size();
-    wxString tabel, label;
+    // Collection and label are the same for a run of rows: each record
+    // shares them instead of holding copies.
+    KompakteTekst tabel, label;
     if (!gecombineerd)
     {
         tabel = verzamelingNaam.empty() ? huidigeVerzamelingNaam : verzamelingNaam;
         label = geefVerzamelingLabel(verzamelingNaam);
     }
-    auto tekst = [st](int positie) {
-        return MorvikLeesHulp::tekstUitUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, positie)),
-                                            static_cast<size_t>(sqlite3_column_bytes(st, positie)));
-    };
     auto datum = [st](int positie) {
         return MorvikLeesHulp::leesDatum(reinterpret_cast<const char*>(sqlite3_column_text(st, positie)));
     };
     lijst.Clear();
     int resultaat = 0;
-    wxString vorigLabel;
     for (; stap == SQLITE_ROW; stap = sqlite3_step(st))
     {
         try
         {
             if (gecombineerd)
             {
-                label = tekst(0);
-                if (label != vorigLabel)
+                const char* labelBytes = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+                const size_t labelLengte = static_cast<size_t>(sqlite3_column_bytes(st, 0));
+                if (!label.isGelijkUtf8(labelBytes ? labelBytes : "", labelLengte))
                 {
+                    label.zetUtf8(labelBytes, labelLengte);
                     tabel = geefVerzamelingNaam(label, wxEmptyString);
-                    vorigLabel = label;
                 }
             }
             for (int32_t positie : k)
                 controleerPositie(positie, aantalKolommen);
-            // Built empty and filled by swapping: the texts are not copied twice.
-            Komponent* komponent = new Komponent(tabel, wxString(), wxString(), wxString(), wxString(), wxString(), wxString(),
-                                                 wxString(), sqlite3_column_int(st, k[7]),
-                                                 static_cast<float>(sqlite3_column_double(st, k[8])), label, datum(k[9]),
-                                                 datum(k[10]));
-            // wxString has no move assignment: a swap keeps each text one allocation.
-            wxString* velden[7] = {&komponent->naam, &komponent->verpakking, &komponent->fabrikant, &komponent->beschrijving,
-                                   &komponent->url, &komponent->streepjeskode, &komponent->lokatie};
+            auto komponent = std::make_unique<Komponent>(tabel, label, sqlite3_column_int(st, k[7]),
+                                                         static_cast<float>(sqlite3_column_double(st, k[8])),
+                                                         datum(k[9]), datum(k[10]));
+            // The seven texts straight from SQLite's bytes into one block.
+            KompakteTekst* velden[7] = {&komponent->naam, &komponent->verpakking, &komponent->fabrikant,
+                                        &komponent->beschrijving, &komponent->url, &komponent->streepjeskode,
+                                        &komponent->lokatie};
+            KompakteTekst::Stuk stukken[7];
             for (size_t i = 0; i < 7; ++i)
             {
-                wxString waarde = tekst(k[i]);
-                velden[i]->swap(waarde);
+                const char* bytes = reinterpret_cast<const char*>(sqlite3_column_text(st, k[i]));
+                stukken[i] = {velden[i], bytes, static_cast<size_t>(sqlite3_column_bytes(st, k[i]))};
             }
-            lijst.Add(komponent);
+            KompakteTekst::zetUtf8(stukken, 7);
+            lijst.Add(komponent.release());
         }
         catch (const wxSQLite3Exception& fout)
         {

@@ -62,9 +62,9 @@ TEST(Komponent, GelijkheidEnSleutel)
     EXPECT_TRUE(a == b);
     EXPECT_FALSE(a != b);
 
-    wxString Komponent::*teksten[] = {&Komponent::verzameling, &Komponent::naam, &Komponent::verpakking,
-                                      &Komponent::fabrikant, &Komponent::beschrijving, &Komponent::url,
-                                      &Komponent::streepjeskode, &Komponent::lokatie};
+    KompakteTekst Komponent::*teksten[] = {&Komponent::verzameling, &Komponent::naam, &Komponent::verpakking,
+                                           &Komponent::fabrikant, &Komponent::beschrijving, &Komponent::url,
+                                           &Komponent::streepjeskode, &Komponent::lokatie};
     for (auto veld : teksten)
     {
         Komponent c = a;
