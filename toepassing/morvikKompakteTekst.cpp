@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstring>
 #include <new>
+#include <ostream>
 #include <stdexcept>
 #include <vector>
 
@@ -128,9 +129,11 @@ namespace
 
 KompakteTekst& KompakteTekst::operator=(const KompakteTekst& ander) noexcept
 {
+    // Held before the old one is let go: ander may be this very field.
+    const char* nieuw = ander.tekst;
     ander.houdVast();
     laatLos();
-    tekst = ander.tekst;
+    tekst = nieuw;
     return *this;
 }
 
@@ -264,7 +267,7 @@ bool KompakteTekst::isGeldigeUtf8(const char* utf8, size_t lengte) noexcept
 void KompakteTekst::zetUtf8(const char* utf8, size_t lengte)
 {
     const Stuk stuk{this, utf8, lengte};
-    zetUtf8(&stuk, 1);
+    vulSamen(&stuk, 1);
 }
 
 void KompakteTekst::zetUtf8(const char* utf8)
@@ -272,7 +275,7 @@ void KompakteTekst::zetUtf8(const char* utf8)
     zetUtf8(utf8, utf8 ? std::strlen(utf8) : 0);
 }
 
-void KompakteTekst::zetUtf8(const Stuk* stukken, size_t aantal)
+void KompakteTekst::vulSamen(const Stuk* stukken, size_t aantal)
 {
     constexpr size_t MEESTE = 16;
     if (aantal > MEESTE)
@@ -404,4 +407,9 @@ bool operator<(const KompakteTekst& a, const KompakteTekst& b) noexcept
     const size_t nb = b.utf8Lengte();
     const int c = std::memcmp(a.utf8(), b.utf8(), na < nb ? na : nb);
     return c < 0 || (c == 0 && na < nb);
+}
+
+std::ostream& operator<<(std::ostream& uit, const KompakteTekst& tekst)
+{
+    return uit.write(tekst.utf8(), static_cast<std::streamsize>(tekst.utf8Lengte()));
 }

@@ -15,6 +15,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iosfwd>
 
 class KompakteTekst
 {
@@ -80,7 +81,7 @@ public:
         const char* utf8;
         size_t lengte;
     };
-    static void zetUtf8(const Stuk* stukken, size_t aantal);
+    static void vulSamen(const Stuk* stukken, size_t aantal);
 
     bool operator==(const KompakteTekst& ander) const noexcept;
     bool IsSameAs(const wxString& ander, bool hoofdletters = true) const;
@@ -163,6 +164,8 @@ inline bool operator!=(const char* a, const KompakteTekst& b) noexcept
 }
 // UTF-8 byte order is code point order, which is wxString's order here.
 bool operator<(const KompakteTekst& a, const KompakteTekst& b) noexcept;
+// The UTF-8 bytes, as test failures and logs show them.
+std::ostream& operator<<(std::ostream& uit, const KompakteTekst& tekst);
 
 // A field passed to wxString::Format or a log call formats as its text
 // ("%s"), like the wxString it replaced.

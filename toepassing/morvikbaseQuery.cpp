@@ -179,7 +179,7 @@ int MorvikApplikatie::query(const wxString& sql, KomponentLijst& lijst, const wx
                 const char* bytes = reinterpret_cast<const char*>(sqlite3_column_text(st, k[i]));
                 stukken[i] = {velden[i], bytes, static_cast<size_t>(sqlite3_column_bytes(st, k[i]))};
             }
-            KompakteTekst::zetUtf8(stukken, 7);
+            KompakteTekst::vulSamen(stukken, 7);
             lijst.Add(komponent.release());
         }
         catch (const wxSQLite3Exception& fout)

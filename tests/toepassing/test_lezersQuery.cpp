@@ -193,6 +193,52 @@ TEST_F(QueryTest, HuidigeVerzamelingEnProjektKiezen)
     EXPECT_EQ(app.selecteerProjekt(0, w("AlleProjektTabellen")), 2);
 }
 
+TEST_F(QueryTest, TekstenKomenOngeschondenUitDeDatabase)
+{
+    // Texts as users type them, a long one, a missing one and bytes that
+    // are no UTF-8 (read as empty, as before).
+    const std::string lang = std::string(3000, 'x') + "Ω";
+    item(0, "10 µF ±20%", 1, 2, 1, 4, 0.1, "Ω \"quoted\" 'single' 𝄞");
+    sql(wxS("update komponenten0 set url = NULL, streepjeskode = cast(x'C328' as text) where naam like '10 %'"));
+    sql(wxS("update komponenten0 set beschrijving = ") + SQLite3Basis::maakTekstLiteraal(w(lang.c_str())) +
+        wxS(" where naam == 'R2'"));
+    ASSERT_EQ(app.selecteerVerzameling(1, w("Resistors")), 0);
+    KomponentLijst lijst;
+    ASSERT_EQ(app.query(w("select * from kompZicht0 order by naam"), lijst, wxEmptyString), 0);
+    ASSERT_EQ(lijst.size(), 3u);
+    const Komponent& mu = lijst[0];
+    EXPECT_EQ(s(mu.naam), "10 µF ±20%");
+    EXPECT_EQ(s(mu.beschrijving), "Ω \"quoted\" 'single' 𝄞");
+    EXPECT_EQ(s(mu.verpakking), "DIP8");
+    EXPECT_EQ(s(mu.fabrikant), "Maker B");
+    EXPECT_EQ(s(mu.lokatie), "Drawer 1");
+    EXPECT_TRUE(mu.url.empty());
+    EXPECT_TRUE(mu.streepjeskode.empty());
+    EXPECT_EQ(s(lijst[2].beschrijving), lang);
+
+    // Records share the collection's texts and outlive their list.
+    EXPECT_EQ(lijst[0].verzamelingLabel.utf8(), lijst[2].verzamelingLabel.utf8());
+    const Komponent bewaard = lijst[2];
+    lijst.Clear();
+    EXPECT_EQ(s(bewaard.beschrijving), lang);
+    EXPECT_EQ(s(bewaard.verzameling), "komponenten0");
+    EXPECT_EQ(s(bewaard.verzamelingLabel), "Resistors");
+
+    // All collections: each row finds its table by a label of any text.
+    verzameling(2, "Kondensatoren µ");
+    item(2, "C µ1", 2, 1, 2, 1, 1.0);
+    unies();
+    app.kiesAlleVerzamelingen();
+    ASSERT_EQ(app.query(w("select * from verzamelingTotaalOverZichtZicht order by naam"), lijst, wxEmptyString), 0);
+    ASSERT_EQ(lijst.size(), 6u);
+    std::vector<std::string> gevonden;
+    for (const Komponent& k : lijst)
+        gevonden.push_back(s(k.naam) + "|" + s(k.verzameling) + "|" + s(k.verzamelingLabel));
+    EXPECT_EQ(gevonden, (std::vector<std::string>{"10 µF ±20%|komponenten0|Resistors", "C µ1|komponenten2|Kondensatoren µ",
+                                                  "C1|komponenten1|Caps", "C2|komponenten1|Caps",
+                                                  "R1|komponenten0|Resistors", "R2|komponenten0|Resistors"}));
+}
+
 TEST_F(QueryTest, OnderdelenOpzoeken)
 {
     item(0, "R1", 2, 1, 1, 1, 1.0);
