@@ -210,8 +210,11 @@ int main(int argc, char** argv)
 
         // (a) and (b) take turns, so that a busy machine slows both alike.
         // The first round warms the caches and builds the column map.
-        std::vector<double> a, b;
+        // (a2) reads again into one list kept between rounds, as the grid
+        // does; its time includes deleting the rows read before.
+        std::vector<double> a, a2, b;
         size_t rijenA = 0, rijenB = 0;
+        KomponentLijst gridLijst;
         for (int i = 0; i <= HERHALINGEN; ++i)
         {
             {
@@ -224,6 +227,15 @@ int main(int argc, char** argv)
                 rijenA = lijst.size();
             }
             {
+                const double t0 = nu();
+                if (app.query(select, gridLijst, wxEmptyString) != 0)
+                    stop("the item query failed");
+                if (i > 0)
+                    a2.push_back(nu() - t0);
+                if (gridLijst.size() != rijenA)
+                    stop("the kept list read another number of rows");
+            }
+            {
                 std::vector<KaleRij> rijen;
                 const double t0 = nu();
                 leesKaal(db, rijen);
@@ -232,6 +244,8 @@ int main(int argc, char** argv)
                 rijenB = rijen.size();
             }
         }
+
+        gridLijst.Clear();
 
         // (c) the project's availability view through query.
         std::vector<double> c;
@@ -272,11 +286,12 @@ int main(int argc, char** argv)
         struct rusage gebruik;
         getrusage(RUSAGE_SELF, &gebruik);
 
-        const double ma = mediaan(a), mb = mediaan(b), mc = mediaan(c);
-        std::printf("(a) query into KomponentLijst:        %8.1f ms median of %d (%zu rows)\n", ma, HERHALINGEN, rijenA);
+        const double ma = mediaan(a), ma2 = mediaan(a2), mb = mediaan(b), mc = mediaan(c);
+        std::printf("(a) query into a new KomponentLijst:  %8.1f ms median of %d (%zu rows)\n", ma, HERHALINGEN, rijenA);
+        std::printf("(a2) query again into the kept list:  %8.1f ms median of %d (old rows deleted)\n", ma2, HERHALINGEN);
         std::printf("(b) plain SQLite C API into structs:  %8.1f ms median of %d (%zu rows)\n", mb, HERHALINGEN, rijenB);
         std::printf("(c) project availability view query:  %8.2f ms median of %d (%zu lines)\n", mc, HERHALINGEN, lijnen);
-        std::printf("ratio a/b: %.2f (target at most 1.5, with the grid refresh on top)\n", ma / mb);
+        std::printf("ratio a/b: %.2f, a2/b: %.2f (target at most 1.5, with the grid refresh on top)\n", ma / mb, ma2 / mb);
         std::printf("memory per item held: %lld bytes (target at most 1024; plain structs %lld)\n", perItem, perRij);
         std::printf("record pool: %zu KB reserved, %zu KB in use\n", MorvikGeheugenPoel::gereserveerd() / 1024,
                     MorvikGeheugenPoel::inGebruik() / 1024);

@@ -106,7 +106,14 @@ public:
             verwijderElement(element);
         std::vector<T*>().swap(elementen);
     }
-    void Empty() { Clear(); }
+    // Deletes every record and keeps the storage for a list of the same
+    // size, as wx's arrays do: a list refilled again and again reuses it.
+    void Empty()
+    {
+        for (T* element : elementen)
+            verwijderElement(element);
+        elementen.clear();
+    }
     // Room for at least n records, so that a fill does not grow step by step.
     void reserve(size_t n) { elementen.reserve(n); }
     void Shrink() { elementen.shrink_to_fit(); }

@@ -11,6 +11,8 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
+#include <cstring>
 #include <memory>
 
 namespace
@@ -145,10 +147,33 @@ int MorvikApplikatie::query(const wxString& sql, KomponentLijst& lijst, const wx
         tabel = verzamelingNaam.empty() ? huidigeVerzamelingNaam : verzamelingNaam;
         label = geefVerzamelingLabel(verzamelingNaam);
     }
-    auto datum = [st](int positie) {
-        return MorvikLeesHulp::leesDatum(reinterpret_cast<const char*>(sqlite3_column_text(st, positie)));
+    // Rows of one import or one day's work share their dates: the last text
+    // of each date column is kept with its date.
+    struct LaatsteDatum
+    {
+        char tekst[16];
+        size_t lengte = SIZE_MAX; // nothing kept
+        wxDateTime datum;
     };
-    lijst.Clear();
+    LaatsteDatum laatste[2];
+    auto datum = [st](int positie, LaatsteDatum& vorig) {
+        const char* tekst = reinterpret_cast<const char*>(sqlite3_column_text(st, positie));
+        const size_t lengte = static_cast<size_t>(sqlite3_column_bytes(st, positie));
+        if (!tekst)
+            tekst = "";
+        if (lengte == vorig.lengte && std::memcmp(tekst, vorig.tekst, lengte) == 0)
+            return vorig.datum;
+        vorig.datum = MorvikLeesHulp::leesDatum(tekst);
+        vorig.lengte = SIZE_MAX;
+        if (lengte < sizeof vorig.tekst)
+        {
+            std::memcpy(vorig.tekst, tekst, lengte);
+            vorig.lengte = lengte;
+        }
+        return vorig.datum;
+    };
+    // The records go, the room for their pointers stays for the new rows.
+    lijst.Empty();
     int resultaat = 0;
     for (; stap == SQLITE_ROW; stap = sqlite3_step(st))
     {
@@ -168,7 +193,7 @@ int MorvikApplikatie::query(const wxString& sql, KomponentLijst& lijst, const wx
                 controleerPositie(positie, aantalKolommen);
             auto komponent = std::make_unique<Komponent>(tabel, label, sqlite3_column_int(st, k[7]),
                                                          static_cast<float>(sqlite3_column_double(st, k[8])),
-                                                         datum(k[9]), datum(k[10]));
+                                                         datum(k[9], laatste[0]), datum(k[10], laatste[1]));
             // The seven texts straight from SQLite's bytes into one block.
             KompakteTekst* velden[7] = {&komponent->naam, &komponent->verpakking, &komponent->fabrikant,
                                         &komponent->beschrijving, &komponent->url, &komponent->streepjeskode,
