@@ -210,11 +210,16 @@ int main(int argc, char** argv)
 
         // (a) and (b) take turns, so that a busy machine slows both alike.
         // The first round warms the caches and builds the column map.
-        // (a2) reads again into one list kept between rounds, as the grid
-        // does; its time includes deleting the rows read before.
         std::vector<double> a, a2, b;
         size_t rijenA = 0, rijenB = 0;
-        KomponentLijst gridLijst;
+        auto kaal = [&](int ronde) {
+            std::vector<KaleRij> rijen;
+            const double t0 = nu();
+            leesKaal(db, rijen);
+            if (ronde > 0)
+                b.push_back(nu() - t0);
+            rijenB = rijen.size();
+        };
         for (int i = 0; i <= HERHALINGEN; ++i)
         {
             {
@@ -226,25 +231,22 @@ int main(int argc, char** argv)
                     a.push_back(nu() - t0);
                 rijenA = lijst.size();
             }
-            {
-                const double t0 = nu();
-                if (app.query(select, gridLijst, wxEmptyString) != 0)
-                    stop("the item query failed");
-                if (i > 0)
-                    a2.push_back(nu() - t0);
-                if (gridLijst.size() != rijenA)
-                    stop("the kept list read another number of rows");
-            }
-            {
-                std::vector<KaleRij> rijen;
-                const double t0 = nu();
-                leesKaal(db, rijen);
-                if (i > 0)
-                    b.push_back(nu() - t0);
-                rijenB = rijen.size();
-            }
+            kaal(i);
         }
-
+        // (a2) reads again into one list kept between rounds, as the grid
+        // does; its time includes deleting the rows read before.
+        KomponentLijst gridLijst;
+        for (int i = 0; i <= HERHALINGEN; ++i)
+        {
+            const double t0 = nu();
+            if (app.query(select, gridLijst, wxEmptyString) != 0)
+                stop("the item query failed");
+            if (i > 0)
+                a2.push_back(nu() - t0);
+            if (gridLijst.size() != rijenA)
+                stop("the kept list read another number of rows");
+            kaal(i);
+        }
         gridLijst.Clear();
 
         // (c) the project's availability view through query.
@@ -289,7 +291,7 @@ int main(int argc, char** argv)
         const double ma = mediaan(a), ma2 = mediaan(a2), mb = mediaan(b), mc = mediaan(c);
         std::printf("(a) query into a new KomponentLijst:  %8.1f ms median of %d (%zu rows)\n", ma, HERHALINGEN, rijenA);
         std::printf("(a2) query again into the kept list:  %8.1f ms median of %d (old rows deleted)\n", ma2, HERHALINGEN);
-        std::printf("(b) plain SQLite C API into structs:  %8.1f ms median of %d (%zu rows)\n", mb, HERHALINGEN, rijenB);
+        std::printf("(b) plain SQLite C API into structs:  %8.1f ms median of %zu (%zu rows)\n", mb, b.size(), rijenB);
         std::printf("(c) project availability view query:  %8.2f ms median of %d (%zu lines)\n", mc, HERHALINGEN, lijnen);
         std::printf("ratio a/b: %.2f, a2/b: %.2f (target at most 1.5, with the grid refresh on top)\n", ma / mb, ma2 / mb);
         std::printf("memory per item held: %lld bytes (target at most 1024; plain structs %lld)\n", perItem, perRij);

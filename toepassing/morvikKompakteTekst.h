@@ -69,7 +69,8 @@ public:
     size_t Len() const noexcept { return length(); }
 
     // Takes UTF-8 bytes as they are, without a wxString in between. Bytes
-    // that are no valid UTF-8 give the empty text, as wx's converter does.
+    // that are no valid UTF-8 give the empty text, as wx's converter gives
+    // for all but a few odd forms it lets through.
     void zetUtf8(const char* utf8, size_t lengte);
     void zetUtf8(const char* utf8);
 

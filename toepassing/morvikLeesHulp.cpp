@@ -6,9 +6,11 @@
 
 #include <wx/intl.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace MorvikLeesHulp
 {
@@ -29,6 +31,61 @@ namespace MorvikLeesHulp
 
     namespace
     {
+        // Local midnight costs a time-zone look-up per call and a collection
+        // holds few distinct dates, so they are kept: an open-addressed
+        // table (no node per date, no division) as the grid reads a date or
+        // two for every row. Key 0 marks a free place.
+        class BekendeDatums
+        {
+        public:
+            const wxDateTime* zoek(int sleutel) const
+            {
+                for (size_t i = plaats(sleutel);; i = (i + 1) & (plekken.size() - 1))
+                {
+                    if (plekken[i].first == sleutel)
+                        return &plekken[i].second;
+                    if (plekken[i].first == 0)
+                        return nullptr;
+                }
+            }
+            void bewaar(int sleutel, const wxDateTime& datum)
+            {
+                if (2 * (aantal + 1) > plekken.size())
+                {
+                    // Past the most dates worth keeping it starts afresh.
+                    std::vector<std::pair<int, wxDateTime>> oud(plekken.size() >= GROOTSTE ? BEGIN : 2 * plekken.size());
+                    oud.swap(plekken);
+                    aantal = 0;
+                    if (plekken.size() > oud.size())
+                        for (const auto& plek : oud)
+                            if (plek.first != 0)
+                                zet(plek.first, plek.second);
+                }
+                zet(sleutel, datum);
+            }
+
+        private:
+            static constexpr size_t BEGIN = 1024;
+            static constexpr size_t GROOTSTE = 65536;
+
+            size_t plaats(int sleutel) const
+            {
+                const uint64_t h = static_cast<uint64_t>(static_cast<uint32_t>(sleutel)) * 0x9E3779B97F4A7C15ull;
+                return static_cast<size_t>(h >> 32) & (plekken.size() - 1);
+            }
+            void zet(int sleutel, const wxDateTime& datum)
+            {
+                size_t i = plaats(sleutel);
+                while (plekken[i].first != 0)
+                    i = (i + 1) & (plekken.size() - 1);
+                plekken[i] = {sleutel, datum};
+                ++aantal;
+            }
+
+            std::vector<std::pair<int, wxDateTime>> plekken = std::vector<std::pair<int, wxDateTime>>(BEGIN);
+            size_t aantal = 0;
+        };
+
         // The form every date of a data set is stored in; the grid reads a
         // whole collection at a time, so it is parsed without wx's parser.
         bool leesIsoDatum(const char* utf8, wxDateTime& datum)
@@ -37,26 +94,26 @@ namespace MorvikLeesHulp
             if (std::strlen(utf8) != 10 || utf8[4] != '-' || utf8[7] != '-' || !cijfers(utf8, 4, jaar) ||
                 !cijfers(utf8 + 5, 2, maand) || !cijfers(utf8 + 8, 2, dag))
                 return false;
-            if (maand < 1 || maand > 12 || dag < 1 ||
-                dag > wxDateTime::GetNumberOfDays(static_cast<wxDateTime::Month>(maand - 1), jaar))
+            if (maand < 1 || maand > 12 || dag < 1)
             {
                 datum = wxDateTime();
                 return true;
             }
-            // Local midnight costs a time-zone look-up per call; a
-            // collection holds few distinct dates, so they are kept.
-            thread_local std::unordered_map<int, wxDateTime> bekend;
+            thread_local BekendeDatums bekend;
+            // Never 0: the month is at least 1.
             const int sleutel = jaar * 10000 + maand * 100 + dag;
-            auto gevonden = bekend.find(sleutel);
-            if (gevonden != bekend.end())
+            if (const wxDateTime* gevonden = bekend.zoek(sleutel))
             {
-                datum = gevonden->second;
+                datum = *gevonden;
                 return true;
             }
-            if (bekend.size() > 20000)
-                bekend.clear();
+            if (dag > wxDateTime::GetNumberOfDays(static_cast<wxDateTime::Month>(maand - 1), jaar))
+            {
+                datum = wxDateTime();
+                return true;
+            }
             datum = wxDateTime(static_cast<wxDateTime::wxDateTime_t>(dag), static_cast<wxDateTime::Month>(maand - 1), jaar);
-            bekend.emplace(sleutel, datum);
+            bekend.bewaar(sleutel, datum);
             return true;
         }
 

@@ -16,7 +16,7 @@ TEST(MorvikLeesHulp, DatumUitCelTekst)
     const Geval gevallen[] = {
         {"2024-02-29", "2024-02-29"}, {"2023-02-29", ""},  {"2024-13-01", ""},         {"2024-00-10", ""},
         {"", ""},                     {"soon", ""},        {"2024-01-é1", ""},          
-        {"0001-01-01", "0001-01-01"}, {"20x4-01-01", ""},
+        {"0001-01-01", "0001-01-01"}, {"20x4-01-01", ""},  {"0000-00-00", ""},         {"2024-02-30", ""},
     };
     for (const Geval& geval : gevallen)
     {
@@ -33,6 +33,23 @@ TEST(MorvikLeesHulp, DatumUitCelTekst)
                 EXPECT_FALSE(datum.IsValid()) << geval.tekst;
         }
     }
+}
+
+TEST(MorvikLeesHulp, VeleDatumsBlijvenJuist)
+{
+    // More distinct dates than are kept at once: the kept ones grow, are
+    // let go and made again, and every reading stays the right day.
+    const wxDateTime begin(1, wxDateTime::Jan, 1900);
+    for (int ronde = 0; ronde < 2; ++ronde)
+        for (int dag = 0; dag < 40000; dag += 1 + ronde * 6)
+        {
+            const wxDateTime verwacht = begin + wxDateSpan::Days(dag);
+            const wxString tekst = verwacht.FormatISODate();
+            const wxDateTime gelezen = MorvikLeesHulp::leesDatum(tekst.utf8_str().data());
+            ASSERT_TRUE(gelezen.IsValid()) << tekst;
+            ASSERT_TRUE(gelezen.IsSameDate(verwacht)) << tekst;
+            ASSERT_EQ(gelezen.GetHour(), 0) << tekst;
+        }
 }
 
 TEST(MorvikLeesHulp, AliasEnTerm)
