@@ -199,7 +199,9 @@ wxFlexGridSizer* MorvikVensterDB::maakFilters(wxWindow* ouder)
                      "on the right."));
     rooster->Add(aantalFilterKeuze, 0, vlag, 0);
 
-    aantalFilterWaarde = new wxSpinCtrl(ouder, ID_AANTALFILTERWAARDE, wxS("0"), wxDefaultPosition, wxDefaultSize,
+    // GTK's spin control is wide by itself: a width that fits 100.
+    aantalFilterWaarde = new wxSpinCtrl(ouder, ID_AANTALFILTERWAARDE, wxS("0"), wxDefaultPosition,
+                                        wxSize(ouder->FromDIP(100), -1),
                                         wxSP_ARROW_KEYS | wxBORDER_SIMPLE, 0, 100, 0);
     tips(aantalFilterWaarde, wxTRANSLATE("Set the quantity filter value."),
          wxTRANSLATE("When performing a query with a quantity criterium, this will set the quantity."));

@@ -275,7 +275,7 @@ void MorvikVensterDB::maakInvoerPagina()
     tip(eenheidPrijsVeld, _("Enter the price in the given currency."));
     eenheidPrijsVeld->Bind(wxEVT_TEXT, &MorvikVensterDB::slaEventOver, this);
     prijsRooster->Add(eenheidPrijsVeld, 0, wxALIGN_CENTER_VERTICAL, 0);
-    aantalVeld = new wxSpinCtrl(p, ID_AANTAL, wxS("1"), wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS | wxSP_WRAP, 0,
+    aantalVeld = new wxSpinCtrl(p, ID_AANTAL, wxS("1"), wxDefaultPosition, wxSize(dip(110), -1), wxSP_ARROW_KEYS | wxSP_WRAP, 0,
                                 1000000, 1);
     aantalVeld->SetHelpText(_("This field defines the number of new items you put in storage or it defines the change "
                               "in number of an existing item."));
