@@ -230,9 +230,10 @@ namespace
 
 // ------------------------------------------------------------ search pages
 
-TEST_F(FormulierTest, SimpelZoekenTypenStartDeTimerEenKeer)
+// The field is usable while a view (not the plain result table) is shown.
+TEST_F(FormulierDBTest, SimpelZoekenTypenStartDeTimerEenKeer)
 {
-    bouw();
+    bouwEnStart();
     venster->hoofdSplitter->SetSashPosition(venster->FromDIP(100));
     venster->zoekNotebook->SetSelection(0);
     MorvikTest::verwerkEvents(150);
@@ -248,8 +249,10 @@ TEST_F(FormulierTest, SimpelZoekenTypenStartDeTimerEenKeer)
 
     // Without a window manager the keys go where the pointer is.
     wxUIActionSimulator sim;
-    sim.MouseMove(venster->simpelZoeken->GetScreenRect().GetLeftTop() + wxPoint(20, 8));
-    venster->simpelZoeken->SetFocus();
+    const wxRect veld = venster->simpelZoeken->GetScreenRect();
+    sim.MouseMove(wxPoint(veld.x + veld.width / 2, veld.y + veld.height / 2));
+    MorvikTest::verwerkEvents(30);
+    sim.MouseClick();
     MorvikTest::verwerkEvents(50);
     ASSERT_TRUE(sim.Text("lm317"));
     MorvikTest::verwerkEvents(20);
