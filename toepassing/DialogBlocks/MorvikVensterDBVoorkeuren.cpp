@@ -320,12 +320,16 @@ void MorvikVensterDB::leesInstellingen()
     zetVinkje(10233, ToonProjektToevoegingPaneel.isAan());
 
     // The grid font: an unusable stored description leaves the grid's own.
+    // Nothing stored leaves it too: the reader's colour default (0, black)
+    // would otherwise replace the grid's text colour on a first start.
     wxFontData fontData;
     fontData.SetInitialFont(grid->GetDefaultCellFont());
-    if (konfiguratie->leesFont(wxS("/Voorkeuren"), fontData) == 0 && fontData.GetChosenFont().IsOk())
+    if (config.HasEntry(wxS("/Voorkeuren/Font/InheemseBeschrijving")) &&
+        konfiguratie->leesFont(wxS("/Voorkeuren"), fontData) == 0 && fontData.GetChosenFont().IsOk())
     {
         grid->SetDefaultCellFont(fontData.GetChosenFont());
-        grid->SetDefaultCellTextColour(fontData.GetColour());
+        if (config.HasEntry(wxS("/Voorkeuren/Kleur")))
+            grid->SetDefaultCellTextColour(fontData.GetColour());
         pasGridHoogtesAan();
     }
 
