@@ -81,7 +81,7 @@ void MorvikVensterDB::maakInvoerPagina()
     invoerScroll = new wxScrolledWindow(uitgebreidPagina, ID_INVOERSCROLL, wxDefaultPosition, wxDefaultSize,
                                         wxBORDER_SUNKEN | wxHSCROLL | wxVSCROLL);
     uitgebreidSizer->Add(invoerScroll, 1, wxGROW | wxALL, uitgebreidPagina->FromDIP(3));
-    invoerScroll->SetScrollbars(1, 1, 0, 0);
+    invoerScroll->SetScrollRate(1, 1);
     // The form scrolls inside whatever room the splitter gives it; its
     // full size must not become the window's minimum.
     invoerScroll->SetMinSize(uitgebreidPagina->FromDIP(wxSize(200, 60)));
@@ -477,6 +477,10 @@ void MorvikVensterDB::sluitInvoerAf()
     verpakkingVeld->AutoComplete(new MorvikVasteSoortAutoCompleter(0, applikatie));
     fabrikantVeld->AutoComplete(new MorvikVasteSoortAutoCompleter(1, applikatie));
     lokatieVeld->AutoComplete(new MorvikVasteSoortAutoCompleter(2, applikatie));
+
+    // The form's final size, now that every control exists, is what the
+    // scrolled window scrolls over.
+    invoerScroll->FitInside();
 
     maakAfbeeldingMenu();
     maakBatchMenu();

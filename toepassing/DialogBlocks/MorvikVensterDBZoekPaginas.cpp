@@ -97,6 +97,9 @@ void MorvikVensterDB::maakZoekPaginas()
     auto* lijstKader = new wxStaticBox(batchPagina, wxID_ANY,
                                        _("Batch list. A checkmark means the item is not found in the above table."));
     auto* lijstSizer = new wxStaticBoxSizer(lijstKader, wxHORIZONTAL);
+    // The box is as wide as its title, which GTK does not wrap; the list
+    // inside keeps its own width.
+    lijstSizer->SetMinSize(wxSize(lijstKader->GetTextExtent(lijstKader->GetLabel()).x + batchPagina->FromDIP(20), -1));
     batchSizer->Add(lijstSizer, 0, wxALIGN_CENTER_VERTICAL | wxALL, batchPagina->FromDIP(2));
     // No proportion anywhere on its way up: the list keeps 250 x 100.
     batchLijst = new wxCheckListBox(lijstKader, ID_BATCHLIJST, wxDefaultPosition, lijstKader->FromDIP(wxSize(250, 100)),

@@ -68,6 +68,8 @@ namespace
         using MorvikVensterDB::herschalingBreedte;
         using MorvikVensterDB::hoofdSplitter;
         using MorvikVensterDB::huidigeZoekMachine;
+        using MorvikVensterDB::invoerPaneel;
+        using MorvikVensterDB::invoerScroll;
         using MorvikVensterDB::invoerToolBar;
         using MorvikVensterDB::kolomAanpassing;
         using MorvikVensterDB::leverancierKeuze;
@@ -504,8 +506,13 @@ TEST_F(FormulierTest, SchermafdrukkenZoekPaginasEnFormulier)
                 "formulier_" + std::to_string(grootte.x) + "x" + std::to_string(grootte.y) + "_" + std::to_string(pagina);
             EXPECT_TRUE(MorvikTest::bewaarSchermafdruk(venster, schermafdrukPad(naam.c_str())));
         }
-        // Nothing of the window wider than the screen asked for.
+        // Nothing of the window wider than the screen asked for; the form
+        // keeps its full size and scrolls where the page is smaller.
         EXPECT_LE(venster->GetSize().x, grootte.x);
+        const wxSize vol = venster->invoerPaneel->GetBestSize();
+        EXPECT_GE(venster->invoerPaneel->GetSize().x, vol.x);
+        EXPECT_GE(venster->invoerScroll->GetVirtualSize().x, vol.x);
+        EXPECT_GE(venster->invoerScroll->GetVirtualSize().y, vol.y);
         sluit();
         wisVoorkeuren();
     }
