@@ -841,3 +841,41 @@ TEST_F(FormulierTest, GeenOpslagNaDatabaseFout)
     EXPECT_EQ(na, voor);
 }
 
+
+TEST_F(FormulierTest, SchrijverZetDeStandaardenNaLegeVoorkeuren)
+{
+    bouw();
+    sluit();
+    const std::vector<std::pair<const char*, long>> verwacht = {
+        {"/Voorkeuren/autoNieuweVersieControle", 0},
+        {"/Voorkeuren/statischeQuery", 0},
+        {"/Voorkeuren/onmiddelijkeDelete", 1},
+        {"/Voorkeuren/gebruikBrowser", 0},
+        {"/Voorkeuren/veldenSchoonNaToevoeging", 1},
+        {"/Voorkeuren/genereerAutoOnderdeelNummer", 1},
+        {"/Voorkeuren/autoRijKolomBreedteBijstelling", 1},
+        {"/Voorkeuren/autoOverslaanSchalingCelStringGrootte", 100},
+        {"/Voorkeuren/Hoofdlettergevoeligheid", 0},
+        {"/Voorkeuren/ExacteOvereenkomstZoekaktie", 0},
+        {"/Voorkeuren/AfbeeldingAutoHerschaling/xSchaal", 256},
+        {"/Voorkeuren/QueryVertragingTijd", 400},
+        {"/Voorkeuren/VerzamelingAchtergrondKleur", 0xF0F0F0},
+        {"/Voorkeuren/ProjektAchtergrondKleur", 0x00D7FF},
+        {"/Voorkeuren/HuidigeLeverancier", 506},
+        {"/Voorkeuren/HuidigeZoekMachine", 10213},
+        {"/Operationeel/LaatstGebruikteZoekmethode", 1},
+        {"/Operationeel/Kolombreedten/Verzameling/Kolom13_Breedte", 100},
+        {"/Operationeel/Kolombreedten/Projekt/Kolom14_Breedte", 100},
+        {"/Operationeel/Webbrowser/webBrowserXGrootte", 500},
+    };
+    for (const auto& [sleutel, waarde] : verwacht)
+    {
+        long gelezen = -12345;
+        EXPECT_TRUE(config().Read(wxString::FromUTF8(sleutel), &gelezen)) << sleutel;
+        EXPECT_EQ(gelezen, waarde) << sleutel;
+    }
+    EXPECT_EQ(s(config().Read(wxS("/Voorkeuren/LeveranciersLabel27"), wxEmptyString)),
+              s(MorvikVensterDBKonstanten::standaardLeveranciers()[27]));
+    EXPECT_FALSE(config().HasEntry(wxS("/Operationeel/Webbrowser/webBrowserBladzijde")));
+    EXPECT_FALSE(config().HasEntry(wxS("/Voorkeuren/webBrowserBladzijde")));
+}
