@@ -33,6 +33,7 @@
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
 #include <wx/uiaction.h>
+#include <wx/valnum.h>
 
 #include <cstdlib>
 #include <functional>
@@ -61,6 +62,7 @@ namespace
         using MorvikVensterDB::autoToewijzing;
         using MorvikVensterDB::batchLijst;
         using MorvikVensterDB::batchMenu;
+        using MorvikVensterDB::eenheidPrijs;
         using MorvikVensterDB::eenheidPrijsVeld;
         using MorvikVensterDB::gebruikBrowser;
         using MorvikVensterDB::genereerAutoOnderdeelNummer;
@@ -878,4 +880,46 @@ TEST_F(FormulierTest, SchrijverZetDeStandaardenNaLegeVoorkeuren)
               s(MorvikVensterDBKonstanten::standaardLeveranciers()[27]));
     EXPECT_FALSE(config().HasEntry(wxS("/Operationeel/Webbrowser/webBrowserBladzijde")));
     EXPECT_FALSE(config().HasEntry(wxS("/Voorkeuren/webBrowserBladzijde")));
+}
+
+// The decimal separator is the locale's (the validator refuses typed
+// thousands separators: wxWidgets' own rule).
+TEST_F(FormulierTest, PrijsVeldInDeTaalVanDeGebruiker)
+{
+    struct Geval
+    {
+        wxLanguage taal;
+        const char* getypt;
+        const char* getoond;
+        float waarde;
+    };
+    const Geval gevallen[] = {
+        {wxLANGUAGE_ENGLISH_US, "1234.5", "1234.5", 1234.5f},
+        {wxLANGUAGE_ENGLISH_US, "12,50", "1250", 1250.0f},
+        {wxLANGUAGE_DUTCH, "12,50", "12,50", 12.5f},
+        {wxLANGUAGE_DUTCH, "1234.5", "12345", 12345.0f},
+    };
+    for (const Geval& geval : gevallen)
+    {
+        SCOPED_TRACE(geval.getypt);
+        wxLocale taal;
+        if (!taal.Init(geval.taal, wxLOCALE_DONT_LOAD_DEFAULT))
+            GTEST_SKIP() << "locale not installed";
+        bouw();
+        venster->hoofdSplitter->SetSashPosition(venster->FromDIP(100));
+        venster->zoekNotebook->SetSelection(2);
+        MorvikTest::verwerkEvents(100);
+        wxTextCtrl* prijs = venster->eenheidPrijsVeld;
+        wxUIActionSimulator sim;
+        sim.MouseMove(prijs->GetScreenRect().GetLeftTop() + wxPoint(8, 8));
+        prijs->SetFocus();
+        prijs->ChangeValue(wxEmptyString);
+        MorvikTest::verwerkEvents(30);
+        ASSERT_TRUE(sim.Text(geval.getypt));
+        MorvikTest::verwerkEvents(30);
+        EXPECT_EQ(s(prijs->GetValue()), geval.getoond);
+        ASSERT_TRUE(prijs->GetValidator()->TransferFromWindow());
+        EXPECT_FLOAT_EQ(venster->eenheidPrijs, geval.waarde);
+        sluit();
+    }
 }
