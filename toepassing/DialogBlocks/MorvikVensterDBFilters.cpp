@@ -17,6 +17,7 @@
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/toolbar.h>
 
 namespace
 {
@@ -89,8 +90,24 @@ void MorvikVensterDB::bindNogNietBeschikbaar()
         543,                      544,                    545,                     546,
         547,
     };
+    // Bound on our own controls and tools (a button elsewhere with the same
+    // id keeps its own rule; menu items have the menus' rule); the image
+    // menu's items on the window, which pops that menu up.
     for (int id : ids)
-        Bind(wxEVT_UPDATE_UI, &MorvikVensterDB::nogNietBeschikbaarUpdate, this, id);
+    {
+        if (id >= 543 && id <= 547)
+        {
+            Bind(wxEVT_UPDATE_UI, &MorvikVensterDB::nogNietBeschikbaarUpdate, this, id);
+            continue;
+        }
+        for (wxWindow* pagina : {static_cast<wxWindow*>(batchPagina), static_cast<wxWindow*>(uitgebreidPagina)})
+        {
+            if (wxWindow* control = pagina->FindWindow(id); control && control != invoerToolBar)
+                control->Bind(wxEVT_UPDATE_UI, &MorvikVensterDB::nogNietBeschikbaarUpdate, this, id);
+        }
+        if (invoerToolBar->FindById(id))
+            invoerToolBar->Bind(wxEVT_UPDATE_UI, &MorvikVensterDB::nogNietBeschikbaarUpdate, this, id);
+    }
 }
 
 // ------------------------------------------------------------ the query timer
