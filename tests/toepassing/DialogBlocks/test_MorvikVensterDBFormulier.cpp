@@ -504,6 +504,9 @@ TEST_F(FormulierTest, SchermafdrukkenZoekPaginasEnFormulier)
         {
             venster->zoekNotebook->SetSelection(static_cast<size_t>(pagina));
             MorvikTest::verwerkEvents(150);
+            venster->Layout();
+            venster->Refresh();
+            MorvikTest::verwerkEvents(300);
             const std::string naam =
                 "formulier_" + std::to_string(grootte.x) + "x" + std::to_string(grootte.y) + "_" + std::to_string(pagina);
             EXPECT_TRUE(MorvikTest::bewaarSchermafdruk(venster, schermafdrukPad(naam.c_str())));
