@@ -155,6 +155,11 @@ public:
     void zetAantalOperatoren(int32_t operator1, int32_t operator2, int32_t verbinding);
     void zetAfbeeldingFilter(int32_t waarde) { afbeeldingFilter = waarde; }
     void zetStreepjesAfbeeldingFilter(int32_t waarde) { streepjesAfbeeldingFilter = waarde; }
+    // The quantity and presence filters as last set.
+    int32_t geefAantalFilter1() const { return aantalFilter1; }
+    int32_t geefAantalOperator1() const { return aantalOperator1; }
+    int32_t geefAfbeeldingFilter() const { return afbeeldingFilter; }
+    int32_t geefStreepjesAfbeeldingFilter() const { return streepjesAfbeeldingFilter; }
     void zetStreepjesKodeExakt(int waarde) { streepjesKodeExakt.zet(waarde); }
     void zetOvereenkomstModi(bool verpakking, bool fabrikant, bool lokatie);
     void zetKommentaarFilter(const wxString& tekst, int32_t beschikbaarheid, int32_t modus);

@@ -19,6 +19,10 @@
 //   MorvikVensterDBGereedschap.cpp  the main tool bar
 //   MorvikVensterDBGebeurtenissen.cpp  the static event table, key hook
 //   MorvikVensterDBUpdateUI.cpp     shared update rules
+//   MorvikVensterDBZoekPaginas.cpp  the simple and batch search pages
+//   MorvikVensterDBInvoer.cpp       the entry form (extensive search page)
+//   MorvikVensterDBFilters.cpp      the search filters and their update rules
+//   MorvikVensterDBVoorkeuren.cpp   the preferences: key table, reader, writer
 
 #include "begrensdeWaarde.h"
 #include "lopendGemiddelde.h"
@@ -42,6 +46,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class MorvikApplikatie;
@@ -52,6 +57,17 @@ class wxBoxSizer;
 class wxCheckBox;
 class wxCheckListBox;
 class wxChoice;
+class wxComboBox;
+class wxDatePickerCtrl;
+class wxRichTextCtrl;
+class wxScrolledWindow;
+class wxSearchCtrl;
+class wxSpinCtrl;
+class wxTextCtrl;
+class wxBitmapButton;
+class wxButton;
+class wxFlexGridSizer;
+class wxStaticBoxSizer;
 class wxGenericStaticBitmap;
 class wxMenu;
 class wxNotebook;
@@ -199,6 +215,105 @@ public:
     // the destructor takes each handler off again (when the control still
     // exists) and deletes it.
     void onthoudGekoppeldVenster(wxWindow* venster, wxEvtHandler* handler);
+
+    // ==== Search pages, entry form, filters and preferences ====
+    enum
+    {
+        ID_SIMPELZOEKENPAGINA = 10022,
+        ID_SIMPELZOEKEN = 10023,
+        ID_BATCHPAGINA = 10024,
+        ID_BATCHLIJST = 10025,
+        ID_BATCHVERWIJDER = 10026,
+        ID_BATCHTOEVOEGEN = 10027,
+        ID_LAADZOEKLIJST = 10028,
+        ID_BATCHWISSEN = 10029,
+        ID_BATCHVINKEN = 10030,
+        ID_BATCHVERGELIJKLIJST = 10031,
+        ID_BATCHVERGELIJKTABEL = 10032,
+        ID_BATCHZOEKVERZAMELINGEN = 10033,
+        ID_VOEGTOEUITZOEKLIJST = 10034,
+        ID_UITGEBREIDPAGINA = 10035,
+        ID_BEWERKBESCHRIJVING = 10037,
+        ID_OPGESLAGENQUERY = 10039,
+        ID_VOEROPGESLAGENQUERYUIT = 10040,
+        ID_BEWAARQUERY = 10041,
+        ID_INVOERSCROLL = 10042,
+        ID_INVOERPANEEL = 10043,
+        ID_INVOERTOOLBAR = 10044,
+        ID_LEVERANCIER = 10050,
+        ID_DATUMFILTER = 10051,
+        ID_DATUMFILTERWAARDE = 10052,
+        ID_STREEPJESFILTER = 10053,
+        ID_AANTALFILTER = 10054,
+        ID_AANTALFILTERWAARDE = 10055,
+        ID_AFBEELDINGFILTER = 10056,
+        ID_KOMMENTAARFILTER = 10058,
+        ID_BESCHIKBAARHEIDFILTER = 10059,
+        ID_BESCHIKBAARHEIDMODUS = 10060,
+        ID_NAAMLABEL = 10061,
+        ID_NAAM = 10062,
+        ID_VERPAKKINGLABEL = 10063,
+        ID_VERPAKKINGUITSLUITEN = 10064,
+        ID_VERPAKKING = 10065,
+        ID_VERPAKKINGBEWERKEN = 10066,
+        ID_EENHEIDPRIJSLABEL = 10067,
+        ID_AANTALLABEL = 10068,
+        ID_VALUTA = 10069,
+        ID_EENHEIDPRIJS = 10070,
+        ID_AANTAL = 10071,
+        ID_POLARITEIT = 10072,
+        ID_STREEPJESKODELABEL = 10073,
+        ID_STREEPJESKODE = 10074,
+        ID_LEVERANCIERZOEKEN = 10075,
+        ID_FABRIKANTLABEL = 10076,
+        ID_FABRIKANTUITSLUITEN = 10077,
+        ID_FABRIKANT = 10078,
+        ID_FABRIKANTBEWERKEN = 10079,
+        ID_LOKATIELABEL = 10080,
+        ID_LOKATIEUITSLUITEN = 10081,
+        ID_LOKATIE = 10082,
+        ID_LOKATIEBEWERKEN = 10083,
+        ID_BESCHRIJVING = 10085,
+        ID_URLLABEL = 10086,
+        ID_URL = 10087,
+        ID_URLOPENEN = 10088,
+        ID_DROPHINT = 10089,
+        ID_AFBEELDING = 10090,
+        ID_STATISCHZOEKEN = 10091,
+        ID_EERSTE_LEVERANCIER = 503,
+        ID_LAATSTE_LEVERANCIER = 530,
+        ID_ZOEKMACHINE_GOOGLE = 10212,
+        ID_ZOEKMACHINE_YAHOO = 10214
+    };
+
+    // Update rules of the search pages and filters; O(1), no SQL.
+    void OnNietResultaatModusUpdate(wxUpdateUIEvent& event);
+    void OnAanwezigheidFilterUpdate(wxUpdateUIEvent& event);
+    void OnAantalFilterWaardeIDUpdate(wxUpdateUIEvent& event);
+    void OnAantalIDUpdate(wxUpdateUIEvent& event);
+    // Disables a control or item whose command is not part of the program yet.
+    void nogNietBeschikbaarUpdate(wxUpdateUIEvent& event);
+
+    // Filter and search handlers.
+    void OnSimpelZoekenTextUpdated(wxCommandEvent& event);
+    void OnAantalFilterWaardeIDUpdated(wxCommandEvent& event);
+    void OnAantalFilterKeuzeIDSelected(wxCommandEvent& event);
+    void OnAfbeeldingFilterIDSelected(wxCommandEvent& event);
+    void OnStreepjesFilterIDSelected(wxCommandEvent& event);
+    void queryTimerHandler(wxTimerEvent& event);
+    // Pop-up menus of the entry form and the batch list.
+    void afbeeldingMenuHandler(wxEvent& event);
+    void batchMenuHandler(wxContextMenuEvent& event);
+
+    // Preferences: read by the constructor, written by the destructor and
+    // the store-settings command.
+    void leesInstellingen();
+    void slaOpInstellingen();
+
+    // Pop-up menus go through here; a test can put a recorder in place of
+    // the blocking native pop-up.
+    std::function<void(wxMenu& menu, wxWindow* bij)> popupNaad;
+    // ==== end of search pages, entry form, filters and preferences ====
 
     // ---- For those who work with the window.
     MorvikGridBasis* geefGridBasis() const { return gridBasis; }
@@ -367,6 +482,84 @@ protected:
     wxToolBar* hoofdToolBar;
     wxChoice* verzamelingProjektKeuze;
     // ==== end of menus, tool bars, event table
+
+    // ==== Search pages, entry form, filters and preferences ====
+    void maakZoekPaginas();
+    void maakInvoerPagina();
+    wxFlexGridSizer* maakFilters(wxWindow* ouder);
+    void maakAfbeeldingMenu();
+    void maakBatchMenu();
+    void sluitInvoerAf();
+    void bindNogNietBeschikbaar();
+    void toonPopup(wxMenu& menu, wxWindow* bij);
+    void startQueryTimer();
+    // A check item anywhere in the menu bar and the same id's tool in the
+    // main and criteria tool bars, where they exist.
+    void zetVinkje(int id, bool aan);
+    void zetVasteWaardenKleuren(bool universeel);
+
+    wxPanel* simpelZoekenPagina = nullptr;
+    wxBoxSizer* simpelZoekenSizer = nullptr;
+    wxSearchCtrl* simpelZoeken = nullptr;
+    wxPanel* batchPagina = nullptr;
+    wxBoxSizer* batchSizer = nullptr;
+    wxCheckListBox* batchLijst = nullptr;
+
+    wxPanel* uitgebreidPagina = nullptr;
+    wxBoxSizer* uitgebreidSizer = nullptr;
+    wxScrolledWindow* invoerScroll = nullptr;
+    wxPanel* invoerPaneel = nullptr;
+    wxToolBar* invoerToolBar = nullptr;
+    wxChoice* leverancierKeuze = nullptr;
+    wxChoice* opgeslagenQueryKeuze = nullptr;
+    wxChoice* datumFilterKeuze = nullptr;
+    wxDatePickerCtrl* datumFilterWaarde = nullptr;
+    wxChoice* streepjesFilter = nullptr;
+    wxChoice* aantalFilterKeuze = nullptr;
+    wxSpinCtrl* aantalFilterWaarde = nullptr;
+    wxChoice* afbeeldingFilter = nullptr;
+    wxTextCtrl* kommentaarFilter = nullptr;
+    wxChoice* beschikbaarheidFilter = nullptr;
+    wxChoice* beschikbaarheidModus = nullptr;
+    wxStaticText* naamLabel = nullptr;
+    wxStaticText* verpakkingLabel = nullptr;
+    wxStaticText* eenheidPrijsLabel = nullptr;
+    wxStaticText* aantalLabel = nullptr;
+    wxStaticText* streepjesKodeLabel = nullptr;
+    wxStaticText* fabrikantLabel = nullptr;
+    wxStaticText* lokatieLabel = nullptr;
+    wxStaticText* urlLabel = nullptr;
+    wxStaticText* valutaTekst = nullptr;
+    wxTextCtrl* naamVeld = nullptr;
+    wxComboBox* verpakkingVeld = nullptr;
+    wxComboBox* fabrikantVeld = nullptr;
+    wxComboBox* lokatieVeld = nullptr;
+    wxTextCtrl* streepjesKodeVeld = nullptr;
+    wxTextCtrl* eenheidPrijsVeld = nullptr;
+    wxSpinCtrl* aantalVeld = nullptr;
+    wxRichTextCtrl* beschrijvingVeld = nullptr;
+    wxTextCtrl* urlVeld = nullptr;
+    wxCheckBox* verpakkingUitsluiten = nullptr;
+    wxCheckBox* fabrikantUitsluiten = nullptr;
+    wxCheckBox* lokatieUitsluiten = nullptr;
+    wxBitmapButton* polariteitKnop = nullptr;
+    wxBoxSizer* urlKolomSizer = nullptr;
+    wxBoxSizer* afbeeldingRijSizer = nullptr;
+    wxBitmapButton* afbeeldingKnop = nullptr;
+    std::array<wxStaticText*, 4> afbeeldingInfo{};
+    wxStaticBox* actieKader = nullptr;
+    wxBitmapButton* applyKnop = nullptr;
+    wxBitmapButton* statischZoekenKnop = nullptr;
+    // The unit price as the validator of its field keeps it.
+    float eenheidPrijs = 0.0f;
+    // The quantity filter as last handed to the grid table: the spin
+    // control reports one arrow click twice, and one query is enough.
+    int32_t laatsteAantalFilterWaarde = 0;
+    // The supplier entry last chosen, 0 for 503.
+    int32_t huidigeLeverancier = 3;
+    // The query delay as last stored (the bounded value wraps at 1000).
+    int32_t opgeslagenQueryVertraging = 400;
+    // ==== end of search pages, entry form, filters and preferences ====
 };
 
 #endif

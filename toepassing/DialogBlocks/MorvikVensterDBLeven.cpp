@@ -103,16 +103,9 @@ MorvikVensterDB::MorvikVensterDB(wxWindow* parent, wxWindowID id, const wxString
     if (ShowToolTips())
         gridAfbeelding->SetToolTip(_("Just waiting for your to take off ....."));
 
-    // The grid's background colours, by view and database state, and the
-    // assignment panel in the project colour.
-    using namespace MorvikVensterDBKonstanten;
-    gridBasis->zetAchtergrondKleur(0, standaardVerzamelingAchtergrondKleur(), 0);
-    gridBasis->zetAchtergrondKleur(0, standaardVerzamelingSLAchtergrondKleur(), 1);
-    gridBasis->zetAchtergrondKleur(0, standaardVerzamelingSavePointAchtergrondKleur(), 2);
-    gridBasis->zetAchtergrondKleur(1, standaardProjektAchtergrondKleur(), 0);
-    gridBasis->zetAchtergrondKleur(1, standaardProjektSLAchtergrondKleur(), 1);
-    gridBasis->zetAchtergrondKleur(1, standaardProjektSavePointAchtergrondKleur(), 2);
-    toewijzingsKader->SetBackgroundColour(standaardProjektAchtergrondKleur());
+    // The stored preferences: switches, colours, font, suppliers, search
+    // page, sashes and column widths.
+    leesInstellingen();
 
     // The browser, the image viewer and the bar-code manager are not part
     // of the window yet; gebruikBrowser stays as it was stored, and in
@@ -131,7 +124,9 @@ MorvikVensterDB::MorvikVensterDB(wxWindow* parent, wxWindowID id, const wxString
     bindMenuOpdrachten();
     GetMenuBar()->Check(ID_ONMIDDELIJKEDELETE, onmiddelijkeDelete.isAan());
 
-    Bind(wxEVT_SELEKTIE_HERSTEL, &MorvikVensterDB::selektieHerstelHandler, this, SELEKTIE_HERSTEL_ID);
+    Bind(wxEVT_SELEKTIE_HERSTEL, &MorvikVensterDB::selektieHerstelHandler, this,
+         MorvikVensterDBKonstanten::SELEKTIE_HERSTEL_ID);
+    Bind(wxEVT_TIMER, &MorvikVensterDB::queryTimerHandler, this, ID_QUERYTIMER);
 
     statusBar->zetTaalVlag(applikatie->geefTaal());
 
@@ -151,6 +146,7 @@ MorvikVensterDB::~MorvikVensterDB()
 
     if (!instellingenNietOpslaan)
     {
+        slaOpInstellingen();
         // There is no browser window to close before the browser exists.
         morvikStop(true);
     }

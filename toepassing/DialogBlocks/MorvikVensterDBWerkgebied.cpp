@@ -303,8 +303,8 @@ void MorvikVensterDB::maakZoekNotebook()
     for (const char* bestand : {"icons8-beach.png", "icons8-crowd.png", "icons8-work.png"})
         ikonen->Add(GetIconResource(ikonen32 + wxString::FromUTF8(bestand)));
     zoekNotebook->AssignImageList(ikonen);
-    // The pages "Simple search" (image 0), "Batch search" (1) and "Extensive
-    // search and modification" (2) are added here.
+    maakZoekPaginas();
+    maakInvoerPagina();
 }
 
 void MorvikVensterDB::sluitControlesAf()
@@ -322,8 +322,7 @@ void MorvikVensterDB::sluitControlesAf()
     statusBar->SetMinSize(wxSize(FromDIP(300), -1));
     frameSizer->Add(statusBar, 0, wxGROW | wxTOP | wxBOTTOM, FromDIP(1));
 
-    // The unit-price validator and the image button's right click come with
-    // the entry form.
+    sluitInvoerAf();
     Bind(wxEVT_DESTROY, &MorvikVensterDB::slaEventOver, this, GetId());
     grid->Bind(wxEVT_KEY_DOWN, &MorvikVensterDB::OnKeyDown, this, ID_GRID);
 }

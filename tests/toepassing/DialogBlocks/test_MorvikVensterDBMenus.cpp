@@ -514,8 +514,9 @@ TEST_F(MenuTest, MenuBalkEnElkMenuVolgensDeTabellen)
     EXPECT_EQ(venster->GetMenuBar()->GetMenu(1)->FindChildItem(wxID_DUPLICATE) != nullptr, true);
     EXPECT_EQ(venster->GetMenuBar()->GetMenu(2)->FindChildItem(wxID_DUPLICATE) != nullptr, true);
 
-    // The creation's marks and the start states of the switches.
-    EXPECT_TRUE(balk->IsChecked(10110));
+    // The creation's marks and the start states of the switches (the
+    // sizing mode after the default preferences: 1, item 10111).
+    EXPECT_TRUE(balk->IsChecked(10111));
     EXPECT_TRUE(balk->IsChecked(10164));
     for (int id : {10203, 10204, 10205, 10216, 10217, 10225, 10226, 10227, 10136})
         EXPECT_FALSE(balk->IsChecked(id)) << id;

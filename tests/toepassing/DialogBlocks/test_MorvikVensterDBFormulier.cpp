@@ -1,0 +1,928 @@
+// The main window's search pages, entry form, filters and preferences:
+// driven as a user would under Xvfb, checked on what reaches the grid
+// table and on what a new window reads back from the configuration.
+
+#include "MorvikStatusBar.h"
+#include "MorvikVensterDB.h"
+#include "MorvikVensterDBKonstanten.h"
+#include "../morvikTestApplikatie.h"
+#include "morvikgrid.h"
+#include "zembrelWxConfig.h"
+
+#include "guitest.h"
+#include "testomgeving.h"
+
+#include <gtest/gtest.h>
+#include <wx/bmpbuttn.h>
+#include <wx/checkbox.h>
+#include <wx/cshelp.h>
+#include <wx/checklst.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/file.h>
+#include <wx/filename.h>
+#include <wx/menu.h>
+#include <wx/notebook.h>
+#include <wx/richtext/richtextctrl.h>
+#include <wx/spinctrl.h>
+#include <wx/splitter.h>
+#include <wx/srchctrl.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/stopwatch.h>
+#include <wx/textctrl.h>
+#include <wx/toolbar.h>
+#include <wx/uiaction.h>
+#include <wx/valnum.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace
+{
+    std::string s(const wxString& t)
+    {
+        return std::string(t.utf8_str());
+    }
+
+    class FormulierVenster : public MorvikVensterDB
+    {
+    public:
+        using MorvikVensterDB::MorvikVensterDB;
+        using MorvikVensterDB::aantalFilterKeuze;
+        using MorvikVensterDB::aantalFilterWaarde;
+        using MorvikVensterDB::aantalLabel;
+        using MorvikVensterDB::aantalVeld;
+        using MorvikVensterDB::afbeeldingFilter;
+        using MorvikVensterDB::afbeeldingKnop;
+        using MorvikVensterDB::afbeeldingMenu;
+        using MorvikVensterDB::applyKnop;
+        using MorvikVensterDB::autoToewijzing;
+        using MorvikVensterDB::batchLijst;
+        using MorvikVensterDB::batchMenu;
+        using MorvikVensterDB::eenheidPrijs;
+        using MorvikVensterDB::eenheidPrijsVeld;
+        using MorvikVensterDB::gebruikBrowser;
+        using MorvikVensterDB::genereerAutoOnderdeelNummer;
+        using MorvikVensterDB::gridGeinitialiseerd;
+        using MorvikVensterDB::herschalingBreedte;
+        using MorvikVensterDB::hoofdSplitter;
+        using MorvikVensterDB::huidigeZoekMachine;
+        using MorvikVensterDB::invoerPaneel;
+        using MorvikVensterDB::invoerScroll;
+        using MorvikVensterDB::invoerToolBar;
+        using MorvikVensterDB::kolomAanpassing;
+        using MorvikVensterDB::leverancierKeuze;
+        using MorvikVensterDB::leverancierURLs;
+        using MorvikVensterDB::onmiddelijkeDelete;
+        using MorvikVensterDB::projektKolomBreedten;
+        using MorvikVensterDB::queryTimer;
+        using MorvikVensterDB::queryVertraging;
+        using MorvikVensterDB::sashPosities;
+        using MorvikVensterDB::simpelZoeken;
+        using MorvikVensterDB::statischeQuery;
+        using MorvikVensterDB::streepjesFilter;
+        using MorvikVensterDB::valutaTekst;
+        using MorvikVensterDB::verzamelingKolomBreedten;
+        using MorvikVensterDB::veldenSchoonNaToevoeging;
+        using MorvikVensterDB::zoekMethode;
+        using MorvikVensterDB::zoekNotebook;
+        using MorvikVensterDB::AutoStreepjeskodeMode;
+        using MorvikVensterDB::AfbeeldingAutoHerschaling;
+        using MorvikVensterDB::ToonProjektToevoegingPaneel;
+        using MorvikVensterDB::autoNieuweVersieControle;
+        using MorvikVensterDB::sorteerOpPopulariteit;
+    };
+
+    wxString schermafdrukPad(const char* naam)
+    {
+        static const std::string map = [] {
+            const char* gekozen = std::getenv("MORVIK_SCHERMAFDRUKKEN");
+            return gekozen && *gekozen ? std::string(gekozen) : MorvikTest::nieuweMap("schermafdrukken");
+        }();
+        return wxString::FromUTF8(map) + wxS("/") + wxString::FromUTF8(naam) + wxS(".png");
+    }
+
+    ZembrelWxConfig& config()
+    {
+        return *morvikApp().geefConfig();
+    }
+
+    // Every test starts from, and leaves, a configuration without window
+    // preferences.
+    void wisVoorkeuren()
+    {
+        config().SetPath(wxS("/"));
+        config().DeleteGroup(wxS("/Voorkeuren"));
+        config().DeleteGroup(wxS("/Operationeel"));
+        config().DeleteGroup(wxS("/Gebruikersinstellingen/Venster"));
+        config().Flush();
+    }
+
+    template <typename T>
+    T* kind(wxWindow* venster, wxWindowID id)
+    {
+        return dynamic_cast<T*>(wxWindow::FindWindowById(id, venster));
+    }
+
+    // The enabled state an update rule gives an id now.
+    bool ingeschakeld(wxWindow* venster, wxWindowID id)
+    {
+        wxUpdateUIEvent event(id);
+        event.SetEventObject(venster);
+        venster->ProcessWindowEvent(event);
+        return event.GetSetEnabled() ? event.GetEnabled() : true;
+    }
+
+    class FormulierTest : public ::testing::Test
+    {
+    protected:
+        void SetUp() override
+        {
+            ASSERT_FALSE(morvikApp().isOpen());
+            wisVoorkeuren();
+        }
+
+        void TearDown() override
+        {
+            sluit();
+            wisVoorkeuren();
+        }
+
+        void bouw(const wxSize& grootte = wxSize(1024, 768))
+        {
+            venster = new FormulierVenster(nullptr, MorvikVensterDB::ID_MORVIKVENSTERDB, wxS("Morvik"),
+                                           wxDefaultPosition, grootte);
+            venster->Show();
+            MorvikTest::verwerkEvents(150);
+        }
+
+        void sluit()
+        {
+            if (!venster)
+                return;
+            venster->Destroy();
+            MorvikTest::verwerkEvents(50);
+            venster = nullptr;
+        }
+
+        FormulierVenster* venster = nullptr;
+    };
+
+    // A database with collection "Parts" (quantities 4, 10 and 25).
+    class FormulierDBTest : public MorvikDBTest
+    {
+    protected:
+        void SetUp() override
+        {
+            wisVoorkeuren();
+            MorvikDBTest::SetUp();
+            app.maakKomponentKolommen();
+            app.maakProjektKolommen();
+            ASSERT_EQ(app.startDatabase(), 0);
+            Verzameling parts(wxS("Parts"), wxS("Drawers"), wxS("Electronic parts"), wxS("EUR"), wxImage());
+            ASSERT_EQ(app.voegToeVerzameling(parts, 1), 0);
+            const wxDateTime dag(3, wxDateTime::Mar, 2024);
+            for (const auto& [naam, aantal] : {std::pair{"NE555", 4}, std::pair{"LM317", 10}, std::pair{"BC547", 25}})
+            {
+                const Komponent k(parts.naam, wxString::FromUTF8(naam), wxS("DIP"), wxS("Maker A"), wxS("part"),
+                                  wxS("https://example.org"), wxEmptyString, wxS("Drawer 1"), aantal, 0.5f,
+                                  wxEmptyString, dag, dag);
+                ASSERT_EQ(app.voegToe(k, parts, 1), 0);
+            }
+            app.commitTransaktie();
+            ASSERT_EQ(app.stopDatabase(), 0);
+            app.sluit();
+            ASSERT_EQ(app.openDBBestand(wxFileName(pad), false, wxEmptyString), 0);
+        }
+
+        void TearDown() override
+        {
+            if (venster)
+            {
+                venster->Destroy();
+                MorvikTest::verwerkEvents(50);
+                venster = nullptr;
+            }
+            MorvikDBTest::TearDown();
+            wisVoorkeuren();
+        }
+
+        void bouwEnStart()
+        {
+            venster = new FormulierVenster(nullptr, MorvikVensterDB::ID_MORVIKVENSTERDB, wxS("Morvik"),
+                                           wxDefaultPosition, wxSize(1024, 768));
+            venster->Show();
+            MorvikTest::verwerkEvents(100);
+            ASSERT_EQ(venster->morvikStart(true, false, false), 0);
+            MorvikTest::verwerkEvents(100);
+        }
+
+        std::vector<std::string> gridNamen()
+        {
+            std::vector<std::string> namen;
+            for (int rij = 0; rij < venster->geefGrid()->GetNumberRows(); ++rij)
+                namen.push_back(s(venster->geefGridBasis()->GetValue(rij, 1)));
+            return namen;
+        }
+
+        FormulierVenster* venster = nullptr;
+    };
+}
+
+// ------------------------------------------------------------ search pages
+
+// The field is usable while a view (not the plain result table) is shown.
+TEST_F(FormulierDBTest, SimpelZoekenTypenStartDeTimerEenKeer)
+{
+    bouwEnStart();
+    venster->hoofdSplitter->SetSashPosition(venster->FromDIP(100));
+    venster->zoekNotebook->SetSelection(0);
+    MorvikTest::verwerkEvents(150);
+    ASSERT_TRUE(venster->simpelZoeken->IsShownOnScreen());
+    int afgegaan = 0;
+    venster->Bind(
+        wxEVT_TIMER,
+        [&](wxTimerEvent& event) {
+            ++afgegaan;
+            event.Skip();
+        },
+        MorvikVensterDB::ID_QUERYTIMER);
+
+    // Without a window manager the keys go where the pointer is.
+    wxUIActionSimulator sim;
+    const wxRect veld = venster->simpelZoeken->GetScreenRect();
+    sim.MouseMove(wxPoint(veld.x + veld.width / 2, veld.y + veld.height / 2));
+    MorvikTest::verwerkEvents(30);
+    sim.MouseClick();
+    MorvikTest::verwerkEvents(50);
+    ASSERT_TRUE(sim.Text("lm317"));
+    MorvikTest::verwerkEvents(20);
+    EXPECT_EQ(s(venster->simpelZoeken->GetValue()), "lm317");
+    EXPECT_TRUE(venster->queryTimer.IsRunning());
+    EXPECT_TRUE(venster->queryTimer.IsOneShot());
+
+    // Wait for the timer, then as long again: it fires once.
+    wxStopWatch klok;
+    while (afgegaan == 0 && klok.Time() < 5000)
+        MorvikTest::verwerkEvents(20);
+    EXPECT_EQ(afgegaan, 1);
+    MorvikTest::verwerkEvents(venster->queryVertraging.geefWaarde() + 100);
+    EXPECT_EQ(afgegaan, 1);
+
+    // The search and cancel buttons alone start nothing.
+    for (wxEventType soort : {wxEVT_SEARCH, wxEVT_SEARCH_CANCEL})
+    {
+        wxCommandEvent event(soort, MorvikVensterDB::ID_SIMPELZOEKEN);
+        event.SetEventObject(venster->simpelZoeken);
+        venster->simpelZoeken->ProcessWindowEvent(event);
+        EXPECT_FALSE(venster->queryTimer.IsRunning());
+    }
+}
+
+TEST_F(FormulierTest, BatchLijstHoudtZijnGrootte)
+{
+    bouw(wxSize(800, 600));
+    venster->hoofdSplitter->SetSashPosition(venster->FromDIP(100));
+    venster->zoekNotebook->SetSelection(1);
+    MorvikTest::verwerkEvents(100);
+    const wxSize verwacht = venster->batchLijst->GetParent()->FromDIP(wxSize(250, 100));
+    EXPECT_EQ(venster->batchLijst->GetSize(), verwacht);
+    venster->SetSize(1280, 1000);
+    MorvikTest::verwerkEvents(100);
+    EXPECT_EQ(venster->batchLijst->GetSize(), verwacht);
+    EXPECT_TRUE(MorvikTest::bewaarSchermafdruk(venster, schermafdrukPad("batchzoeken_1280")));
+}
+
+TEST_F(FormulierTest, BatchKontekstMenuStuurtDeKnopIds)
+{
+    bouw();
+    std::vector<int> items;
+    wxWindow* bij = nullptr;
+    venster->popupNaad = [&](wxMenu& menu, wxWindow* venster2) {
+        bij = venster2;
+        for (wxMenuItem* item : menu.GetMenuItems())
+        {
+            items.push_back(item->GetId());
+            EXPECT_TRUE(item->GetBitmap().IsOk()) << item->GetId();
+        }
+    };
+    wxContextMenuEvent event(wxEVT_CONTEXT_MENU, MorvikVensterDB::ID_BATCHLIJST);
+    event.SetEventObject(venster->batchLijst);
+    venster->batchLijst->ProcessWindowEvent(event);
+    EXPECT_EQ(bij, venster->batchLijst);
+    const std::vector<int> verwacht = {10026, 10027, 10028, 10029, 10031, 10032, 10033, 10034};
+    EXPECT_EQ(items, verwacht);
+
+    // Each item sends its button's id to the window.
+    std::vector<int> ontvangen;
+    for (int id : verwacht)
+        venster->Bind(wxEVT_MENU, [&](wxCommandEvent& e) { ontvangen.push_back(e.GetId()); }, id);
+    for (wxMenuItem* item : venster->batchMenu->GetMenuItems())
+    {
+        wxCommandEvent menuEvent(wxEVT_MENU, item->GetId());
+        venster->ProcessWindowEvent(menuEvent);
+    }
+    EXPECT_EQ(ontvangen, verwacht);
+}
+
+// ------------------------------------------------------------ entry form
+
+TEST_F(FormulierTest, InvoerBeginToestand)
+{
+    bouw();
+    auto tekst = [&](int id) { return s(kind<wxTextCtrl>(venster, id)->GetValue()); };
+    EXPECT_EQ(tekst(MorvikVensterDB::ID_NAAM), "");
+    EXPECT_EQ(tekst(MorvikVensterDB::ID_STREEPJESKODE), "");
+    EXPECT_EQ(tekst(MorvikVensterDB::ID_URL), "");
+    EXPECT_EQ(tekst(MorvikVensterDB::ID_EENHEIDPRIJS), "0");
+    EXPECT_EQ(venster->aantalVeld->GetValue(), 1);
+    EXPECT_EQ(s(venster->valutaTekst->GetLabel()), "NZD$");
+    EXPECT_EQ(s(kind<wxRichTextCtrl>(venster, MorvikVensterDB::ID_BESCHRIJVING)->GetValue()), "");
+    for (int id : {MorvikVensterDB::ID_VERPAKKINGUITSLUITEN, MorvikVensterDB::ID_FABRIKANTUITSLUITEN,
+                   MorvikVensterDB::ID_LOKATIEUITSLUITEN})
+        EXPECT_FALSE(kind<wxCheckBox>(venster, id)->GetValue()) << id;
+    const std::vector<std::pair<int, const char*>> lijsten = {{MorvikVensterDB::ID_VERPAKKING, "Nothing"},
+                                                              {MorvikVensterDB::ID_FABRIKANT, "Niets"},
+                                                              {MorvikVensterDB::ID_LOKATIE, "Niets"}};
+    for (const auto& [id, eerste] : lijsten)
+    {
+        auto* veld = kind<wxComboBox>(venster, id);
+        ASSERT_NE(veld, nullptr);
+        EXPECT_EQ(veld->GetCount(), 1u);
+        EXPECT_EQ(s(veld->GetString(0)), eerste);
+        EXPECT_EQ(s(veld->GetValue()), "");
+    }
+    // 10075's button is never visible: the tool of the same id stands for it.
+    auto* leverancierKnop = kind<wxBitmapButton>(venster, MorvikVensterDB::ID_LEVERANCIERZOEKEN);
+    ASSERT_NE(leverancierKnop, nullptr);
+    EXPECT_FALSE(leverancierKnop->IsShown());
+    EXPECT_NE(venster->invoerToolBar->FindById(MorvikVensterDB::ID_LEVERANCIERZOEKEN), nullptr);
+    EXPECT_EQ(venster->invoerToolBar->GetToolsCount(), 8u);
+    for (int id : {10119, 10118, 10121, 10120, 10117})
+        EXPECT_EQ(venster->invoerToolBar->FindById(id)->GetKind(), wxITEM_CHECK) << id;
+    EXPECT_EQ(venster->zoekNotebook->GetPageCount(), 3u);
+    EXPECT_EQ(s(venster->zoekNotebook->GetPageText(2)), "Extensive search and modification");
+    // Filters start at their first meaning.
+    EXPECT_EQ(venster->aantalFilterKeuze->GetSelection(), 0);
+    EXPECT_EQ(venster->aantalFilterWaarde->GetValue(), 0);
+    EXPECT_EQ(venster->afbeeldingFilter->GetSelection(), 0);
+    EXPECT_EQ(s(kind<wxChoice>(venster, MorvikVensterDB::ID_BESCHIKBAARHEIDFILTER)->GetStringSelection()),
+              "Set availability filtering");
+}
+
+TEST_F(FormulierTest, SupplierChoiceBeforePreferencesAndAfter)
+{
+    bouw();
+    // The preferences fill the choice with the 28 suppliers, entry 3 chosen.
+    EXPECT_EQ(venster->leverancierKeuze->GetCount(), 28u);
+    EXPECT_EQ(venster->leverancierKeuze->GetSelection(), 3);
+    EXPECT_EQ(s(venster->leverancierKeuze->GetString(3)), s(MorvikVensterDBKonstanten::standaardLeveranciers()[3]));
+}
+
+TEST_F(FormulierTest, PrijsVeldNeemtAlleenGetallenTot10Tekens)
+{
+    bouw();
+    venster->zoekNotebook->SetSelection(2);
+    MorvikTest::verwerkEvents(100);
+    wxTextCtrl* prijs = venster->eenheidPrijsVeld;
+    wxUIActionSimulator sim;
+    sim.MouseMove(prijs->GetScreenRect().GetLeftTop() + wxPoint(8, 8));
+    struct Geval
+    {
+        const char* getypt;
+        const char* verwacht;
+    };
+    // In the test program's numeric locale (C): no thousands separator.
+    const Geval gevallen[] = {
+        {"1234.5", "1234.5"},
+        {"12,50", "1250"},
+        {"12abc", "12"},
+        {"12345678901", "1234567890"},
+    };
+    for (const Geval& geval : gevallen)
+    {
+        prijs->SetFocus();
+        prijs->ChangeValue(wxEmptyString);
+        MorvikTest::verwerkEvents(30);
+        ASSERT_TRUE(sim.Text(geval.getypt));
+        MorvikTest::verwerkEvents(30);
+        EXPECT_EQ(s(prijs->GetValue()), geval.verwacht) << geval.getypt;
+    }
+}
+
+TEST_F(FormulierTest, AfbeeldingKnopLinksEnRechtsZelfdeMenu)
+{
+    bouw();
+    // Room for the whole form below the grid.
+    venster->hoofdSplitter->SetSashPosition(venster->FromDIP(100));
+    venster->zoekNotebook->SetSelection(2);
+    MorvikTest::verwerkEvents(150);
+    std::vector<wxMenu*> getoond;
+    venster->popupNaad = [&](wxMenu& menu, wxWindow*) { getoond.push_back(&menu); };
+    wxBitmapButton* knop = venster->afbeeldingKnop;
+    ASSERT_TRUE(knop->IsShownOnScreen());
+    wxUIActionSimulator sim;
+    const wxPoint midden = knop->ClientToScreen(wxPoint(knop->GetSize().x / 2, knop->GetSize().y / 2));
+    sim.MouseMove(midden);
+    MorvikTest::verwerkEvents(50);
+    sim.MouseClick(wxMOUSE_BTN_LEFT);
+    MorvikTest::verwerkEvents(100);
+    sim.MouseClick(wxMOUSE_BTN_RIGHT);
+    MorvikTest::verwerkEvents(100);
+    ASSERT_EQ(getoond.size(), 2u);
+    EXPECT_EQ(getoond[0], venster->afbeeldingMenu);
+    EXPECT_EQ(getoond[1], venster->afbeeldingMenu);
+    std::vector<int> ids;
+    for (wxMenuItem* item : venster->afbeeldingMenu->GetMenuItems())
+    {
+        ids.push_back(item->GetId());
+        EXPECT_TRUE(item->GetBitmap().IsOk()) << item->GetId();
+        // Their commands are not there yet: disabled.
+        EXPECT_FALSE(ingeschakeld(venster, item->GetId())) << item->GetId();
+    }
+    EXPECT_EQ(ids, (std::vector<int>{545, 543, 544, 547, 546}));
+}
+
+TEST_F(FormulierTest, ApplyHulpIsEenGeheleTekst)
+{
+    const std::string engels =
+        "When pressed, the current selection will be used to modify an existing entry in the database. \n\nWhen no "
+        "single item in the collection matches the entered parameters, the item is loaded into the collection as a new "
+        "item.\n\nWhen one item already exists that matches the item's key parameters, then the item in the collection "
+        "is modified with the newly entered parameters. The item's quantity is either increased or decreased, based on "
+        "the green or red selection on the right of this button.\n\nAny Apply action can be reverted to the original "
+        "state using the \"Undo\" button in the menu or on the toolbar.\n\nThis button is unavailable when \u201CAll "
+        "collections\u201D or \u201CAll projects\u201D are shown.";
+    // Help texts are kept by the help provider.
+    wxSimpleHelpProvider* aanbieder = nullptr;
+    if (!wxHelpProvider::Get())
+        wxHelpProvider::Set(aanbieder = new wxSimpleHelpProvider);
+    {
+        TijdelijkeVertaling vertaling({{"All collections", "Alle verzamelingen"}, {"All projects", "Alle projekten"}});
+        bouw();
+        EXPECT_EQ(s(venster->applyKnop->GetHelpText()), engels);
+        sluit();
+    }
+    {
+        TijdelijkeVertaling vertaling({{engels, "Hele tekst"}});
+        bouw();
+        EXPECT_EQ(s(venster->applyKnop->GetHelpText()), "Hele tekst");
+        sluit();
+    }
+    if (aanbieder)
+        delete wxHelpProvider::Set(nullptr);
+}
+
+TEST_F(FormulierTest, ToolTipsOokAlsZeUitStaan)
+{
+    morvikApp().zetToolTips(0);
+    bouw();
+    morvikApp().zetToolTips(1);
+    for (int id : std::initializer_list<int>{MorvikVensterDB::ID_NAAM, MorvikVensterDB::ID_VERPAKKING, MorvikVensterDB::ID_EENHEIDPRIJS,
+                   MorvikVensterDB::ID_AANTAL, MorvikVensterDB::ID_AFBEELDING, MorvikVensterDB::ID_AANTALFILTER,
+                   MorvikVensterDB::ID_BATCHVERWIJDER, int(wxID_APPLY), MorvikVensterDB::ID_LEVERANCIER})
+    {
+        wxWindow* control = wxWindow::FindWindowById(id, venster);
+        ASSERT_NE(control, nullptr) << id;
+        EXPECT_NE(control->GetToolTip(), nullptr) << id;
+    }
+    EXPECT_FALSE(venster->invoerToolBar->FindById(10121)->GetShortHelp().empty());
+    EXPECT_FALSE(venster->invoerToolBar->FindById(10121)->GetLongHelp().empty());
+}
+
+TEST_F(FormulierTest, SchermafdrukkenZoekPaginasEnFormulier)
+{
+    for (const wxSize& grootte : {wxSize(1024, 768), wxSize(800, 600)})
+    {
+        bouw(grootte);
+        // Room for the form: the sash as a user would pull it up.
+        venster->hoofdSplitter->SetSashPosition(venster->FromDIP(150));
+        for (int pagina = 0; pagina < 3; ++pagina)
+        {
+            venster->zoekNotebook->SetSelection(static_cast<size_t>(pagina));
+            MorvikTest::verwerkEvents(150);
+            venster->Layout();
+            venster->Refresh();
+            MorvikTest::verwerkEvents(300);
+            const std::string naam =
+                "formulier_" + std::to_string(grootte.x) + "x" + std::to_string(grootte.y) + "_" + std::to_string(pagina);
+            EXPECT_TRUE(MorvikTest::bewaarSchermafdruk(venster, schermafdrukPad(naam.c_str())));
+        }
+        // Nothing of the window wider than the screen asked for; the form
+        // keeps its full size and scrolls where the page is smaller.
+        EXPECT_LE(venster->GetSize().x, grootte.x);
+        const wxSize vol = venster->invoerPaneel->GetBestSize();
+        EXPECT_GE(venster->invoerPaneel->GetSize().x, vol.x);
+        EXPECT_GE(venster->invoerScroll->GetVirtualSize().x, vol.x);
+        EXPECT_GE(venster->invoerScroll->GetVirtualSize().y, vol.y);
+        sluit();
+        wisVoorkeuren();
+    }
+}
+
+// ------------------------------------------------------------ filters
+
+TEST_F(FormulierDBTest, AantalFilterGrootDan5)
+{
+    bouwEnStart();
+    MorvikGridBasis* tabel = venster->geefGridBasis();
+    ASSERT_EQ(gridNamen().size(), 3u);
+
+    venster->zoekNotebook->SetSelection(2);
+    MorvikTest::verwerkEvents(50);
+    venster->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    EXPECT_FALSE(venster->aantalFilterWaarde->IsEnabled());
+
+    venster->aantalFilterKeuze->SetSelection(3);
+    wxCommandEvent keuze(wxEVT_CHOICE, MorvikVensterDB::ID_AANTALFILTER);
+    keuze.SetEventObject(venster->aantalFilterKeuze);
+    keuze.SetInt(3);
+    venster->aantalFilterKeuze->ProcessWindowEvent(keuze);
+    EXPECT_EQ(tabel->geefAantalOperator1(), 3);
+    venster->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    EXPECT_TRUE(venster->aantalFilterWaarde->IsEnabled());
+
+    // An arrow click gives a spin and a text event: one query.
+    venster->aantalFilterWaarde->SetValue(5);
+    venster->geefStatusBar()->SetStatusText(wxS("marker"), 3);
+    wxSpinEvent spin(wxEVT_SPINCTRL, MorvikVensterDB::ID_AANTALFILTERWAARDE);
+    spin.SetEventObject(venster->aantalFilterWaarde);
+    spin.SetPosition(5);
+    venster->aantalFilterWaarde->ProcessWindowEvent(spin);
+    EXPECT_EQ(tabel->geefAantalFilter1(), 5);
+    // Field 3 reports the refresh.
+    EXPECT_NE(s(venster->geefStatusBar()->GetStatusText(3)), "marker");
+    venster->geefStatusBar()->SetStatusText(wxS("marker"), 3);
+    wxCommandEvent tekst(wxEVT_TEXT, MorvikVensterDB::ID_AANTALFILTERWAARDE);
+    tekst.SetEventObject(venster->aantalFilterWaarde);
+    venster->aantalFilterWaarde->ProcessWindowEvent(tekst);
+    EXPECT_EQ(s(venster->geefStatusBar()->GetStatusText(3)), "marker");
+
+    // Back to all quantities: operator 0, the value disabled and kept.
+    venster->aantalFilterKeuze->SetSelection(0);
+    keuze.SetInt(0);
+    venster->aantalFilterKeuze->ProcessWindowEvent(keuze);
+    EXPECT_EQ(tabel->geefAantalOperator1(), 0);
+    venster->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    EXPECT_FALSE(venster->aantalFilterWaarde->IsEnabled());
+    EXPECT_EQ(venster->aantalFilterWaarde->GetValue(), 5);
+    EXPECT_EQ(gridNamen().size(), 3u);
+}
+
+TEST_F(FormulierDBTest, AanwezigheidsFiltersEnGedeeldeRegels)
+{
+    // No database shown yet: mode 0 but nothing chosen.
+    venster = new FormulierVenster(nullptr, MorvikVensterDB::ID_MORVIKVENSTERDB, wxS("Morvik"), wxDefaultPosition,
+                                   wxSize(1024, 768));
+    venster->Show();
+    MorvikTest::verwerkEvents(50);
+    const int gedeeld[] = {MorvikVensterDB::ID_SIMPELZOEKEN, MorvikVensterDB::ID_AANTALFILTER};
+    EXPECT_FALSE(ingeschakeld(venster, MorvikVensterDB::ID_STREEPJESFILTER));
+    EXPECT_FALSE(ingeschakeld(venster, MorvikVensterDB::ID_AFBEELDINGFILTER));
+    // The "Quantity" label hides with its place kept.
+    venster->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    EXPECT_FALSE(venster->aantalLabel->IsShown());
+    EXPECT_FALSE(venster->aantalVeld->IsEnabled());
+    wxSizerItem* plek = venster->aantalLabel->GetContainingSizer()->GetItem(venster->aantalLabel);
+    ASSERT_NE(plek, nullptr);
+    EXPECT_TRUE(plek->GetFlag() & wxRESERVE_SPACE_EVEN_IF_HIDDEN);
+
+    ASSERT_EQ(venster->morvikStart(true, false, false), 0);
+    MorvikTest::verwerkEvents(50);
+    // A collection chosen, collection view.
+    EXPECT_TRUE(ingeschakeld(venster, MorvikVensterDB::ID_STREEPJESFILTER));
+    EXPECT_TRUE(ingeschakeld(venster, MorvikVensterDB::ID_AFBEELDINGFILTER));
+    for (int id : gedeeld)
+        EXPECT_TRUE(ingeschakeld(venster, id)) << id;
+    venster->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    EXPECT_TRUE(venster->aantalLabel->IsShown());
+    EXPECT_TRUE(venster->aantalVeld->IsEnabled());
+
+    // Project view and the plain result table.
+    MorvikGridBasis* tabel = venster->geefGridBasis();
+    tabel->zetModus(1);
+    EXPECT_FALSE(ingeschakeld(venster, MorvikVensterDB::ID_STREEPJESFILTER));
+    EXPECT_FALSE(ingeschakeld(venster, MorvikVensterDB::ID_AFBEELDINGFILTER));
+    for (int id : gedeeld)
+        EXPECT_TRUE(ingeschakeld(venster, id)) << id;
+    tabel->zetModus(2);
+    for (int id : gedeeld)
+        EXPECT_FALSE(ingeschakeld(venster, id)) << id;
+    EXPECT_FALSE(ingeschakeld(venster, MorvikVensterDB::ID_AFBEELDINGFILTER));
+    tabel->zetModus(0);
+
+    // The image and bar-code filters reach the grid table.
+    venster->afbeeldingFilter->SetSelection(2);
+    wxCommandEvent keuze(wxEVT_CHOICE, MorvikVensterDB::ID_AFBEELDINGFILTER);
+    keuze.SetEventObject(venster->afbeeldingFilter);
+    venster->afbeeldingFilter->ProcessWindowEvent(keuze);
+    EXPECT_EQ(tabel->geefAfbeeldingFilter(), 2);
+    EXPECT_TRUE(venster->queryTimer.IsRunning());
+    venster->streepjesFilter->SetSelection(1);
+    wxCommandEvent streepjes(wxEVT_CHOICE, MorvikVensterDB::ID_STREEPJESFILTER);
+    streepjes.SetEventObject(venster->streepjesFilter);
+    venster->streepjesFilter->ProcessWindowEvent(streepjes);
+    EXPECT_EQ(tabel->geefStreepjesAfbeeldingFilter(), 1);
+
+    // The shared database rules.
+    wxUpdateUIEvent e1;
+    venster->OnGeenDatabaseUpdate(e1);
+    EXPECT_FALSE(e1.GetEnabled());
+    wxUpdateUIEvent e2;
+    venster->OnDatabaseOpenUpdate(e2);
+    EXPECT_TRUE(e2.GetEnabled());
+    wxUpdateUIEvent e3;
+    venster->OnDatabaseSchrijfbaarUpdate(e3);
+    EXPECT_TRUE(e3.GetEnabled());
+}
+
+// ------------------------------------------------------------ preferences
+
+TEST_F(FormulierTest, LegeVoorkeurenGevenDeStandaarden)
+{
+    bouw();
+    EXPECT_EQ(venster->zoekMethode, 1);
+    EXPECT_EQ(venster->zoekNotebook->GetSelection(), 1);
+    EXPECT_EQ(venster->sashPosities, (std::array<int32_t, 3>{550, 550, 550}));
+    EXPECT_TRUE(venster->onmiddelijkeDelete.isAan());
+    EXPECT_TRUE(venster->veldenSchoonNaToevoeging.isAan());
+    EXPECT_TRUE(venster->genereerAutoOnderdeelNummer.isAan());
+    EXPECT_FALSE(venster->statischeQuery.isAan());
+    EXPECT_FALSE(venster->gebruikBrowser.isAan());
+    EXPECT_EQ(venster->kolomAanpassing, 1);
+    EXPECT_EQ(venster->huidigeZoekMachine, 1);
+    EXPECT_EQ(venster->queryVertraging.geefWaarde(), 400);
+    EXPECT_EQ(venster->leverancierKeuze->GetSelection(), 3);
+    EXPECT_TRUE(venster->invoerToolBar->GetToolState(10117));
+    EXPECT_TRUE(venster->invoerToolBar->GetToolState(10120));
+    EXPECT_FALSE(venster->invoerToolBar->GetToolState(10118));
+    EXPECT_EQ(venster->verzamelingKolomBreedten, std::vector<int32_t>(14, 100));
+    EXPECT_EQ(venster->projektKolomBreedten, std::vector<int32_t>(15, 100));
+    EXPECT_FALSE(morvikApp().isExacteOvereenkomst());
+}
+
+TEST_F(FormulierTest, OpgeslagenWaardenWordenBegrensd)
+{
+    struct Geval
+    {
+        const char* sleutel;
+        const char* waarde;
+        std::function<void(FormulierVenster*)> controle;
+    };
+    const std::vector<Geval> gevallen = {
+        {"/Voorkeuren/HuidigeLeverancier", "600", [](FormulierVenster* v) { EXPECT_EQ(v->leverancierKeuze->GetSelection(), 27); }},
+        {"/Voorkeuren/HuidigeLeverancier", "530", [](FormulierVenster* v) { EXPECT_EQ(v->leverancierKeuze->GetSelection(), 27); }},
+        {"/Voorkeuren/HuidigeLeverancier", "0", [](FormulierVenster* v) { EXPECT_EQ(v->leverancierKeuze->GetSelection(), 0); }},
+        {"/Voorkeuren/HuidigeLeverancier", "zeven", [](FormulierVenster* v) { EXPECT_EQ(v->leverancierKeuze->GetSelection(), 3); }},
+        {"/Voorkeuren/HuidigeZoekMachine", "-5", [](FormulierVenster* v) { EXPECT_EQ(v->huidigeZoekMachine, 0); }},
+        {"/Voorkeuren/HuidigeZoekMachine", "0", [](FormulierVenster* v) { EXPECT_EQ(v->huidigeZoekMachine, 0); }},
+        {"/Voorkeuren/HuidigeZoekMachine", "10213", [](FormulierVenster* v) { EXPECT_EQ(v->huidigeZoekMachine, 1); }},
+        {"/Voorkeuren/HuidigeZoekMachine", "99999", [](FormulierVenster* v) { EXPECT_EQ(v->huidigeZoekMachine, 2); }},
+        {"/Voorkeuren/QueryVertragingTijd", "1500", [](FormulierVenster* v) { EXPECT_EQ(v->queryVertraging.geefWaarde(), 499); }},
+        {"/Voorkeuren/QueryVertragingTijd", "70000", [](FormulierVenster* v) { EXPECT_EQ(v->queryVertraging.geefWaarde(), 400); }},
+        {"/Voorkeuren/QueryVertragingTijd", "-3", [](FormulierVenster* v) { EXPECT_EQ(v->queryVertraging.geefWaarde(), 400); }},
+        {"/Voorkeuren/autoRijKolomBreedteBijstelling", "9", [](FormulierVenster* v) { EXPECT_EQ(v->kolomAanpassing, 1); }},
+        {"/Voorkeuren/autoRijKolomBreedteBijstelling", "3", [](FormulierVenster* v) { EXPECT_EQ(v->kolomAanpassing, 3); }},
+        {"/Operationeel/LaatstGebruikteZoekmethode", "7", [](FormulierVenster* v) {
+             EXPECT_EQ(v->zoekMethode, 1);
+             EXPECT_EQ(v->zoekNotebook->GetSelection(), 1);
+         }},
+        {"/Operationeel/LaatstGebruikteZoekmethode", "-1", [](FormulierVenster* v) { EXPECT_EQ(v->zoekMethode, 1); }},
+        {"/Operationeel/Kolombreedten/Verzameling/Kolom2_Breedte", "-5",
+         [](FormulierVenster* v) { EXPECT_EQ(v->verzamelingKolomBreedten[2], 100); }},
+        {"/Operationeel/Kolombreedten/Projekt/Kolom14_Breedte", "77",
+         [](FormulierVenster* v) { EXPECT_EQ(v->projektKolomBreedten[14], 77); }},
+        {"/Operationeel/Splitters/hoofdSplitterSashY1", "-40",
+         [](FormulierVenster* v) { EXPECT_EQ(v->sashPosities[1], 550); }},
+        {"/Voorkeuren/LeveranciersLabel5", "Mijn winkel",
+         [](FormulierVenster* v) { EXPECT_EQ(s(v->leverancierKeuze->GetString(5)), "Mijn winkel"); }},
+        {"/Voorkeuren/Leverancier5", "javascript:alert(1)", [](FormulierVenster* v) {
+             EXPECT_EQ(s(v->leverancierURLs[5]), s(MorvikVensterDBKonstanten::standaardLeverancierURLs()[5]));
+         }},
+        {"/Voorkeuren/VerzamelingAchtergrondKleur", "99999999999", [](FormulierVenster* v) {
+             EXPECT_EQ(v->geefGridBasis()->geefAchtergrondKleur(0, 0), wxColour(240, 240, 240));
+         }},
+        {"/Voorkeuren/VerzamelingAchtergrondKleur", "255", [](FormulierVenster* v) {
+             EXPECT_EQ(v->geefGridBasis()->geefAchtergrondKleur(0, 0), wxColour(255, 0, 0));
+         }},
+    };
+    for (const Geval& geval : gevallen)
+    {
+        SCOPED_TRACE(std::string(geval.sleutel) + " = " + geval.waarde);
+        wisVoorkeuren();
+        config().Write(wxString::FromUTF8(geval.sleutel), wxString::FromUTF8(geval.waarde));
+        config().Flush();
+        bouw();
+        geval.controle(venster);
+        sluit();
+    }
+}
+
+TEST_F(FormulierTest, FontUitDeVoorkeuren)
+{
+    const wxFont font(wxFontInfo(14).Family(wxFONTFAMILY_TELETYPE).Bold());
+    config().Write(wxS("/Voorkeuren/Font/InheemseBeschrijving"), font.GetNativeFontInfoDesc());
+    config().Write(wxS("/Voorkeuren/Kleur"), long(0x00336699));
+    bouw();
+    EXPECT_EQ(venster->geefGrid()->GetDefaultCellFont().GetPointSize(), 14);
+    EXPECT_EQ(venster->geefGrid()->GetDefaultCellFont().GetWeight(), wxFONTWEIGHT_BOLD);
+    EXPECT_EQ(venster->geefGrid()->GetDefaultCellTextColour(), wxColour(0x99, 0x66, 0x33));
+    sluit();
+
+    // An unusable description leaves the grid's own font.
+    wisVoorkeuren();
+    config().Write(wxS("/Voorkeuren/Font/InheemseBeschrijving"), wxS("\x01\x02 niets"));
+    bouw();
+    EXPECT_EQ(venster->geefGrid()->GetDefaultCellFont().GetPointSize(), 10);
+}
+
+TEST_F(FormulierTest, RondgangDoorDeSleuteltabel)
+{
+    bouw();
+    // Flip every kind of preference as the window holds it.
+    venster->autoNieuweVersieControle.zet(1);
+    venster->statischeQuery.zet(1);
+    venster->onmiddelijkeDelete.zet(0);
+    venster->gebruikBrowser.zet(1);
+    venster->veldenSchoonNaToevoeging.zet(0);
+    venster->genereerAutoOnderdeelNummer.zet(0);
+    venster->sorteerOpPopulariteit.zet(1);
+    venster->AutoStreepjeskodeMode.zet(1);
+    venster->AfbeeldingAutoHerschaling.zet(1);
+    venster->ToonProjektToevoegingPaneel.zet(1);
+    venster->autoToewijzing->SetValue(true);
+    venster->kolomAanpassing = 3;
+    venster->herschalingBreedte = 640;
+    venster->queryVertraging.zet(700);
+    venster->huidigeZoekMachine = 2;
+    venster->invoerToolBar->ToggleTool(10119, true);
+    morvikApp().zetHoofdletterGevoelig(true);
+    morvikApp().zetExacteOvereenkomst(true);
+    const wxColour kleuren[2][3] = {{wxColour(1, 2, 3), wxColour(4, 5, 6), wxColour(7, 8, 9)},
+                                    {wxColour(10, 11, 12), wxColour(13, 14, 15), wxColour(16, 17, 18)}};
+    for (int view = 0; view < 2; ++view)
+        for (int index = 0; index < 3; ++index)
+            venster->geefGridBasis()->zetAchtergrondKleur(view, kleuren[view][index], index);
+    const wxFont font(wxFontInfo(13).Family(wxFONTFAMILY_TELETYPE).Italic());
+    venster->geefGrid()->SetDefaultCellFont(font);
+    venster->geefGrid()->SetDefaultCellTextColour(wxColour(200, 10, 20));
+    venster->leverancierKeuze->SetSelection(27);
+    venster->verzamelingKolomBreedten[4] = 321;
+    venster->zoekNotebook->SetSelection(2);
+    venster->hoofdSplitter->SetSashPosition(333);
+    MorvikTest::verwerkEvents(50);
+    const int sash = venster->hoofdSplitter->GetSashPosition();
+    sluit();
+    morvikApp().zetHoofdletterGevoelig(false);
+    morvikApp().zetExacteOvereenkomst(false);
+
+    bouw();
+    EXPECT_TRUE(venster->autoNieuweVersieControle.isAan());
+    EXPECT_TRUE(venster->statischeQuery.isAan());
+    EXPECT_FALSE(venster->onmiddelijkeDelete.isAan());
+    EXPECT_TRUE(venster->gebruikBrowser.isAan());
+    EXPECT_FALSE(venster->veldenSchoonNaToevoeging.isAan());
+    EXPECT_FALSE(venster->genereerAutoOnderdeelNummer.isAan());
+    EXPECT_TRUE(venster->sorteerOpPopulariteit.isAan());
+    EXPECT_TRUE(venster->AutoStreepjeskodeMode.isAan());
+    EXPECT_TRUE(venster->AfbeeldingAutoHerschaling.isAan());
+    EXPECT_TRUE(venster->ToonProjektToevoegingPaneel.isAan());
+    EXPECT_TRUE(venster->autoToewijzing->GetValue());
+    EXPECT_EQ(venster->kolomAanpassing, 3);
+    EXPECT_EQ(venster->herschalingBreedte, 640);
+    EXPECT_EQ(venster->queryVertraging.geefWaarde(), 700);
+    EXPECT_EQ(venster->huidigeZoekMachine, 2);
+    EXPECT_TRUE(morvikApp().isHoofdletterGevoelig());
+    EXPECT_TRUE(morvikApp().isExacteOvereenkomst());
+    // The criteria tool bar shows the switches.
+    EXPECT_TRUE(venster->invoerToolBar->GetToolState(10119));
+    EXPECT_TRUE(venster->invoerToolBar->GetToolState(10118));
+    EXPECT_FALSE(venster->invoerToolBar->GetToolState(10117));
+    EXPECT_FALSE(venster->invoerToolBar->GetToolState(10120));
+    EXPECT_TRUE(venster->invoerToolBar->GetToolState(10121));
+    for (int view = 0; view < 2; ++view)
+        for (int index = 0; index < 3; ++index)
+            EXPECT_EQ(venster->geefGridBasis()->geefAchtergrondKleur(view, index), kleuren[view][index]);
+    EXPECT_EQ(venster->geefGrid()->GetDefaultCellFont().GetPointSize(), 13);
+    EXPECT_EQ(venster->geefGrid()->GetDefaultCellFont().GetStyle(), wxFONTSTYLE_ITALIC);
+    EXPECT_EQ(venster->geefGrid()->GetDefaultCellTextColour(), wxColour(200, 10, 20));
+    EXPECT_EQ(venster->leverancierKeuze->GetSelection(), 27);
+    EXPECT_EQ(venster->verzamelingKolomBreedten[4], 321);
+    EXPECT_EQ(venster->zoekMethode, 2);
+    EXPECT_EQ(venster->sashPosities[2], sash);
+    morvikApp().zetHoofdletterGevoelig(false);
+    morvikApp().zetExacteOvereenkomst(false);
+}
+
+TEST_F(FormulierTest, GeenOpslagNaDatabaseFout)
+{
+    // The file as a normal exit leaves it, with the browser on.
+    bouw();
+    venster->gebruikBrowser.zet(1);
+    sluit();
+    const wxString bestand = ZembrelWxConfig::geefLokaalBestandPad(wxS("Morvik"));
+    auto leesBestand = [&] {
+        config().Flush();
+        wxFile f(bestand);
+        wxString tekst;
+        EXPECT_TRUE(f.IsOpened());
+        f.ReadAll(&tekst);
+        return s(tekst);
+    };
+    const std::string voor = leesBestand();
+    ASSERT_NE(voor.find("gebruikBrowser=1"), std::string::npos);
+
+    bouw();
+    venster->statischeQuery.zet(1);
+    venster->zetInstellingenNietOpslaan(true);
+    sluit();
+    std::string na = leesBestand();
+    const size_t plek = na.find("gebruikBrowser=0");
+    ASSERT_NE(plek, std::string::npos);
+    na.replace(plek, std::string("gebruikBrowser=0").size(), "gebruikBrowser=1");
+    EXPECT_EQ(na, voor);
+}
+
+
+TEST_F(FormulierTest, SchrijverZetDeStandaardenNaLegeVoorkeuren)
+{
+    bouw();
+    sluit();
+    const std::vector<std::pair<const char*, long>> verwacht = {
+        {"/Voorkeuren/autoNieuweVersieControle", 0},
+        {"/Voorkeuren/statischeQuery", 0},
+        {"/Voorkeuren/onmiddelijkeDelete", 1},
+        {"/Voorkeuren/gebruikBrowser", 0},
+        {"/Voorkeuren/veldenSchoonNaToevoeging", 1},
+        {"/Voorkeuren/genereerAutoOnderdeelNummer", 1},
+        {"/Voorkeuren/autoRijKolomBreedteBijstelling", 1},
+        {"/Voorkeuren/autoOverslaanSchalingCelStringGrootte", 100},
+        {"/Voorkeuren/Hoofdlettergevoeligheid", 0},
+        {"/Voorkeuren/ExacteOvereenkomstZoekaktie", 0},
+        {"/Voorkeuren/AfbeeldingAutoHerschaling/xSchaal", 256},
+        {"/Voorkeuren/QueryVertragingTijd", 400},
+        {"/Voorkeuren/VerzamelingAchtergrondKleur", 0xF0F0F0},
+        {"/Voorkeuren/ProjektAchtergrondKleur", 0x00D7FF},
+        {"/Voorkeuren/HuidigeLeverancier", 506},
+        {"/Voorkeuren/HuidigeZoekMachine", 10213},
+        {"/Operationeel/LaatstGebruikteZoekmethode", 1},
+        {"/Operationeel/Kolombreedten/Verzameling/Kolom13_Breedte", 100},
+        {"/Operationeel/Kolombreedten/Projekt/Kolom14_Breedte", 100},
+        {"/Operationeel/Webbrowser/webBrowserXGrootte", 500},
+    };
+    for (const auto& [sleutel, waarde] : verwacht)
+    {
+        long gelezen = -12345;
+        EXPECT_TRUE(config().Read(wxString::FromUTF8(sleutel), &gelezen)) << sleutel;
+        EXPECT_EQ(gelezen, waarde) << sleutel;
+    }
+    EXPECT_EQ(s(config().Read(wxS("/Voorkeuren/LeveranciersLabel27"), wxEmptyString)),
+              s(MorvikVensterDBKonstanten::standaardLeveranciers()[27]));
+    EXPECT_FALSE(config().HasEntry(wxS("/Operationeel/Webbrowser/webBrowserBladzijde")));
+    EXPECT_FALSE(config().HasEntry(wxS("/Voorkeuren/webBrowserBladzijde")));
+}
+
+// The decimal separator is the locale's (the validator refuses typed
+// thousands separators: wxWidgets' own rule).
+TEST_F(FormulierTest, PrijsVeldInDeTaalVanDeGebruiker)
+{
+    struct Geval
+    {
+        wxLanguage taal;
+        const char* getypt;
+        const char* getoond;
+        float waarde;
+    };
+    const Geval gevallen[] = {
+        {wxLANGUAGE_ENGLISH_US, "1234.5", "1234.5", 1234.5f},
+        {wxLANGUAGE_ENGLISH_US, "12,50", "1250", 1250.0f},
+        {wxLANGUAGE_DUTCH, "12,50", "12,50", 12.5f},
+        {wxLANGUAGE_DUTCH, "1234.5", "12345", 12345.0f},
+    };
+    for (const Geval& geval : gevallen)
+    {
+        SCOPED_TRACE(geval.getypt);
+        wxLocale taal;
+        if (!taal.Init(geval.taal, wxLOCALE_DONT_LOAD_DEFAULT))
+            GTEST_SKIP() << "locale not installed";
+        bouw();
+        venster->hoofdSplitter->SetSashPosition(venster->FromDIP(100));
+        venster->zoekNotebook->SetSelection(2);
+        MorvikTest::verwerkEvents(100);
+        wxTextCtrl* prijs = venster->eenheidPrijsVeld;
+        wxUIActionSimulator sim;
+        sim.MouseMove(prijs->GetScreenRect().GetLeftTop() + wxPoint(8, 8));
+        prijs->SetFocus();
+        prijs->ChangeValue(wxEmptyString);
+        MorvikTest::verwerkEvents(30);
+        ASSERT_TRUE(sim.Text(geval.getypt));
+        MorvikTest::verwerkEvents(30);
+        EXPECT_EQ(s(prijs->GetValue()), geval.getoond);
+        ASSERT_TRUE(prijs->GetValidator()->TransferFromWindow());
+        EXPECT_FLOAT_EQ(venster->eenheidPrijs, geval.waarde);
+        sluit();
+    }
+}

@@ -1,0 +1,276 @@
+// The search filters of the extensive search page, the search field's
+// timer start, and the update rules of the search pages and filters.
+// Update rules run on every idle pass for every id: they only look at
+// flags, never at SQL or the clipboard.
+
+#include "MorvikVensterDB.h"
+
+#include "morvikbase.h"
+#include "morvikgrid.h"
+
+#include <wx/choice.h>
+#include <wx/datectrl.h>
+#include <wx/dateevt.h>
+#include <wx/font.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/spinctrl.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/toolbar.h>
+
+namespace
+{
+    // The choice fonts: the program asks for its face; the system font
+    // family stands in where it is missing.
+    wxFont filterFont()
+    {
+        return wxFont(wxFontInfo(10).FaceName(wxS(".SF NS Text")));
+    }
+
+    wxArrayString vertaald(std::initializer_list<const char*> teksten)
+    {
+        wxArrayString lijst;
+        for (const char* tekst : teksten)
+            lijst.Add(wxGetTranslation(tekst));
+        return lijst;
+    }
+}
+
+// ------------------------------------------------------------ update rules
+
+void MorvikVensterDB::OnNietResultaatModusUpdate(wxUpdateUIEvent& event)
+{
+    event.Enable(gridBasis && gridBasis->geefModus() != 2);
+}
+
+void MorvikVensterDB::OnAanwezigheidFilterUpdate(wxUpdateUIEvent& event)
+{
+    const bool verzamelingView = gridBasis && gridBasis->geefModus() == 0;
+    event.Enable(verzamelingView &&
+                 (applikatie->isVerzamelingGekozen() || applikatie->zijnAlleVerzamelingenGekozen()));
+}
+
+void MorvikVensterDB::OnAantalFilterWaardeIDUpdate(wxUpdateUIEvent& event)
+{
+    // No selection counts as a chosen operator.
+    event.Enable(!aantalFilterKeuze || aantalFilterKeuze->GetSelection() != 0);
+}
+
+void MorvikVensterDB::OnAantalIDUpdate(wxUpdateUIEvent& event)
+{
+    const bool gekozen = applikatie->isVerzamelingGekozen() || applikatie->isProjektGekozen();
+    // The label's place stays reserved (its sizer item keeps it), so the
+    // fields beside it do not move.
+    if (aantalLabel && aantalLabel->IsShown() != gekozen)
+        aantalLabel->Show(gekozen);
+    event.Enable(gekozen);
+}
+
+void MorvikVensterDB::nogNietBeschikbaarUpdate(wxUpdateUIEvent& event)
+{
+    event.Enable(false);
+}
+
+void MorvikVensterDB::bindNogNietBeschikbaar()
+{
+    // Controls whose commands come with later parts of the program: they
+    // are there, and disabled, until their handlers exist. Each part that
+    // brings a handler takes its ids out of this list.
+    static const int ids[] = {
+        ID_BATCHVERWIJDER,        ID_BATCHTOEVOEGEN,      ID_LAADZOEKLIJST,        ID_BATCHWISSEN,
+        ID_BATCHVINKEN,           ID_BATCHVERGELIJKLIJST, ID_BATCHVERGELIJKTABEL,  ID_BATCHZOEKVERZAMELINGEN,
+        ID_VOEGTOEUITZOEKLIJST,   ID_BEWERKBESCHRIJVING,  ID_OPGESLAGENQUERY,      ID_VOEROPGESLAGENQUERYUIT,
+        ID_BEWAARQUERY,           ID_DATUMFILTER,         ID_DATUMFILTERWAARDE,    ID_KOMMENTAARFILTER,
+        ID_BESCHIKBAARHEIDFILTER, ID_BESCHIKBAARHEIDMODUS, ID_VERPAKKINGUITSLUITEN, ID_VERPAKKINGBEWERKEN,
+        ID_FABRIKANTUITSLUITEN,   ID_FABRIKANTBEWERKEN,   ID_LOKATIEUITSLUITEN,    ID_LOKATIEBEWERKEN,
+        ID_POLARITEIT,            ID_LEVERANCIERZOEKEN,   ID_URLOPENEN,            ID_STATISCHZOEKEN,
+        wxID_APPLY,               wxID_CLEAR,             wxID_FIND,               10117,
+        10118,                    10119,                  10120,                   10121,
+        543,                      544,                    545,                     546,
+        547,
+    };
+    // Bound on our own controls and tools (a button elsewhere with the same
+    // id keeps its own rule; menu items have the menus' rule); the image
+    // menu's items on the window, which pops that menu up.
+    for (int id : ids)
+    {
+        if (id >= 543 && id <= 547)
+        {
+            Bind(wxEVT_UPDATE_UI, &MorvikVensterDB::nogNietBeschikbaarUpdate, this, id);
+            continue;
+        }
+        for (wxWindow* pagina : {static_cast<wxWindow*>(batchPagina), static_cast<wxWindow*>(uitgebreidPagina)})
+        {
+            if (wxWindow* control = pagina->FindWindow(id); control && control != invoerToolBar)
+                control->Bind(wxEVT_UPDATE_UI, &MorvikVensterDB::nogNietBeschikbaarUpdate, this, id);
+        }
+        if (invoerToolBar->FindById(id))
+            invoerToolBar->Bind(wxEVT_UPDATE_UI, &MorvikVensterDB::nogNietBeschikbaarUpdate, this, id);
+    }
+}
+
+// ------------------------------------------------------------ the query timer
+
+void MorvikVensterDB::startQueryTimer()
+{
+    // One-shot: a timer still running starts over, so the query runs once
+    // typing has paused for the whole delay.
+    queryTimer.StartOnce(std::max(1, queryVertraging.geefWaarde()));
+}
+
+void MorvikVensterDB::OnSimpelZoekenTextUpdated(wxCommandEvent&)
+{
+    startQueryTimer();
+}
+
+void MorvikVensterDB::queryTimerHandler(wxTimerEvent&)
+{
+    // The shown view's query with the grid table's filters; the entry
+    // form's criteria join it with the query routines.
+    if (applikatie->isOpen() && gridBasis && gridBasis->geefModus() != 2 && gridGeinitialiseerd)
+        verversGridMetMelding(false);
+}
+
+// ------------------------------------------------------------ filter handlers
+
+void MorvikVensterDB::OnAantalFilterWaardeIDUpdated(wxCommandEvent&)
+{
+    // One arrow click arrives as a spin and a text event: the second finds
+    // the value already applied and runs no second query.
+    const int32_t waarde = aantalFilterWaarde->GetValue();
+    if (waarde == laatsteAantalFilterWaarde)
+        return;
+    laatsteAantalFilterWaarde = waarde;
+    gridBasis->zetAantalFilter(waarde, 0);
+    if (gridGeinitialiseerd)
+        verversGridMetMelding(true);
+}
+
+void MorvikVensterDB::OnAantalFilterKeuzeIDSelected(wxCommandEvent&)
+{
+    const int keuze = aantalFilterKeuze->GetSelection();
+    gridBasis->zetAantalOperatoren(keuze == wxNOT_FOUND ? 0 : keuze, 0, 0);
+    if (gridGeinitialiseerd)
+        verversGridMetMelding(true);
+}
+
+void MorvikVensterDB::OnAfbeeldingFilterIDSelected(wxCommandEvent&)
+{
+    const int keuze = afbeeldingFilter->GetSelection();
+    gridBasis->zetAfbeeldingFilter(keuze == wxNOT_FOUND ? 0 : keuze);
+    startQueryTimer();
+}
+
+void MorvikVensterDB::OnStreepjesFilterIDSelected(wxCommandEvent&)
+{
+    const int keuze = streepjesFilter->GetSelection();
+    gridBasis->zetStreepjesAfbeeldingFilter(keuze == wxNOT_FOUND ? 0 : keuze);
+    startQueryTimer();
+}
+
+// ------------------------------------------------------------ the filter grid
+
+wxFlexGridSizer* MorvikVensterDB::maakFilters(wxWindow* ouder)
+{
+    auto* rooster = new wxFlexGridSizer(3, 3, ouder->FromDIP(1), ouder->FromDIP(1));
+    const int vlag = wxGROW | wxALIGN_CENTER_VERTICAL;
+    auto tips = [this](wxWindow* venster, const char* tip, const char* hulp) {
+        venster->SetHelpText(wxGetTranslation(hulp));
+        if (ShowToolTips())
+            venster->SetToolTip(wxGetTranslation(tip));
+    };
+
+    datumFilterKeuze = new wxChoice(ouder, ID_DATUMFILTER, wxDefaultPosition, wxDefaultSize,
+                                    vertaald({wxTRANSLATE("All dates"), wxTRANSLATE("Before this date"),
+                                              wxTRANSLATE("On this date"), wxTRANSLATE("After this date")}));
+    datumFilterKeuze->SetSelection(0);
+    tips(datumFilterKeuze, wxTRANSLATE("Set the date filter criterium."),
+         wxTRANSLATE("Normally, in a query the creation date is not a criterium for searching. Using this choice you can "
+                     "select items with a particual date prior, on or after the entered date (next to this choice)."));
+    rooster->Add(datumFilterKeuze, 0, vlag, 0);
+
+    datumFilterWaarde = new wxDatePickerCtrl(ouder, ID_DATUMFILTERWAARDE, wxDateTime::Today(), wxDefaultPosition,
+                                             wxDefaultSize, wxDP_DROPDOWN | wxDP_SHOWCENTURY | wxBORDER_SIMPLE);
+    tips(datumFilterWaarde, wxTRANSLATE("Set the date filter value."),
+         wxTRANSLATE("When performing a query with a date criterium, this will set the date."));
+    rooster->Add(datumFilterWaarde, 0, vlag, 0);
+
+    streepjesFilter = new wxChoice(ouder, ID_STREEPJESFILTER, wxDefaultPosition, wxDefaultSize,
+                                   vertaald({wxTRANSLATE("Bar code options"), wxTRANSLATE("Items without bar code"),
+                                             wxTRANSLATE("Items with bar code")}));
+    streepjesFilter->SetFont(filterFont());
+    streepjesFilter->SetSelection(0);
+    tips(streepjesFilter, wxTRANSLATE("Filter the grid based on presence of bar codes."),
+         wxTRANSLATE("This choice helps to filter out those items that either have a bar code image, or not. You can use "
+                     "this to quickly view which items still need to have a bar code generated."));
+    rooster->Add(streepjesFilter, 0, vlag, 0);
+
+    aantalFilterKeuze = new wxChoice(ouder, ID_AANTALFILTER, wxDefaultPosition, wxDefaultSize,
+                                     vertaald({wxTRANSLATE("All quantities"), wxTRANSLATE("Smaller than (<)"),
+                                               wxTRANSLATE("Equal to (=)"), wxTRANSLATE("Larger than (>)")}));
+    aantalFilterKeuze->SetSelection(0);
+    tips(aantalFilterKeuze, wxTRANSLATE("Set the quantity filter criterium."),
+         wxTRANSLATE("Normally, in a query the quantity is not a criterium for searching. Using this choice you can select "
+                     "items with a particular quantity that is smaller tha, equal to or larger than the entered quantity "
+                     "on the right."));
+    rooster->Add(aantalFilterKeuze, 0, vlag, 0);
+
+    // GTK's spin control is wide by itself: a width that fits 100.
+    aantalFilterWaarde = new wxSpinCtrl(ouder, ID_AANTALFILTERWAARDE, wxS("0"), wxDefaultPosition,
+                                        wxSize(ouder->FromDIP(100), -1),
+                                        wxSP_ARROW_KEYS | wxBORDER_SIMPLE, 0, 100, 0);
+    tips(aantalFilterWaarde, wxTRANSLATE("Set the quantity filter value."),
+         wxTRANSLATE("When performing a query with a quantity criterium, this will set the quantity."));
+    rooster->Add(aantalFilterWaarde, 0, vlag, 0);
+
+    afbeeldingFilter = new wxChoice(ouder, ID_AFBEELDINGFILTER, wxDefaultPosition, wxDefaultSize,
+                                    vertaald({wxTRANSLATE("Image options"), wxTRANSLATE("Items without image"),
+                                              wxTRANSLATE("Items with image")}));
+    afbeeldingFilter->SetFont(filterFont());
+    afbeeldingFilter->SetSelection(0);
+    tips(afbeeldingFilter, wxTRANSLATE("Filter the grid based on presence of images."),
+         wxTRANSLATE("This choice helps to filter out those items that either have a image, or not. You can use this to "
+                     "quickly view which items still need an associated image."));
+    rooster->Add(afbeeldingFilter, 0, vlag, 0);
+
+    kommentaarFilter = new wxTextCtrl(ouder, ID_KOMMENTAARFILTER, wxEmptyString, wxDefaultPosition,
+                                      wxSize(ouder->FromDIP(60), -1), 0);
+    kommentaarFilter->SetMaxLength(24);
+    tips(kommentaarFilter, wxTRANSLATE("Use this field to search for specific entries in the project commentaries fields."),
+         wxTRANSLATE("Use this field to search for specific entries in the project commentaries fields."));
+    rooster->Add(kommentaarFilter, 0, wxGROW, 0);
+
+    beschikbaarheidFilter = new wxChoice(
+        ouder, ID_BESCHIKBAARHEIDFILTER, wxDefaultPosition, wxDefaultSize,
+        vertaald({wxTRANSLATE("Abundantly available"), wxTRANSLATE("Sufficiently available"),
+                  wxTRANSLATE("Satisfactorily available"), wxTRANSLATE("Available for just one unit"),
+                  wxTRANSLATE("Insufficiently available"), wxTRANSLATE("Set availability filtering")}));
+    beschikbaarheidFilter->SetFont(filterFont());
+    beschikbaarheidFilter->SetSelection(5);
+    tips(beschikbaarheidFilter, wxTRANSLATE("Filter the grid based on the availability of items."),
+         wxTRANSLATE("This choice helps to filter out items based on their computed availability."));
+    rooster->Add(beschikbaarheidFilter, 0, vlag, 0);
+
+    beschikbaarheidModus = new wxChoice(ouder, ID_BESCHIKBAARHEIDMODUS, wxDefaultPosition, wxDefaultSize,
+                                        vertaald({wxTRANSLATE("only"), wxTRANSLATE("and better"),
+                                                  wxTRANSLATE("and worse"), wxTRANSLATE("excluded")}));
+    beschikbaarheidModus->SetFont(filterFont());
+    beschikbaarheidModus->SetSelection(0);
+    tips(beschikbaarheidModus, wxTRANSLATE("Filter the grid based on the availability of items."),
+         wxTRANSLATE("This choice helps to filter out items based on their computed availability."));
+    rooster->Add(beschikbaarheidModus, 0, vlag, 0);
+
+    // The handlers of this page's filters; the static event table holds
+    // the menu commands.
+    aantalFilterKeuze->Bind(wxEVT_CHOICE, &MorvikVensterDB::OnAantalFilterKeuzeIDSelected, this);
+    aantalFilterWaarde->Bind(wxEVT_SPINCTRL, &MorvikVensterDB::OnAantalFilterWaardeIDUpdated, this);
+    aantalFilterWaarde->Bind(wxEVT_TEXT, &MorvikVensterDB::OnAantalFilterWaardeIDUpdated, this);
+    afbeeldingFilter->Bind(wxEVT_CHOICE, &MorvikVensterDB::OnAfbeeldingFilterIDSelected, this);
+    streepjesFilter->Bind(wxEVT_CHOICE, &MorvikVensterDB::OnStreepjesFilterIDSelected, this);
+    Bind(wxEVT_UPDATE_UI, &MorvikVensterDB::OnNietResultaatModusUpdate, this, ID_AANTALFILTER);
+    Bind(wxEVT_UPDATE_UI, &MorvikVensterDB::OnAantalFilterWaardeIDUpdate, this, ID_AANTALFILTERWAARDE);
+    Bind(wxEVT_UPDATE_UI, &MorvikVensterDB::OnAanwezigheidFilterUpdate, this, ID_STREEPJESFILTER);
+    Bind(wxEVT_UPDATE_UI, &MorvikVensterDB::OnAanwezigheidFilterUpdate, this, ID_AFBEELDINGFILTER);
+    return rooster;
+}
