@@ -57,6 +57,20 @@ void MorvikGridBasis::meldNietWisbaar(int rij, int kolom)
                wxString::Format(_("row %d cannot be cleared."), rij + 1));
 }
 
+// A count typed into a cell: the whole text a decimal number, below 0 taken
+// as 0. False when it cannot be read (reported) or equals the stored one.
+bool MorvikGridBasis::leesAantalCel(int rij, int kolom, const wxString& tekst, int32_t huidig, int32_t& waarde)
+{
+    if (!leesGeheel(tekst, waarde))
+    {
+        meldNietVeranderbaar(rij, kolom, tekst);
+        return false;
+    }
+    if (waarde < 0)
+        waarde = 0;
+    return waarde != huidig;
+}
+
 void MorvikGridBasis::SetValue(int row, int col, const wxString& value)
 {
     gewijzigd = false;
@@ -165,14 +179,7 @@ void MorvikGridBasis::bewerkVerzamelingCel(int rij, int kolom, const wxString& c
     case 8:
     {
         int32_t aantal = 0;
-        if (!leesGeheel(tekst, aantal))
-        {
-            meldNietVeranderbaar(rij, kolom, tekst);
-            return;
-        }
-        if (aantal < 0)
-            aantal = 0;
-        if (aantal == oud.aantal)
+        if (!leesAantalCel(rij, kolom, tekst, oud.aantal, aantal))
             return;
         nieuw.aantal = aantal;
         if (applikatie->veranderAantal(nieuw, 1) == 0)
@@ -245,14 +252,7 @@ void MorvikGridBasis::bewerkProjektCel(int rij, int kolom, const wxString& tekst
     case 7:
     {
         int32_t gebruikt = 0;
-        if (!leesGeheel(tekst, gebruikt))
-        {
-            meldNietVeranderbaar(rij, kolom, tekst);
-            return;
-        }
-        if (gebruikt < 0)
-            gebruikt = 0;
-        if (gebruikt == oud.gebruikt)
+        if (!leesAantalCel(rij, kolom, tekst, oud.gebruikt, gebruikt))
             return;
         nieuw.gebruikt = gebruikt;
         if (applikatie->veranderGebruikt(nieuw, 1) == 0)
