@@ -4,70 +4,22 @@
 // target of 300 ms for the constructor. Run by hand under xvfb-run.
 
 #include "MorvikVensterDB.h"
-#include "morvikbase.h"
+#include "benchHulp.h"
 
-#include <wx/app.h>
-#include <wx/evtloop.h>
-#include <wx/filename.h>
-#include <wx/init.h>
-#include <wx/log.h>
-#include <wx/utils.h>
-
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <string>
-#include <unistd.h>
 #include <vector>
+
+using namespace benchHulp;
 
 namespace
 {
     const int HERHALINGEN = 5;
-
-    double nu()
-    {
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
-    }
-
-    double mediaan(std::vector<double> tijden)
-    {
-        std::sort(tijden.begin(), tijden.end());
-        return tijden[tijden.size() / 2];
-    }
-
-    void stop(const char* waarom)
-    {
-        std::fprintf(stderr, "bench: %s\n", waarom);
-        std::exit(1);
-    }
-
-    // Handles what is waiting, the idle pass included (that is when wx
-    // deletes destroyed windows).
-    void verwerkEvents(wxEventLoopBase& lus)
-    {
-        while (lus.Pending())
-            lus.Dispatch();
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->ProcessIdle();
-    }
 }
 
 int main(int argc, char** argv)
 {
-    // Never the user's own settings: a private home for this run.
-    char sjabloon[] = "/tmp/morvikbenchXXXXXX";
-    const char* thuis = mkdtemp(sjabloon);
-    if (!thuis)
-        stop("no temporary folder");
-    const std::string map(thuis);
-    for (const char* naam : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR", "TMPDIR"})
-        setenv(naam, map.c_str(), 1);
-
-    if (!wxEntryStart(argc, argv))
-        stop("the GUI toolkit could not start (run under xvfb-run)");
-    delete wxLog::SetActiveTarget(new wxLogStderr);
-    wxInitAllImageHandlers();
+    maakPriveThuis();
+    startToolkit(argc, argv, true);
     {
         wxGUIEventLoop lus;
         wxEventLoopBase::SetActive(&lus);
@@ -94,8 +46,6 @@ int main(int argc, char** argv)
         std::printf("constructor, shown, drawn: %7.1f ms median of %d\n", mediaan(getoond), HERHALINGEN);
         wxEventLoopBase::SetActive(nullptr);
     }
-    wxEntryCleanup();
-    if (!wxFileName::Rmdir(wxString::FromUTF8(map.c_str()), wxPATH_RMDIR_RECURSIVE))
-        std::fprintf(stderr, "bench: %s was not removed\n", map.c_str());
+    sluitAf();
     return 0;
 }

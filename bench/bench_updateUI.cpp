@@ -4,51 +4,19 @@
 // target of 2 ms. Run by hand under xvfb-run.
 
 #include "MorvikVensterDB.h"
-#include "morvikbase.h"
+#include "benchHulp.h"
 
-#include <wx/app.h>
-#include <wx/evtloop.h>
-#include <wx/filename.h>
-#include <wx/init.h>
-#include <wx/log.h>
 #include <wx/menu.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <string>
-#include <unistd.h>
 #include <vector>
 
-namespace
-{
-    double nu()
-    {
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
-    }
-
-    void stop(const char* waarom)
-    {
-        std::fprintf(stderr, "bench: %s\n", waarom);
-        std::exit(1);
-    }
-}
+using namespace benchHulp;
 
 int main(int argc, char** argv)
 {
-    char sjabloon[] = "/tmp/morvikbenchXXXXXX";
-    const char* thuis = mkdtemp(sjabloon);
-    if (!thuis)
-        stop("no temporary folder");
-    const std::string map(thuis);
-    for (const char* naam : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR", "TMPDIR"})
-        setenv(naam, map.c_str(), 1);
-
-    if (!wxEntryStart(argc, argv))
-        stop("the GUI toolkit could not start (run under xvfb-run)");
-    delete wxLog::SetActiveTarget(new wxLogStderr);
-    wxInitAllImageHandlers();
+    maakPriveThuis();
+    startToolkit(argc, argv, true);
     {
         wxGUIEventLoop lus;
         wxEventLoopBase::SetActive(&lus);
@@ -68,17 +36,12 @@ int main(int argc, char** argv)
             if (i > 0)
                 tijden.push_back(nu() - t0);
         }
-        std::sort(tijden.begin(), tijden.end());
         std::printf("one update pass, tool bars and all menus: %6.3f ms median of 50 (target at most 2)\n",
-                    tijden[tijden.size() / 2]);
+                    mediaan(tijden));
         venster->Destroy();
-        while (lus.Pending())
-            lus.Dispatch();
-        wxTheApp->ProcessIdle();
+        verwerkEvents(lus);
         wxEventLoopBase::SetActive(nullptr);
     }
-    wxEntryCleanup();
-    if (!wxFileName::Rmdir(wxString::FromUTF8(map.c_str()), wxPATH_RMDIR_RECURSIVE))
-        std::fprintf(stderr, "bench: %s was not removed\n", map.c_str());
+    sluitAf();
     return 0;
 }
