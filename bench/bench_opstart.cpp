@@ -3,6 +3,9 @@
 // refresh of that collection plus the start of an empty file, both measured
 // in the same run (median of five). Prints the figures and the ratio, whose
 // target is at most 1.2. Run by hand under xvfb-run; one start per process.
+// The empty file's start inside this process reuses the window built by
+// the big start; the same start as a program of its own (this one again,
+// with --leeg-start) also builds the window, and gives a second ratio.
 
 #include "MorvikVensterDB.h"
 #include "benchHulp.h"
@@ -14,8 +17,15 @@
 #include <wx/utils.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <spawn.h>
 #include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <vector>
+
+extern char** environ;
 
 using namespace benchHulp;
 
@@ -41,6 +51,20 @@ namespace
         }
         double gezien = -1;
         int minimumRijen = 2;
+    };
+
+    // The first paint of the main window or any window in it.
+    class VensterVerfWachter : public wxEventFilter
+    {
+    public:
+        int FilterEvent(wxEvent& event) override
+        {
+            auto* venster = dynamic_cast<wxWindow*>(event.GetEventObject());
+            if (event.GetEventType() == wxEVT_PAINT && venster && hoofdVenster && wxGetTopLevelParent(venster) == hoofdVenster)
+                geverfd = true;
+            return Event_Skip;
+        }
+        bool geverfd = false;
     };
 
     // No question may wait for a click during the measurement.
@@ -80,10 +104,84 @@ namespace
         app.stopDatabase();
         app.sluit();
     }
+
+    // The program started with the empty file in a process of its own:
+    // OnInit until the window is painted and nothing is left to handle.
+    // Writes the time to the result file.
+    int startLeegAlsProgramma(char* programma, char* bestand, const char* uitvoer)
+    {
+        char* argumenten[] = {programma, bestand, nullptr};
+        int aantal = 2;
+        startToolkit(aantal, argumenten, false);
+        MorvikApplikatie& app = wxGetApp();
+        Weigeraar weigeraar;
+        weigeraar.Register();
+        wxEventLoopBase* lus = new wxGUIEventLoop;
+        wxEventLoopBase::SetActive(lus);
+        VensterVerfWachter wachter;
+        wxEvtHandler::AddFilter(&wachter);
+        const double begin = nu();
+        if (!app.CallOnInit() || !hoofdVenster)
+            stop("the program did not start with the empty file");
+        while (!wachter.geverfd || lus->Pending() || wxTheApp->HasPendingEvents())
+        {
+            if (nu() - begin > MAXIMUM_MS)
+                stop("the window was never painted");
+            verwerkEvents(*lus);
+            if (!wachter.geverfd)
+                wxMilliSleep(1);
+        }
+        hoofdVenster->Update();
+        const double tijd = nu() - begin;
+        wxEvtHandler::RemoveFilter(&wachter);
+        std::ofstream(uitvoer) << tijd << "\n";
+        weigeraar.Unregister();
+        wxEventLoopBase::SetActive(nullptr);
+        delete lus;
+        app.OnExit();
+        wxEntryCleanup();
+        return 0;
+    }
+
+    // Runs this program with --leeg-start on the file, with a runtime
+    // folder of its own (the running instance holds the one of this run);
+    // the time it reports, or a negative one.
+    double meetLeegProgramma(const std::string& programma, const std::string& bestand, const std::string& map, int ronde)
+    {
+        const std::string runtime = map + "/kind" + std::to_string(ronde);
+        const std::string uitvoer = runtime + "/tijd";
+        if (mkdir(runtime.c_str(), 0700) != 0)
+            return -1;
+        std::vector<std::string> omgeving;
+        for (char** e = environ; *e; ++e)
+            if (std::string(*e).rfind("XDG_RUNTIME_DIR=", 0) != 0)
+                omgeving.emplace_back(*e);
+        omgeving.push_back("XDG_RUNTIME_DIR=" + runtime);
+        std::vector<char*> envp;
+        for (std::string& e : omgeving)
+            envp.push_back(e.data());
+        envp.push_back(nullptr);
+        std::error_code fout;
+        const std::string zelf = std::filesystem::read_symlink("/proc/self/exe", fout).string();
+        std::string p = fout ? programma : zelf, optie = "--leeg-start", b = bestand, u = uitvoer;
+        char* argumenten[] = {p.data(), optie.data(), b.data(), u.data(), nullptr};
+        pid_t kind = 0;
+        if (posix_spawn(&kind, p.c_str(), nullptr, nullptr, argumenten, envp.data()) != 0)
+            return -1;
+        int status = 0;
+        if (waitpid(kind, &status, 0) != kind || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            return -1;
+        double tijd = -1;
+        std::ifstream(uitvoer) >> tijd;
+        return tijd;
+    }
 }
 
-int main(int, char** argv)
+int main(int argc, char** argv)
 {
+    if (argc == 4 && std::string(argv[1]) == "--leeg-start")
+        return startLeegAlsProgramma(argv[0], argv[2], argv[3]);
+
     const std::string map = maakPriveThuis();
     setenv("NO_AT_BRIDGE", "1", 1);
     const std::string groot = map + "/groot.dbmk";
@@ -151,12 +249,29 @@ int main(int, char** argv)
         leegTijden.push_back(nu() - t);
     }
 
+    // The same empty file started as a program of its own, window and all.
+    hoofdVenster->morvikStop(false);
+    app.sluit();
+    verwerkEvents(*lus);
+    std::vector<double> leegProgrammaTijden;
+    for (int i = 0; i < HERHALINGEN; ++i)
+    {
+        const double tijd = meetLeegProgramma(programma, leeg, map, i);
+        if (tijd < 0)
+            stop("the empty file's start as a program of its own failed");
+        leegProgrammaTijden.push_back(tijd);
+    }
+
     const double ververs = mediaan(verversTijden);
     const double leegStart = mediaan(leegTijden);
+    const double leegProgramma = mediaan(leegProgrammaTijden);
     std::printf("start with %d items to the first painted grid: %.1f ms (%d rows shown)\n", AANTAL_ITEMS, start, rijen);
     std::printf("grid refresh of the collection (median of %d): %.1f ms\n", HERHALINGEN, ververs);
     std::printf("start of an empty file (median of %d): %.1f ms\n", HERHALINGEN, leegStart);
     std::printf("ratio start / (refresh + empty start): %.2f (target at most 1.2)\n", start / (ververs + leegStart));
+    std::printf("start of the empty file as a program of its own, window built (median of %d): %.1f ms\n", HERHALINGEN,
+                leegProgramma);
+    std::printf("ratio start / (refresh + empty program start): %.2f\n", start / (ververs + leegProgramma));
 
     wxEvtHandler::RemoveFilter(&wachter);
     weigeraar.Unregister();
