@@ -222,6 +222,15 @@ namespace benchHulp
         sqlite3_finalize(st);
     }
 
+    // AddressSanitizer has an allocator of its own, which mallinfo2 does
+    // not see: the memory figures mean nothing in such a build.
+    inline void meldSanitizerGeheugen()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        std::printf("note: a sanitizer build; its memory figures are not the program's (use a Release build)\n");
+#endif
+    }
+
     // Bytes the program holds on the heap (the allocator's in-use figure),
     // less what the record pool took for slots it keeps, plus the pool's
     // slots handed out: what a list of records holds, not what the pool

@@ -368,6 +368,7 @@ int main(int argc, char** argv)
                     (residentNa - residentVoor) / AANTAL_ITEMS);
         std::printf("page cache %d, memory map %d bytes on both connections; peak resident memory %ld KB\n", cache, mmap,
                     gebruik.ru_maxrss);
+        meldSanitizerGeheugen();
 
         wxEvtHandler::RemoveFilter(&verven);
         frame->Destroy();

@@ -169,6 +169,7 @@ int main(int argc, char** argv)
         std::printf("record pool: %zu KB reserved, %zu KB in use\n", MorvikGeheugenPoel::gereserveerd() / 1024,
                     MorvikGeheugenPoel::inGebruik() / 1024);
         std::printf("peak resident memory: %ld KB\n", gebruik.ru_maxrss);
+        meldSanitizerGeheugen();
 
         app.stopDatabase();
         app.sluit();
