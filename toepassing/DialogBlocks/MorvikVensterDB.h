@@ -161,6 +161,12 @@ public:
     // The five Edit items that act on columns in column selection.
     void zetSelektieModusLabels(bool kolomModus);
     wxToolBar* geefHoofdToolBar() const { return hoofdToolBar; }
+    // Whether the web browser can run here (WebKit2GTK present at run
+    // time). A test can put an answer of its own in webBrowserNaad.
+    static bool isWebBrowserBeschikbaar();
+    static std::function<bool()> webBrowserNaad;
+    // 10203 stays unchecked where the browser cannot run.
+    void OnToonWebBrowserUpdate(wxUpdateUIEvent& event);
     // ==== end of menus, tool bars, event table
 
     // The window as the application builds it: no parent, id 10000.

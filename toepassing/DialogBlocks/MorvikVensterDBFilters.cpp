@@ -261,16 +261,5 @@ wxFlexGridSizer* MorvikVensterDB::maakFilters(wxWindow* ouder)
          wxTRANSLATE("This choice helps to filter out items based on their computed availability."));
     rooster->Add(beschikbaarheidModus, 0, vlag, 0);
 
-    // The handlers of this page's filters; the static event table holds
-    // the menu commands.
-    aantalFilterKeuze->Bind(wxEVT_CHOICE, &MorvikVensterDB::OnAantalFilterKeuzeIDSelected, this);
-    aantalFilterWaarde->Bind(wxEVT_SPINCTRL, &MorvikVensterDB::OnAantalFilterWaardeIDUpdated, this);
-    aantalFilterWaarde->Bind(wxEVT_TEXT, &MorvikVensterDB::OnAantalFilterWaardeIDUpdated, this);
-    afbeeldingFilter->Bind(wxEVT_CHOICE, &MorvikVensterDB::OnAfbeeldingFilterIDSelected, this);
-    streepjesFilter->Bind(wxEVT_CHOICE, &MorvikVensterDB::OnStreepjesFilterIDSelected, this);
-    Bind(wxEVT_UPDATE_UI, &MorvikVensterDB::OnNietResultaatModusUpdate, this, ID_AANTALFILTER);
-    Bind(wxEVT_UPDATE_UI, &MorvikVensterDB::OnAantalFilterWaardeIDUpdate, this, ID_AANTALFILTERWAARDE);
-    Bind(wxEVT_UPDATE_UI, &MorvikVensterDB::OnAanwezigheidFilterUpdate, this, ID_STREEPJESFILTER);
-    Bind(wxEVT_UPDATE_UI, &MorvikVensterDB::OnAanwezigheidFilterUpdate, this, ID_AFBEELDINGFILTER);
     return rooster;
 }

@@ -14,6 +14,9 @@
 #include <wx/filename.h>
 #include <wx/grid.h>
 #include <wx/menu.h>
+#include <wx/spinctrl.h>
+#include <wx/splitter.h>
+#include <wx/srchctrl.h>
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(MorvikVensterDB, wxFrame)
@@ -26,8 +29,37 @@ wxBEGIN_EVENT_TABLE(MorvikVensterDB, wxFrame)
     // Keys GTK gives the focused grid first, sent to the window's commands.
     EVT_CHAR_HOOK(MorvikVensterDB::OnCharHook)
 
-    // ---- The grid of the work area.
+    // ---- The main tool bar's choice, the splitter and the grids.
+    EVT_UPDATE_UI(ID_VERZAMELINGPROJEKTKEUZE, MorvikVensterDB::OnNietResultaatModusUpdate)
+    EVT_CUSTOM(wxEVT_SPLITTER_SASH_POS_CHANGED, ID_HOOFDSPLITTER, MorvikVensterDB::slaEventOver)
+    EVT_CUSTOM(wxEVT_GRID_CELL_CHANGED, wxID_ANY, MorvikVensterDB::slaEventOver)
     EVT_GRID_CMD_CELL_RIGHT_CLICK(ID_GRID, MorvikVensterDB::dataRKlikHandler)
+    EVT_CUSTOM(wxEVT_GRID_CELL_RIGHT_DCLICK, ID_GRID, MorvikVensterDB::slaEventOver)
+    EVT_CUSTOM(wxEVT_GRID_ROW_SIZE, wxID_ANY, MorvikVensterDB::slaEventOver)
+
+    // ==== Search pages, entry form and filters: the controls' own events.
+    EVT_CUSTOM(wxEVT_SEARCH, ID_SIMPELZOEKEN, MorvikVensterDB::slaEventOver)
+    EVT_CUSTOM(wxEVT_SEARCH_CANCEL, ID_SIMPELZOEKEN, MorvikVensterDB::slaEventOver)
+    EVT_TEXT(ID_SIMPELZOEKEN, MorvikVensterDB::OnSimpelZoekenTextUpdated)
+    EVT_UPDATE_UI(ID_SIMPELZOEKEN, MorvikVensterDB::OnNietResultaatModusUpdate)
+    EVT_UPDATE_UI(ID_BATCHTOEVOEGEN, MorvikVensterDB::OnNietResultaatModusUpdate)
+    EVT_CUSTOM(wxEVT_CHOICE, ID_LEVERANCIER, MorvikVensterDB::slaEventOver)
+    EVT_UPDATE_UI(ID_DATUMFILTER, MorvikVensterDB::OnNietResultaatModusUpdate)
+    EVT_CHOICE(ID_STREEPJESFILTER, MorvikVensterDB::OnStreepjesFilterIDSelected)
+    EVT_UPDATE_UI(ID_STREEPJESFILTER, MorvikVensterDB::OnAanwezigheidFilterUpdate)
+    EVT_CHOICE(ID_AANTALFILTER, MorvikVensterDB::OnAantalFilterKeuzeIDSelected)
+    EVT_UPDATE_UI(ID_AANTALFILTER, MorvikVensterDB::OnNietResultaatModusUpdate)
+    // One arrow click on GTK's spin control sends both.
+    EVT_COMMAND(ID_AANTALFILTERWAARDE, wxEVT_SPINCTRL, MorvikVensterDB::OnAantalFilterWaardeIDUpdated)
+    EVT_TEXT(ID_AANTALFILTERWAARDE, MorvikVensterDB::OnAantalFilterWaardeIDUpdated)
+    EVT_UPDATE_UI(ID_AANTALFILTERWAARDE, MorvikVensterDB::OnAantalFilterWaardeIDUpdate)
+    EVT_CHOICE(ID_AFBEELDINGFILTER, MorvikVensterDB::OnAfbeeldingFilterIDSelected)
+    EVT_UPDATE_UI(ID_AFBEELDINGFILTER, MorvikVensterDB::OnAanwezigheidFilterUpdate)
+    EVT_CUSTOM(wxEVT_TEXT_ENTER, ID_KOMMENTAARFILTER, MorvikVensterDB::slaEventOver)
+    EVT_CUSTOM(wxEVT_TEXT, ID_EENHEIDPRIJS, MorvikVensterDB::slaEventOver)
+    EVT_UPDATE_UI(ID_AANTAL, MorvikVensterDB::OnAantalIDUpdate)
+    EVT_CUSTOM(wxEVT_BUTTON, ID_AFBEELDING, MorvikVensterDB::afbeeldingMenuHandler)
+    // ==== end of search pages, entry form and filters
 
     // ---- Database menu
     EVT_MENU(wxID_CLOSE, MorvikVensterDB::OnCloseClick)
@@ -41,8 +73,50 @@ wxBEGIN_EVENT_TABLE(MorvikVensterDB, wxFrame)
     EVT_UPDATE_UI(10156, MorvikVensterDB::OnDatabaseSchrijfbaarUpdate)
     EVT_UPDATE_UI(10160, MorvikVensterDB::OnDatabaseSchrijfbaarUpdate)
 
+    // ---- Auxiliary windows: without WebKit the browser item and tool
+    // stay unchecked.
+    EVT_UPDATE_UI(10203, MorvikVensterDB::OnToonWebBrowserUpdate)
+
     // ---- Every item and tool without a handler yet: greyed.
     EVT_UPDATE_UI(wxID_ANY, MorvikVensterDB::OnZonderHandlerUpdate)
+
+    // ---- The shared rules of the menu items and tools, reached only once
+    // a command has its handler (the entry above lets those pass). A
+    // command's own update entry above this point goes first.
+    EVT_UPDATE_UI(wxID_NEW, MorvikVensterDB::OnGeenDatabaseUpdate)
+    EVT_UPDATE_UI(10093, MorvikVensterDB::OnGeenDatabaseUpdate)
+    EVT_UPDATE_UI(wxID_OPEN, MorvikVensterDB::OnGeenDatabaseUpdate)
+    EVT_UPDATE_UI(10094, MorvikVensterDB::OnGeenDatabaseUpdate)
+    EVT_UPDATE_UI(wxID_SAVEAS, MorvikVensterDB::OnDatabaseOpenAlgemeenUpdate)
+    EVT_UPDATE_UI(10097, MorvikVensterDB::OnDatabaseOpenAlgemeenUpdate)
+    EVT_UPDATE_UI(10098, MorvikVensterDB::OnGeenDatabaseUpdate)
+    EVT_UPDATE_UI(10099, MorvikVensterDB::OnGeenDatabaseUpdate)
+    EVT_UPDATE_UI(10121, MorvikVensterDB::OnDatabaseOpenUpdate)
+    EVT_UPDATE_UI(10118, MorvikVensterDB::OnNietResultaatModusUpdate)
+    EVT_UPDATE_UI(wxID_UNDO, MorvikVensterDB::OnTransaktieOpenUpdate)
+    EVT_UPDATE_UI(10142, MorvikVensterDB::OnTransaktieOpenUpdate)
+    EVT_UPDATE_UI(10144, MorvikVensterDB::OnDatabaseSchrijfbaarUpdate)
+    EVT_UPDATE_UI(10145, MorvikVensterDB::OnDatabaseOpenAlgemeenUpdate)
+    EVT_UPDATE_UI(10147, MorvikVensterDB::OnDatabaseSchrijfbaarUpdate)
+    EVT_UPDATE_UI(10148, MorvikVensterDB::OnDatabaseSchrijfbaarUpdate)
+    EVT_UPDATE_UI(10151, MorvikVensterDB::OnDatabaseSchrijfbaarUpdate)
+    EVT_UPDATE_UI(10152, MorvikVensterDB::OnDatabaseSchrijfbaarUpdate)
+    EVT_UPDATE_UI(10153, MorvikVensterDB::OnDatabaseSchrijfbaarUpdate)
+    EVT_UPDATE_UI(wxID_RESET, MorvikVensterDB::OnDatabaseSchrijfbaarUpdate)
+    EVT_UPDATE_UI(10155, MorvikVensterDB::OnDatabaseSchrijfbaarUpdate)
+    EVT_UPDATE_UI(10166, MorvikVensterDB::OnNietResultaatModusUpdate)
+    EVT_UPDATE_UI(10183, MorvikVensterDB::OnNietResultaatModusUpdate)
+    EVT_UPDATE_UI(10188, MorvikVensterDB::OnNietResultaatModusUpdate)
+    EVT_UPDATE_UI(10194, MorvikVensterDB::OnDatabaseSchrijfbaarUpdate)
+    EVT_UPDATE_UI(10197, MorvikVensterDB::OnDatabaseOpenAlgemeenUpdate)
+    EVT_UPDATE_UI(10198, MorvikVensterDB::OnDatabaseSchrijfbaarUpdate)
+    EVT_UPDATE_UI(10199, MorvikVensterDB::OnDatabaseSchrijfbaarUpdate)
+    EVT_UPDATE_UI(10200, MorvikVensterDB::OnDatabaseSchrijfbaarUpdate)
+    EVT_UPDATE_UI(10201, MorvikVensterDB::OnDatabaseOpenAlgemeenUpdate)
+    EVT_UPDATE_UI(10204, MorvikVensterDB::OnDatabaseOpenUpdate)
+    EVT_UPDATE_UI(10229, MorvikVensterDB::OnDatabaseOpenUpdate)
+    EVT_UPDATE_UI(10230, MorvikVensterDB::OnDatabaseOpenUpdate)
+    EVT_UPDATE_UI(10243, MorvikVensterDB::OnTransaktieOpenUpdate)
 wxEND_EVENT_TABLE()
 // clang-format on
 

@@ -24,6 +24,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
+#include <wx/numformatter.h>
 #include <wx/valnum.h>
 
 #include <limits>
@@ -38,6 +39,36 @@ namespace
     {
         return MorvikVensterDB::GetBitmapResource(map + wxString::FromUTF8(bestand));
     }
+
+    // The unit price in the locale's form. wxWidgets' validator writes
+    // thousands separators but refuses them typed; this one also takes
+    // them where they can stand (before the decimal separator, never two
+    // in a row), so "1,234.5" in English and "1.234,5" in Dutch can be
+    // typed as they are shown.
+    class PrijsValidator : public wxFloatingPointValidator<float>
+    {
+    public:
+        using wxFloatingPointValidator<float>::wxFloatingPointValidator;
+
+        wxObject* Clone() const override { return new PrijsValidator(*this); }
+
+    protected:
+        bool IsCharOk(const wxString& waarde, int plek, wxChar teken) const override
+        {
+            wxChar scheiding = 0;
+            if (!HasFlag(wxNUM_VAL_THOUSANDS_SEPARATOR) ||
+                !wxNumberFormatter::GetThousandsSeparatorIfUsed(&scheiding) || teken != scheiding)
+                return wxFloatingPointValidator<float>::IsCharOk(waarde, plek, teken);
+            const size_t p = static_cast<size_t>(plek);
+            const size_t decimaal = waarde.find(wxNumberFormatter::GetDecimalSeparator());
+            if (decimaal != wxString::npos && p > decimaal)
+                return false;
+            // After a digit and before a digit or the end.
+            if (p == 0 || p > waarde.length() || !wxIsdigit(waarde[p - 1]))
+                return false;
+            return p == waarde.length() || wxIsdigit(waarde[p]);
+        }
+    };
 
     const wxColour labelKleur(50, 50, 204);
     const wxColour sleutelVeldKleur(226, 222, 229);
@@ -154,7 +185,6 @@ void MorvikVensterDB::maakInvoerPagina()
           "\"apply\" action."));
     invoerToolBar->Realize();
     toolKolom->Add(invoerToolBar, 0, wxGROW | wxALL | wxRESERVE_SPACE_EVEN_IF_HIDDEN, dip(2));
-    leverancierKeuze->Bind(wxEVT_CHOICE, &MorvikVensterDB::slaEventOver, this);
 
     auto* queryRij = new wxBoxSizer(wxHORIZONTAL);
     toolKolom->Add(queryRij, 0, wxGROW | wxALL, 0);
@@ -273,7 +303,6 @@ void MorvikVensterDB::maakInvoerPagina()
         _("If applicable, you can enter a price tag for the item you are describing. The price should be the unit price "
           "which is the price that one unit would cost. The price should be given in the collection's currency unit."));
     tip(eenheidPrijsVeld, _("Enter the price in the given currency."));
-    eenheidPrijsVeld->Bind(wxEVT_TEXT, &MorvikVensterDB::slaEventOver, this);
     prijsRooster->Add(eenheidPrijsVeld, 0, wxALIGN_CENTER_VERTICAL, 0);
     aantalVeld = new wxSpinCtrl(p, ID_AANTAL, wxS("1"), wxDefaultPosition, wxSize(dip(110), -1), wxSP_ARROW_KEYS | wxSP_WRAP, 0,
                                 1000000, 1);
@@ -288,7 +317,6 @@ void MorvikVensterDB::maakInvoerPagina()
                           "a succesful scan increases the amount, a minus means a decrease of the amount."));
     prijsRooster->Add(polariteitKnop, 0, wxALIGN_CENTER_VERTICAL, 0);
     invoerRooster->Add(prijsRooster, 1, wxGROW | wxALIGN_CENTER_VERTICAL | wxALL, dip(2));
-    Bind(wxEVT_UPDATE_UI, &MorvikVensterDB::OnAantalIDUpdate, this, ID_AANTAL);
 
     // Cell 4: part number, and the form's supplier search (never shown:
     // the tool of the same id stands for it).
@@ -427,7 +455,6 @@ void MorvikVensterDB::maakInvoerPagina()
         infoKolom->Add(afbeeldingInfo[i], 0, wxALL, dip(2));
     }
     invoerRooster->Add(afbeeldingRijSizer, 0, wxGROW | wxALIGN_CENTER_VERTICAL, 0);
-    afbeeldingKnop->Bind(wxEVT_BUTTON, &MorvikVensterDB::afbeeldingMenuHandler, this);
 
     // 7: the Action box.
     actieKader = new wxStaticBox(p, wxID_ANY, _("Action"));
@@ -467,8 +494,7 @@ void MorvikVensterDB::maakInvoerPagina()
 void MorvikVensterDB::sluitInvoerAf()
 {
     // The unit price takes numbers only, in the locale's form.
-    wxFloatingPointValidator<float> prijsValidator(6, &eenheidPrijs, wxNUM_VAL_THOUSANDS_SEPARATOR |
-                                                                         wxNUM_VAL_NO_TRAILING_ZEROES);
+    PrijsValidator prijsValidator(6, &eenheidPrijs, wxNUM_VAL_THOUSANDS_SEPARATOR | wxNUM_VAL_NO_TRAILING_ZEROES);
     prijsValidator.SetRange(std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max());
     eenheidPrijsVeld->SetValidator(prijsValidator);
     afbeeldingKnop->Bind(wxEVT_RIGHT_DOWN, &MorvikVensterDB::afbeeldingMenuHandler, this);

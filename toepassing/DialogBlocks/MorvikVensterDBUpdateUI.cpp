@@ -9,6 +9,7 @@
 
 #include <wx/menu.h>
 #include <wx/toolbar.h>
+#include <wx/webview.h>
 
 #include <algorithm>
 #include <vector>
@@ -117,4 +118,23 @@ void MorvikVensterDB::OnZonderHandlerUpdate(wxUpdateUIEvent& event)
         event.Enable(false);
     else
         event.Skip();
+}
+
+std::function<bool()> MorvikVensterDB::webBrowserNaad;
+
+bool MorvikVensterDB::isWebBrowserBeschikbaar()
+{
+    if (webBrowserNaad)
+        return webBrowserNaad();
+    // Asked once: the answer does not change while the program runs.
+    static const bool beschikbaar = wxWebView::IsBackendAvailable(wxWebViewBackendWebKit);
+    return beschikbaar;
+}
+
+void MorvikVensterDB::OnToonWebBrowserUpdate(wxUpdateUIEvent& event)
+{
+    // Only the check mark: whether the command may run is the next rule's.
+    if (!isWebBrowserBeschikbaar())
+        event.Check(false);
+    event.Skip();
 }

@@ -263,7 +263,9 @@ void MorvikVensterDB::leesInstellingen()
     }
     onmiddelijkeDelete = leesBool(config, OnmiddelijkeDelete);
     zetVinkje(10116, onmiddelijkeDelete.isAan());
-    gebruikBrowser = leesBool(config, GebruikBrowser);
+    // Without WebKit there is no browser to show: switch, item and tool
+    // stay off (and the next exit stores it so).
+    gebruikBrowser = leesBool(config, GebruikBrowser) && isWebBrowserBeschikbaar();
     zetVinkje(10203, gebruikBrowser.isAan());
     gebruikAfbeeldingVertoning = leesBool(config, GebruikAfbeeldingVertoning);
     zetVinkje(10204, gebruikAfbeeldingVertoning.isAan());

@@ -78,13 +78,9 @@ void MorvikVensterDB::maakZoekPaginas()
                                     wxDefaultSize, 0, wxDefaultValidator, wxS("searchCtrl"));
     simpelZoekenSizer->Add(simpelZoeken, 1, wxALIGN_CENTER_VERTICAL | wxALL, simpelZoekenPagina->FromDIP(2));
 
-    // Typing restarts the timer; the search and cancel buttons only pass
-    // their events on (the clear icon empties the field, and that text
-    // change is what restarts the query).
-    simpelZoeken->Bind(wxEVT_TEXT, &MorvikVensterDB::OnSimpelZoekenTextUpdated, this);
-    simpelZoeken->Bind(wxEVT_SEARCH, &MorvikVensterDB::slaEventOver, this);
-    simpelZoeken->Bind(wxEVT_SEARCH_CANCEL, &MorvikVensterDB::slaEventOver, this);
-    Bind(wxEVT_UPDATE_UI, &MorvikVensterDB::OnNietResultaatModusUpdate, this, ID_SIMPELZOEKEN);
+    // Typing restarts the timer (the event table); the search and cancel
+    // buttons only pass their events on: the clear icon empties the field,
+    // and that text change is what restarts the query.
 
     // Page 2: the batch list and its buttons.
     batchPagina = new wxPanel(zoekNotebook, ID_BATCHPAGINA, wxDefaultPosition, wxDefaultSize,
