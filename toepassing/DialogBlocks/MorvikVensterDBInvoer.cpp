@@ -70,6 +70,20 @@ namespace
         }
     };
 
+    // GTK takes a changed font into a widget's style only when it next lays
+    // it out, and the size the widget reports before that is the old
+    // font's: a label sized by it is cut once the new font shows (at 800 x
+    // 600 the form is laid out before that). The text measured in the new
+    // font, with the margins the widget had around its old text, is its
+    // real size.
+    void zetFontMetMaat(wxWindow* venster, const wxFont& font)
+    {
+        wxSize rand = venster->GetBestSize() - venster->GetTextExtent(venster->GetLabel());
+        rand.IncTo(wxSize(0, 0));
+        venster->SetFont(font);
+        venster->SetMinSize(venster->GetTextExtent(venster->GetLabel()) + rand);
+    }
+
     const wxColour labelKleur(50, 50, 204);
     const wxColour sleutelVeldKleur(226, 222, 229);
     const wxColour uitsluitKleur(27, 142, 228);
@@ -246,7 +260,7 @@ void MorvikVensterDB::maakInvoerPagina()
     // Cell 1: name.
     auto* naamCel = new wxBoxSizer(wxVERTICAL);
     naamLabel = new wxStaticText(p, ID_NAAMLABEL, _("Name"), wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE);
-    naamLabel->SetFont(sleutelFont);
+    zetFontMetMaat(naamLabel, sleutelFont);
     naamLabel->SetForegroundColour(labelKleur);
     tip(naamLabel, _("This field must be unique identifier in combination with the next field"));
     naamCel->Add(naamLabel, 0, wxTOP | wxBOTTOM | wxRESERVE_SPACE_EVEN_IF_HIDDEN, dip(3));
@@ -263,7 +277,7 @@ void MorvikVensterDB::maakInvoerPagina()
     // Cell 2: packaging.
     verpakkingLabel = new wxStaticText(p, ID_VERPAKKINGLABEL, _("Packaging"), wxDefaultPosition, wxDefaultSize,
                                        wxALIGN_CENTRE);
-    verpakkingLabel->SetFont(sleutelFont);
+    zetFontMetMaat(verpakkingLabel, sleutelFont);
     verpakkingLabel->SetForegroundColour(labelKleur);
     tip(verpakkingLabel, _("This field must be unique identifier in combination with the next field"));
     verpakkingUitsluiten = maakUitsluiten(ID_VERPAKKINGUITSLUITEN);
@@ -284,10 +298,10 @@ void MorvikVensterDB::maakInvoerPagina()
     auto* prijsRooster = new wxFlexGridSizer(2, 4, dip(2), dip(2));
     prijsRooster->Add(dip(5), dip(5));
     eenheidPrijsLabel = new wxStaticText(p, ID_EENHEIDPRIJSLABEL, _("Unit price"));
-    eenheidPrijsLabel->SetFont(vetFont);
+    zetFontMetMaat(eenheidPrijsLabel, vetFont);
     prijsRooster->Add(eenheidPrijsLabel, 0, 0, 0);
     aantalLabel = new wxStaticText(p, ID_AANTALLABEL, _("Quantity"));
-    aantalLabel->SetFont(vetFont);
+    zetFontMetMaat(aantalLabel, vetFont);
     // Hidden while nothing is chosen, with its place kept.
     prijsRooster->Add(aantalLabel, 0, wxRESERVE_SPACE_EVEN_IF_HIDDEN, 0);
     prijsRooster->Add(dip(5), dip(5));
@@ -325,7 +339,7 @@ void MorvikVensterDB::maakInvoerPagina()
     nummerCel->Add(nummerKolom, 0, 0, 0);
     streepjesKodeLabel = new wxStaticText(p, ID_STREEPJESKODELABEL, _("Part number or barcode"), wxDefaultPosition,
                                           wxDefaultSize, wxALIGN_CENTRE);
-    streepjesKodeLabel->SetFont(tahomaFont);
+    zetFontMetMaat(streepjesKodeLabel, tahomaFont);
     nummerKolom->Add(streepjesKodeLabel, 0, 0, 0);
     streepjesKodeVeld = new wxTextCtrl(p, ID_STREEPJESKODE, wxEmptyString, wxDefaultPosition, wxSize(dip(150), -1),
                                        wxTE_PROCESS_ENTER);
@@ -354,7 +368,7 @@ void MorvikVensterDB::maakInvoerPagina()
     // Cell 5: manufacturer.
     fabrikantLabel = new wxStaticText(p, ID_FABRIKANTLABEL, _("Manufacturer"), wxDefaultPosition, wxDefaultSize,
                                       wxALIGN_CENTRE);
-    fabrikantLabel->SetFont(tahomaFont);
+    zetFontMetMaat(fabrikantLabel, tahomaFont);
     fabrikantUitsluiten = maakUitsluiten(ID_FABRIKANTUITSLUITEN);
     fabrikantVeld = new wxComboBox(p, ID_FABRIKANT, wxEmptyString, wxDefaultPosition, wxSize(dip(100), -1),
                                    wxArrayString(1, wxS("Niets")), wxCB_DROPDOWN);
@@ -369,7 +383,7 @@ void MorvikVensterDB::maakInvoerPagina()
 
     // Cell 6: location.
     lokatieLabel = new wxStaticText(p, ID_LOKATIELABEL, _("Location"));
-    lokatieLabel->SetFont(vetFont);
+    zetFontMetMaat(lokatieLabel, vetFont);
     lokatieUitsluiten = maakUitsluiten(ID_LOKATIEUITSLUITEN);
     lokatieUitsluiten->SetHelpText(uitsluitTip);
     lokatieVeld = new wxComboBox(p, ID_LOKATIE, wxEmptyString, wxDefaultPosition, wxDefaultSize,
@@ -385,7 +399,7 @@ void MorvikVensterDB::maakInvoerPagina()
     auto* beschrijvingCel = new wxBoxSizer(wxVERTICAL);
     auto* beschrijvingKnop = new wxButton(p, ID_BEWERKBESCHRIJVING, _("Description"), wxDefaultPosition, wxDefaultSize,
                                           wxBU_EXACTFIT);
-    beschrijvingKnop->SetFont(tahomaFont);
+    zetFontMetMaat(beschrijvingKnop, tahomaFont);
     beschrijvingCel->Add(beschrijvingKnop, 0, wxLEFT | wxRIGHT, dip(2));
     beschrijvingVeld = new wxRichTextCtrl(p, ID_BESCHRIJVING, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                           wxBORDER_SIMPLE);
@@ -400,7 +414,7 @@ void MorvikVensterDB::maakInvoerPagina()
     // Cell 8: link.
     urlKolomSizer = new wxBoxSizer(wxVERTICAL);
     urlLabel = new wxStaticText(p, ID_URLLABEL, _("Internet or contact link"));
-    urlLabel->SetFont(tahomaFont);
+    zetFontMetMaat(urlLabel, tahomaFont);
     urlLabel->SetHelpText(_("This can be a file location, a URL, a a telephone number or an email address."));
     tip(urlLabel, _("This can be a file location, a URL, a a telephone number or an email address."));
     urlKolomSizer->Add(urlLabel, 0, 0, 0);
@@ -427,7 +441,7 @@ void MorvikVensterDB::maakInvoerPagina()
     tip(urlOpenen, urlOpenenHulp);
     urlRij->Add(urlOpenen, 0, wxALIGN_CENTER_VERTICAL | wxALL, dip(1));
     auto* dropHint = new wxStaticText(p, ID_DROPHINT, _("Drop files here to create a link"));
-    dropHint->SetFont(wxFont(wxFontInfo(9).Italic().FaceName(wxS("Lucida Grande"))));
+    zetFontMetMaat(dropHint, wxFont(wxFontInfo(9).Italic().FaceName(wxS("Lucida Grande"))));
     urlKolomSizer->Add(dropHint, 0, wxALIGN_CENTER_HORIZONTAL, 0);
     invoerRooster->Add(urlKolomSizer, 0, wxGROW, 0);
 

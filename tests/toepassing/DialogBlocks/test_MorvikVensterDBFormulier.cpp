@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/bmpbuttn.h>
+#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/cshelp.h>
 #include <wx/checklst.h>
@@ -35,8 +36,10 @@
 #include <wx/uiaction.h>
 #include <wx/valnum.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -64,7 +67,9 @@ namespace
         using MorvikVensterDB::batchMenu;
         using MorvikVensterDB::eenheidPrijs;
         using MorvikVensterDB::eenheidPrijsVeld;
+        using MorvikVensterDB::gebruikAfbeeldingVertoning;
         using MorvikVensterDB::gebruikBrowser;
+        using MorvikVensterDB::gebruikMaakStreepjeskode;
         using MorvikVensterDB::genereerAutoOnderdeelNummer;
         using MorvikVensterDB::gridGeinitialiseerd;
         using MorvikVensterDB::herschalingBreedte;
@@ -395,10 +400,10 @@ TEST_F(FormulierTest, PrijsVeldNeemtAlleenGetallenTot10Tekens)
         const char* getypt;
         const char* verwacht;
     };
-    // In the test program's numeric locale (C): no thousands separator.
+    // In the test program's locale wxWidgets groups thousands with ",".
     const Geval gevallen[] = {
         {"1234.5", "1234.5"},
-        {"12,50", "1250"},
+        {"12,50", "12,50"},
         {"12abc", "12"},
         {"12345678901", "1234567890"},
     };
@@ -495,7 +500,11 @@ TEST_F(FormulierTest, ToolTipsOokAlsZeUitStaan)
 
 TEST_F(FormulierTest, SchermafdrukkenZoekPaginasEnFormulier)
 {
-    for (const wxSize& grootte : {wxSize(1024, 768), wxSize(800, 600)})
+    // The pointer away from the window: a tool tip left over from an
+    // earlier test would cover part of the picture.
+    wxUIActionSimulator().MouseMove(wxPoint(1279, 1023));
+    MorvikTest::verwerkEvents(50);
+    for (const wxSize& grootte : {wxSize(1280, 1024), wxSize(800, 600)})
     {
         bouw(grootte);
         // Room for the form: the sash as a user would pull it up.
@@ -510,6 +519,17 @@ TEST_F(FormulierTest, SchermafdrukkenZoekPaginasEnFormulier)
             const std::string naam =
                 "formulier_" + std::to_string(grootte.x) + "x" + std::to_string(grootte.y) + "_" + std::to_string(pagina);
             EXPECT_TRUE(MorvikTest::bewaarSchermafdruk(venster, schermafdrukPad(naam.c_str())));
+        }
+        // No label or button text of the form cut: each is at least as wide
+        // as its text in its own font.
+        for (wxWindow* kind : venster->invoerPaneel->GetChildren())
+        {
+            if (!dynamic_cast<wxStaticText*>(kind) && !dynamic_cast<wxButton*>(kind))
+                continue;
+            if (kind->GetLabel().empty() || !kind->IsShown())
+                continue;
+            EXPECT_GE(kind->GetSize().x, kind->GetTextExtent(kind->GetLabel()).x)
+                << s(kind->GetLabel()) << " at " << grootte.x << "x" << grootte.y;
         }
         // Nothing of the window wider than the screen asked for; the form
         // keeps its full size and scrolls where the page is smaller.
@@ -572,14 +592,80 @@ TEST_F(FormulierDBTest, AantalFilterGrootDan5)
     EXPECT_EQ(gridNamen().size(), 3u);
 }
 
+// A real click on the spin control's up arrow: GTK reports it as a spin
+// and a text event, both reach the window, and the grid is refreshed once.
+TEST_F(FormulierDBTest, PijlKlikOpHetAantalFilterGeeftEenQuery)
+{
+    bouwEnStart();
+    venster->hoofdSplitter->SetSashPosition(venster->FromDIP(100));
+    venster->zoekNotebook->SetSelection(2);
+    MorvikTest::verwerkEvents(150);
+    venster->aantalFilterKeuze->SetSelection(3);
+    wxCommandEvent keuze(wxEVT_CHOICE, MorvikVensterDB::ID_AANTALFILTER);
+    keuze.SetEventObject(venster->aantalFilterKeuze);
+    keuze.SetInt(3);
+    venster->aantalFilterKeuze->ProcessWindowEvent(keuze);
+    venster->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    MorvikTest::verwerkEvents(50);
+    wxSpinCtrl* spin = venster->aantalFilterWaarde;
+    ASSERT_TRUE(spin->IsEnabled());
+    ASSERT_TRUE(spin->IsShownOnScreen());
+
+    MorvikStatusBar* balk = venster->geefStatusBar();
+    std::map<wxEventType, int> ontvangen;
+    int verversingen = 0;
+    // Runs before the table's handler of each event: a field 3 that is no
+    // longer the marker means the event before refreshed the grid.
+    auto teller = [&](wxCommandEvent& event) {
+        ++ontvangen[event.GetEventType()];
+        if (s(balk->GetStatusText(3)) != "marker")
+            ++verversingen;
+        balk->SetStatusText(wxS("marker"), 3);
+        event.Skip();
+    };
+    venster->Bind(wxEVT_SPINCTRL, teller, MorvikVensterDB::ID_AANTALFILTERWAARDE);
+    venster->Bind(wxEVT_TEXT, teller, MorvikVensterDB::ID_AANTALFILTERWAARDE);
+    balk->SetStatusText(wxS("marker"), 3);
+
+    // GTK draws the up arrow at the right end of the control.
+    wxUIActionSimulator sim;
+    const wxRect rand = spin->GetScreenRect();
+    sim.MouseMove(wxPoint(rand.GetRight() - spin->FromDIP(8), rand.y + rand.height / 2));
+    MorvikTest::verwerkEvents(50);
+    sim.MouseClick();
+    MorvikTest::verwerkEvents(200);
+    if (s(balk->GetStatusText(3)) != "marker")
+        ++verversingen;
+    EXPECT_EQ(spin->GetValue(), 1);
+    EXPECT_EQ(ontvangen[wxEVT_SPINCTRL], 1);
+    EXPECT_EQ(ontvangen[wxEVT_TEXT], 1);
+    EXPECT_EQ(verversingen, 1);
+    EXPECT_EQ(venster->geefGridBasis()->geefAantalFilter1(), 1);
+    // Quantities 4, 10 and 25 are all above 1.
+    EXPECT_EQ(gridNamen().size(), 3u);
+}
+
 TEST_F(FormulierDBTest, AanwezigheidsFiltersEnGedeeldeRegels)
 {
-    // No database shown yet: mode 0 but nothing chosen.
+    // No database shown yet.
     venster = new FormulierVenster(nullptr, MorvikVensterDB::ID_MORVIKVENSTERDB, wxS("Morvik"), wxDefaultPosition,
                                    wxSize(1024, 768));
     venster->Show();
     MorvikTest::verwerkEvents(50);
-    const int gedeeld[] = {MorvikVensterDB::ID_SIMPELZOEKEN, MorvikVensterDB::ID_AANTALFILTER};
+    // The nine that the result-mode rule serves: the main tool bar's choice,
+    // three Data view commands, the simple search, the batch add button,
+    // the popularity switch and the date and quantity filters.
+    const int gedeeld[] = {10231, 10188, 10166, 10183, MorvikVensterDB::ID_SIMPELZOEKEN,
+                           MorvikVensterDB::ID_BATCHTOEVOEGEN, 10118, MorvikVensterDB::ID_DATUMFILTER,
+                           MorvikVensterDB::ID_AANTALFILTER};
+    // No view yet: the plain result mode.
+    ASSERT_EQ(venster->geefGridBasis()->geefModus(), 2);
+    for (int id : gedeeld)
+        EXPECT_FALSE(ingeschakeld(venster, id)) << id;
+    // The collection view with nothing chosen.
+    venster->geefGridBasis()->zetModus(0);
+    for (int id : gedeeld)
+        EXPECT_TRUE(ingeschakeld(venster, id)) << id;
     EXPECT_FALSE(ingeschakeld(venster, MorvikVensterDB::ID_STREEPJESFILTER));
     EXPECT_FALSE(ingeschakeld(venster, MorvikVensterDB::ID_AFBEELDINGFILTER));
     // The "Quantity" label hides with its place kept.
@@ -600,6 +686,14 @@ TEST_F(FormulierDBTest, AanwezigheidsFiltersEnGedeeldeRegels)
     venster->UpdateWindowUI(wxUPDATE_UI_RECURSE);
     EXPECT_TRUE(venster->aantalLabel->IsShown());
     EXPECT_TRUE(venster->aantalVeld->IsEnabled());
+
+    // The combined view of all collections.
+    morvikApp().kiesAlleVerzamelingen();
+    ASSERT_TRUE(morvikApp().zijnAlleVerzamelingenGekozen());
+    EXPECT_TRUE(ingeschakeld(venster, MorvikVensterDB::ID_STREEPJESFILTER));
+    EXPECT_TRUE(ingeschakeld(venster, MorvikVensterDB::ID_AFBEELDINGFILTER));
+    for (int id : gedeeld)
+        EXPECT_TRUE(ingeschakeld(venster, id)) << id;
 
     // Project view and the plain result table.
     MorvikGridBasis* tabel = venster->geefGridBasis();
@@ -662,6 +756,55 @@ TEST_F(FormulierTest, LegeVoorkeurenGevenDeStandaarden)
     EXPECT_EQ(venster->verzamelingKolomBreedten, std::vector<int32_t>(14, 100));
     EXPECT_EQ(venster->projektKolomBreedten, std::vector<int32_t>(15, 100));
     EXPECT_FALSE(morvikApp().isExacteOvereenkomst());
+
+    // The marks after the default preferences (the creation's own mark on
+    // 10107 is overridden), the version-control kind none.
+    wxMenuBar* balk = venster->GetMenuBar();
+    for (int id : {10111, 10114, 10116, 10117, 10120, 10123, 10213})
+        EXPECT_TRUE(balk->IsChecked(id)) << id;
+    for (int id : {10107, int(wxID_STATIC), 10118, 10119, 10121, 10131, 10110, 10112, 10113, 10124, 10125, 10212, 10214,
+                   10203, 10204, 10205, 10216})
+        EXPECT_FALSE(balk->IsChecked(id)) << id;
+    wxToolBar* hoofd = venster->geefHoofdToolBar();
+    for (int id : {10203, 10204, 10205, 10216, 10233, 10241, 10242, 10096})
+        EXPECT_FALSE(hoofd->GetToolState(id)) << id;
+    // The static-search button shows only with static search on.
+    EXPECT_FALSE(kind<wxWindow>(venster, MorvikVensterDB::ID_STATISCHZOEKEN)->IsShown());
+}
+
+// A first start whose file holds a history: the Database menu ends with
+// "Quit", a separator and each stored file once.
+TEST_F(FormulierTest, OpgeslagenGeschiedenisEenKeerInHetMenu)
+{
+    config().Write(wxS("/Operationeel/GekozenBestanden/file1"), wxS("/tmp/een.dbmk"));
+    config().Write(wxS("/Operationeel/GekozenBestanden/file2"), wxS("/tmp/twee.dbmk"));
+    config().Flush();
+    bouw();
+    const wxMenuItemList& items = venster->GetMenuBar()->GetMenu(0)->GetMenuItems();
+    ASSERT_GE(items.size(), 4u);
+    const size_t n = items.size();
+    EXPECT_EQ(items[n - 4]->GetId(), wxID_EXIT);
+    EXPECT_TRUE(items[n - 3]->IsSeparator());
+    EXPECT_EQ(items[n - 2]->GetId(), wxID_FILE1);
+    EXPECT_EQ(items[n - 1]->GetId(), wxID_FILE2);
+    EXPECT_NE(s(items[n - 2]->GetItemLabelText()).find("een.dbmk"), std::string::npos);
+    EXPECT_NE(s(items[n - 1]->GetItemLabelText()).find("twee.dbmk"), std::string::npos);
+    sluit();
+    // Written back as read.
+    EXPECT_EQ(s(config().Read(wxS("/Operationeel/GekozenBestanden/file1"), wxEmptyString)), "/tmp/een.dbmk");
+    EXPECT_EQ(s(config().Read(wxS("/Operationeel/GekozenBestanden/file2"), wxEmptyString)), "/tmp/twee.dbmk");
+    EXPECT_EQ(s(config().Read(wxS("/Operationeel/GekozenBestanden/file3"), wxEmptyString)), "");
+}
+
+namespace
+{
+    // Exactly one engine checked, the one the window uses.
+    void zoekMachineIs(FormulierVenster* v, int index)
+    {
+        EXPECT_EQ(v->huidigeZoekMachine, index);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(v->GetMenuBar()->IsChecked(10212 + i), i == index) << 10212 + i;
+    }
 }
 
 TEST_F(FormulierTest, OpgeslagenWaardenWordenBegrensd)
@@ -677,10 +820,10 @@ TEST_F(FormulierTest, OpgeslagenWaardenWordenBegrensd)
         {"/Voorkeuren/HuidigeLeverancier", "530", [](FormulierVenster* v) { EXPECT_EQ(v->leverancierKeuze->GetSelection(), 27); }},
         {"/Voorkeuren/HuidigeLeverancier", "0", [](FormulierVenster* v) { EXPECT_EQ(v->leverancierKeuze->GetSelection(), 0); }},
         {"/Voorkeuren/HuidigeLeverancier", "zeven", [](FormulierVenster* v) { EXPECT_EQ(v->leverancierKeuze->GetSelection(), 3); }},
-        {"/Voorkeuren/HuidigeZoekMachine", "-5", [](FormulierVenster* v) { EXPECT_EQ(v->huidigeZoekMachine, 0); }},
-        {"/Voorkeuren/HuidigeZoekMachine", "0", [](FormulierVenster* v) { EXPECT_EQ(v->huidigeZoekMachine, 0); }},
-        {"/Voorkeuren/HuidigeZoekMachine", "10213", [](FormulierVenster* v) { EXPECT_EQ(v->huidigeZoekMachine, 1); }},
-        {"/Voorkeuren/HuidigeZoekMachine", "99999", [](FormulierVenster* v) { EXPECT_EQ(v->huidigeZoekMachine, 2); }},
+        {"/Voorkeuren/HuidigeZoekMachine", "-5", [](FormulierVenster* v) { zoekMachineIs(v, 0); }},
+        {"/Voorkeuren/HuidigeZoekMachine", "0", [](FormulierVenster* v) { zoekMachineIs(v, 0); }},
+        {"/Voorkeuren/HuidigeZoekMachine", "10213", [](FormulierVenster* v) { zoekMachineIs(v, 1); }},
+        {"/Voorkeuren/HuidigeZoekMachine", "99999", [](FormulierVenster* v) { zoekMachineIs(v, 2); }},
         {"/Voorkeuren/QueryVertragingTijd", "1500", [](FormulierVenster* v) { EXPECT_EQ(v->queryVertraging.geefWaarde(), 499); }},
         {"/Voorkeuren/QueryVertragingTijd", "70000", [](FormulierVenster* v) { EXPECT_EQ(v->queryVertraging.geefWaarde(), 400); }},
         {"/Voorkeuren/QueryVertragingTijd", "-3", [](FormulierVenster* v) { EXPECT_EQ(v->queryVertraging.geefWaarde(), 400); }},
@@ -697,6 +840,17 @@ TEST_F(FormulierTest, OpgeslagenWaardenWordenBegrensd)
          [](FormulierVenster* v) { EXPECT_EQ(v->projektKolomBreedten[14], 77); }},
         {"/Operationeel/Splitters/hoofdSplitterSashY1", "-40",
          [](FormulierVenster* v) { EXPECT_EQ(v->sashPosities[1], 550); }},
+        {"/Voorkeuren/LeveranciersLabel27", "Custom 5", [](FormulierVenster* v) {
+             EXPECT_EQ(s(v->leverancierKeuze->GetString(27)), s(MorvikVensterDBKonstanten::standaardLeveranciers()[27]));
+         }},
+        {"/Voorkeuren/autoRijKolomBreedteBijstelling", "2", [](FormulierVenster* v) {
+             EXPECT_TRUE(v->GetMenuBar()->IsChecked(10112));
+             EXPECT_FALSE(v->GetMenuBar()->IsChecked(10111));
+         }},
+        {"/Voorkeuren/statischeQuery", "1", [](FormulierVenster* v) {
+             EXPECT_TRUE(v->GetMenuBar()->IsChecked(wxID_STATIC));
+             EXPECT_TRUE(kind<wxWindow>(v, MorvikVensterDB::ID_STATISCHZOEKEN)->IsShown());
+         }},
         {"/Voorkeuren/LeveranciersLabel5", "Mijn winkel",
          [](FormulierVenster* v) { EXPECT_EQ(s(v->leverancierKeuze->GetString(5)), "Mijn winkel"); }},
         {"/Voorkeuren/Leverancier5", "javascript:alert(1)", [](FormulierVenster* v) {
@@ -741,12 +895,15 @@ TEST_F(FormulierTest, FontUitDeVoorkeuren)
 
 TEST_F(FormulierTest, RondgangDoorDeSleuteltabel)
 {
+    MorvikVensterDB::webBrowserNaad = [] { return true; };
     bouw();
     // Flip every kind of preference as the window holds it.
     venster->autoNieuweVersieControle.zet(1);
     venster->statischeQuery.zet(1);
     venster->onmiddelijkeDelete.zet(0);
     venster->gebruikBrowser.zet(1);
+    venster->gebruikAfbeeldingVertoning.zet(1);
+    venster->gebruikMaakStreepjeskode.zet(1);
     venster->veldenSchoonNaToevoeging.zet(0);
     venster->genereerAutoOnderdeelNummer.zet(0);
     venster->sorteerOpPopulariteit.zet(1);
@@ -813,8 +970,87 @@ TEST_F(FormulierTest, RondgangDoorDeSleuteltabel)
     EXPECT_EQ(venster->verzamelingKolomBreedten[4], 321);
     EXPECT_EQ(venster->zoekMethode, 2);
     EXPECT_EQ(venster->sashPosities[2], sash);
+    EXPECT_EQ(venster->zoekNotebook->GetSelection(), 2);
+    EXPECT_EQ(venster->hoofdSplitter->GetSashPosition(), sash);
+
+    // Menu marks and tools as the switches stand.
+    wxMenuBar* balk = venster->GetMenuBar();
+    for (int id : {10107, int(wxID_STATIC), 10203, 10204, 10205, 10118, 10119, 10121, 10131, 10113, 10214})
+        EXPECT_TRUE(balk->IsChecked(id)) << id;
+    for (int id : {10116, 10117, 10120, 10111, 10212, 10213})
+        EXPECT_FALSE(balk->IsChecked(id)) << id;
+    wxToolBar* hoofd = venster->geefHoofdToolBar();
+    for (int id : {10203, 10204, 10205, 10233, 10241, 10242})
+        EXPECT_TRUE(hoofd->GetToolState(id)) << id;
+    EXPECT_TRUE(venster->GetMenuBar()->IsChecked(10203));
     morvikApp().zetHoofdletterGevoelig(false);
     morvikApp().zetExacteOvereenkomst(false);
+    MorvikVensterDB::webBrowserNaad = nullptr;
+}
+
+// Where WebKit is missing the browser cannot run: a stored "on" leaves its
+// item and tool unchecked, and its rule keeps them so.
+TEST_F(FormulierTest, ZonderWebKitBlijftDeBrowserUit)
+{
+    config().Write(wxS("/Voorkeuren/gebruikBrowser"), 1L);
+    config().Flush();
+    MorvikVensterDB::webBrowserNaad = [] { return false; };
+    bouw();
+    EXPECT_FALSE(venster->gebruikBrowser.isAan());
+    EXPECT_FALSE(venster->GetMenuBar()->IsChecked(10203));
+    EXPECT_FALSE(venster->geefHoofdToolBar()->GetToolState(10203));
+    // Checked by some other path: the next pass unchecks it.
+    venster->GetMenuBar()->Check(10203, true);
+    venster->geefHoofdToolBar()->ToggleTool(10203, true);
+    venster->GetMenuBar()->GetMenu(6)->UpdateUI(venster);
+    venster->geefHoofdToolBar()->UpdateWindowUI(wxUPDATE_UI_NONE);
+    EXPECT_FALSE(venster->GetMenuBar()->IsChecked(10203));
+    EXPECT_FALSE(venster->geefHoofdToolBar()->GetToolState(10203));
+    sluit();
+
+    // With WebKit the stored choice stands.
+    MorvikVensterDB::webBrowserNaad = [] { return true; };
+    config().Write(wxS("/Voorkeuren/gebruikBrowser"), 1L);
+    config().Flush();
+    bouw();
+    EXPECT_TRUE(venster->GetMenuBar()->IsChecked(10203));
+    EXPECT_TRUE(venster->geefHoofdToolBar()->GetToolState(10203));
+    venster->GetMenuBar()->GetMenu(6)->UpdateUI(venster);
+    EXPECT_TRUE(venster->GetMenuBar()->IsChecked(10203));
+    venster->gebruikBrowser.zet(0);
+    sluit();
+    MorvikVensterDB::webBrowserNaad = nullptr;
+}
+
+// A hand-edited file with nothing usable in it: the window opens with the
+// defaults of those keys.
+TEST_F(FormulierTest, OnzinInHetBestandGeeftDeStandaarden)
+{
+    const char* onzin[] = {"", "abc", "12abc", "1e99", "-99999999999999999999", "0x10", " "};
+    int i = 0;
+    for (const char* sleutel :
+         {"/Voorkeuren/onmiddelijkeDelete", "/Voorkeuren/veldenSchoonNaToevoeging", "/Voorkeuren/autoRijKolomBreedteBijstelling",
+          "/Voorkeuren/autoOverslaanSchalingCelStringGrootte", "/Voorkeuren/QueryVertragingTijd",
+          "/Voorkeuren/HuidigeLeverancier", "/Voorkeuren/HuidigeZoekMachine", "/Voorkeuren/ProjektAchtergrondKleur",
+          "/Voorkeuren/AfbeeldingAutoHerschaling/xSchaal", "/Operationeel/LaatstGebruikteZoekmethode",
+          "/Operationeel/Splitters/hoofdSplitterSashY1", "/Operationeel/Kolombreedten/Verzameling/Kolom0_Breedte",
+          "/Operationeel/Kolombreedten/Projekt/Kolom14_Breedte", "/Operationeel/Webbrowser/webBrowserXGrootte"})
+        config().Write(wxString::FromUTF8(sleutel), wxString::FromUTF8(onzin[i++ % 7]));
+    config().Flush();
+    bouw();
+    EXPECT_TRUE(venster->onmiddelijkeDelete.isAan());
+    EXPECT_TRUE(venster->veldenSchoonNaToevoeging.isAan());
+    EXPECT_EQ(venster->kolomAanpassing, 1);
+    EXPECT_TRUE(venster->GetMenuBar()->IsChecked(10111));
+    EXPECT_EQ(venster->queryVertraging.geefWaarde(), 400);
+    EXPECT_EQ(venster->leverancierKeuze->GetSelection(), 3);
+    EXPECT_EQ(venster->huidigeZoekMachine, 1);
+    EXPECT_EQ(venster->geefGridBasis()->geefAchtergrondKleur(1, 0), wxColour(255, 215, 0));
+    EXPECT_EQ(venster->herschalingBreedte, 256);
+    EXPECT_EQ(venster->zoekMethode, 1);
+    EXPECT_EQ(venster->sashPosities[1], 550);
+    EXPECT_EQ(venster->verzamelingKolomBreedten[0], 100);
+    EXPECT_EQ(venster->projektKolomBreedten[14], 100);
 }
 
 TEST_F(FormulierTest, GeenOpslagNaDatabaseFout)
@@ -885,8 +1121,31 @@ TEST_F(FormulierTest, SchrijverZetDeStandaardenNaLegeVoorkeuren)
     EXPECT_FALSE(config().HasEntry(wxS("/Voorkeuren/webBrowserBladzijde")));
 }
 
-// The decimal separator is the locale's (the validator refuses typed
-// thousands separators: wxWidgets' own rule).
+// The image viewer and the bar-code manager keep their places in groups of
+// their own (the same key names in both); the window, while it has
+// neither, leaves what is stored there as it is.
+TEST_F(FormulierTest, ViewerEnStreepjesKodeBeheerHoudenHunGroep)
+{
+    const std::vector<std::pair<const char*, long>> opgeslagen = {
+        {"/Operationeel/Afbeeldingvertoning/afbeeldingVertoningXkoord", 11},
+        {"/Operationeel/Afbeeldingvertoning/afbeeldingVertoningYkoord", 22},
+        {"/Operationeel/Afbeeldingvertoning/afbeeldingVertoningXGrootte", 333},
+        {"/Operationeel/Afbeeldingvertoning/afbeeldingVertoningYGrootte", 444},
+        {"/Operationeel/MaakStreepjeskode/afbeeldingVertoningXkoord", 55},
+        {"/Operationeel/MaakStreepjeskode/afbeeldingVertoningYkoord", 66},
+    };
+    for (const auto& [sleutel, waarde] : opgeslagen)
+        config().Write(wxString::FromUTF8(sleutel), waarde);
+    config().Flush();
+    bouw();
+    sluit();
+    for (const auto& [sleutel, waarde] : opgeslagen)
+        EXPECT_EQ(config().ReadLong(wxString::FromUTF8(sleutel), -1), waarde) << sleutel;
+    EXPECT_FALSE(config().HasEntry(wxS("/Operationeel/MaakStreepjeskode/afbeeldingVertoningXGrootte")));
+}
+
+// The decimal and thousands separators are the locale's; both can be
+// typed as the field shows them.
 TEST_F(FormulierTest, PrijsVeldInDeTaalVanDeGebruiker)
 {
     struct Geval
@@ -898,9 +1157,14 @@ TEST_F(FormulierTest, PrijsVeldInDeTaalVanDeGebruiker)
     };
     const Geval gevallen[] = {
         {wxLANGUAGE_ENGLISH_US, "1234.5", "1234.5", 1234.5f},
-        {wxLANGUAGE_ENGLISH_US, "12,50", "1250", 1250.0f},
+        {wxLANGUAGE_ENGLISH_US, "1,234.5", "1,234.5", 1234.5f},
+        {wxLANGUAGE_ENGLISH_US, "12,50", "12,50", 1250.0f},
+        // A separator where no group can end, or after the decimals: refused.
+        {wxLANGUAGE_ENGLISH_US, ",1,,2.3,4", "1,2.34", 12.34f},
+        {wxLANGUAGE_ENGLISH_US, "12x.5y", "12.5", 12.5f},
         {wxLANGUAGE_DUTCH, "12,50", "12,50", 12.5f},
-        {wxLANGUAGE_DUTCH, "1234.5", "12345", 12345.0f},
+        {wxLANGUAGE_DUTCH, "1.234,5", "1.234,5", 1234.5f},
+        {wxLANGUAGE_DUTCH, "1234.5", "1234.5", 12345.0f},
     };
     for (const Geval& geval : gevallen)
     {

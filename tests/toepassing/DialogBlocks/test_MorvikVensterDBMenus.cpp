@@ -626,12 +626,40 @@ TEST_F(MenuTest, PlusEnMinToolsBereikenHetVensterMetHunId)
     wxCommandEvent menu(wxEVT_MENU, wxID_UP);
     venster->ProcessWindowEvent(menu);
     EXPECT_EQ(teller.aantal[wxID_UP], 2);
-    for (int id : {wxID_APPLY, wxID_CLEAR})
+}
+
+// Apply, Clear and the supplier search are each a menu item or tool and a
+// button of one id: every click reaches the window once, as a command of
+// its own kind, so one handler per kind runs once.
+TEST_F(MenuTest, KnopEnOpdrachtVanEenIdEenKeer)
+{
+    Teller menus;
+    Teller knoppen;
+    auto* criteria = dynamic_cast<wxToolBar*>(wxWindow::FindWindowById(10044, venster));
+    ASSERT_NE(criteria, nullptr);
+    for (int id : {int(wxID_APPLY), int(wxID_CLEAR), 10075})
     {
-        venster->Bind(wxEVT_MENU, std::ref(teller), id);
-        wxCommandEvent keuze(wxEVT_MENU, id);
-        venster->ProcessWindowEvent(keuze);
-        EXPECT_EQ(teller.aantal[id], 1) << id;
+        SCOPED_TRACE(id);
+        venster->Bind(wxEVT_MENU, std::ref(menus), id);
+        venster->Bind(wxEVT_BUTTON, std::ref(knoppen), id);
+        auto* knop = dynamic_cast<wxButton*>(wxWindow::FindWindowById(id, venster));
+        ASSERT_NE(knop, nullptr);
+        // As GTK's click signal reports it.
+        wxCommandEvent klik(wxEVT_BUTTON, id);
+        klik.SetEventObject(knop);
+        knop->ProcessWindowEvent(klik);
+        EXPECT_EQ(knoppen.aantal[id], 1);
+        EXPECT_EQ(menus.aantal[id], 0);
+        if (id == 10075)
+            criteria->OnLeftClick(id, false);
+        else
+        {
+            wxCommandEvent keuze(wxEVT_MENU, id);
+            keuze.SetEventObject(venster->GetMenuBar()->FindItem(id)->GetMenu());
+            venster->ProcessWindowEvent(keuze);
+        }
+        EXPECT_EQ(menus.aantal[id], 1);
+        EXPECT_EQ(knoppen.aantal[id], 1);
     }
 }
 
@@ -754,6 +782,36 @@ TEST_F(MenuTest, GridToetsenGaanNaarDeOpdrachtenTekstveldHoudtZe)
     EXPECT_FALSE(ingeschakeld(venster, 10178));
     EXPECT_FALSE(stuur(WXK_PAGEUP, wxMOD_CONTROL));
     venster->focus = nullptr;
+}
+
+// F4 (extensive search) and Ctrl+K (Edit) are one command: both items carry
+// wxID_DUPLICATE and follow one rule.
+TEST_F(MenuTest, F4EnCtrlKZijnEenOpdracht)
+{
+    wxMenuBar* balk = venster->GetMenuBar();
+    wxMenuItem* bewerk = balk->GetMenu(1)->FindChildItem(wxID_DUPLICATE);
+    wxMenuItem* zoeken = balk->GetMenu(2)->FindChildItem(wxID_DUPLICATE);
+    ASSERT_TRUE(bewerk && zoeken);
+    std::unique_ptr<wxAcceleratorEntry> ctrlK(bewerk->GetAccel());
+    std::unique_ptr<wxAcceleratorEntry> f4(zoeken->GetAccel());
+    ASSERT_TRUE(ctrlK && f4);
+    EXPECT_EQ(std::make_pair(ctrlK->GetFlags(), ctrlK->GetKeyCode()), std::make_pair(int(wxACCEL_CTRL), int('K')));
+    EXPECT_EQ(std::make_pair(f4->GetFlags(), f4->GetKeyCode()), std::make_pair(int(wxACCEL_NORMAL), int(WXK_F4)));
+
+    auto beide = [&] {
+        for (size_t m : {1u, 2u})
+            balk->GetMenu(m)->UpdateUI(venster);
+        return std::make_pair(bewerk->IsEnabled(), zoeken->IsEnabled());
+    };
+    // Greyed together while the command has no handler; one rule answers
+    // for both once it has.
+    EXPECT_EQ(beide(), std::make_pair(false, false));
+    Teller teller;
+    venster->Bind(wxEVT_MENU, std::ref(teller), wxID_DUPLICATE);
+    EXPECT_TRUE(ingeschakeld(venster, wxID_DUPLICATE));
+    wxCommandEvent keuze(wxEVT_MENU, zoeken->GetId());
+    venster->ProcessWindowEvent(keuze);
+    EXPECT_EQ(teller.aantal[wxID_DUPLICATE], 1);
 }
 
 // ------------------------------------------------------------ pop-up menus
@@ -926,7 +984,9 @@ TEST_F(MenuTest, QuitSluitHetVenster)
     venster = nullptr;
 }
 
-// The shared rules by database state, for the ids the design names.
+// The shared rules by database state, for the ids the design names. A
+// command whose handler comes later is greyed whatever the state; once a
+// handler is there (a test binding stands in for it), its rule decides.
 TEST_F(MenuDBTest, UpdateRegelsPerToestand)
 {
     enum Regel
@@ -937,28 +997,15 @@ TEST_F(MenuDBTest, UpdateRegelsPerToestand)
         transaktie
     };
     const std::vector<std::pair<int, Regel>> ids = {
-        {wxID_NEW, geen},       {10093, geen},       {wxID_OPEN, geen},       {wxID_CLOSE, algemeen},
-        {wxID_SAVEAS, algemeen}, {10097, algemeen},  {10144, schrijfbaar},    {wxID_UNDO, transaktie},
-        {10142, transaktie},
-    };
-    auto antwoord = [&](int id, Regel regel) {
-        wxUpdateUIEvent vraag(id);
-        switch (regel)
-        {
-        case geen:
-            venster->OnGeenDatabaseUpdate(vraag);
-            break;
-        case algemeen:
-            venster->OnDatabaseOpenAlgemeenUpdate(vraag);
-            break;
-        case schrijfbaar:
-            venster->OnDatabaseSchrijfbaarUpdate(vraag);
-            break;
-        case transaktie:
-            venster->OnTransaktieOpenUpdate(vraag);
-            break;
-        }
-        return vraag.GetEnabled();
+        {wxID_NEW, geen},          {10093, geen},          {wxID_OPEN, geen},         {10094, geen},
+        {10098, geen},             {10099, geen},          {wxID_CLOSE, algemeen},    {wxID_SAVEAS, algemeen},
+        {10097, algemeen},         {10145, algemeen},      {10197, algemeen},         {10201, algemeen},
+        {10121, algemeen},         {10204, algemeen},      {10229, algemeen},         {10230, algemeen},
+        {10144, schrijfbaar},      {10147, schrijfbaar},   {10148, schrijfbaar},      {10151, schrijfbaar},
+        {10152, schrijfbaar},      {10153, schrijfbaar},   {wxID_RESET, schrijfbaar}, {10155, schrijfbaar},
+        {10156, schrijfbaar},      {10160, schrijfbaar},   {10194, schrijfbaar},      {10198, schrijfbaar},
+        {10199, schrijfbaar},      {10200, schrijfbaar},   {wxID_UNDO, transaktie},   {10142, transaktie},
+        {10243, transaktie},
     };
     // Expected per state: no database, open, read-only, transaction open.
     const std::map<Regel, std::array<bool, 4>> tabel = {
@@ -967,42 +1014,59 @@ TEST_F(MenuDBTest, UpdateRegelsPerToestand)
         {schrijfbaar, {false, true, false, true}},
         {transaktie, {false, false, false, true}},
     };
+    // Sub-menus and the command that runs already need no stand-in.
+    const std::set<int> zonderHandler = {10156, 10160, wxID_CLOSE};
 
     bouwEnStart(false);
     app.commitTransaktie();
     ASSERT_FALSE(app.heeftOpenTransaktie());
+    // Before a handler: greyed while the database would allow it.
     for (const auto& [id, regel] : ids)
-        EXPECT_EQ(antwoord(id, regel), tabel.at(regel)[1]) << "open " << id;
-    // The one among them that runs now follows its rule on the menu too.
-    EXPECT_TRUE(ingeschakeld(venster, wxID_CLOSE));
-    for (int id : {10156, 10160, 10154})
-        EXPECT_TRUE(ingeschakeld(venster, id)) << id;
+        if (!zonderHandler.count(id) && tabel.at(regel)[1])
+            EXPECT_FALSE(ingeschakeld(venster, id)) << "no handler " << id;
+    Teller teller;
+    for (const auto& [id, regel] : ids)
+        if (!zonderHandler.count(id))
+            venster->Bind(wxEVT_MENU, std::ref(teller), id);
+    // The two Projects commands with rules of their own stay greyed.
+    for (int id : {10195, 10196})
+        EXPECT_FALSE(ingeschakeld(venster, id)) << id;
+
+    auto controleer = [&](size_t toestand, const char* naam) {
+        for (const auto& [id, regel] : ids)
+            EXPECT_EQ(ingeschakeld(venster, id), tabel.at(regel)[toestand]) << naam << " " << id;
+    };
+    controleer(1, "open");
     EXPECT_FALSE(ingeschakeld(venster, wxID_FILE1));
+    // 10154 holds the descriptor sub-menus and always opens.
+    EXPECT_TRUE(ingeschakeld(venster, 10154));
 
     ASSERT_EQ(app.beginTransaktie(), 0);
     ASSERT_TRUE(app.heeftOpenTransaktie());
-    for (const auto& [id, regel] : ids)
-        EXPECT_EQ(antwoord(id, regel), tabel.at(regel)[3]) << "transaction " << id;
+    controleer(3, "transaction");
+    // The tools follow the same rules in the idle pass.
+    wxToolBar* tools = venster->geefHoofdToolBar();
+    venster->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    EXPECT_TRUE(tools->GetToolEnabled(wxID_UNDO));
+    EXPECT_TRUE(tools->GetToolEnabled(10243));
+    EXPECT_TRUE(tools->GetToolEnabled(10229));
     app.commitTransaktie();
+    venster->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    EXPECT_FALSE(tools->GetToolEnabled(wxID_UNDO));
 
     // Close the database through its menu command.
     wxCommandEvent sluit(wxEVT_MENU, wxID_CLOSE);
     venster->ProcessWindowEvent(sluit);
     ASSERT_FALSE(app.isOpen());
     EXPECT_FALSE(venster->geefGrid()->IsShown());
-    for (const auto& [id, regel] : ids)
-        EXPECT_EQ(antwoord(id, regel), tabel.at(regel)[0]) << "none " << id;
-    EXPECT_FALSE(ingeschakeld(venster, wxID_CLOSE));
-    for (int id : {10156, 10160})
-        EXPECT_FALSE(ingeschakeld(venster, id)) << id;
+    controleer(0, "none");
+    EXPECT_TRUE(ingeschakeld(venster, 10154));
+    venster->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    EXPECT_FALSE(tools->GetToolEnabled(10229));
 
     ASSERT_EQ(app.openDBBestand(wxFileName(pad), true, wxEmptyString), 0);
     ASSERT_TRUE(app.isAlleenLezen());
-    for (const auto& [id, regel] : ids)
-        EXPECT_EQ(antwoord(id, regel), tabel.at(regel)[2]) << "read-only " << id;
-    // The descriptor sub-menus follow the writable rule; 10154 stays open.
-    for (int id : {10156, 10160})
-        EXPECT_FALSE(ingeschakeld(venster, id)) << id;
+    controleer(2, "read-only");
     EXPECT_TRUE(ingeschakeld(venster, 10154));
     app.sluitBestand();
 }
