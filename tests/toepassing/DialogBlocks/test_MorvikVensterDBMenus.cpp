@@ -661,6 +661,17 @@ TEST_F(MenuTest, KnopEnOpdrachtVanEenIdEenKeer)
         EXPECT_EQ(menus.aantal[id], 1);
         EXPECT_EQ(knoppen.aantal[id], 1);
     }
+
+    // The assignment manager is an item of Projects and a main tool: one
+    // command each.
+    venster->Bind(wxEVT_MENU, std::ref(menus), 10196);
+    venster->geefHoofdToolBar()->OnLeftClick(10196, false);
+    EXPECT_EQ(menus.aantal[10196], 1);
+    wxCommandEvent keuze(wxEVT_MENU, 10196);
+    keuze.SetEventObject(venster->GetMenuBar()->FindItem(10196)->GetMenu());
+    venster->ProcessWindowEvent(keuze);
+    EXPECT_EQ(menus.aantal[10196], 2);
+    EXPECT_EQ(knoppen.aantal[10196], 0);
 }
 
 // ------------------------------------------------------------ event table
