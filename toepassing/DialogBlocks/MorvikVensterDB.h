@@ -23,9 +23,11 @@
 //   MorvikVensterDBInvoer.cpp       the entry form (extensive search page)
 //   MorvikVensterDBFilters.cpp      the search filters and their update rules
 //   MorvikVensterDBVoorkeuren.cpp   the preferences: key table, reader, writer
+//   MorvikVensterDBStreepjesKodes.cpp  the bar-code manager window
 
 #include "begrensdeWaarde.h"
 #include "lopendGemiddelde.h"
+#include "maakStreepjesKodeHaak.h"
 #include "morvikTypes.h"
 #include "morvikVensterHaak.h"
 #include "schakelaar.h"
@@ -84,7 +86,7 @@ class MaakStreepjesKode;
 class MorvikWebBrowser;
 class ToonKomponentAfbeelding;
 
-class MorvikVensterDB : public wxFrame, public MorvikVensterHaak
+class MorvikVensterDB : public wxFrame, public MorvikVensterHaak, public MaakStreepjesKodeHaak
 {
     wxDECLARE_CLASS(MorvikVensterDB);
     wxDECLARE_EVENT_TABLE();
@@ -566,6 +568,21 @@ protected:
     // The query delay as last stored (the bounded value wraps at 1000).
     int32_t opgeslagenQueryVertraging = 400;
     // ==== end of search pages, entry form, filters and preferences ====
+
+    // ==== Bar-code manager (MorvikVensterDBStreepjesKodes.cpp).
+public:
+    void herlaadGrid() override;
+    void schakelMaakStreepjesKode() override;
+    MaakStreepjesKode* geefStreepjesKodeBeheer() const { return streepjesKodeBeheer; }
+
+protected:
+    // Made once, hidden; placed and shown after the preferences were read.
+    void maakStreepjesKodeBeheer();
+    void plaatsStreepjesKodeBeheer();
+    // Where the manager stands now (the place read at start until it exists).
+    wxPoint geefStreepjesKodeBeheerPositie() const;
+    wxPoint streepjesKodeBeheerPositie = wxDefaultPosition;
+    // ==== end of bar-code manager
 };
 
 #endif

@@ -6,6 +6,7 @@
 
 #include "MorvikStatusBar.h"
 #include "MorvikVensterDBKonstanten.h"
+#include "maakstreepjeskode.h"
 #include "morvikbase.h"
 #include "morvikgrid.h"
 #include "zembrelWxConfig.h"
@@ -98,6 +99,7 @@ MorvikVensterDB::MorvikVensterDB(wxWindow* parent, wxWindowID id, const wxString
 
     Init();
     Create(parent, id, caption, pos, size, style);
+    maakStreepjesKodeBeheer();
 
     // The grid-pane picture was set when it was made; it only gets its tip.
     if (ShowToolTips())
@@ -107,9 +109,10 @@ MorvikVensterDB::MorvikVensterDB(wxWindow* parent, wxWindowID id, const wxString
     // page, sashes and column widths.
     leesInstellingen();
 
-    // The browser, the image viewer and the bar-code manager are not part
-    // of the window yet; gebruikBrowser stays as it was stored, and in
-    // terminal mode nothing of ours is ever shown.
+    // The browser and the image viewer are not part of the window yet;
+    // gebruikBrowser stays as it was stored, and in terminal mode nothing
+    // of ours is ever shown.
+    plaatsStreepjesKodeBeheer();
 
     // The search page in use and the sash position kept for it (a page
     // number outside the three pages counts as the last one).
@@ -162,6 +165,9 @@ MorvikVensterDB::~MorvikVensterDB()
         applikatie->sluitBestand();
     }
 
+    // Its own destructor stores the chosen coding type.
+    delete streepjesKodeBeheer;
+    streepjesKodeBeheer = nullptr;
     delete gridMenuVerzameling;
     delete kolomMenuVerzameling;
     delete kolomMenuProjekt;

@@ -58,6 +58,7 @@ namespace
 
     const char* const VOORKEUREN = "/Voorkeuren";
     const char* const BROWSER = "/Operationeel/Webbrowser";
+    const char* const STREEPJESKODE = "/Operationeel/MaakStreepjeskode";
     const char* const OPERATIONEEL = "/Operationeel";
     const char* const BREEDTEN = "/Operationeel/Kolombreedten";
     const char* const GESCHIEDENIS = "/Operationeel/GekozenBestanden";
@@ -103,6 +104,8 @@ namespace
         BrowserY,
         BrowserBreedte,
         BrowserHoogte,
+        StreepjesKodeX,
+        StreepjesKodeY,
         Zoekmethode,
         Sash,
         VerzamelingBreedte,
@@ -155,6 +158,9 @@ namespace
         {BROWSER, "webBrowserYkoord", Soort::Getal, 0, -GROOT, GROOT, Buiten::Klem, 1},
         {BROWSER, "webBrowserXGrootte", Soort::Getal, 500, 100, GROOT, Buiten::Klem, 1},
         {BROWSER, "webBrowserYGrootte", Soort::Getal, 400, 100, GROOT, Buiten::Klem, 1},
+        // The bar-code manager's place, under the image viewer's key names.
+        {STREEPJESKODE, "afbeeldingVertoningXkoord", Soort::Getal, 0, -GROOT, GROOT, Buiten::Klem, 1},
+        {STREEPJESKODE, "afbeeldingVertoningYkoord", Soort::Getal, 0, -GROOT, GROOT, Buiten::Klem, 1},
         {OPERATIONEEL, "LaatstGebruikteZoekmethode", Soort::Getal, 1, 0, 2, Buiten::Standaard, 1},
         {OPERATIONEEL, "Splitters/hoofdSplitterSashY%d", Soort::Getal, 550, 0, GROOT, Buiten::Standaard, 3},
         // The grid reads -1 as "fit to the label": no negative width is taken.
@@ -376,6 +382,8 @@ void MorvikVensterDB::leesInstellingen()
                                 static_cast<int>(leesGetal(config, sleutels[BrowserY], hier.y)));
     webBrowserGrootte = wxSize(static_cast<int>(leesGetal(config, BrowserBreedte)),
                                static_cast<int>(leesGetal(config, BrowserHoogte)));
+    streepjesKodeBeheerPositie = wxPoint(static_cast<int>(leesGetal(config, sleutels[StreepjesKodeX], hier.x)),
+                                         static_cast<int>(leesGetal(config, sleutels[StreepjesKodeY], hier.y)));
 
     // The search page and the sash kept for each page.
     zoekMethode = static_cast<int32_t>(leesGetal(config, Zoekmethode));
@@ -451,6 +459,9 @@ void MorvikVensterDB::slaOpInstellingen()
     schrijf(config, BrowserY, browserPlek.y);
     schrijf(config, BrowserBreedte, webBrowserGrootte.x);
     schrijf(config, BrowserHoogte, webBrowserGrootte.y);
+    const wxPoint streepjesKodePlek = geefStreepjesKodeBeheerPositie();
+    schrijf(config, StreepjesKodeX, streepjesKodePlek.x);
+    schrijf(config, StreepjesKodeY, streepjesKodePlek.y);
 
     // The page shown now keeps the sash as it stands.
     const int pagina = zoekNotebook->GetSelection();

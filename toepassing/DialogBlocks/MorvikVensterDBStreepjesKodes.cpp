@@ -1,0 +1,64 @@
+// The bar-code manager as part of the main window: made once, hidden, put
+// at its stored place and shown when it was in use at the last exit; what
+// it asks of the window (a grid reload, hiding itself).
+
+#include "MorvikVensterDB.h"
+
+#include "maakstreepjeskode.h"
+#include "morvikbase.h"
+#include "morvikgrid.h"
+
+#include <wx/display.h>
+#include <wx/menu.h>
+
+void MorvikVensterDB::maakStreepjesKodeBeheer()
+{
+    streepjesKodeBeheer = new MaakStreepjesKode(this, applikatie, this, MaakStreepjesKode::ID_MAAKSTREEPJESKODE,
+                                                _("Manage bar codes"), wxDefaultPosition, wxSize(200, 150),
+                                                wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX |
+                                                    wxTAB_TRAVERSAL);
+}
+
+void MorvikVensterDB::plaatsStreepjesKodeBeheer()
+{
+    if (!streepjesKodeBeheer)
+        return;
+    // A place on no display (a screen that is gone) would hide the window
+    // for good: it then opens where the main window is.
+    wxPoint plek = streepjesKodeBeheerPositie == wxDefaultPosition ? GetPosition() : streepjesKodeBeheerPositie;
+    if (wxDisplay::GetFromPoint(plek) == wxNOT_FOUND)
+        plek = GetPosition();
+    streepjesKodeBeheer->Move(plek);
+    // Without a window nothing of ours is ever shown.
+    streepjesKodeBeheer->Show(gebruikMaakStreepjeskode.isAan() && !terminalModus);
+}
+
+wxPoint MorvikVensterDB::geefStreepjesKodeBeheerPositie() const
+{
+    if (streepjesKodeBeheer)
+        return streepjesKodeBeheer->GetPosition();
+    return streepjesKodeBeheerPositie == wxDefaultPosition ? GetPosition() : streepjesKodeBeheerPositie;
+}
+
+void MorvikVensterDB::herlaadGrid()
+{
+    if (gridGeinitialiseerd && applikatie->isOpen())
+        verversGrid(false);
+}
+
+void MorvikVensterDB::schakelMaakStreepjesKode()
+{
+    // The window's show/hide command does the work as if the user chose it.
+    if (heeftOpdrachtHandler(10205))
+    {
+        wxCommandEvent opdracht(wxEVT_MENU, 10205);
+        opdracht.SetEventObject(this);
+        ProcessWindowEvent(opdracht);
+        return;
+    }
+    // Until that command exists, closing the manager switches it off here.
+    gebruikMaakStreepjeskode.zetUit();
+    zetVinkje(10205, false);
+    if (streepjesKodeBeheer)
+        streepjesKodeBeheer->Hide();
+}
