@@ -15,6 +15,7 @@ morvik_startpakketten=(
 morvik_testpakketten=(
   libgtest-dev googletest libbenchmark-dev
   xvfb xauth locales-all xdotool imagemagick
+  zbar-tools
 )
 
 morvik_installeer() {
