@@ -198,7 +198,7 @@ void MaakStreepjesKode::CreateControls()
     auto* links = new wxBoxSizer(wxVERTICAL);
     paneelSizer->Add(links, 1, wxGROW | wxALL, 5);
 
-    lijst = new wxListCtrl(paneel, ID_LIJST, wxDefaultPosition, paneel->FromDIP(wxSize(360, 150)),
+    lijst = new wxListCtrl(paneel, ID_LIJST, wxDefaultPosition, paneel->FromDIP(wxSize(480, 150)),
                            wxLC_REPORT | wxBORDER_THEME);
     links->Add(lijst, 1, wxGROW | wxALL, 5);
 
@@ -208,24 +208,25 @@ void MaakStreepjesKode::CreateControls()
     selektieRij->Add(new wxButton(paneel, wxID_CLEAR, _("&Clear")), 0, 0, 0);
 
     auto* koderingRij = new wxBoxSizer(wxHORIZONTAL);
-    links->Add(koderingRij, 0, wxGROW | wxALL, 5);
+    links->Add(koderingRij, 0, wxGROW | wxLEFT | wxRIGHT | wxTOP, 5);
     const wxString bronnen[] = {_("&Name"), _("&Number")};
     bronKeuze = new wxRadioBox(paneel, ID_BRON, _("Encoding source"), wxDefaultPosition, wxDefaultSize, 2, bronnen, 1,
                                wxRA_SPECIFY_COLS);
     bronKeuze->SetSelection(BRON_NUMMER);
     koderingRij->Add(bronKeuze, 0, wxGROW | wxRIGHT, 5);
 
-    auto* tekstKolom = new wxBoxSizer(wxVERTICAL);
-    koderingRij->Add(tekstKolom, 1, wxGROW, 0);
     auto* tekstKader = new wxStaticBoxSizer(wxVERTICAL, paneel, _("String to be encoded :"));
-    tekstKolom->Add(tekstKader, 0, wxGROW, 0);
+    koderingRij->Add(tekstKader, 1, wxALIGN_CENTER_VERTICAL, 0);
     tekstVeld = new wxTextCtrl(tekstKader->GetStaticBox(), ID_TEKST, wxEmptyString);
     tekstKader->Add(tekstVeld, 0, wxGROW | wxALL, 3);
 
     auto* typeRij = new wxBoxSizer(wxHORIZONTAL);
-    tekstKolom->Add(typeRij, 0, wxGROW | wxTOP, 5);
+    links->Add(typeRij, 0, wxGROW | wxALL, 5);
     typeRij->Add(new wxStaticText(paneel, wxID_STATIC, _("Encoding type :")), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 5);
     koderingTypeKeuze = new wxChoice(paneel, ID_KODERINGTYPE);
+    // The longest names need not widen the window: the choice shows them
+    // when it opens.
+    koderingTypeKeuze->SetMinSize(wxSize(paneel->FromDIP(200), -1));
     typeRij->Add(koderingTypeKeuze, 1, wxALIGN_CENTER_VERTICAL, 0);
 
     auto* knoppen = new wxBoxSizer(wxHORIZONTAL);
@@ -321,14 +322,14 @@ void MaakStreepjesKode::vulLijst(const KomponentLijst& nieuweKomponenten)
     lijst->InsertColumn(0, _("Collection"), wxLIST_FORMAT_LEFT, wxLIST_AUTOSIZE_USEHEADER);
     for (int i = 0; i < 3; ++i)
         lijst->InsertColumn(i + 1, titels[i], wxLIST_FORMAT_LEFT, wxLIST_AUTOSIZE_USEHEADER);
-    lijst->InsertColumn(4, _("Status"), wxLIST_FORMAT_LEFT, wxLIST_AUTOSIZE_USEHEADER);
+    lijst->InsertColumn(KOLOM_STATUS, _("Status"), wxLIST_FORMAT_LEFT, wxLIST_AUTOSIZE_USEHEADER);
 
     komponenten = nieuweKomponenten;
     rijMetKode.assign(komponenten.GetCount(), false);
     for (size_t i = 0; i < komponenten.GetCount(); ++i)
     {
         const Komponent& komponent = komponenten[i];
-        const long rij = lijst->InsertItem(static_cast<long>(i), komponent.verzamelingLabel);
+        const long rij = lijst->InsertItem(static_cast<long>(i), komponent.verzamelingLabel, -1);
         lijst->SetItem(rij, 1, komponent.naam);
         lijst->SetItem(rij, 2, komponent.verpakking);
         lijst->SetItem(rij, 3, komponent.streepjeskode);
@@ -401,7 +402,7 @@ void MaakStreepjesKode::haalStreepjesAfbeeldingenOp()
 
 void MaakStreepjesKode::zetRijStatus(long rij, bool metKode)
 {
-    lijst->SetItemImage(rij, metKode ? IKOON_OK : IKOON_GEEN);
+    lijst->SetItemColumnImage(rij, KOLOM_STATUS, metKode ? IKOON_OK : IKOON_GEEN);
     if (static_cast<size_t>(rij) < rijMetKode.size())
         rijMetKode[static_cast<size_t>(rij)] = metKode;
 }
@@ -556,7 +557,7 @@ void MaakStreepjesKode::genereer(wxCommandEvent&)
         else
         {
             komponent.streepjesAfbeelding = wxImage();
-            lijst->SetItemImage(rij, IKOON_GEEN);
+            lijst->SetItemColumnImage(rij, KOLOM_STATUS, IKOON_GEEN);
         }
     }
     // One reload for the whole run; it may hand the manager a new list,

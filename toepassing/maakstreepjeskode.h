@@ -51,14 +51,15 @@ public:
         BRON_NAAM = 0,
         BRON_NUMMER = 1
     };
-    // Icons of the list rows.
+    // Icons of the list rows, shown in the status column.
     enum
     {
         IKOON_OK = 0,
-        IKOON_GEEN = 1
+        IKOON_GEEN = 1,
+        KOLOM_STATUS = 4
     };
     // The size the preview shows pictures in (they are scaled to fit).
-    static wxSize geefVoorbeeldGrootte() { return wxSize(320, 184); }
+    static wxSize geefVoorbeeldGrootte() { return wxSize(240, 138); }
 
     MaakStreepjesKode();
     MaakStreepjesKode(wxWindow* ouder, MorvikApplikatie* applikatie, MaakStreepjesKodeHaak* haak,

@@ -162,6 +162,7 @@ namespace
         {
             wxListItem item;
             item.SetId(rij);
+            item.SetColumn(MaakStreepjesKode::KOLOM_STATUS);
             item.SetMask(wxLIST_MASK_IMAGE);
             beheer->geefLijst()->GetItem(item);
             return item.GetImage();
@@ -284,7 +285,7 @@ TEST_F(BeheerTest, GenereerVoorDrieItems)
     EXPECT_TRUE(StreepjesKodeProef::heeftStrepen(beheer->voorbeeld->GetBitmap().ConvertToImage()));
     beheer->Layout();
     beheer->Refresh();
-    MorvikTest::verwerkEvents(150);
+    MorvikTest::verwerkEvents(300);
     ASSERT_TRUE(MorvikTest::bewaarSchermafdruk(beheer, schermafdrukPad("streepjeskodebeheer_drie")));
 }
 
@@ -348,6 +349,7 @@ TEST_F(BeheerTest, AlleenLezenZetGenererenEnVerwijderenUit)
     ASSERT_EQ(aantalMetKode(), 1);
     heropen(true);
     ASSERT_TRUE(app.isAlleenLezen());
+    ASSERT_EQ(app.startDatabase(), 0);
 
     beheer->vulLijst(kies({"NE555", "BC547"}));
     klik(wxID_SELECTALL);
@@ -464,6 +466,8 @@ TEST_F(BeheerTest, SluitenVerbergtAlleenDeSluitKnopWistDeLijst)
     EXPECT_EQ(beheer->geefLijst()->GetItemCount(), 2);
 
     beheer->Show();
+    MorvikTest::verwerkEvents(50);
+    ASSERT_TRUE(beheer->IsShown());
     klik(wxID_CLOSE);
     EXPECT_EQ(haak.schakelingen, 2);
     EXPECT_FALSE(beheer->IsShown());
@@ -504,6 +508,9 @@ TEST_F(BeheerTest, PastOp800x600)
     bouwBeheer();
     genereerVoor({"LM317/T", "NE555", "<b>&"});
     beheer->vulLijst(kies({"LM317/T", "NE555", "BC547", "<b>&"}));
+    ASSERT_EQ(beheer->geefLijst()->GetItemCount(), 4);
+    // The list paints its rows when the toolkit is idle.
+    MorvikTest::verwerkEvents(300);
     const wxSize grootte = beheer->GetSize();
     EXPECT_LE(grootte.x, 800);
     EXPECT_LE(grootte.y, 600);
