@@ -23,6 +23,8 @@
 #include <wx/textctrl.h>
 #include <zint.h>
 
+#include <sqlite3.h>
+
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -287,6 +289,34 @@ TEST_F(BeheerTest, GenereerVoorDrieItems)
     beheer->Refresh();
     MorvikTest::verwerkEvents(300);
     ASSERT_TRUE(MorvikTest::bewaarSchermafdruk(beheer, schermafdrukPad("streepjeskodebeheer_drie")));
+}
+
+// Selecting all rows reads one picture (the preview's), not one per row
+// per selection; Print then reads each selected item's picture once.
+TEST_F(BeheerTest, AllesSelekterenLeestEenKeer)
+{
+    bouwBeheer();
+    genereerVoor({"LM317/T", "NE555", "<b>&"});
+    beheer->vulLijst(kies({"LM317/T", "NE555", "BC547", "<b>&"}));
+    auto* db = static_cast<sqlite3*>(app.GetDatabaseHandle());
+    int statements = 0;
+    sqlite3_trace_v2(
+        db, SQLITE_TRACE_STMT,
+        [](unsigned, void* teller, void*, void*) {
+            ++*static_cast<int*>(teller);
+            return 0;
+        },
+        &statements);
+    klik(wxID_SELECTALL);
+    EXPECT_LE(statements, 2);
+    EXPECT_TRUE(aan(wxID_PRINT));
+
+    statements = 0;
+    beheer->drukAfNaad = [](const wxString&) { return true; };
+    klik(wxID_PRINT);
+    sqlite3_trace_v2(db, 0, nullptr, nullptr);
+    EXPECT_LE(statements, 8);
+    EXPECT_EQ(beheer->geefKomponentenMetKode().GetCount(), 3u);
 }
 
 // A reload that hands the manager a new list mid-run waits for the run.

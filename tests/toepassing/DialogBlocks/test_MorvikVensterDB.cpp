@@ -233,11 +233,16 @@ TEST_F(VensterTest, NaCreatie)
     ASSERT_NE(venster->zoekNotebook->GetImageList(), nullptr);
     EXPECT_EQ(venster->zoekNotebook->GetImageList()->GetImageCount(), 3);
 
-    // The status bar: our own, the frame's last child, six fields.
+    // The status bar: our own, the frame's last child (the windows of its
+    // own, such as the bar-code manager, come after it), six fields.
     MorvikStatusBar* balk = venster->geefStatusBar();
     ASSERT_NE(balk, nullptr);
     EXPECT_EQ(venster->GetStatusBar(), nullptr);
-    EXPECT_EQ(venster->GetChildren().GetLast()->GetData(), balk);
+    wxWindow* laatsteKind = nullptr;
+    for (wxWindow* kind : venster->GetChildren())
+        if (!kind->IsTopLevel())
+            laatsteKind = kind;
+    EXPECT_EQ(laatsteKind, balk);
     ASSERT_EQ(balk->GetFieldsCount(), 6);
     const int breedtes[6] = {30, 30, 100, -1, -1, -1};
     for (int i = 0; i < 6; ++i)
