@@ -525,8 +525,11 @@ void MaakStreepjesKode::genereer(wxCommandEvent&)
     if (aantal == 0 || zintNummer < 0)
         return;
 
+    // The previous command's work is committed first; when that fails,
+    // nothing of this one is begun.
+    if (applikatie->beginTransaktie() != 0)
+        return;
     bezig = true;
-    applikatie->beginTransaktie();
     bool opgeslagen = false;
     for (size_t i = 0; i < aantal; ++i)
     {
@@ -576,8 +579,9 @@ void MaakStreepjesKode::OnDeleteClick(wxCommandEvent& event)
     leesSelektie();
     if (geselekteerdeKomponenten.GetCount() == 0)
         return;
+    if (applikatie->beginTransaktie() != 0)
+        return;
     bezig = true;
-    applikatie->beginTransaktie();
     for (size_t i = 0; i < geselekteerdeKomponenten.GetCount(); ++i)
     {
         Komponent& komponent = geselekteerdeKomponenten[i];
