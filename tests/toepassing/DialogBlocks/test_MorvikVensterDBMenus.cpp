@@ -1033,8 +1033,9 @@ TEST_F(MenuDBTest, UpdateRegelsPerToestand)
     ASSERT_FALSE(app.heeftOpenTransaktie());
     // Before a handler: greyed while the database would allow it.
     for (const auto& [id, regel] : ids)
-        if (!zonderHandler.count(id) && tabel.at(regel)[1])
+        if (!zonderHandler.count(id) && tabel.at(regel)[1]) {
             EXPECT_FALSE(ingeschakeld(venster, id)) << "no handler " << id;
+        }
     Teller teller;
     for (const auto& [id, regel] : ids)
         if (!zonderHandler.count(id))
