@@ -43,6 +43,12 @@ bool ZembrelDesktopSignaal::isGezet(const bool& vlag)
     return vlag;
 }
 
+size_t ZembrelDesktopSignaal::geefAantalWachters()
+{
+    wxMutexLocker slot(mutex);
+    return wachters.size();
+}
+
 int32_t ZembrelDesktopSignaal::wacht(uint16_t milliseconden)
 {
     return wachtIntern(nullptr, milliseconden);

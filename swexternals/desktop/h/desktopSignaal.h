@@ -42,6 +42,8 @@ public:
     int32_t wachtOp(const bool& vlag, uint16_t milliseconden);
     // Reads the flag under the mutex.
     bool isGezet(const bool& vlag);
+    // Threads waiting right now (for tests and traces).
+    size_t geefAantalWachters();
 
 private:
     struct Wachter
