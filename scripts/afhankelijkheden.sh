@@ -15,6 +15,7 @@ morvik_startpakketten=(
 morvik_testpakketten=(
   libgtest-dev googletest libbenchmark-dev
   xvfb xauth locales-all xdotool imagemagick
+  curl python3-websockets libxml2-utils clang libclang-rt-14-dev
 )
 
 morvik_installeer() {
