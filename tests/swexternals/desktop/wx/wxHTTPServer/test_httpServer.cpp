@@ -5,6 +5,8 @@
 
 #include "logvanger.h"
 
+#include <wx/stopwatch.h>
+
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -197,4 +199,28 @@ TEST_F(HttpServerTest, StartPaginaAlsStandaardDocument)
     EXPECT_EQ(lichaam(vraag(poort(), "GET / HTTP/1.1\r\n\r\n")), "start");
     schrijf(wortel + "/index.html", "index");
     EXPECT_EQ(lichaam(vraag(poort(), "GET / HTTP/1.1\r\n\r\n")), "index") << "index.html comes first";
+}
+
+TEST(HttpServerLeven, VernietigenBeeindigtDeVerbindingenEerst)
+{
+    // A connection that waits for its head while the server goes: its
+    // thread must be done before the server's memory is (ASan watches).
+    const std::string wortel = MorvikTest::nieuweMap("vernietig");
+    HttpServerConfig config;
+    config.dokumentMap = wxString::FromUTF8(wortel);
+    auto* server = new HttpBestandServer;
+    ASSERT_TRUE(server->Start(ZembrelDesktopIPv4Socket("127.0.0.1", 0), config));
+    std::atomic<int> fd{-1};
+    std::thread klant([&] { fd = verbind(server->geefPoort()); });
+    pomp([&] { return server->geefAantalActief() == 1; }, 10000);
+    klant.join();
+    ASSERT_EQ(server->geefAantalActief(), 1u);
+    wxStopWatch klok;
+    delete server;
+    EXPECT_LT(klok.Time(), 4000) << "the destructor ends its connections rather than waiting out their time";
+    bool eof = false;
+    EXPECT_EQ(lees(fd, 5000, &eof), "");
+    EXPECT_TRUE(eof);
+    ::close(fd);
+    pomp([] { return false; }, 50); // the queued end event of a freed server must not arrive
 }
