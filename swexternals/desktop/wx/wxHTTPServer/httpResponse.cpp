@@ -69,8 +69,12 @@ HttpResponse::HttpResponse(HttpVerbinding* verbinding, const HttpRequest* verzoe
 
 HttpResponse::HttpResponse(HttpVerbinding* verbinding, const HttpRequest* verzoek, const wxMemoryBuffer& bytes,
                            const wxString& mimeType)
-    : verbinding(verbinding), verzoek(verzoek), status(200), inhoud(bytes)
+    : verbinding(verbinding), verzoek(verzoek), status(200)
 {
+    // A copy of its own: wxMemoryBuffer shares its bytes between copies
+    // without a lock, and the page may come from another thread.
+    if (bytes.GetDataLen() > 0)
+        inhoud.AppendData(bytes.GetData(), bytes.GetDataLen());
     voegInhoudHeadersToe(mimeType, inhoud.GetDataLen());
 }
 

@@ -6,7 +6,11 @@
 // gets a connection thread (HttpVerbinding) that does the socket's I/O with
 // time-outs. A derived server wires the three pure operations; the
 // standard work for them is here (accepteerVerbindingen,
-// ruimVerbindingOp), and HttpBestandServer uses exactly that.
+// ruimVerbindingOp), and HttpBestandServer uses exactly that. A server
+// with its own connections derives from HttpServer, calls
+// accepteerVerbindingen from verwerkServerEvent and ruimVerbindingOp from
+// verwerkVerbindingGesloten, returns its own HttpVerbinding subclass from
+// maakVerbinding, and calls sluitVerbindingen in its destructor.
 //
 // Limits, for a server that may face a network: a request head of at most
 // 16 KiB and 100 header lines, received within 10 s; at most 128
