@@ -260,8 +260,6 @@ void HttpServerTest::TearDown()
 
 bool HttpServerTest::start()
 {
-    const uint16_t vorige = server.status.isAan() ? server.geefPoort() : 0;
-    (void)vorige;
     return server.Start(ZembrelDesktopIPv4Socket("127.0.0.1", 0), config);
 }
 
