@@ -1,0 +1,115 @@
+#ifndef HTTP_CONNECTION_H
+#define HTTP_CONNECTION_H
+
+// One connection of the HTTP server: a detached thread per accepted client
+// socket. It reads one request head (up to the empty line, within the size,
+// line and time limits of its settings), answers it and closes the
+// connection, except after a WebSocket upgrade, when it reads frames until
+// the peer closes, a limit is broken or the connection stays idle too long.
+//
+// The thread does all I/O on the socket's descriptor itself, with waits
+// that have time-outs; the GUI thread never watches a client socket. The
+// socket object and the end signal belong to the server, which frees them
+// once the thread has reported its end.
+
+#include "httpRequest.h"
+#include "httpResponse.h"
+#include "server.h"
+#include "webSocket.h"
+
+#include <wx/buffer.h>
+#include <wx/socket.h>
+#include <wx/thread.h>
+
+#include <memory>
+
+class ZembrelDesktopSignaal;
+
+class HttpVerbinding : public wxThread
+{
+public:
+    // On the GUI thread, when the server accepts the socket; the thread is
+    // not yet created or run.
+    HttpVerbinding(HttpServer* server, wxSocketBase* socket, ZembrelDesktopSignaal* signaal,
+                   const HttpServerConfig& config);
+    ~HttpVerbinding() override;
+
+    // Reads and answers one request. The library's default serves files
+    // from the document folder; a derived connection gives its own.
+    virtual bool HandleRequest();
+    // Takes the settings, then HandleRequest.
+    virtual bool verwerkMetConfig(const HttpServerConfig& nieuweConfig);
+    // Writes the whole answer or gives up after the idle time without
+    // progress. False when the socket failed.
+    virtual bool SendResponse(HttpResponse& antwoord);
+    // Sends the message as one unmasked frame with FIN set.
+    virtual bool SendMessage(const WebSocketMessage& bericht);
+    // Ends the connection: no more reads or writes (the descriptor itself
+    // is closed by the server).
+    virtual bool sluitSocket();
+
+    void zetConfig(const HttpServerConfig& nieuweConfig);
+
+    // Results of leesVerzoek.
+    enum LeesResultaat { GELEZEN = 0, SOCKET_FOUT = 2, TE_LAAT = 3, TE_GROOT = 4 };
+    // Reads until the request head is complete (verzoekBuffer holds it,
+    // kopLengte is its length), the head breaks a limit, the time for it
+    // runs out or the peer goes.
+    int leesVerzoek();
+    // The head read by leesVerzoek, decoded as ISO-8859-1 (never through
+    // the locale).
+    wxString geefKopTekst() const;
+
+    // The WebSocket opening handshake: 426 for a version other than 13,
+    // else 101 and the connection reads frames from then on.
+    bool maakWebSocketVerbinding(const HttpRequest& verzoek);
+    // Parses every complete frame in the buffer and answers the protocol's
+    // own frames; false when the connection must end.
+    bool ParseFrame(wxMemoryBuffer& buffer, const HttpServerConfig& instellingen);
+
+    // Pieces of the default request handling, for derived connections.
+    // An upgrade request with its required headers present.
+    static bool isWebSocketVerzoek(const HttpRequest& verzoek);
+    // The file a GET request names: the target's path (decoded once, no
+    // "..", no NUL) in the document folder, the default documents for "/";
+    // found only when its real path lies inside the real document folder
+    // and it is a regular file.
+    bool zoekBestand(const HttpRequest& verzoek, wxFileName& bestand) const;
+    // A status answer (400 and 404 with their page); 405 gets "Allow: GET".
+    bool stuurStatus(const HttpRequest* verzoek, int32_t kode);
+
+    const wxIPV4address& geefPeerAdres() const { return peerAdres; }
+    HttpServer* geefServer() const { return server; }
+    const HttpServerConfig& geefConfig() const { return config; }
+    bool isUpgraded() const { return isWebSocket; }
+
+protected:
+    ExitCode Entry() override;
+
+    // Reads what comes within the time; >0 bytes, 0 the peer closed, -1 an
+    // error, -2 time ran out.
+    long leesTot(void* doel, size_t grootte, long long deadlineMs);
+    bool schrijfAlles(const void* bytes, size_t lengte);
+
+    HttpServer* server;
+    wxSocketBase* socket;
+    wxIPV4address peerAdres;
+    bool isWebSocket = false;
+    std::unique_ptr<WebSocketMessage> bericht;
+    wxMemoryBuffer verzoekBuffer;
+    size_t kopLengte = 0;
+    HttpServerConfig config;
+    ZembrelDesktopSignaal* signaal;
+
+private:
+    friend class HttpServer;
+    void leesWebSockets();
+    void sluitNetjes();
+
+    int fd = -1;
+    bool gesloten = false;
+    bool* beeindigd = nullptr; // the server's flag, set when the thread is done
+    long long startMs = 0;
+};
+
+#endif

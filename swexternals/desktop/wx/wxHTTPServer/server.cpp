@@ -1,0 +1,276 @@
+#include "server.h"
+
+#include "connection.h"
+#include "desktopLog.h"
+#include "desktopSignaal.h"
+#include "httpResponse.h"
+
+#include <wx/intl.h>
+#include <wx/stopwatch.h>
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+wxDEFINE_EVENT(wxEVT_VERBINDING_AFGESLOTEN, wxCommandEvent);
+
+const char* const HttpServerConfig::standaardDokumentNamen[2] = {"index.html", "index.htm"};
+
+HttpServerConfig::HttpServerConfig() : foutPagina400(httpFoutPagina400), foutPagina404(httpFoutPagina404)
+{
+    for (const char* naam : standaardDokumentNamen)
+        standaardDokumenten.Add(naam);
+}
+
+HttpServerConfig::HttpServerConfig(const wxFileName& startPagina) : HttpServerConfig()
+{
+    dokumentMap = startPagina.GetPath(wxPATH_GET_VOLUME);
+    while (dokumentMap.length() > 1 && dokumentMap.EndsWith(wxS("/")))
+        dokumentMap.RemoveLast();
+    standaardDokumenten.Add(startPagina.GetFullName());
+}
+
+wxBEGIN_EVENT_TABLE(HttpServer, wxEvtHandler)
+    EVT_SOCKET(HttpServer::SERVER_ID, HttpServer::OnServerEvent)
+    EVT_SOCKET(HttpServer::SOCKET_ID, HttpServer::OnSocketEvent)
+    EVT_COMMAND(wxID_ANY, wxEVT_VERBINDING_AFGESLOTEN, HttpServer::verwerkVerbindingEvent)
+wxEND_EVENT_TABLE()
+
+HttpServer::HttpServer() = default;
+
+HttpServer::~HttpServer()
+{
+    Stop();
+    sluitVerbindingen(5000);
+    // Sockets of ended threads are freed; one whose thread still runs after
+    // the wait is left to it rather than freed under it.
+    for (auto it = klanten.begin(); it != klanten.end();)
+    {
+        auto volgende = std::next(it);
+        if (it->second->signaal->isGezet(it->second->beeindigd))
+            verwijder(it);
+        else
+            it->second.release();
+        it = volgende;
+    }
+    klanten.clear();
+}
+
+bool HttpServer::Start(const ZembrelDesktopIPv4Socket& adresIn, const HttpServerConfig& instellingen)
+{
+    if (luisterSocket != nullptr)
+        Stop();
+    if (!wxSocketBase::IsInitialized())
+        wxSocketBase::Initialize();
+    if (!adresIn.isGeldig())
+    {
+        DLOG_FOUT("HttpServer::Start")(_("Unable to start the server on the specified port."));
+        return false;
+    }
+    adres = wxIPV4address();
+    adresIn.converteer(adres);
+
+    // REUSEADDR: a restart on the same port must not wait for the closed
+    // connections' TIME_WAIT.
+    luisterSocket = new wxSocketServer(adres, wxSOCKET_REUSEADDR);
+    if (!luisterSocket->IsOk())
+    {
+        DLOG_FOUT("HttpServer::Start")(_("Unable to start the server on the specified port."));
+        luisterSocket->Destroy();
+        luisterSocket = nullptr;
+        return false;
+    }
+    wxIPV4address lokaal;
+    if (!luisterSocket->GetLocal(lokaal))
+    {
+        DLOG_FOUT("HttpServer::Start")(_("Unable to retrieve the address to which you are connected."));
+        luisterSocket->Destroy();
+        luisterSocket = nullptr;
+        return false;
+    }
+    adres = lokaal;
+    // A queue as long as the connection limit, so that a burst of clients
+    // is answered (or refused) rather than left hanging in the kernel.
+    ::listen(luisterSocket->GetSocket(), SOMAXCONN);
+
+    config = instellingen;
+    luisterSocket->SetEventHandler(*this, SERVER_ID);
+    luisterSocket->SetNotify(wxSOCKET_CONNECTION_FLAG);
+    luisterSocket->Notify(true);
+    status.zetAan();
+    return true;
+}
+
+bool HttpServer::Stop()
+{
+    if (luisterSocket == nullptr)
+        return false;
+    luisterSocket->Notify(false);
+    luisterSocket->Destroy();
+    luisterSocket = nullptr;
+    status.zetUit();
+    return true;
+}
+
+size_t HttpServer::geefAantalActief() const
+{
+    size_t n = 0;
+    for (const auto& k : klanten)
+        if (!k.second->signaal->isGezet(k.second->beeindigd))
+            ++n;
+    return n;
+}
+
+bool HttpServer::sluitVerbindingen(unsigned milliseconden)
+{
+    for (auto& k : klanten)
+        if (!k.second->signaal->isGezet(k.second->beeindigd))
+            ::shutdown(k.second->socket->GetSocket(), SHUT_RDWR);
+    wxStopWatch klok;
+    bool alles = true;
+    for (auto& k : klanten)
+    {
+        const long over = static_cast<long>(milliseconden) - klok.Time();
+        const uint16_t wacht = static_cast<uint16_t>(over <= 1 ? 1 : over > 65535 ? 65535 : over);
+        if (k.second->signaal->wachtOp(k.second->beeindigd, wacht) != 0)
+            alles = false;
+    }
+    return alles;
+}
+
+void HttpServer::OnServerEvent(wxSocketEvent& event)
+{
+    if (event.GetSocketEvent() == wxSOCKET_CONNECTION)
+        DLOG_TRACE("OnServerEvent: wxSOCKET_CONNECTION");
+    else
+        DLOG_TRACE("OnServerEvent: unexpected event %d", static_cast<int>(event.GetSocketEvent()));
+    verwerkServerEvent(event);
+}
+
+void HttpServer::OnSocketEvent(wxSocketEvent& event)
+{
+    switch (event.GetSocketEvent())
+    {
+    case wxSOCKET_INPUT:
+        DLOG_TRACE("OnSocketEvent: wxSOCKET_INPUT");
+        break;
+    case wxSOCKET_LOST:
+        DLOG_TRACE("OnSocketEvent: wxSOCKET_LOST");
+        break;
+    default:
+        DLOG_TRACE("OnServerEvent: unexpected event %d", static_cast<int>(event.GetSocketEvent()));
+        break;
+    }
+    verwerkSocketEvent(event);
+}
+
+void HttpServer::verwerkVerbindingEvent(wxCommandEvent& event)
+{
+    DLOG_TRACE("(wxHTTPServer::verwerkVerbindingEvent) Thread %d afgesloten.", event.GetId());
+    verwerkVerbindingGesloten(event);
+}
+
+HttpVerbinding* HttpServer::maakVerbinding(wxSocketBase* socket, ZembrelDesktopSignaal* signaal)
+{
+    return new HttpVerbinding(this, socket, signaal, config);
+}
+
+void HttpServer::weiger(wxSocketBase* socket)
+{
+    // Over the limit: a short answer without waiting, then closed. Bytes
+    // the client already sent are read away first, so that the close does
+    // not reset the connection before the answer is read.
+    const int fd = socket->GetSocket();
+    static const char antwoord[] = "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+    char weg[4096];
+    while (::recv(fd, weg, sizeof weg, MSG_DONTWAIT) > 0)
+    {
+    }
+    (void)::send(fd, antwoord, sizeof antwoord - 1, MSG_DONTWAIT | MSG_NOSIGNAL);
+    ::shutdown(fd, SHUT_WR);
+    while (::recv(fd, weg, sizeof weg, MSG_DONTWAIT) > 0)
+    {
+    }
+    socket->Destroy();
+}
+
+void HttpServer::accepteerVerbindingen()
+{
+    if (luisterSocket == nullptr)
+        return;
+    // A bounded number per event, so the GUI stays responsive; the
+    // listening socket reports again for the rest.
+    for (int i = 0; i < 256; ++i)
+    {
+        // A blocking-mode socket is not watched by the GUI loop: its
+        // connection thread alone uses it.
+        wxSocketBase* socket = new wxSocketBase(wxSOCKET_BLOCK, wxSOCKET_BASE);
+        if (!luisterSocket->AcceptWith(*socket, false))
+        {
+            delete socket;
+            return;
+        }
+        if (geefAantalActief() >= config.grenzen.maxVerbindingen)
+        {
+            weiger(socket);
+            continue;
+        }
+        auto klant = std::make_unique<Klant>();
+        klant->socket = socket;
+        klant->signaal = std::make_unique<ZembrelDesktopSignaal>(socket->GetSocket());
+        HttpVerbinding* verbinding = maakVerbinding(socket, klant->signaal.get());
+        if (verbinding == nullptr)
+        {
+            DLOG_FOUT("HttpServer::accepteerVerbindingen")
+                (_("HTTP Server error. It is impossible to build a new connections. Please restart the server."));
+            socket->Destroy();
+            continue;
+        }
+        verbinding->beeindigd = &klant->beeindigd;
+        if (verbinding->Create() != wxTHREAD_NO_ERROR || verbinding->Run() != wxTHREAD_NO_ERROR)
+        {
+            // A thread that never ran is ours to delete.
+            delete verbinding;
+            socket->Destroy();
+            continue;
+        }
+        klanten.emplace(socket, std::move(klant));
+    }
+}
+
+void HttpServer::verwijder(std::map<wxSocketBase*, std::unique_ptr<Klant>>::iterator it)
+{
+    it->second->socket->Destroy();
+    klanten.erase(it);
+}
+
+void HttpServer::ruimVerbindingOp(wxCommandEvent& event)
+{
+    auto it = klanten.find(static_cast<wxSocketBase*>(event.GetClientData()));
+    if (it == klanten.end())
+        return;
+    // The thread queues this event just before it sets its flag: a short wait.
+    if (it->second->signaal->wachtOp(it->second->beeindigd, 2000) != 0)
+        return; // still running: the socket is freed at the next end or with the server
+    verwijder(it);
+}
+
+HttpBestandServer::~HttpBestandServer()
+{
+    Stop();
+    sluitVerbindingen(5000);
+}
+
+void HttpBestandServer::verwerkServerEvent(wxSocketEvent&)
+{
+    accepteerVerbindingen();
+}
+
+void HttpBestandServer::verwerkSocketEvent(wxSocketEvent&)
+{
+    // Client sockets are not watched: their threads read them.
+}
+
+void HttpBestandServer::verwerkVerbindingGesloten(wxCommandEvent& event)
+{
+    ruimVerbindingOp(event);
+}

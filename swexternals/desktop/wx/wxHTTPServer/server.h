@@ -1,0 +1,161 @@
+#ifndef HTTP_SERVER_H
+#define HTTP_SERVER_H
+
+// The HTTP/1.1 server with WebSocket upgrade. Its listening socket lives on
+// the GUI thread and reports through socket events; every accepted client
+// gets a connection thread (HttpVerbinding) that does the socket's I/O with
+// time-outs. A derived server wires the three pure operations; the
+// standard work for them is here (accepteerVerbindingen,
+// ruimVerbindingOp), and HttpBestandServer uses exactly that. A server
+// with its own connections derives from HttpServer, calls
+// accepteerVerbindingen from verwerkServerEvent and ruimVerbindingOp from
+// verwerkVerbindingGesloten, returns its own HttpVerbinding subclass from
+// maakVerbinding, and calls sluitVerbindingen in its destructor.
+//
+// Limits, for a server that may face a network: a request head of at most
+// 16 KiB and 100 header lines, received within 10 s; at most 128
+// connections at once (the next gets 503 and is closed); WebSocket frames
+// and messages of at most 1 MiB; an upgraded connection idle for 60 s is
+// closed. Files are served only when their real path lies inside the
+// document folder and they are regular files.
+
+#include "desktopSocket.h"
+#include "schakelaar.h"
+
+#include <wx/arrstr.h>
+#include <wx/event.h>
+#include <wx/filename.h>
+#include <wx/socket.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+
+class HttpVerbinding;
+class HttpRequest;
+class WebSocketMessage;
+class ZembrelDesktopSignaal;
+
+// Queued by a connection thread when it ends; the event's id is the
+// thread's id, its client data the client socket.
+wxDECLARE_EVENT(wxEVT_VERBINDING_AFGESLOTEN, wxCommandEvent);
+
+struct HttpGrenzen
+{
+    size_t maxKopGrootte = 16384;
+    size_t maxKopRegels = 100;
+    unsigned kopTijdMs = 10000;   // from accept to the end of the head
+    unsigned rustTijdMs = 60000;  // an upgraded connection without input; a write without progress
+    size_t maxVerbindingen = 128;
+    size_t maxFrameGrootte = 1024 * 1024;
+    size_t maxBerichtGrootte = 1024 * 1024;
+};
+
+using HttpVerzoekHandler = bool (*)(HttpVerbinding& verbinding, HttpRequest& verzoek);
+using HttpBerichtHandler = void (*)(HttpVerbinding& verbinding, WebSocketMessage& bericht);
+
+class HttpServerConfig
+{
+public:
+    // No folder; "index.html", "index.htm"; no handlers; the built-in pages.
+    HttpServerConfig();
+    // Serves the start page's folder; the start page after the two defaults.
+    explicit HttpServerConfig(const wxFileName& startPagina);
+
+    static const char* const standaardDokumentNamen[2];
+
+    wxString dokumentMap;
+    wxArrayString standaardDokumenten;
+    HttpVerzoekHandler verzoekHandler = nullptr;
+    HttpBerichtHandler berichtHandler = nullptr;
+    const char* foutPagina400;
+    const char* foutPagina404;
+    HttpGrenzen grenzen;
+};
+
+class HttpServer : public wxEvtHandler
+{
+public:
+    enum : int { SERVER_ID = 100, SOCKET_ID = 101 };
+
+    HttpServer();
+    // Ends the connections that still run (bounded wait). A derived server
+    // whose connections use its own members calls sluitVerbindingen in its
+    // own destructor.
+    ~HttpServer() override;
+
+    // Listens on the address (another server of this object is stopped
+    // first). After a start on port 0 geefAdres has the port given.
+    bool Start(const ZembrelDesktopIPv4Socket& adresIn, const HttpServerConfig& instellingen);
+    // Closes the listening socket; false when there was none. Connections
+    // in progress go on.
+    bool Stop();
+
+    // Shuts every running connection and waits at most this long for their
+    // threads; true when all have ended.
+    bool sluitVerbindingen(unsigned milliseconden);
+
+    const wxIPV4address& geefAdres() const { return adres; }
+    uint16_t geefPoort() const { return adres.Service(); }
+    const HttpServerConfig& geefConfig() const { return config; }
+    // Connections whose thread has not ended.
+    size_t geefAantalActief() const;
+    // Connections held (socket still open), ended or not.
+    size_t geefAantalVerbindingen() const { return klanten.size(); }
+
+    void OnServerEvent(wxSocketEvent& event);
+    void OnSocketEvent(wxSocketEvent& event);
+    void verwerkVerbindingEvent(wxCommandEvent& event);
+
+    // 0 stopped, 1 running; read by the owner.
+    Schakelaar status;
+
+protected:
+    virtual void verwerkServerEvent(wxSocketEvent& event) = 0;
+    virtual void verwerkSocketEvent(wxSocketEvent& event) = 0;
+    virtual void verwerkVerbindingGesloten(wxCommandEvent& event) = 0;
+
+    // Accepts every waiting client: over the limit it answers 503 and
+    // closes; otherwise it makes the connection (maakVerbinding) and runs
+    // its thread at once.
+    void accepteerVerbindingen();
+    // Frees the socket and signal of the connection whose end the event
+    // reports, once its thread no longer uses them.
+    void ruimVerbindingOp(wxCommandEvent& event);
+    // The connection thread for an accepted socket, not yet created or run.
+    virtual HttpVerbinding* maakVerbinding(wxSocketBase* socket, ZembrelDesktopSignaal* signaal);
+
+    wxSocketServer* luisterSocket = nullptr;
+    HttpServerConfig config;
+    wxIPV4address adres;
+
+private:
+    struct Klant
+    {
+        wxSocketBase* socket = nullptr;
+        std::unique_ptr<ZembrelDesktopSignaal> signaal;
+        bool beeindigd = false; // set under the signal's mutex by the thread
+    };
+    void weiger(wxSocketBase* socket);
+    void verwijder(std::map<wxSocketBase*, std::unique_ptr<Klant>>::iterator it);
+
+    std::map<wxSocketBase*, std::unique_ptr<Klant>> klanten;
+
+    wxDECLARE_EVENT_TABLE();
+};
+
+// A server of the files of its document folder, with the library's own
+// request handling.
+class HttpBestandServer : public HttpServer
+{
+public:
+    ~HttpBestandServer() override;
+
+protected:
+    void verwerkServerEvent(wxSocketEvent& event) override;
+    void verwerkSocketEvent(wxSocketEvent& event) override;
+    void verwerkVerbindingGesloten(wxCommandEvent& event) override;
+};
+
+#endif

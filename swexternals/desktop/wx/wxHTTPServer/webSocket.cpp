@@ -1,0 +1,190 @@
+#include "webSocket.h"
+
+#include "desktopLog.h"
+#include "sha1.h"
+
+#include <wx/base64.h>
+
+#include <cstring>
+
+namespace WebSocket
+{
+    wxString maakAcceptSleutel(const wxString& sleutel)
+    {
+        const wxString tekst = sleutel + wxS("258EAFA5-E914-47DA-95CA-C5AB0DC85B11");
+        const wxScopedCharBuffer bytes = tekst.To8BitData();
+        Sha1 sha;
+        uint8_t digest[Sha1::GROOTTE];
+        sha.voegToe(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.length());
+        if (sha.geefResultaat(digest) != Sha1::GELUKT)
+            return wxString();
+        return wxBase64Encode(digest, sizeof digest);
+    }
+
+    size_t maakFrameKop(int32_t opcode, uint64_t lengte, uint8_t kop[10])
+    {
+        kop[0] = static_cast<uint8_t>(0x80 | (opcode & 0x0F));
+        if (lengte <= 125)
+        {
+            kop[1] = static_cast<uint8_t>(lengte);
+            return 2;
+        }
+        if (lengte <= 65535)
+        {
+            kop[1] = 126;
+            kop[2] = static_cast<uint8_t>(lengte >> 8);
+            kop[3] = static_cast<uint8_t>(lengte);
+            return 4;
+        }
+        kop[1] = 127;
+        for (int i = 0; i < 8; ++i)
+            kop[2 + i] = static_cast<uint8_t>(lengte >> (8 * (7 - i)));
+        return 10;
+    }
+
+    namespace
+    {
+        void verwijderBegin(wxMemoryBuffer& buffer, size_t aantal)
+        {
+            const size_t rest = buffer.GetDataLen() - aantal;
+            if (rest > 0)
+                std::memmove(buffer.GetData(), static_cast<uint8_t*>(buffer.GetData()) + aantal, rest);
+            buffer.SetDataLen(rest);
+        }
+    }
+
+    Stand ontleed(wxMemoryBuffer& buffer, std::unique_ptr<WebSocketMessage>& bericht, size_t maxGrootte,
+                  const Uitvoer& uitvoer)
+    {
+        for (;;)
+        {
+            const uint8_t* p = static_cast<const uint8_t*>(buffer.GetData());
+            const size_t n = buffer.GetDataLen();
+            if (n < 2)
+                return Stand::DOOR;
+
+            const bool fin = (p[0] & 0x80) != 0;
+            const int opcode = p[0] & 0x0F;
+            const bool gemaskeerd = (p[1] & 0x80) != 0;
+            if (p[0] & 0x70)
+            {
+                DLOG_WAARSCHUWING("HttpVerbinding::ParseFrame")("reserved bits must be 0");
+                uitvoer.sluit(PROTOKOLFOUT);
+                return Stand::EINDE;
+            }
+            const bool controle = (opcode & 0x08) != 0;
+            if ((opcode > 2 && opcode < 8) || opcode > 10)
+            {
+                uitvoer.sluit(PROTOKOLFOUT);
+                return Stand::EINDE;
+            }
+
+            // The length as declared, checked before any payload is held.
+            size_t kop = 2;
+            uint64_t lengte = p[1] & 0x7F;
+            if (lengte == 126)
+            {
+                if (n < 4)
+                    return Stand::DOOR;
+                lengte = (static_cast<uint64_t>(p[2]) << 8) | p[3];
+                kop = 4;
+            }
+            else if (lengte == 127)
+            {
+                if (n < 10)
+                    return Stand::DOOR;
+                lengte = 0;
+                for (int i = 0; i < 8; ++i)
+                    lengte = (lengte << 8) | p[2 + i];
+                kop = 10;
+                if (lengte >> 63)
+                {
+                    uitvoer.sluit(PROTOKOLFOUT);
+                    return Stand::EINDE;
+                }
+            }
+            if (controle && (!fin || lengte > 125))
+            {
+                uitvoer.sluit(PROTOKOLFOUT);
+                return Stand::EINDE;
+            }
+            if (!controle)
+            {
+                if (opcode == 0 && !bericht)
+                {
+                    uitvoer.sluit(PROTOKOLFOUT);
+                    return Stand::EINDE;
+                }
+                if (opcode != 0 && bericht)
+                {
+                    uitvoer.sluit(PROTOKOLFOUT);
+                    return Stand::EINDE;
+                }
+                const size_t alGehad = bericht ? bericht->data.GetDataLen() : 0;
+                if (lengte > maxGrootte || alGehad + lengte > maxGrootte)
+                {
+                    uitvoer.sluit(TE_GROOT);
+                    return Stand::EINDE;
+                }
+            }
+            const size_t maskerLengte = gemaskeerd ? 4 : 0;
+            const uint64_t totaal = kop + maskerLengte + lengte;
+            if (n < totaal)
+                return Stand::DOOR;
+
+            uint8_t masker[4] = {0, 0, 0, 0};
+            if (gemaskeerd)
+                std::memcpy(masker, p + kop, 4);
+            const uint8_t* inhoud = p + kop + maskerLengte;
+            const size_t len = static_cast<size_t>(lengte);
+
+            if (controle)
+            {
+                WebSocketMessage besturing(opcode);
+                besturing.data.SetBufSize(len ? len : 1);
+                uint8_t* doel = static_cast<uint8_t*>(besturing.data.GetWriteBuf(len ? len : 1));
+                for (size_t i = 0; i < len; ++i)
+                    doel[i] = inhoud[i] ^ masker[i % 4];
+                besturing.data.UngetWriteBuf(len);
+                verwijderBegin(buffer, static_cast<size_t>(totaal));
+                if (opcode == WebSocketMessage::PING)
+                    DLOG_TRACE("(HttpVerbinding::ParseFrame) : received a PING message");
+                else if (opcode == WebSocketMessage::PONG)
+                    DLOG_TRACE("(HttpVerbinding::ParseFrame) : received a PONG message");
+                if (uitvoer.bericht)
+                    uitvoer.bericht(besturing);
+                if (opcode == WebSocketMessage::PING)
+                    uitvoer.pong(static_cast<const uint8_t*>(besturing.data.GetData()), besturing.data.GetDataLen());
+                else if (opcode == WebSocketMessage::SLUIT)
+                {
+                    // Echo the peer's status code, as RFC 6455 5.5.1 asks.
+                    uint16_t kode = 0;
+                    if (besturing.data.GetDataLen() >= 2)
+                    {
+                        const uint8_t* d = static_cast<const uint8_t*>(besturing.data.GetData());
+                        kode = static_cast<uint16_t>((d[0] << 8) | d[1]);
+                    }
+                    uitvoer.sluit(kode);
+                    return Stand::EINDE;
+                }
+                continue;
+            }
+
+            if (!bericht)
+                bericht = std::make_unique<WebSocketMessage>(opcode);
+            const size_t oud = bericht->data.GetDataLen();
+            uint8_t* doel = static_cast<uint8_t*>(bericht->data.GetAppendBuf(len ? len : 1));
+            for (size_t i = 0; i < len; ++i)
+                doel[i] = inhoud[i] ^ masker[i % 4];
+            bericht->data.UngetAppendBuf(len);
+            (void)oud;
+            verwijderBegin(buffer, static_cast<size_t>(totaal));
+            if (fin)
+            {
+                std::unique_ptr<WebSocketMessage> klaar = std::move(bericht);
+                if (uitvoer.bericht)
+                    uitvoer.bericht(*klaar);
+            }
+        }
+    }
+}
