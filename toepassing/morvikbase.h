@@ -69,8 +69,9 @@ public:
     int stopDatabase() override;
     void wisHuidigeVerzameling();
     void wisHuidigProjekt();
-    // Commits, vacuums and writes the open stamp again.
-    void stofzuigDatabase();
+    // Commits, vacuums and writes the open stamp again; 0 done, else the
+    // commit's or the vacuum's code.
+    int stofzuigDatabase();
     // Compares two program versions number by number ("3.10.0" is newer
     // than "3.9.2"); a missing number counts as 0. -1, 0 or 1.
     static int vergelijkVersies(const wxString& a, const wxString& b);
@@ -90,6 +91,15 @@ public:
     // the daily overview at the start. Without a window: kind 0, no check.
     void zetVBSKoppeling(std::function<int32_t()> actieveVBS, std::function<void(int32_t)> controleerInstelling);
     int32_t geefActieveVBS();
+
+    // ---- The user's save-point mode (morvikbaseSafePoint.cpp). aan 1
+    // opens the save point and remembers the current selection; any other
+    // value releases it and returns to the ordinary transactions. The
+    // result of the last database call (2 failure).
+    int schakelSafePoint(int32_t aan);
+    // Back to the moment the mode started, the selection included; 0 done,
+    // else the database layer's code (nothing else changes).
+    int rollTerugNaarSafePoint();
 
     // ---- Repair of a damaged database in place; leaves its outcome in
     // the status (0 mended, 2 refused or declined, 3 damage left).

@@ -161,8 +161,10 @@ int MorvikApplikatie::stopDatabase()
     return 0;
 }
 
-void MorvikApplikatie::stofzuigDatabase()
+int MorvikApplikatie::stofzuigDatabase()
 {
-    commitTransaktie();
-    stofzuig();
+    const int resultaat = commitTransaktie();
+    if (resultaat != 0)
+        return resultaat;
+    return stofzuig();
 }

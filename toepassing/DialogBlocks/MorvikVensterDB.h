@@ -13,6 +13,11 @@
 //   MorvikVensterDBGrid.cpp         grid events and the row reselection
 //   MorvikVensterDBZoeken.cpp       running the grid's query
 //   MorvikVensterDBDatabase.cpp     starting and stopping the open database
+//   MorvikVensterDBOpenen.cpp       new and open commands
+//   MorvikVensterDBSluiten.cpp      closing the database and the window
+//   MorvikVensterDBTransakties.cpp  commit, undo, save-point mode, re-sync
+//   MorvikVensterDBOnderhoud.cpp    journal mode, information, vacuum, repair
+//   MorvikVensterDBViewKeuze.cpp    collection/project choice, project view
 //   MorvikVensterDBVerzamelingen.cpp  making a collection the shown one
 //   MorvikVensterDBProjekten.cpp    the project-assignment list
 //   MorvikVensterDBMenus.cpp        menu bar, menu rows, column items
@@ -36,6 +41,7 @@
 #include <wx/datetime.h>
 #include <wx/fdrepdlg.h>
 #include <wx/filehistory.h>
+#include <wx/filename.h>
 #include <wx/frame.h>
 #include <wx/gdicmn.h>
 #include <wx/grid.h>
@@ -323,6 +329,91 @@ public:
     std::function<void(wxMenu& menu, wxWindow* bij)> popupNaad;
     // ==== end of search pages, entry form, filters and preferences ====
 
+    // ==== Database commands: start, stop and reopen, new and open, close,
+    // commit, undo and save-point mode, journal mode, information, repair
+    // (MorvikVensterDBDatabase.cpp, MorvikVensterDBOpenen.cpp,
+    // MorvikVensterDBSluiten.cpp, MorvikVensterDBTransakties.cpp,
+    // MorvikVensterDBOnderhoud.cpp).
+    // Version control of the file as the start and the stop use it. Empty
+    // functions mean none is employed; the version-control commands fill
+    // them with the application's operations on the window's DesktopVBS.
+    struct VBSKoppeling
+    {
+        std::function<int32_t()> soort;     // 0 none, 1 SVN, 2 Git
+        std::function<bool()> isAutoUpdate; // update at the start without asking
+        std::function<bool()> isAutoCommit; // commit at the stop
+        std::function<int()> isActueel;     // non-zero: up to date, no working copy or no file
+        std::function<int()> isOngewijzigd; // non-zero: no local changes
+        std::function<int(bool)> update;    // update and reopen (read-only flag)
+        std::function<int(bool)> herstel;   // revert and reopen (read-only flag)
+        std::function<int()> commit;        // commit the file
+    };
+    void zetVBSKoppeling(const VBSKoppeling& koppeling) { vbsKoppeling = koppeling; }
+
+    enum
+    {
+        ID_ALLEENLEZENMODUS = 10095,
+        ID_NIEUWEGEHEUGENDB = 10093,
+        ID_OPENALLEENLEZEN = 10094,
+        ID_SAFEPOINT = 10096,
+        ID_DATABASEINFORMATIE = 10097,
+        ID_STOFZUIGEN = 10101,
+        ID_REPAREREN = 10102,
+        ID_WALKEUZE = 10103,
+        ID_LEGVAST = 10142,
+        ID_LEGVASTKNOP = 10243,
+        ID_VERZAMELINGENTONEN = 10164,
+        ID_VERZAMELINGMODUS = 10229,
+        ID_VBSGEBRUIKEN = 10217
+    };
+
+    // The close road. bereidSluitenVoor: 0 no database, 2 the close must
+    // stop (the database stays open), else morvikStop's result.
+    // sluitDatabase: true when the database was closed (or none was open).
+    int bereidSluitenVoor(wxCommandEvent& event);
+    bool sluitDatabase(bool geenBestand);
+    void slaGeheugenDBOp(wxCommandEvent& event);
+    void OnCloseWindow(wxCloseEvent& event);
+    void sluitAfVoorInstallatie();
+    // The text in double quotes, with a blank before and after when asked.
+    static wxString zetTussenAanhalingstekens(const wxString& tekst, bool metSpaties);
+
+    void OnNewClick(wxCommandEvent& event);
+    void OnNieuweMemDatabaseIDClick(wxCommandEvent& event);
+    void OnVeranderAlleenLezenModeIDClick(wxCommandEvent& event);
+    void OnVeranderAlleenLezenModeUpdate(wxUpdateUIEvent& event);
+
+    void dbCommitHandler(wxCommandEvent& event);
+    void OnLegVastButtonIDClick(wxCommandEvent& event);
+    void OnUndoClick(wxCommandEvent& event);
+    void dbRollbackHandler(wxCommandEvent& event);
+    void OnSafePointStartStopIDClick(wxCommandEvent& event);
+    void OnSafePointUpdate(wxUpdateUIEvent& event);
+    bool isSafePointModus() const { return savePointModus.isAan(); }
+
+    void OnDatabaseMetWALKeuzeIDClick(wxCommandEvent& event);
+    void OnDatabaseMetWALKeuzeUpdate(wxUpdateUIEvent& event);
+    void OnToonDatabaseInformatieIDClick(wxCommandEvent& event);
+    void OnStofzuigUpdate(wxUpdateUIEvent& event);
+    void OnRepareerDeDBIDClick(wxCommandEvent& event);
+    void OnRepareerUpdate(wxUpdateUIEvent& event);
+
+    // The collection/project choice 10231: soort 0 the collections, 1 the
+    // projects, after the entry for all of them.
+    void vulVerzamelingProjektKeuze(int soort, bool samenvoegen, wxChoice* keuze);
+    // Makes the current project (or all projects) the shown one.
+    void wisselProjekt(bool voorkeurenBewaard);
+    // Shows the view of the grid mode again: 0 collection, 1 project, 2 none.
+    void kiesView(int32_t modus);
+
+    // The name of a version-control kind: 0 none, 1 Subversion, 2 Git.
+    static wxString geefVBSNaam(int32_t soort);
+    void stofzuigHandler(wxCommandEvent& event);
+
+    // The save-point switch goes through here; a test can make it fail.
+    std::function<int(int32_t)> safePointNaad;
+    // ==== end of database commands
+
     // ---- For those who work with the window.
     MorvikGridBasis* geefGridBasis() const { return gridBasis; }
     wxGrid* geefGrid() const { return grid; }
@@ -490,6 +581,24 @@ protected:
     wxToolBar* hoofdToolBar;
     wxChoice* verzamelingProjektKeuze;
     // ==== end of menus, tool bars, event table
+
+    // ==== Database commands.
+    // Whether the file could be written after a reopen: the file and its
+    // folder (for the journal) writable. A seam: root writes everything.
+    virtual bool kanSchrijvendHeropenen(const wxFileName& bestand) const;
+    // The one re-sync after the data changed underneath the window: the
+    // current collection and project still exist, the lists are refilled
+    // and the view of the mode is shown again.
+    void herstelNaDatabaseWijziging(int32_t modus);
+    // Re-runs the entered query once the database work is done.
+    void herhaalQueryNaDatabaseWerk();
+    // Steps of morvikStart.
+    int controleerVBSBijStart();
+    int vraagHeropenenOfReparatie(int startResultaat);
+    void richtVensterIn(bool biedVerzamelingAan);
+    void zetToegangsModusTeksten();
+    VBSKoppeling vbsKoppeling;
+    // ==== end of database commands
 
     // ==== Search pages, entry form, filters and preferences ====
     void maakZoekPaginas();

@@ -1,7 +1,8 @@
-// Starting and stopping the work on the open database inside the window.
-// The database layer opens or creates the file; morvikStart makes it the
-// window's database (schema, grid, lists, status bar, first view) and
-// morvikStop hands it back.
+// Starting and stopping the work on the open database inside the window,
+// and reopening it in the other access mode. The database layer opens or
+// creates the file; morvikStart makes it the window's database (version
+// control, schema, grid, lists, status bar, first view) and morvikStop
+// hands it back.
 
 #include "MorvikVensterDB.h"
 
@@ -11,10 +12,15 @@
 #include "morvikgrid.h"
 
 #include <wx/checklst.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
 #include <wx/generic/statbmpg.h>
 #include <wx/log.h>
+#include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
+#include <wx/toolbar.h>
+#include <wx/utils.h>
 
 #include <algorithm>
 
@@ -24,16 +30,35 @@ namespace
     {
         return wxString::Format(_("running as process %d"), static_cast<int>(DesktopAppBasis::geefProcesId()));
     }
+
+    // A Yes/No box whose buttons carry their own texts.
+    int vraag(wxWindow* ouder, const wxString& tekst, const wxString& titel, long stijl, const wxString& ja,
+              const wxString& nee)
+    {
+        wxMessageDialog dialoog(ouder, tekst, titel, wxYES_NO | wxCENTRE | stijl);
+        if (!ja.empty())
+            dialoog.SetYesNoLabels(ja, nee);
+        return dialoog.ShowModal();
+    }
 }
 
 int MorvikVensterDB::morvikStart(bool startDB, bool biedVerzamelingAan, bool metVBSControle)
 {
+    if (wxMenuBar* balk = GetMenuBar(); balk && balk->FindItem(ID_VERZAMELINGENTONEN))
+        balk->Check(ID_VERZAMELINGENTONEN, true);
     int resultaat = 5;
 
     if (!applikatie->isOpen())
     {
         gridBasis->wisGrid(grid);
+        for (wxComboBox* lijst : {verpakkingVeld, fabrikantVeld, lokatieVeld})
+            if (lijst)
+                lijst->Clear();
+        if (verzamelingProjektKeuze)
+            verzamelingProjektKeuze->Clear();
         projektToewijzingen->Clear();
+        if (hoofdToolBar && hoofdToolBar->FindById(ID_VERZAMELINGMODUS))
+            hoofdToolBar->ToggleTool(ID_VERZAMELINGMODUS, false);
         gridBasis->zetModus(2);
         zetNietsBezigStatus();
         zetStatusTekst(_("No query results."), 3);
@@ -42,6 +67,9 @@ int MorvikVensterDB::morvikStart(bool startDB, bool biedVerzamelingAan, bool met
     }
 
     grid->Hide();
+    // The image viewer follows its switch once it is part of the window.
+    if (hoofdToolBar && hoofdToolBar->FindById(ID_VERZAMELINGMODUS))
+        hoofdToolBar->ToggleTool(ID_VERZAMELINGMODUS, true);
     gridBasis->zetModus(0);
     zetStatusTekst(_("The database is starting, please wait....."), 4);
     zetStatusTekst(applikatie->geefDBStatusTekst(true) + wxS(" ") + procesTekst(), 5);
@@ -50,9 +78,21 @@ int MorvikVensterDB::morvikStart(bool startDB, bool biedVerzamelingAan, bool met
         resultaat = 0;
     else
     {
-        // The comparison with the version-control repository needs the
-        // version-control object, which the window does not have yet.
-        wxUnusedVar(metVBSControle);
+        if (metVBSControle)
+        {
+            resultaat = controleerVBSBijStart();
+            if (resultaat != 0)
+            {
+                wxMessageDialog vraagDoor(this,
+                                          _("There were version control problems.") + wxS("\n") +
+                                              _("Your database might not be useable.") + wxS("\n") +
+                                              _("Do want to proceed with opening it?"),
+                                          _("Version control problems were encountered."),
+                                          wxYES_NO | wxNO_DEFAULT | wxICON_WARNING | wxCENTRE);
+                if (vraagDoor.ShowModal() != wxID_YES)
+                    return resultaat;
+            }
+        }
 
         if (applikatie->geefStatus() >= 2)
         {
@@ -60,9 +100,8 @@ int MorvikVensterDB::morvikStart(bool startDB, bool biedVerzamelingAan, bool met
                 DLOG_WAARSCHUWING("MorvikVensterDB::morvikStart")
                 ("%s", _("The database needs repairing, but it is currently in read-only mode. Please close and open "
                          "again with writing enabled."));
-            else if (wxMessageBox(_("Your database file contains errors. Would you like to attempt to resolve the "
-                                    "issues?"),
-                                  _("Database problems detected"), wxYES_NO | wxICON_WARNING, this) == wxYES)
+            else if (vraag(this, _("Your database file contains errors. Would you like to attempt to resolve the issues?"),
+                           _("Database problems detected"), wxICON_WARNING, wxEmptyString, wxEmptyString) == wxID_YES)
             {
                 if (applikatie->startDatabase() != 2)
                 {
@@ -123,7 +162,7 @@ int MorvikVensterDB::morvikStart(bool startDB, bool biedVerzamelingAan, bool met
             zetStatusTekst(wxString::Format(_("The database started up successfully with %d entries"),
                                             static_cast<int>(applikatie->geefAantalVerzamelingOverzichtRijen())),
                            4);
-            statusBar->zetToegangIkoon(applikatie->isAlleenLezen());
+            zetToegangsModusTeksten();
         }
     }
 
@@ -135,8 +174,8 @@ int MorvikVensterDB::morvikStart(bool startDB, bool biedVerzamelingAan, bool met
         wxLog::FlushActive();
         // Destroy only schedules the window's end: the steps below still
         // find it whole.
-        if (wxMessageBox(_("Do you want to close the application now?"), _("A serious error occurred."),
-                         wxYES_NO | wxICON_ERROR, this) == wxYES)
+        if (vraag(this, _("Do you want to close the application now?"), _("A serious error occurred."), wxICON_ERROR,
+                  wxEmptyString, wxEmptyString) == wxID_YES)
             Destroy();
     }
 
@@ -145,25 +184,158 @@ int MorvikVensterDB::morvikStart(bool startDB, bool biedVerzamelingAan, bool met
         wxLog::FlushActive();
         if (!applikatie->isOpen())
             return 1;
-        switch (applikatie->geefStatus())
-        {
-        case 0:
-            resultaat = 0;
-            break;
-        case 1:
-        case 2:
-            // Reopening read-write to update or repair the file comes with
-            // the change of access mode; until then the file stays as it is.
+        resultaat = vraagHeropenenOfReparatie(resultaat);
+        if (resultaat != 0)
             return resultaat;
-        default:
-            DLOG_FOUT("MorvikVensterDB::morvikStart")
-            ("%s", _("The database has been damaged or is not useable. Please consult with Zembrel Embedded Systemen "
-                     "for a solution."));
-            return 2;
-        }
+        // A reopen left no database open.
+        if (!applikatie->isOpen())
+            return 1;
     }
 
-    // Setting up the window for the started database.
+    richtVensterIn(biedVerzamelingAan);
+    databaseGestart = true;
+    return 0;
+}
+
+int MorvikVensterDB::controleerVBSBijStart()
+{
+    const DBOverzicht overzicht = applikatie->leesDBOverzicht();
+    if (overzicht.versieBeheerSoort == 0 || !vbsKoppeling.isActueel || vbsKoppeling.isActueel() != 0)
+        return 0;
+
+    // A newer version waits in the repository.
+    const bool alleenLezen = applikatie->isAlleenLezen();
+    int resultaat = 5;
+    if (vbsKoppeling.isOngewijzigd && vbsKoppeling.isOngewijzigd() != 0)
+    {
+        if (vbsKoppeling.isAutoUpdate && vbsKoppeling.isAutoUpdate())
+        {
+            resultaat = vbsKoppeling.update ? vbsKoppeling.update(alleenLezen) : 2;
+            if (resultaat == 2)
+                DLOG_WAARSCHUWING("MorvikVensterDB::morvikStart")
+                ("%s", _("Error at starting up : automatic version control update failed."));
+        }
+        else if (vraag(this,
+                       wxString(wxS("A newer version of your database exists in the repository.")) + wxS("\n") +
+                           _("An update is highly recommended if you want to avoid version conflicts."),
+                       _("A newer version exists in the repository."), wxICON_WARNING,
+                       _("Update your local copy from the repository"), _("Do not update from the repository")) ==
+                 wxID_YES)
+        {
+            resultaat = vbsKoppeling.update ? vbsKoppeling.update(alleenLezen) : 2;
+            if (resultaat == 2)
+                DLOG_WAARSCHUWING("MorvikVensterDB::morvikStart")
+                ("%s", _("Error at starting up : version control update failed."));
+        }
+    }
+    else if (vraag(this,
+                   _("A newer version of your database exists in the repository AND you have local modifications.") +
+                       wxS("\n") +
+                       _("It is very probable that you will suffer from a merge conflict since SQLite3 uses a binary "
+                         "file structure.") +
+                       wxS("\n") +
+                       _("Do you want to save a backup copy of your local modifications and revert your modifications "
+                         "to the unchanged state before the update is performed?") +
+                       wxS("\n") +
+                       _("Afterwards, you can import the local changes from the backup copy into the updated database "
+                         "file."),
+                   _("A newer version exists in the repository."), wxICON_ERROR,
+                   _("Save a backup copy of your local modifications and revert your modifications to the unchanged "
+                     "state"),
+                   _("Proceed without making the backup copy")) == wxID_YES)
+    {
+        // A copy only: the open file stays where its connection is.
+        resultaat = applikatie->backupDB(_("backup"), false);
+        if (resultaat == 0)
+        {
+            resultaat = vbsKoppeling.herstel ? vbsKoppeling.herstel(alleenLezen) : 2;
+            if (resultaat == 0)
+                DLOG_BERICHT("MorvikVensterDB::morvikStart")
+                ("%s", _("Your database was saved in a backup copy and reverted to the unchanged baseline version.Please "
+                         "perform a merge of the two versions.") +
+                           wxS("\n") + _("Merging or importing of items from other files can be done from the menu") +
+                           zetTussenAanhalingstekens(_("Collections"), true) + wxS("."));
+        }
+    }
+    return resultaat;
+}
+
+int MorvikVensterDB::vraagHeropenenOfReparatie(int startResultaat)
+{
+    switch (applikatie->geefStatus())
+    {
+    case 0:
+        return 0;
+    case 1:
+    {
+        // Reopening for writing only helps where writing is possible;
+        // elsewhere the reopen would be read-only again and ask once more.
+        if (!applikatie->isAlleenLezen() || !kanSchrijvendHeropenen(applikatie->geefBestandsNaam()))
+            return startResultaat;
+        if (vraag(this,
+                  _("Your database needs an update but this cannot be done in read-only mode. Do want to re-open the "
+                    "database in read and write mode?"),
+                  _("Your read-only database must be updated in read and write mode."), wxICON_QUESTION,
+                  wxEmptyString, wxEmptyString) != wxID_YES)
+            return startResultaat;
+        wxCommandEvent wissel(wxEVT_MENU, ID_ALLEENLEZENMODUS);
+        OnVeranderAlleenLezenModeIDClick(wissel);
+        if (!applikatie->isOpen())
+            return 1;
+        statusBar->zetToegangIkoon(applikatie->isAlleenLezen());
+        if (applikatie->isAlleenLezen())
+            return startResultaat;
+        if (vraag(this,
+                  _("The update was executed succesfully. You can use this database without any problems now. Do you "
+                    "want to return to read-only mode?"),
+                  _("Your database was updated successfully."), wxICON_QUESTION, wxEmptyString, wxEmptyString) == wxID_YES)
+            OnVeranderAlleenLezenModeIDClick(wissel);
+        return applikatie->isOpen() ? 0 : 1;
+    }
+    case 2:
+    {
+        const bool wasAlleenLezen = applikatie->isAlleenLezen();
+        if (wasAlleenLezen && !kanSchrijvendHeropenen(applikatie->geefBestandsNaam()))
+            return startResultaat;
+        if (vraag(this,
+                  _("Your database must be repaired because certain features that are required are missing now.") +
+                      wxS("\n") + _("Do want to perform the repair operation?"),
+                  _("Your read-only database must be repaired for faultless operation."), wxICON_QUESTION,
+                  wxEmptyString, wxEmptyString) != wxID_YES)
+            return startResultaat;
+        wxCommandEvent wissel(wxEVT_MENU, ID_ALLEENLEZENMODUS);
+        if (wasAlleenLezen)
+        {
+            OnVeranderAlleenLezenModeIDClick(wissel);
+            // The repair needs an open, writable database.
+            if (!applikatie->isOpen())
+                return 1;
+            if (applikatie->isAlleenLezen())
+                return startResultaat;
+        }
+        wxCommandEvent repareer(wxEVT_MENU, ID_REPAREREN);
+        OnRepareerDeDBIDClick(repareer);
+        const wxString zin = _("The repair operation was executed, hopefully resolving the issue at hand.");
+        if (!wasAlleenLezen)
+            DLOG_BERICHT("MorvikVensterDB::morvikStart")("%s", zin);
+        else if (vraag(this, zin + wxS(" \n") + _("Do you want to return to read-only mode?"),
+                       _("Your database was repaired."), wxICON_QUESTION, wxEmptyString, wxEmptyString) == wxID_YES)
+            OnVeranderAlleenLezenModeIDClick(wissel);
+        if (!applikatie->isOpen())
+            return 1;
+        statusBar->zetToegangIkoon(applikatie->isAlleenLezen());
+        return 0;
+    }
+    default:
+        DLOG_FOUT("MorvikVensterDB::morvikStart")
+        ("%s", _("The database has been damaged or is not useable. Please consult with Zembrel Embedded Systemen for a "
+                 "solution."));
+        return 2;
+    }
+}
+
+void MorvikVensterDB::richtVensterIn(bool biedVerzamelingAan)
+{
     if (!gridGeinitialiseerd)
         initialiseerGrid();
 
@@ -172,6 +344,7 @@ int MorvikVensterDB::morvikStart(bool startDB, bool biedVerzamelingAan, bool met
         applikatie->wisHuidigProjekt();
 
     vulToewijzingsLijst(1, false, projektToewijzingen, wxEmptyString, Komponent());
+    vulVerzamelingProjektKeuze(0, false, verzamelingProjektKeuze);
 
     const wxString verzameling = applikatie->geefHuidigeVerzamelingNaam();
     if (!verzameling.empty() && !applikatie->bestaatVerzameling(0, verzameling))
@@ -179,6 +352,8 @@ int MorvikVensterDB::morvikStart(bool startDB, bool biedVerzamelingAan, bool met
     else if (!verzameling.empty())
     {
         laatsteVerzameling = applikatie->geefVerzameling(0, wxEmptyString, false).label;
+        if (verzamelingProjektKeuze)
+            verzamelingProjektKeuze->SetStringSelection(laatsteVerzameling);
         if (applikatie->geefAantalProjekten() > 0 && !applikatie->geefHuidigProjektNaam().empty())
             laatsteProjekt = applikatie->geefProjekt(0, wxEmptyString, 0).label;
     }
@@ -186,9 +361,25 @@ int MorvikVensterDB::morvikStart(bool startDB, bool biedVerzamelingAan, bool met
     const bool zonderVerzameling = applikatie->geefAantalVerzamelingen() == 0;
     if (zonderVerzameling)
     {
-        // Offering to add one (biedVerzamelingAan) comes with the collection
-        // dialog.
-        wxUnusedVar(biedVerzamelingAan);
+        zetStatusTekst(_("The database has started without a collection."), 4);
+        zetStatusTekst(_("No query results."), 3);
+        if (biedVerzamelingAan)
+        {
+            // Said before the question: the answer may take a while.
+            statusBar->Update();
+            if (vraag(this,
+                      _("This database doesn't contain any collections.") + wxS("\n") +
+                          _("Would you like to add a collection to it?"),
+                      _("You must add at least one collection in order to use Morvik."), wxICON_QUESTION,
+                      wxEmptyString, wxEmptyString) == wxID_YES &&
+                heeftOpdrachtHandler(10144))
+            {
+                // "Add a collection" where the window has it.
+                wxCommandEvent voegToe(wxEVT_MENU, 10144);
+                voegToe.SetEventObject(this);
+                ProcessWindowEvent(voegToe);
+            }
+        }
     }
     else
         verversKeuzeLijsten(0);
@@ -199,17 +390,28 @@ int MorvikVensterDB::morvikStart(bool startDB, bool biedVerzamelingAan, bool met
     for (int kolom = 0; kolom < kolommen; ++kolom)
         grid->SetColSize(kolom, verzamelingKolomBreedten[static_cast<size_t>(kolom)]);
 
-    if (zonderVerzameling)
+    if (applikatie->geefAantalVerzamelingen() == 0)
     {
-        // Said after the state without a view has written its idle texts,
+        // Said again after the state without a view wrote its idle texts,
         // so that it stays readable; no query ran.
         zetStatusTekst(_("The database has started without a collection."), 4);
         zetStatusTekst(_("No query results."), 3);
     }
     else
         verversGridMetMelding(true);
-    databaseGestart = true;
-    return 0;
+}
+
+void MorvikVensterDB::zetToegangsModusTeksten()
+{
+    const bool alleenLezen = applikatie->isAlleenLezen();
+    if (wxMenuBar* balk = GetMenuBar())
+    {
+        if (balk->FindItem(ID_ALLEENLEZENMODUS))
+            balk->SetLabel(ID_ALLEENLEZENMODUS, alleenLezen ? _("Change to read+write mode\tCtrl+L")
+                                                            : _("Change to read-only mode\tCtrl+L"));
+    }
+    statusBar->zetToegangIkoon(alleenLezen);
+    zetVinkje(ID_WALKEUZE, applikatie->geefJournaalModus() == 4);
 }
 
 int MorvikVensterDB::morvikStop(bool metVBSCommit)
@@ -227,18 +429,85 @@ int MorvikVensterDB::morvikStop(bool metVBSCommit)
         for (int kolom = 0; kolom < kolommen; ++kolom)
             breedten[static_cast<size_t>(kolom)] = grid->GetColSize(kolom);
     }
+    if (modus == 1)
+    {
+        int32_t kolommen = *projektKolommenMasker;
+        int32_t sorteerWoord = projektViewOpties;
+        if (applikatie->geefProjektVoorkeuren(kolommen, sorteerWoord, wxEmptyString) == 0)
+        {
+            *projektKolommenMasker = static_cast<uint16_t>(kolommen & 0xFFFF);
+            projektViewOpties = sorteerWoord;
+        }
+        gridBasis->zetSorteerKolom(projektViewOpties & 0x3F);
+        gridBasis->zetSorteerRichting((projektViewOpties >> 6) & 0x7);
+    }
 
     applikatie->commitTransaktie();
-    const int resultaat = applikatie->stopDatabase();
+    int resultaat = applikatie->stopDatabase();
     gridBasis->zetModus(2);
     if (gridGeinitialiseerd)
         gridBasis->pasGridAan(grid);
     zetNietsBezigStatus();
+    if (resultaat != 0)
+        return resultaat;
 
-    // Committing the file to version control comes with the version-control
-    // object.
-    wxUnusedVar(metVBSCommit);
+    wxMenuBar* balk = GetMenuBar();
+    const bool vbsGebruikt = balk && balk->FindItem(ID_VBSGEBRUIKEN) && balk->IsChecked(ID_VBSGEBRUIKEN);
+    if (metVBSCommit && vbsKoppeling.soort && vbsKoppeling.soort() != 0 && vbsGebruikt && applikatie->isGewijzigd() &&
+        !applikatie->isAlleenLezen() && vbsKoppeling.isAutoCommit && vbsKoppeling.isAutoCommit() && vbsKoppeling.commit)
+    {
+        resultaat = vbsKoppeling.commit();
+        if (resultaat == 2)
+            DLOG_WAARSCHUWING("MorvikVensterDB::morvikStop")
+            ("%s", _("Error at stopping : automatic version control commit failed."));
+    }
     return resultaat;
+}
+
+void MorvikVensterDB::OnVeranderAlleenLezenModeIDClick(wxCommandEvent& event)
+{
+    wxUnusedVar(event);
+    if (!applikatie->isOpen())
+        return;
+    wxBusyCursor bezig;
+    const bool nieuwAlleenLezen = !applikatie->isAlleenLezen();
+    const wxFileName bestand = applikatie->geefBestandsNaam();
+
+    // The close preparation without closing the auxiliary windows.
+    wxCommandEvent sluiten(wxEVT_MENU, wxID_CLOSE);
+    sluiten.SetString(wxS("HulpVenstersNietUit"));
+    bereidSluitenVoor(sluiten);
+    applikatie->sluit();
+
+    if (applikatie->openDB(bestand, nieuwAlleenLezen, wxEmptyString) != 0)
+    {
+        DLOG_FOUT("MorvikVensterDB::OnVeranderAlleenLezenModeIDClick")
+        ("%s", _("Error when opening the database") + zetTussenAanhalingstekens(bestand.GetFullName(), true) +
+                   (nieuwAlleenLezen ? _("in read-only mode.") : _("in read+write mode.")));
+        // The window shows that no database is open.
+        morvikStart(false, false, false);
+        return;
+    }
+    if (morvikStart(true, false, false) != 0)
+    {
+        zetStatusTekst(_("Error when opening the database."), 4);
+        return;
+    }
+    zetStatusTekst(_("Database successfully opened."), 4);
+    zetStatusTekst(applikatie->geefDBStatusTekst(true) + wxS(" ") + procesTekst(), 5);
+    statusBar->zetToegangIkoon(applikatie->isAlleenLezen());
+}
+
+void MorvikVensterDB::OnVeranderAlleenLezenModeUpdate(wxUpdateUIEvent& event)
+{
+    event.Enable(applikatie->isOpen() && !applikatie->isGeheugenDB());
+}
+
+bool MorvikVensterDB::kanSchrijvendHeropenen(const wxFileName& bestand) const
+{
+    const wxString pad = bestand.GetFullPath();
+    return !pad.empty() && wxFileName::FileExists(pad) && wxFileName::IsFileWritable(pad) &&
+           wxFileName::IsDirWritable(bestand.GetPath());
 }
 
 void MorvikVensterDB::zetNietsBezigStatus()
@@ -260,7 +529,12 @@ void MorvikVensterDB::initialiseerGrid()
 
 int32_t MorvikVensterDB::geefActieveVBS() const
 {
-    // Version control is employed only through the window's version-control
-    // object; without one the file is under none.
-    return 0;
+    // Employed only when a kind is configured and the database's item
+    // "Employ Version Control" is checked.
+    if (!vbsKoppeling.soort)
+        return 0;
+    const wxMenuBar* balk = GetMenuBar();
+    if (!balk || !balk->FindItem(ID_VBSGEBRUIKEN) || !balk->IsChecked(ID_VBSGEBRUIKEN))
+        return 0;
+    return vbsKoppeling.soort();
 }

@@ -62,10 +62,42 @@ wxBEGIN_EVENT_TABLE(MorvikVensterDB, wxFrame)
     // ==== end of search pages, entry form and filters
 
     // ---- Database menu
+    EVT_MENU(wxID_ABOUT, MorvikVensterDB::OnAboutClick)
+
+    // ---- Database commands: life cycle of the open database, commit,
+    // undo, save-point mode, journal mode, information, vacuum, repair.
+    EVT_CLOSE(MorvikVensterDB::OnCloseWindow)
+    EVT_MENU(wxID_NEW, MorvikVensterDB::OnNewClick)
+    EVT_UPDATE_UI(wxID_NEW, MorvikVensterDB::OnGeenDatabaseUpdate)
+    EVT_MENU(ID_NIEUWEGEHEUGENDB, MorvikVensterDB::OnNieuweMemDatabaseIDClick)
+    EVT_UPDATE_UI(ID_NIEUWEGEHEUGENDB, MorvikVensterDB::OnGeenDatabaseUpdate)
+    EVT_MENU(wxID_OPEN, MorvikVensterDB::OnOpenClick)
+    EVT_UPDATE_UI(wxID_OPEN, MorvikVensterDB::OnGeenDatabaseUpdate)
+    EVT_MENU(ID_OPENALLEENLEZEN, MorvikVensterDB::OnOpenClick)
+    EVT_UPDATE_UI(ID_OPENALLEENLEZEN, MorvikVensterDB::OnGeenDatabaseUpdate)
     EVT_MENU(wxID_CLOSE, MorvikVensterDB::OnCloseClick)
     EVT_UPDATE_UI(wxID_CLOSE, MorvikVensterDB::OnDatabaseOpenAlgemeenUpdate)
+    EVT_MENU(ID_ALLEENLEZENMODUS, MorvikVensterDB::OnVeranderAlleenLezenModeIDClick)
+    EVT_UPDATE_UI(ID_ALLEENLEZENMODUS, MorvikVensterDB::OnVeranderAlleenLezenModeUpdate)
+    EVT_MENU(wxID_SAVEAS, MorvikVensterDB::slaGeheugenDBOp)
+    EVT_UPDATE_UI(wxID_SAVEAS, MorvikVensterDB::OnDatabaseOpenAlgemeenUpdate)
+    EVT_MENU(ID_SAFEPOINT, MorvikVensterDB::OnSafePointStartStopIDClick)
+    EVT_UPDATE_UI(ID_SAFEPOINT, MorvikVensterDB::OnSafePointUpdate)
+    EVT_MENU(ID_DATABASEINFORMATIE, MorvikVensterDB::OnToonDatabaseInformatieIDClick)
+    EVT_UPDATE_UI(ID_DATABASEINFORMATIE, MorvikVensterDB::OnDatabaseOpenAlgemeenUpdate)
+    EVT_MENU(ID_STOFZUIGEN, MorvikVensterDB::stofzuigHandler)
+    EVT_UPDATE_UI(ID_STOFZUIGEN, MorvikVensterDB::OnStofzuigUpdate)
+    EVT_MENU(ID_REPAREREN, MorvikVensterDB::OnRepareerDeDBIDClick)
+    EVT_UPDATE_UI(ID_REPAREREN, MorvikVensterDB::OnRepareerUpdate)
+    EVT_MENU(ID_WALKEUZE, MorvikVensterDB::OnDatabaseMetWALKeuzeIDClick)
+    EVT_UPDATE_UI(ID_WALKEUZE, MorvikVensterDB::OnDatabaseMetWALKeuzeUpdate)
     EVT_MENU(wxID_EXIT, MorvikVensterDB::OnExitClick)
-    EVT_MENU(wxID_ABOUT, MorvikVensterDB::OnAboutClick)
+    EVT_MENU(wxID_UNDO, MorvikVensterDB::OnUndoClick)
+    EVT_UPDATE_UI(wxID_UNDO, MorvikVensterDB::OnTransaktieOpenUpdate)
+    EVT_MENU(ID_LEGVAST, MorvikVensterDB::dbCommitHandler)
+    EVT_UPDATE_UI(ID_LEGVAST, MorvikVensterDB::OnTransaktieOpenUpdate)
+    EVT_MENU(ID_LEGVASTKNOP, MorvikVensterDB::OnLegVastButtonIDClick)
+    EVT_UPDATE_UI(ID_LEGVASTKNOP, MorvikVensterDB::OnTransaktieOpenUpdate)
     EVT_MENU(ID_ONMIDDELIJKEDELETE, MorvikVensterDB::OnOnmiddelijkeDeleteIDClick)
 
     // ---- Collections menu: the descriptor sub-menus open only on a
@@ -120,25 +152,6 @@ wxBEGIN_EVENT_TABLE(MorvikVensterDB, wxFrame)
 wxEND_EVENT_TABLE()
 // clang-format on
 
-void MorvikVensterDB::OnExitClick(wxCommandEvent& event)
-{
-    wxUnusedVar(event);
-    Close(true);
-}
-
-void MorvikVensterDB::OnCloseClick(wxCommandEvent& event)
-{
-    wxUnusedVar(event);
-    if (!applikatie->isOpen())
-        return;
-    morvikStop(false);
-    applikatie->sluitBestand();
-    zetStatusTekst(wxS("Morvik ") + wxString::Format(_("running as process %d"),
-                                                     static_cast<int>(DesktopAppBasis::geefProcesId())),
-                   4);
-    zetStatusTekst(applikatie->geefDBStatusTekst(true), 5);
-}
-
 void MorvikVensterDB::OnAboutClick(wxCommandEvent& event)
 {
     wxUnusedVar(event);
@@ -151,23 +164,6 @@ void MorvikVensterDB::OnOnmiddelijkeDeleteIDClick(wxCommandEvent& event)
     onmiddelijkeDelete.wissel();
     if (GetMenuBar())
         GetMenuBar()->Check(ID_ONMIDDELIJKEDELETE, onmiddelijkeDelete.isAan());
-}
-
-void MorvikVensterDB::OnOpenClick(wxCommandEvent& event)
-{
-    // The open command itself comes with the database commands; what is
-    // here opens a file-history entry, and only when it is clicked.
-    const int id = event.GetId();
-    if (id < wxID_FILE1 || id > wxID_FILE9 || applikatie->isOpen())
-        return;
-    const size_t index = static_cast<size_t>(id - wxID_FILE1);
-    if (index >= bestandGeschiedenis.GetCount())
-        return;
-    const wxString pad = bestandGeschiedenis.GetHistoryFile(index);
-    if (applikatie->openDB(wxFileName(pad), false, wxEmptyString) != 0)
-        return;
-    bestandGeschiedenis.AddFileToHistory(pad);
-    morvikStart(true, true, true);
 }
 
 bool MorvikVensterDB::isGridFocus() const

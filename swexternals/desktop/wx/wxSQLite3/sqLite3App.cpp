@@ -72,9 +72,20 @@ int SQLite3App::nieuweDB(const wxString& sleutel)
     if (dialoog.ShowModal() != wxID_OK)
         return 1;
     wxFileName bestand = gekozenBestand(dialoog);
+    // The GTK save dialog adds no extension; our files carry one.
+    if (bestand.GetExt().empty())
+        bestand.SetExt(geefExtensie());
     zetLaatsteDataPad(bestand);
     const wxString pad = bestand.GetFullPath();
     const bool bestond = wxFileName::FileExists(pad);
+    if (bestond && wxFileName(pad).GetExt() == geefExtensie())
+    {
+        // Opening it would pass its old data off as a new database, and
+        // replacing it would lose them: a new database gets a new file.
+        DLOG_FOUT("SQLite3App::nieuweDB")("%s", _("The file") + geciteerd(pad) + _("already exists.") + wxS(" ") +
+                                                   _("A new database is never made over an existing file; please choose another name."));
+        return 1;
+    }
     if (!sleutel.empty())
     {
         DLOG_FOUT("SQLite3App::nieuweDB")("%s", _("Encrypted databases are not supported by this program.") + wxS(" ") + _("The database was not created."));

@@ -138,7 +138,8 @@ public:
     int leesSynchroonModus();
     int controleerSynchroonModus();
     int walCheckpoint();
-    void stofzuig();
+    // 0 vacuumed, 1 read-only, 2 the vacuum failed (reported).
+    int stofzuig();
     int schrijfUserVersion(uint32_t waarde);
 
     // ---- Opening, closing and attaching files. open: 0 opened, 1 nothing

@@ -305,13 +305,14 @@ int SQLite3Basis::walCheckpoint()
     return execute(wxS("pragma wal_checkpoint"));
 }
 
-void SQLite3Basis::stofzuig()
+int SQLite3Basis::stofzuig()
 {
     if (alleenLezen)
-        return;
-    execute(wxS("vacuum"));
+        return 1;
+    const int resultaat = execute(wxS("vacuum"));
     schrijfUserVersion(geefProcesStempel());
     zetGewijzigd();
+    return resultaat;
 }
 
 int SQLite3Basis::schrijfUserVersion(uint32_t waarde)

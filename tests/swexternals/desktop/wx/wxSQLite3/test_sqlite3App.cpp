@@ -220,16 +220,25 @@ TEST_F(SQLite3AppTest, NieuweDB)
     EXPECT_EQ(app().geefStatus(), 0);
     app().sluit();
 
-    // A file that is no database is left as it was.
+    // An existing file, database or not, is left as it was: a new
+    // database never shows old data as new.
     const wxString tekst = map + wxS("/tekst.dbmk");
     wxFFile(tekst, wxS("w")).Write(wxS("geen database, wel tekst van enige lengte"));
     LogVanger log;
-    wxTEST_DIALOG(EXPECT_EQ(app().nieuweDB(wxEmptyString), 2), KiesBestand(tekst));
+    wxTEST_DIALOG(EXPECT_EQ(app().nieuweDB(wxEmptyString), 1), KiesBestand(tekst));
     EXPECT_FALSE(app().isOpen());
     wxString inhoud;
     wxFFile(tekst, wxS("r")).ReadAll(&inhoud);
     EXPECT_EQ(s(inhoud), "geen database, wel tekst van enige lengte");
-    EXPECT_TRUE(log.bevat(wxS("Could not open the database:"))) << log.alles();
+    EXPECT_TRUE(log.bevat(wxS("already exists."))) << log.alles();
+    // Typed without the extension: the name gets it, and the existing
+    // database of that name is refused as well.
+    wxTEST_DIALOG(EXPECT_EQ(app().nieuweDB(wxEmptyString), 1), KiesBestand(map + wxS("/eerst")));
+    EXPECT_FALSE(app().isOpen());
+    wxTEST_DIALOG(EXPECT_EQ(app().nieuweDB(wxEmptyString), 0), KiesBestand(map + wxS("/zonder")));
+    EXPECT_EQ(s(app().geefBestandsNaam().GetFullName()), "zonder.dbmk");
+    EXPECT_TRUE(wxFileName::FileExists(map + wxS("/zonder.dbmk")));
+    app().sluit();
 
     wxTEST_DIALOG(EXPECT_EQ(app().nieuweDB(wxEmptyString), 1), KiesBestand(pad, wxID_CANCEL));
 }

@@ -1,0 +1,214 @@
+// The way out of a working database: the preparation every closing road
+// runs first, the close itself, the Close and Quit commands, the window's
+// close request, saving a copy of the database and the forced shut-down
+// for an installer.
+
+#include "MorvikVensterDB.h"
+
+#include "MorvikStatusBar.h"
+#include "desktopFunkties.h"
+#include "desktopLog.h"
+#include "morvikbase.h"
+#include "morvikgrid.h"
+
+#include <wx/checklst.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/evtloop.h>
+#include <wx/menu.h>
+#include <wx/msgdlg.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/utils.h>
+
+wxString MorvikVensterDB::zetTussenAanhalingstekens(const wxString& tekst, bool metSpaties)
+{
+    return DesktopFunkties::tussenAanhalingstekens(tekst, metSpaties);
+}
+
+namespace
+{
+    // The universal-descriptors option as its menu item shows it.
+    bool isAangevinkt(const wxFrame* venster, int id)
+    {
+        const wxMenuBar* balk = venster->GetMenuBar();
+        const wxMenuItem* item = balk ? balk->FindItem(id) : nullptr;
+        return item && item->IsCheckable() && item->IsChecked();
+    }
+}
+
+int MorvikVensterDB::bereidSluitenVoor(wxCommandEvent& event)
+{
+    auto isUniverseel = [this] { return isAangevinkt(this, 10119); };
+    if (!applikatie->isOpen())
+        return 0;
+
+    if (applikatie->isGeheugenDB())
+    {
+        wxMessageDialog vraag(this, _("Your current database is a memory database.\nDo you want to save it in a file?"),
+                              _("Database is a memory database"), wxYES_NO | wxCANCEL | wxYES_DEFAULT | wxICON_WARNING |
+                                                                      wxCENTRE);
+        switch (vraag.ShowModal())
+        {
+        case wxID_YES:
+            // The copy cannot be taken under the user's save point: the
+            // question of that mode comes first.
+            if (savePointModus.isAan())
+                OnSafePointStartStopIDClick(event);
+            if (savePointModus.isAan())
+                return 2;
+            slaGeheugenDBOp(event);
+            // Still in memory or still changed: the copy was not made.
+            if (applikatie->isGeheugenDB() || applikatie->isGewijzigd())
+                return 2;
+            break;
+        case wxID_NO:
+            break;
+        default:
+            return 2;
+        }
+    }
+    else if (!applikatie->isAlleenLezen())
+    {
+        applikatie->zetVerzamelingVoorkeuren(*verzamelingKolommenMasker, verzamelingViewOpties,
+                                             leverancierKeuze ? leverancierKeuze->GetStringSelection() : wxString(),
+                                             huidigeZoekMachine, isUniverseel() ? 1 : 0,
+                                             wxEmptyString);
+    }
+
+    if (savePointModus.isAan())
+        OnSafePointStartStopIDClick(event);
+
+    // The web browser, image viewer, bar-code manager and HTTP server are
+    // closed here once they are part of the window; a reopen in the other
+    // access mode ("HulpVenstersNietUit") keeps them.
+
+    return morvikStop(true);
+}
+
+bool MorvikVensterDB::sluitDatabase(bool geenBestand)
+{
+    if (!applikatie->isOpen())
+        return true;
+    wxCommandEvent sluiten(wxEVT_MENU, wxID_CLOSE);
+    if (bereidSluitenVoor(sluiten) == 2)
+        return false;
+
+    wxBusyCursor bezig;
+    gridBasis->wisGrid(grid);
+    // An unchanged file under version control is never reverted here: a
+    // difference from the repository is earlier work of the user's.
+    if (geenBestand)
+        applikatie->sluitBestand();
+    else
+        applikatie->sluit();
+
+    if (naamVeld)
+        naamVeld->Clear();
+    for (wxComboBox* lijst : {verpakkingVeld, fabrikantVeld, lokatieVeld})
+        if (lijst)
+            lijst->Clear();
+    if (verzamelingProjektKeuze)
+        verzamelingProjektKeuze->Clear();
+    projektToewijzingen->Clear();
+    for (size_t i = 0; i < 3; ++i)
+        if (statistiekWaarden[i])
+            statistiekWaarden[i]->SetLabel(wxEmptyString);
+    if (opgeslagenQueryKeuze)
+        opgeslagenQueryKeuze->Clear();
+    SetTitle(_("Morvik"));
+
+    zetStatusTekst(wxS("Morvik ") + wxString::Format(_("running as process %d"),
+                                                     static_cast<int>(DesktopAppBasis::geefProcesId())),
+                   4);
+    zetStatusTekst(applikatie->geefDBStatusTekst(true), 5);
+    statusBar->zetToegangIkoon(false);
+    return true;
+}
+
+void MorvikVensterDB::slaGeheugenDBOp(wxCommandEvent& event)
+{
+    wxUnusedVar(event);
+    const bool wasGeheugen = applikatie->isGeheugenDB();
+    const wxFileName oud = applikatie->geefBestandsNaam();
+    if (applikatie->backupDB(wxEmptyString, true) != 0)
+        return;
+
+    wxFileName bestand = applikatie->geefBestandsNaam();
+    if (wasGeheugen || !bestand.SameAs(oud))
+    {
+        // The layer only renamed the database: the connection is still on
+        // memory or on the old file, where later work would go. The copy
+        // becomes the open database, without our open stamp in it (every
+        // open would warn of another computer).
+        const bool alleenLezen = applikatie->isAlleenLezen();
+        applikatie->commitTransaktie();
+        applikatie->stopDatabase();
+        applikatie->sluitBestand();
+        SQLite3Basis kopie(nullptr, applikatie->geefExtensie());
+        if (kopie.openDBBestand(bestand, false, wxEmptyString) == 0)
+        {
+            kopie.schrijfUserVersion(0);
+            kopie.sluitBestand();
+        }
+        if (applikatie->openDB(bestand, alleenLezen, wxEmptyString) != 0 || applikatie->startDatabase() != 0)
+        {
+            // The data are in the copy; the window goes without a database.
+            morvikStart(false, false, false);
+            return;
+        }
+        applikatie->wisGewijzigd();
+        richtVensterIn(false);
+    }
+
+    bestand = applikatie->geefBestandsNaam();
+    if (!applikatie->isGeheugenDB())
+        bestandGeschiedenis.AddFileToHistory(bestand.GetFullPath());
+    applikatie->zetLaatsteDataPad(bestand);
+    zetStatusTekst(_("Database") + zetTussenAanhalingstekens(bestand.GetName(), true) + _("was stored to location") +
+                       zetTussenAanhalingstekens(bestand.GetPath(), true) + wxS("."),
+                   4);
+    zetStatusTekst(applikatie->geefDBStatusTekst(true) + wxS(" ") +
+                       wxString::Format(_("running as process %d"), static_cast<int>(DesktopAppBasis::geefProcesId())),
+                   5);
+}
+
+void MorvikVensterDB::OnCloseClick(wxCommandEvent& event)
+{
+    wxUnusedVar(event);
+    sluitDatabase(false);
+}
+
+void MorvikVensterDB::OnExitClick(wxCommandEvent& event)
+{
+    wxUnusedVar(event);
+    // A close the user cancelled (an unsaved memory database) keeps the
+    // program running.
+    if (!sluitDatabase(false))
+        return;
+    Destroy();
+}
+
+void MorvikVensterDB::OnCloseWindow(wxCloseEvent& event)
+{
+    if (applikatie->isOpen())
+    {
+        sluitDatabase(false);
+        // The window stays where it may; at logout it goes all the same.
+        if (event.CanVeto())
+        {
+            event.Veto();
+            return;
+        }
+    }
+    Destroy();
+}
+
+void MorvikVensterDB::sluitAfVoorInstallatie()
+{
+    morvikStop(true);
+    sluitDatabase(false);
+    Destroy();
+    if (wxEventLoopBase* lus = wxEventLoopBase::GetActive())
+        lus->Exit();
+}
