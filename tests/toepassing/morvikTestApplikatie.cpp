@@ -106,6 +106,7 @@ void MorvikDBTest::SetUp()
 
 void MorvikDBTest::TearDown()
 {
+    app.startVervanger = nullptr;
     if (app.isOpen())
     {
         app.stopDatabase();

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <wx/translation.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,6 +40,11 @@ public:
     using MorvikApplikatie::insertTekstVasteToepassingSoorten;
     using MorvikApplikatie::GetDatabaseHandle;
     using MorvikApplikatie::terminalModus;
+
+    // While set, startDatabase answers through it (a test's result and
+    // database status) instead of starting the database.
+    std::function<int()> startVervanger;
+    int startDatabase() override { return startVervanger ? startVervanger() : MorvikApplikatie::startDatabase(); }
 
     // After another application object came and went: takes the
     // process-wide services (translations, processor, scheduler) back.

@@ -1091,7 +1091,8 @@ TEST_F(MenuDBTest, GeschiedenisOpentHaarBestandBijEenKlik)
     venster->bestandGeschiedenis.AddFileToHistory(pad);
     ASSERT_FALSE(app.isOpen());
     wxCommandEvent keuze(wxEVT_MENU, wxID_FILE1);
-    GEEN_DIALOOG(venster->ProcessWindowEvent(keuze));
+    // Asked for the access mode: read-write.
+    wxTEST_DIALOG(venster->ProcessWindowEvent(keuze), BeantwoordBericht(wxID_NO));
     MorvikTest::verwerkEvents(50);
     EXPECT_TRUE(app.isOpen());
     EXPECT_TRUE(venster->isDatabaseGestart());
