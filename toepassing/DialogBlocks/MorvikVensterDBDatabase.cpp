@@ -385,6 +385,8 @@ void MorvikVensterDB::richtVensterIn(bool biedVerzamelingAan)
         verversKeuzeLijsten(0);
 
     wisselVerzameling(true);
+    if (verzamelingProjektKeuze && gridBasis->geefModus() == 0 && !applikatie->zijnAlleVerzamelingenGekozen())
+        verzamelingProjektKeuze->SetStringSelection(laatsteVerzameling);
 
     const int kolommen = std::min(grid->GetNumberCols(), static_cast<int>(verzamelingKolomBreedten.size()));
     for (int kolom = 0; kolom < kolommen; ++kolom)

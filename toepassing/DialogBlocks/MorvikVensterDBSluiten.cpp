@@ -68,12 +68,22 @@ int MorvikVensterDB::bereidSluitenVoor(wxCommandEvent& event)
             return 2;
         }
     }
-    else if (!applikatie->isAlleenLezen())
+    else if (!applikatie->isAlleenLezen() && applikatie->isVerzamelingGekozen() && gridBasis->geefModus() == 0)
     {
-        applikatie->zetVerzamelingVoorkeuren(*verzamelingKolommenMasker, verzamelingViewOpties,
-                                             leverancierKeuze ? leverancierKeuze->GetStringSelection() : wxString(),
-                                             huidigeZoekMachine, isUniverseel() ? 1 : 0,
-                                             wxEmptyString);
+        // The view as the grid shows it: its columns and its sort word
+        // (column in bits 0 to 5, direction in bits 6 to 8). Supplier,
+        // search engine and universal descriptors stay as stored until the
+        // window reads them in with the collection.
+        int32_t kolommen = 0xFFFF;
+        int32_t sorteerWoord = 0;
+        wxString leverancier;
+        int32_t zoekmachine = huidigeZoekMachine;
+        int32_t universeel = isUniverseel() ? 1 : 0;
+        applikatie->geefVerzamelingVoorkeuren(kolommen, sorteerWoord, leverancier, zoekmachine, universeel, wxEmptyString);
+        const int32_t kolom = gridBasis->geefSorteerKolom();
+        sorteerWoord = kolom < 0 ? 0 : (kolom & 0x3F) | ((gridBasis->geefSorteerRichting() & 0x7) << 6);
+        applikatie->zetVerzamelingVoorkeuren(*verzamelingKolommenMasker, sorteerWoord, leverancier, zoekmachine,
+                                             universeel, wxEmptyString);
     }
 
     if (savePointModus.isAan())
@@ -122,7 +132,6 @@ bool MorvikVensterDB::sluitDatabase(bool geenBestand)
                                                      static_cast<int>(DesktopAppBasis::geefProcesId())),
                    4);
     zetStatusTekst(applikatie->geefDBStatusTekst(true), 5);
-    statusBar->zetToegangIkoon(false);
     return true;
 }
 

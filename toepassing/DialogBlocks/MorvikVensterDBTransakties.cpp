@@ -153,7 +153,18 @@ void MorvikVensterDB::kiesView(int32_t modus)
     if (modus == 1)
         wisselProjekt(true);
     else
+    {
         wisselVerzameling(true);
+        // The choice names the collection shown, also when it had to be
+        // another than the one asked for.
+        if (verzamelingProjektKeuze && gridBasis->geefModus() == 0)
+        {
+            if (applikatie->zijnAlleVerzamelingenGekozen())
+                verzamelingProjektKeuze->SetSelection(0);
+            else
+                verzamelingProjektKeuze->SetStringSelection(laatsteVerzameling);
+        }
+    }
     if (gridBasis->geefModus() != 2)
         herhaalQueryNaDatabaseWerk();
 }
