@@ -27,6 +27,8 @@
 #include <wx/wxsqlite3.h>
 
 #include <cstdlib>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <functional>
 #include <string>
 #include <vector>
@@ -381,6 +383,52 @@ TEST_F(DatabaseOpdrachtTest, AlleenLezenInOnschrijfbareMapWordtNietHeropend)
     EXPECT_TRUE(app.isOpen());
     EXPECT_TRUE(app.isAlleenLezen());
     venster->zetInstellingenNietOpslaan(false);
+}
+
+// Whether a reopen could write, as an ordinary user sees it: root may
+// write anything, so under root the check runs as "nobody".
+TEST_F(DatabaseOpdrachtTest, SchrijvendHeropenenAlleenWaarSchrijvenKan)
+{
+    bouwVenster();
+    const wxString map = wxString::FromUTF8(MorvikTest::nieuweMap("rechten"));
+    const wxString vast = map + wxS("/vast");
+    ASSERT_TRUE(wxFileName::Mkdir(vast));
+    const wxString inVasteMap = vast + wxS("/a.dbmk");
+    const wxString beveiligd = map + wxS("/b.dbmk");
+    const wxString vrij = map + wxS("/c.dbmk");
+    for (const wxString& p : {inVasteMap, beveiligd, vrij})
+        ASSERT_TRUE(wxFile().Create(p, true));
+    chmod(inVasteMap.fn_str(), 0666);
+    chmod(beveiligd.fn_str(), 0444);
+    chmod(vrij.fn_str(), 0666);
+    chmod(vast.fn_str(), 0555);
+    chmod(map.fn_str(), 0777);
+    auto controleer = [&]() -> int {
+        int fouten = 0;
+        fouten += venster->kanSchrijvendHeropenen(wxFileName(inVasteMap));
+        fouten += venster->kanSchrijvendHeropenen(wxFileName(beveiligd));
+        fouten += !venster->kanSchrijvendHeropenen(wxFileName(vrij));
+        return fouten;
+    };
+    if (geteuid() != 0)
+        EXPECT_EQ(controleer(), 0);
+    else
+    {
+        const std::string home = MorvikTest::testHome();
+        chmod(home.c_str(), 0711);
+        chmod((home + "/tmp").c_str(), 0711);
+        EXPECT_EXIT(
+            {
+                if (setgid(65534) != 0 || setuid(65534) != 0)
+                    _exit(100);
+                _exit(controleer());
+            },
+            ::testing::ExitedWithCode(0), "");
+        chmod((home + "/tmp").c_str(), 0700);
+        chmod(home.c_str(), 0700);
+    }
+    chmod(vast.fn_str(), 0755);
+    chmod(map.fn_str(), 0755);
 }
 
 TEST_F(DatabaseOpdrachtTest, VersieBeheerBijStartEnStop)
