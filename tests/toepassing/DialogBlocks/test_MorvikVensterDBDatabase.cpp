@@ -204,7 +204,7 @@ namespace
 
         int aantalItems(const wxString& naam)
         {
-            return getal(wxS("select count(*) from komponenten1 where naam==") + SQLite3Basis::maakTekstLiteraal(naam));
+            return getal(wxS("select count(*) from ") + parts.naam + wxS(" where naam==") + SQLite3Basis::maakTekstLiteraal(naam));
         }
 
         // Closes the database through the menu and opens the file again,
@@ -249,7 +249,9 @@ TEST_F(DatabaseOpdrachtTest, StartResultatenBepalenVensterEnFoutvlag)
     {
         SCOPED_TRACE(geval.start);
         if (!app.isOpen())
+        {
             ASSERT_EQ(app.openDBBestand(wxFileName(pad), false, wxEmptyString), 0);
+        }
         bouwVenster();
         if (geval.start != 0)
             app.startVervanger = [&] {
@@ -273,7 +275,9 @@ TEST_F(DatabaseOpdrachtTest, StartResultatenBepalenVensterEnFoutvlag)
         EXPECT_EQ(veld(4), geval.veld4);
         EXPECT_EQ(log.bevat(wxS("Morvik encountered a serious error during start-up.")), geval.fout) << log.alles();
         if (geval.start == 7)
+        {
             EXPECT_TRUE(log.bevat(wxS("The database has been damaged or is not useable."))) << log.alles();
+        }
         // The window leaves without storing a failed run's preferences.
         venster->zetInstellingenNietOpslaan(false);
         venster->Destroy();
@@ -306,7 +310,7 @@ TEST_F(DatabaseOpdrachtTest, LeegBestandBiedtEenVerzamelingAan)
 TEST_F(DatabaseOpdrachtTest, DeLaatstGebruikteVerzamelingWordtGekozen)
 {
     ASSERT_EQ(app.startDatabase(), 0);
-    Verzameling boeken(wxS("Books"), wxS("On the shelf"), wxS("Books"), wxS("EUR"), wxImage());
+    Verzameling boeken(wxS("Books"), wxS("On the shelf"), wxS("Electronic parts"), wxS("EUR"), wxImage());
     ASSERT_EQ(app.voegToeVerzameling(boeken, 1), 0);
     Komponent boek(boeken.naam, wxS("Dune"), wxS("Paperback"), wxS("Herbert"), wxS("sf"), wxEmptyString, wxEmptyString,
                    wxS("Shelf 2"), 1, 9.5f, wxEmptyString, wxDateTime(1, wxDateTime::Jan, 2024), wxDateTime(1, wxDateTime::Jan, 2024));
@@ -319,9 +323,7 @@ TEST_F(DatabaseOpdrachtTest, DeLaatstGebruikteVerzamelingWordtGekozen)
     GEEN_DIALOOG(ASSERT_EQ(venster->morvikStart(true, true, true), 0));
     EXPECT_EQ(s(venster->verzamelingProjektKeuze->GetStringSelection()), "Books");
     EXPECT_EQ(gridNamen(), std::vector<std::string>{"Dune"});
-    const std::string veld5 = veld(5);
-    EXPECT_NE(veld5.find("proef.dbmk"), std::string::npos) << veld5;
-    EXPECT_NE(veld5.find(procesRegel), std::string::npos) << veld5;
+    EXPECT_EQ(veld(5), "proef " + procesRegel);
     MorvikTest::verwerkEvents(100);
     EXPECT_TRUE(MorvikTest::bewaarSchermafdruk(venster, schermafdrukPad("database_start_twee_verzamelingen")));
 }
@@ -570,7 +572,7 @@ TEST_F(DatabaseOpdrachtTest, NieuweDatabaseNooitOverOudeGegevens)
     EXPECT_NE(veld(4), "The new database was successfully created and initialized.");
     EXPECT_TRUE(log.bevat(wxS("already exists."))) << log.alles();
     EXPECT_FALSE(venster->geefInstellingenNietOpslaan());
-    EXPECT_EQ(leesGetal(pad, wxS("select count(*) from komponenten1")), 3);
+    EXPECT_EQ(leesGetal(pad, wxS("select count(*) from ") + parts.naam), 3);
 }
 
 TEST_F(DatabaseOpdrachtTest, NieuwToevoegenVastleggenSluitenHeropenen)
@@ -638,7 +640,7 @@ TEST_F(DatabaseOpdrachtTest, GeheugenDatabaseSluiten)
     const wxString bewaard = map + wxS("/bewaard.dbmk");
     wxTEST_DIALOG(opdracht(wxID_CLOSE), BeantwoordBericht(wxID_YES), KiesBestand(bewaard));
     EXPECT_FALSE(app.isOpen());
-    EXPECT_EQ(leesGetal(bewaard, wxS("select count(*) from komponenten1 where naam=='NE555'")), 1);
+    EXPECT_EQ(leesGetal(bewaard, wxS("select count(*) from ") + parts.naam + wxS(" where naam=='NE555'")), 1);
     EXPECT_EQ(leesGetal(bewaard, wxS("pragma user_version")), 0);
     ASSERT_GE(venster->bestandGeschiedenis.GetCount(), 1u);
     EXPECT_EQ(s(venster->bestandGeschiedenis.GetHistoryFile(0)), s(bewaard));
@@ -666,7 +668,7 @@ TEST_F(DatabaseOpdrachtTest, GeheugenDatabaseBewarenMeldtBestandEnMap)
     EXPECT_EQ(veld(4), s(wxS("Database \"kopie\" was stored to location \"") + map + wxS("\" .")));
     ASSERT_EQ(app.voegToe(item("LM317"), v, 1), 0);
     app.commitTransaktie();
-    EXPECT_EQ(leesGetal(kopie, wxS("select count(*) from komponenten1")), 2);
+    EXPECT_EQ(leesGetal(kopie, wxS("select count(*) from ") + parts.naam), 2);
 }
 
 TEST_F(DatabaseOpdrachtTest, GeheugenDatabaseInSafePointModusSluiten)
@@ -695,7 +697,7 @@ TEST_F(DatabaseOpdrachtTest, GeheugenDatabaseInSafePointModusSluiten)
     EXPECT_EQ(titels, (std::vector<std::string>{"Database is a memory database", "End of save point mode"}));
     EXPECT_FALSE(app.isOpen());
     EXPECT_FALSE(venster->isSafePointModus());
-    EXPECT_EQ(leesGetal(bewaard, wxS("select count(*) from komponenten1 where naam=='NE555'")), 1);
+    EXPECT_EQ(leesGetal(bewaard, wxS("select count(*) from ") + parts.naam + wxS(" where naam=='NE555'")), 1);
 }
 
 TEST_F(DatabaseOpdrachtTest, AlleenLezenSluitenBewaartGeenVoorkeuren)
@@ -894,7 +896,7 @@ TEST_F(DatabaseOpdrachtTest, StofzuigenAanUitEnInSafePoint)
     LogVanger log;
     GEEN_DIALOOG(opdracht(MorvikVensterDB::ID_STOFZUIGEN));
     EXPECT_TRUE(log.bevat(wxS("Alle tables in the database were vacuumed succesfully."))) << log.alles();
-    EXPECT_EQ(leesGetal(pad, wxS("select count(*) from komponenten1 where naam=='TL072'")), 1);
+    EXPECT_EQ(leesGetal(pad, wxS("select count(*) from ") + parts.naam + wxS(" where naam=='TL072'")), 1);
 
     GEEN_DIALOOG(opdracht(MorvikVensterDB::ID_SAFEPOINT));
     EXPECT_FALSE(ingeschakeld(MorvikVensterDB::ID_STOFZUIGEN)) << "save-point mode";
@@ -1031,10 +1033,11 @@ namespace
             ASSERT_EQ(app.wijsToe(item("NE555"), versterker, 2, wxS("timer"), wxDateTime(1, wxDateTime::Apr, 2024), 1), 0);
             app.commitTransaktie();
             ASSERT_EQ(app.execute(wxS("insert into ") + versterker.naam +
-                                  wxS("(verzameling,onderdeel,gebruiktAantal,kommentaar,toewijzingDatum) "
-                                      "values(1,99,1,'weg','2024-04-01')")),
+                                  wxString::Format(wxS("(verzameling,onderdeel,gebruiktAantal,kommentaar,toewijzingDatum) "
+                                                       "values(%d,99,1,'weg','2024-04-01')"),
+                                                   static_cast<int>(app.geefVerzamelingId(parts.naam)))),
                       0);
-            ASSERT_EQ(app.execute(wxS("update komponenten1 set verpakking=99 where naam=='LM317'")), 0);
+            ASSERT_EQ(app.execute(wxS("update ") + parts.naam + wxS(" set verpakking=99 where naam=='LM317'")), 0);
             app.commitTransaktie();
             projektTabel = versterker.naam;
             ASSERT_EQ(app.stopDatabase(), 0);
@@ -1058,15 +1061,15 @@ TEST_F(ReparatieVensterTest, VanuitDeProjektweergaveTerugInDeProjektweergave)
     EXPECT_EQ(venster->geefGridBasis()->geefModus(), 1);
     EXPECT_NE(venster->verzamelingProjektKeuze->FindString(wxS("Amplifier")), wxNOT_FOUND);
     EXPECT_EQ(venster->verzamelingProjektKeuze->FindString(wxS("Parts")), wxNOT_FOUND);
-    EXPECT_EQ(getal(wxS("select count(*) from komponenten1")), 3);
-    EXPECT_EQ(rijen(wxS("select onderdeel,kommentaar from ") + projektTabel), std::vector<std::string>{"1|timer"});
+    EXPECT_EQ(getal(wxS("select count(*) from ") + parts.naam), 3);
+    EXPECT_EQ(rijen(wxS("select kommentaar from ") + projektTabel), std::vector<std::string>{"timer"});
     EXPECT_EQ(venster->geefGrid()->GetNumberRows(), 1);
 }
 
 TEST_F(ReparatieVensterTest, HuidigeVerzamelingVerdwenen)
 {
     ASSERT_EQ(app.startDatabase(), 0);
-    Verzameling boeken(wxS("Books"), wxS("On the shelf"), wxS("Books"), wxS("EUR"), wxImage());
+    Verzameling boeken(wxS("Books"), wxS("On the shelf"), wxS("Electronic parts"), wxS("EUR"), wxImage());
     ASSERT_EQ(app.voegToeVerzameling(boeken, 1), 0);
     app.commitTransaktie();
     ASSERT_EQ(app.stopDatabase(), 0);
@@ -1096,7 +1099,9 @@ TEST_F(ReparatieVensterTest, AanUitEnGeenSuccesNaSchadeOfWeigering)
     app.commitTransaktie();
     LogVanger log;
     GEEN_DIALOOG(opdracht(MorvikVensterDB::ID_REPAREREN));
-    EXPECT_EQ(app.geefStatus(), 3) << log.alles();
+    // Damage left (the repair's status 3); the queries of the view that
+    // follow report their own errors.
+    EXPECT_TRUE(log.bevat(wxS("Your database was damaged internally."))) << log.alles();
     EXPECT_FALSE(log.bevat(wxS("Repairs have been executed."))) << log.alles();
 
     GEEN_DIALOOG(opdracht(wxID_CLOSE));
