@@ -363,18 +363,16 @@ void MorvikVensterDB::richtVensterIn(bool biedVerzamelingAan)
     {
         zetStatusTekst(_("The database has started without a collection."), 4);
         zetStatusTekst(_("No query results."), 3);
-        if (biedVerzamelingAan)
+        // Offered only where the window can add one: a Yes that does
+        // nothing would be no answer.
+        if (biedVerzamelingAan && heeftOpdrachtHandler(10144))
         {
-            // Said before the question: the answer may take a while.
-            statusBar->Update();
             if (vraag(this,
                       _("This database doesn't contain any collections.") + wxS("\n") +
                           _("Would you like to add a collection to it?"),
                       _("You must add at least one collection in order to use Morvik."), wxICON_QUESTION,
-                      wxEmptyString, wxEmptyString) == wxID_YES &&
-                heeftOpdrachtHandler(10144))
+                      wxEmptyString, wxEmptyString) == wxID_YES)
             {
-                // "Add a collection" where the window has it.
                 wxCommandEvent voegToe(wxEVT_MENU, 10144);
                 voegToe.SetEventObject(this);
                 ProcessWindowEvent(voegToe);

@@ -154,6 +154,9 @@ namespace
         {
             if (venster)
             {
+                // The history the window stores goes to the next tests.
+                while (venster->bestandGeschiedenis.GetCount() > 0)
+                    venster->bestandGeschiedenis.RemoveFileFromHistory(0);
                 venster->Destroy();
                 MorvikTest::verwerkEvents(50);
                 venster = nullptr;
@@ -293,6 +296,9 @@ TEST_F(DatabaseOpdrachtTest, LeegBestandBiedtEenVerzamelingAan)
     ASSERT_TRUE(wxFile().Create(pad, true));
     ASSERT_EQ(app.openDBBestand(wxFileName(pad), false, wxEmptyString), 0);
     bouwVenster();
+    // The offer needs "Add a collection"; here a stand-in counts its runs.
+    int toevoegingen = 0;
+    venster->Bind(wxEVT_MENU, [&](wxCommandEvent&) { ++toevoegingen; }, 10144);
     std::string tijdensVraag;
     wxString vraag;
     wxTEST_DIALOG(ASSERT_EQ(venster->morvikStart(true, true, true), 0), BijBericht([&](wxMessageDialog* d) {
@@ -302,9 +308,15 @@ TEST_F(DatabaseOpdrachtTest, LeegBestandBiedtEenVerzamelingAan)
                   }));
     EXPECT_EQ(tijdensVraag, "The database has started without a collection.");
     EXPECT_EQ(s(vraag), "You must add at least one collection in order to use Morvik.");
+    EXPECT_EQ(toevoegingen, 0);
     EXPECT_EQ(venster->geefGridBasis()->geefModus(), 2);
     EXPECT_TRUE(venster->gridAfbeelding->IsShown());
+    EXPECT_EQ(veld(3), "No query results.");
     EXPECT_EQ(getal(wxS("select count(*) from verzamelingen")), 0);
+    // Yes runs the command; a start that offers nothing asks nothing.
+    wxTEST_DIALOG(ASSERT_EQ(venster->morvikStart(true, true, true), 0), BeantwoordBericht(wxID_YES));
+    EXPECT_EQ(toevoegingen, 1);
+    GEEN_DIALOOG(ASSERT_EQ(venster->morvikStart(true, false, true), 0));
 }
 
 TEST_F(DatabaseOpdrachtTest, DeLaatstGebruikteVerzamelingWordtGekozen)
@@ -558,8 +570,8 @@ TEST_F(DatabaseOpdrachtTest, NieuweDatabaseNooitOverOudeGegevens)
     app.sluit();
     bouwVenster();
     const wxString map = wxString::FromUTF8(MorvikTest::nieuweMap("nieuw"));
-    // Typed without extension; the start offers a collection: No.
-    wxTEST_DIALOG(opdracht(wxID_NEW), KiesBestand(map + wxS("/x")), BeantwoordBericht(wxID_NO));
+    // Typed without extension.
+    wxTEST_DIALOG(opdracht(wxID_NEW), KiesBestand(map + wxS("/x")));
     ASSERT_TRUE(app.isOpen());
     EXPECT_EQ(s(app.geefBestandsNaam().GetFullPath()), s(map + wxS("/x.dbmk")));
     EXPECT_EQ(veld(4), "The new database was successfully created and initialized.");
@@ -580,7 +592,7 @@ TEST_F(DatabaseOpdrachtTest, NieuwToevoegenVastleggenSluitenHeropenen)
     app.sluit();
     bouwVenster();
     const wxString map = wxString::FromUTF8(MorvikTest::nieuweMap("rond"));
-    wxTEST_DIALOG(opdracht(wxID_NEW), KiesBestand(map + wxS("/rond.dbmk")), BeantwoordBericht(wxID_NO));
+    wxTEST_DIALOG(opdracht(wxID_NEW), KiesBestand(map + wxS("/rond.dbmk")));
     ASSERT_TRUE(app.isOpen());
     Verzameling v(wxS("Stock"), wxS("s"), wxS("Electronic parts"), wxS("EUR"), wxImage());
     ASSERT_EQ(app.voegToeVerzameling(v, 1), 0);
@@ -603,7 +615,7 @@ TEST_F(DatabaseOpdrachtTest, GeheugenDatabaseSluiten)
     app.sluit();
     bouwVenster();
     auto nieuwGeheugen = [&] {
-        wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_NIEUWEGEHEUGENDB), BeantwoordBericht(wxID_NO));
+        GEEN_DIALOOG(opdracht(MorvikVensterDB::ID_NIEUWEGEHEUGENDB));
         ASSERT_TRUE(app.isOpen());
         ASSERT_TRUE(app.isGeheugenDB());
         Verzameling v(wxS("Stock"), wxS("s"), wxS("Electronic parts"), wxS("EUR"), wxImage());
@@ -654,7 +666,7 @@ TEST_F(DatabaseOpdrachtTest, GeheugenDatabaseBewarenMeldtBestandEnMap)
 {
     app.sluit();
     bouwVenster();
-    wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_NIEUWEGEHEUGENDB), BeantwoordBericht(wxID_NO));
+    GEEN_DIALOOG(opdracht(MorvikVensterDB::ID_NIEUWEGEHEUGENDB));
     Verzameling v(wxS("Stock"), wxS("s"), wxS("Electronic parts"), wxS("EUR"), wxImage());
     ASSERT_EQ(app.voegToeVerzameling(v, 1), 0);
     parts = v;
@@ -675,7 +687,7 @@ TEST_F(DatabaseOpdrachtTest, GeheugenDatabaseInSafePointModusSluiten)
 {
     app.sluit();
     bouwVenster();
-    wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_NIEUWEGEHEUGENDB), BeantwoordBericht(wxID_NO));
+    GEEN_DIALOOG(opdracht(MorvikVensterDB::ID_NIEUWEGEHEUGENDB));
     Verzameling v(wxS("Stock"), wxS("s"), wxS("Electronic parts"), wxS("EUR"), wxImage());
     ASSERT_EQ(app.voegToeVerzameling(v, 1), 0);
     parts = v;
@@ -917,7 +929,7 @@ TEST_F(DatabaseOpdrachtTest, InformatieGeheugenAlleenLezenEnWal)
 {
     app.sluit();
     bouwVenster();
-    wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_NIEUWEGEHEUGENDB), BeantwoordBericht(wxID_NO));
+    GEEN_DIALOOG(opdracht(MorvikVensterDB::ID_NIEUWEGEHEUGENDB));
     LogVanger log;
     GEEN_DIALOOG(opdracht(MorvikVensterDB::ID_DATABASEINFORMATIE));
     EXPECT_TRUE(log.bevat(wxS("Your current database is a memory database.\nNot much more can be said about it.")))
