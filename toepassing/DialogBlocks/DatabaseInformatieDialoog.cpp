@@ -94,7 +94,7 @@ void DatabaseInformatieDialoog::maakControles()
         label->SetFont(labelFont);
         rooster->Add(label, 0, wxALIGN_CENTER_VERTICAL | wxALIGN_CENTER_HORIZONTAL | wxALL, FromDIP(2));
         velden[rij] = new wxTextCtrl(paneel, veldIds[rij], wxEmptyString, wxDefaultPosition,
-                                     wxSize(FromDIP(rij == 1 ? 380 : 460), -1), wxTE_READONLY);
+                                     wxSize(FromDIP(rij == 1 ? 400 : 480), -1), wxTE_READONLY);
         if (rij == 1)
         {
             auto* cel = new wxBoxSizer(wxHORIZONTAL);

@@ -399,6 +399,34 @@ TEST_F(DatabaseOpdrachtTest, AlleenLezenInOnschrijfbareMapWordtNietHeropend)
     venster->zetInstellingenNietOpslaan(false);
 }
 
+TEST_F(DatabaseOpdrachtTest, ToegangWisselenViaHetMenu)
+{
+    bouwEnStart();
+    EXPECT_TRUE(ingeschakeld(MorvikVensterDB::ID_ALLEENLEZENMODUS));
+    GEEN_DIALOOG(opdracht(MorvikVensterDB::ID_ALLEENLEZENMODUS));
+    ASSERT_TRUE(app.isOpen());
+    EXPECT_TRUE(app.isAlleenLezen());
+    EXPECT_EQ(veld(4), "Database successfully opened.");
+    EXPECT_EQ(veld(5), "proef [read-only mode] " + procesRegel);
+    EXPECT_EQ(s(venster->GetMenuBar()->FindItem(MorvikVensterDB::ID_ALLEENLEZENMODUS)->GetItemLabelText()),
+              "Change to read+write mode");
+    EXPECT_EQ(gridNamen(), (std::vector<std::string>{"BC547", "LM317", "NE555"}));
+    GEEN_DIALOOG(opdracht(MorvikVensterDB::ID_ALLEENLEZENMODUS));
+    EXPECT_FALSE(app.isAlleenLezen());
+    EXPECT_EQ(s(venster->GetMenuBar()->FindItem(MorvikVensterDB::ID_ALLEENLEZENMODUS)->GetItemLabelText()),
+              "Change to read-only mode");
+
+    // A file that cannot be opened again: the error names it and the mode,
+    // and no database is left open.
+    const wxString weg = pad + wxS(".weg");
+    LogVanger log;
+    ASSERT_TRUE(wxRenameFile(pad, weg));
+    wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_ALLEENLEZENMODUS), KiesBestand(wxEmptyString, wxID_CANCEL));
+    ASSERT_TRUE(wxRenameFile(weg, pad));
+    EXPECT_FALSE(app.isOpen());
+    EXPECT_TRUE(log.bevat(wxS("Error when opening the database \"proef.dbmk\" in read-only mode."))) << log.alles();
+}
+
 // Whether a reopen could write, as an ordinary user sees it: root may
 // write anything, so under root the check runs as "nobody".
 TEST_F(DatabaseOpdrachtTest, SchrijvendHeropenenAlleenWaarSchrijvenKan)
@@ -737,11 +765,12 @@ TEST_F(DatabaseOpdrachtTest, SluitverzoekSluitEerstDeDatabaseDanHetVenster)
     EXPECT_TRUE(venster->gridAfbeelding->IsShown());
     EXPECT_EQ(veld(5), "No database present");
     EXPECT_TRUE(MorvikTest::bewaarSchermafdruk(venster, schermafdrukPad("database_gesloten")));
-    // With nothing open the next request ends the window.
-    MorvikVensterDB::VBSKoppeling geen;
-    venster->zetVBSKoppeling(geen);
-    // Nothing open: no change.
+    // Closing with nothing open changes nothing.
+    venster->geefStatusBar()->SetStatusText(wxS("x4"), 4);
     EXPECT_TRUE(venster->sluitDatabase(false));
+    EXPECT_EQ(veld(4), "x4");
+    EXPECT_EQ(veld(5), "No database present");
+    // With nothing open the next request ends the window.
     wxCloseEvent nogmaals(wxEVT_CLOSE_WINDOW, venster->GetId());
     nogmaals.SetEventObject(venster);
     nogmaals.SetCanVeto(true);
