@@ -1025,8 +1025,9 @@ TEST_F(MenuDBTest, UpdateRegelsPerToestand)
         {schrijfbaar, {false, true, false, true}},
         {transaktie, {false, false, false, true}},
     };
-    // Sub-menus and the command that runs already need no stand-in.
-    const std::set<int> zonderHandler = {10156, 10160, wxID_CLOSE};
+    // Sub-menus and the commands that run already need no stand-in.
+    const std::set<int> zonderHandler = {10156,       10160,        wxID_CLOSE, wxID_NEW,  10093, wxID_OPEN,
+                                         10094,       wxID_SAVEAS,  10097,      wxID_UNDO, 10142, 10243};
 
     bouwEnStart(false);
     app.commitTransaktie();
