@@ -405,7 +405,11 @@ public:
     // after a bad view (renewed for the next query) or a bad row. An empty
     // table name means the current collection or project.
     int query(const wxString& sql, wxSQLite3Table& tabel);
-    int query(const wxString& sql, KomponentLijst& lijst, const wxString& verzamelingNaam);
+    // geenAfbeelding, when given, gets one mark per record read, from the
+    // view's presence columns: bit 0 no item picture, bit 1 no bar-code
+    // picture stored (the grid then draws the placeholder without asking).
+    int query(const wxString& sql, KomponentLijst& lijst, const wxString& verzamelingNaam,
+              std::vector<uint8_t>* geenAfbeelding = nullptr);
     int query(const wxString& sql, ProjektOnderdeelLijst& lijst, const wxString& projektNaam);
 
     // ---- Item look-ups, the execution log and the limiting items.

@@ -83,7 +83,8 @@ int MorvikApplikatie::openQuery(const wxString& sql, wxSQLite3ResultSet& rijen)
     }
 }
 
-int MorvikApplikatie::query(const wxString& sql, KomponentLijst& lijst, const wxString& verzamelingNaam)
+int MorvikApplikatie::query(const wxString& sql, KomponentLijst& lijst, const wxString& verzamelingNaam,
+                             std::vector<uint8_t>* geenAfbeelding)
 {
     // The grid reads whole collections through here after every keystroke:
     // the rows are stepped straight from SQLite's own statement and each
@@ -113,6 +114,8 @@ int MorvikApplikatie::query(const wxString& sql, KomponentLijst& lijst, const wx
     if (stap == SQLITE_DONE)
     {
         lijst.Clear();
+        if (geenAfbeelding)
+            geenAfbeelding->clear();
         return 0;
     }
     const int aantalKolommen = sqlite3_column_count(st);
@@ -133,6 +136,8 @@ int MorvikApplikatie::query(const wxString& sql, KomponentLijst& lijst, const wx
             komponentenKolomIndex.clear();
             zetStatus(2);
             lijst.Clear();
+            if (geenAfbeelding)
+                geenAfbeelding->clear();
             return 2;
         }
     }
@@ -172,6 +177,26 @@ int MorvikApplikatie::query(const wxString& sql, KomponentLijst& lijst, const wx
         }
         return vorig.datum;
     };
+    // The view says per row whether a picture is stored at all, so that a
+    // row without one never has to be asked about it.
+    int afbeeldingKolom = -1, streepjesKolom = -1;
+    if (geenAfbeelding)
+    {
+        geenAfbeelding->clear();
+        const int a = kompZichtKolommen.Index(wxS("afbeeldingAanwezig"), true);
+        const int b = kompZichtKolommen.Index(wxS("streepjesAfbeeldingAanwezig"), true);
+        if (a != wxNOT_FOUND && b != wxNOT_FOUND && static_cast<size_t>(b) < k.size() && static_cast<size_t>(a) < k.size())
+        {
+            afbeeldingKolom = k[static_cast<size_t>(a)];
+            streepjesKolom = k[static_cast<size_t>(b)];
+        }
+    }
+    // Only a stored 0 says "none"; anything else is asked when painted.
+    auto geen = [st](int positie, uint8_t bit) -> uint8_t {
+        return positie >= 0 && sqlite3_column_type(st, positie) == SQLITE_INTEGER && sqlite3_column_int64(st, positie) == 0
+                   ? bit
+                   : 0;
+    };
     // The records go, the room for their pointers stays for the new rows.
     lijst.Empty();
     int resultaat = 0;
@@ -205,6 +230,8 @@ int MorvikApplikatie::query(const wxString& sql, KomponentLijst& lijst, const wx
                 stukken[i] = {velden[i], bytes, static_cast<size_t>(sqlite3_column_bytes(st, k[i]))};
             }
             KompakteTekst::vulSamen(stukken, 7);
+            if (geenAfbeelding)
+                geenAfbeelding->push_back(geen(afbeeldingKolom, 1) | geen(streepjesKolom, 2));
             lijst.Add(komponent.release());
         }
         catch (const wxSQLite3Exception& fout)

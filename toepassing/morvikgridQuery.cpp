@@ -55,8 +55,12 @@ void MorvikGridBasis::voerQueryUit(const wxString& waar, bool web, bool filter)
     int resultaat;
     if (modus == 0)
     {
-        KomponentLijst& doel = web ? webKomponentRijen : komponentRijen;
-        resultaat = applikatie->query(sql, doel, wxEmptyString);
+        // The shown rows come with their "none stored" marks, read from the
+        // view in the same pass.
+        if (web)
+            resultaat = applikatie->query(sql, webKomponentRijen, wxEmptyString);
+        else
+            resultaat = applikatie->query(sql, komponentRijen, wxEmptyString, &geenAfbeelding);
     }
     else
     {
@@ -67,9 +71,10 @@ void MorvikGridBasis::voerQueryUit(const wxString& waar, bool web, bool filter)
     if (!web)
     {
         // Whatever the outcome, the records may be new: cached pictures and
-        // "none stored" marks belong to the old rows.
+        // marks not read with these rows belong to the old ones.
         vergeetAfbeeldingen();
-        geenAfbeelding.assign(aantalInModus(), 0);
+        if (modus != 0 || resultaat != 0 || geenAfbeelding.size() != aantalInModus())
+            geenAfbeelding.assign(aantalInModus(), 0);
     }
     if (resultaat != 0)
     {

@@ -230,6 +230,8 @@ TEST_F(GridTest, opgeslagenAfbeeldingAlsThumbnailEnBegrensdeCache)
     wxImage beeld(400, 200);
     beeld.SetRGB(wxRect(0, 0, 400, 200), 200, 30, 30);
     ASSERT_EQ(app.veranderAfbeelding(k, 0, beeld, 1), 0);
+    // The load found no picture for the row: storing one tells the grid.
+    tabel->wisAfbeelding(0, 2);
     const wxImage* thumbnail = tabel->haalAfbeeldingOp(0, 2);
     ASSERT_NE(thumbnail, nullptr);
     EXPECT_NE(thumbnail, &MorvikGridBasis::geefPlaatsVervanger(2));

@@ -223,3 +223,78 @@ TEST_F(GridRenderersTest, WeinigVolledigeDecoderingenPerTekenBeurt)
     for (int i = 0; i < 6; ++i)
         EXPECT_NE(nullptr, tabel->haalAfbeeldingOp(rij(("X" + std::to_string(i)).c_str()), 3)) << i;
 }
+
+namespace
+{
+    // Counts the paints of one window.
+    class VerfTeller : public wxEventFilter
+    {
+    public:
+        explicit VerfTeller(wxWindow* venster) : venster(venster) { wxEvtHandler::AddFilter(this); }
+        ~VerfTeller() override { wxEvtHandler::RemoveFilter(this); }
+        int FilterEvent(wxEvent& event) override
+        {
+            if (event.GetEventType() == wxEVT_PAINT && event.GetEventObject() == venster)
+                ++aantal;
+            return Event_Skip;
+        }
+        int aantal = 0;
+
+    private:
+        wxWindow* venster;
+    };
+}
+
+TEST_F(GridRenderersTest, RijenZonderPlaatjeVragenNietsBijHetTekenen)
+{
+    // Only R10 and O'Neil have neither picture: their first paint after the
+    // load, with the work it queues, runs no statement at all.
+    tabel->zetAfbeeldingFilter(1);
+    tabel->zetStreepjesAfbeeldingFilter(1);
+    toonDelen();
+    tabel->query();
+    ASSERT_EQ(namen(), (LezersProef::Teksten{"O'Neil", "R10"}));
+    MorvikTest::verwerkEvents(50);
+    tabel->query();
+    {
+        StatementTeller teller(app.GetDatabaseHandle());
+        VerfTeller verven(grid->GetGridWindow());
+        grid->Update();
+        MorvikTest::verwerkEvents(50);
+        ASSERT_GT(verven.aantal, 0);
+        for (int r = 0; r < 2; ++r)
+        {
+            EXPECT_EQ(tabel->haalAfbeeldingOp(r, 2, true), &MorvikGridBasis::geefPlaatsVervanger(2));
+            EXPECT_EQ(tabel->haalAfbeeldingOp(r, 3, true), &MorvikGridBasis::geefPlaatsVervanger(3));
+        }
+        EXPECT_EQ(teller.aantal, 0);
+    }
+
+    // The whole collection: a row with a picture of one kind still gets its
+    // thumbnail, and only for that kind.
+    tabel->zetAfbeeldingFilter(0);
+    tabel->zetStreepjesAfbeeldingFilter(0);
+    tabel->query(wxEmptyString);
+    {
+        StatementTeller teller(app.GetDatabaseHandle());
+        EXPECT_EQ(tabel->haalAfbeeldingOp(rij("R1"), 3), &MorvikGridBasis::geefPlaatsVervanger(3));
+        EXPECT_EQ(tabel->haalAfbeeldingOp(rij("C5"), 2), &MorvikGridBasis::geefPlaatsVervanger(2));
+        EXPECT_EQ(teller.aantal, 0);
+    }
+    const wxImage* duim = tabel->haalAfbeeldingOp(rij("R1"), 2);
+    ASSERT_NE(duim, nullptr);
+    EXPECT_EQ(*wxRED, pixel(*duim, 50, 50));
+    const wxImage* streep = tabel->haalAfbeeldingOp(rij("C5"), 3);
+    ASSERT_NE(streep, nullptr);
+    EXPECT_NE(streep, &MorvikGridBasis::geefPlaatsVervanger(3));
+
+    // A picture stored after the load shows once its row is told, as the
+    // program does after storing one.
+    Komponent k;
+    tabel->geefKomponent(k, rij("R10"));
+    ASSERT_EQ(app.veranderAfbeelding(k, 0, effen(120, 90, *wxGREEN), 1), 0);
+    tabel->wisAfbeelding(rij("R10"), 2);
+    duim = tabel->haalAfbeeldingOp(rij("R10"), 2);
+    ASSERT_NE(duim, nullptr);
+    EXPECT_EQ(*wxGREEN, pixel(*duim, 50, 50));
+}
