@@ -1,0 +1,28 @@
+#ifndef MORVIKAFBEELDINGBESTAND_H
+#define MORVIKAFBEELDINGBESTAND_H
+
+// Picture files as the dialogs that hold a picture open and save them: the
+// two shared file filters and the bounded loader every picture file goes
+// through before it is decoded.
+
+#include <wx/image.h>
+#include <wx/string.h>
+
+namespace MorvikAfbeeldingBestand
+{
+    // "Image files (...)" with its six extensions, then "All files (*.*)".
+    // GTK matches patterns by case, so each extension is given in both.
+    const wxString& afbeeldingenOpenFilter();
+    // PNG, JPEG (jpg and jpeg), TGA and TIFF, one entry each.
+    const wxString& afbeeldingenOpslaanFilter();
+    // The extension of an entry of the save filter ("png", "jpg", ...).
+    wxString opslaanExtensie(int filterIndex);
+
+    // Loads a picture file with format detection, after checking its size
+    // and pixel count (DesktopBeeldGrens). 0 loaded; 1 too large (an
+    // error was reported); 2 no usable picture (nothing reported). A
+    // picture without a type gets PNG.
+    int laad(const wxString& pad, wxImage& afbeelding, const char* herkomst);
+}
+
+#endif
