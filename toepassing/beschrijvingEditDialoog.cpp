@@ -64,15 +64,14 @@ void BeschrijvingEditDialoog::CreateControls()
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     paneel->SetSizer(sizer);
 
-    kopTekst = new wxStaticText(paneel, ID_KOP, _("Item name for description"), wxDefaultPosition, wxDefaultSize,
-                                wxST_NO_AUTORESIZE);
+    kopTekst = new wxStaticText(paneel, ID_KOP, _("Item name for description"));
     wxFont kopFont = kopTekst->GetFont();
     kopFont.SetPointSize(kopFont.GetPointSize() + 4);
     kopFont.SetStyle(wxFONTSTYLE_ITALIC);
     kopTekst->SetFont(kopFont);
     sizer->Add(kopTekst, 0, wxEXPAND | wxALL, 5);
 
-    sizer->Add(new wxStaticLine(paneel, wxID_STATIC), 0, wxEXPAND | wxLEFT | wxRIGHT, 5);
+    sizer->Add(new wxStaticLine(paneel, wxID_STATIC), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
 
     // wxTE_RICH has no meaning on GTK; the plain multi-line field keeps
     // every character the caller gave.
@@ -98,8 +97,18 @@ bool BeschrijvingEditDialoog::TransferDataToWindow()
     // A heading may be long ("Edit ... field\nfor item ..."): the dialog
     // grows with it, but stays within the screen it was built for.
     kopTekst->Wrap(700);
+    kopTekst->InvalidateBestSize();
     getoondeTekst = tekstVeld->GetValue();
     gewijzigd = false;
+    if (GetSizer())
+    {
+        // Grow to the heading, never shrink below what the caller asked.
+        const wxSize gevraagd = GetSize();
+        GetSizer()->SetSizeHints(this);
+        wxSize grootte = GetSize();
+        grootte.IncTo(gevraagd);
+        SetSize(grootte);
+    }
     Layout();
     return gedaan;
 }

@@ -327,7 +327,7 @@ void BewerkVasteWaardeDialoog::OnOpenClick(wxCommandEvent&)
                       wxDefaultPosition, wxDefaultSize, wxS("filedlg"));
     if (kies.ShowModal() != wxID_OK)
         return;
-    const wxString pad = kies.GetPath();
+    const wxString pad = MorvikAfbeeldingBestand::gekozenBestand(kies).GetFullPath();
     wxImage afbeelding;
     const int gelezen = MorvikAfbeeldingBestand::laad(pad, afbeelding, herkomst);
     if (gelezen != 0)
@@ -362,7 +362,7 @@ void BewerkVasteWaardeDialoog::OnSaveasClick(wxCommandEvent&)
     if (kies.ShowModal() != wxID_OK)
         return;
     // GTK adds no extension: a name typed without one gets the filter's.
-    wxFileName bestand(kies.GetPath());
+    wxFileName bestand = MorvikAfbeeldingBestand::gekozenBestand(kies);
     if (!bestand.HasExt())
         bestand.SetExt(MorvikAfbeeldingBestand::opslaanExtensie(kies.GetFilterIndex()));
 

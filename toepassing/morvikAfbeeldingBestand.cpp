@@ -4,6 +4,7 @@
 #include "desktopFunkties.h"
 #include "desktopLog.h"
 
+#include <wx/filedlg.h>
 #include <wx/intl.h>
 #include <wx/log.h>
 
@@ -36,6 +37,14 @@ namespace MorvikAfbeeldingBestand
         if (filterIndex < 0 || filterIndex >= static_cast<int>(sizeof opslaanExtensies / sizeof opslaanExtensies[0]))
             filterIndex = 0;
         return wxString::FromAscii(opslaanExtensies[filterIndex]);
+    }
+
+    wxFileName gekozenBestand(const wxFileDialog& dialoog)
+    {
+        const wxString pad = dialoog.GetPath();
+        if (pad.empty())
+            return wxFileName(dialoog.GetDirectory(), dialoog.GetFilename());
+        return wxFileName(pad);
     }
 
     int laad(const wxString& pad, wxImage& afbeelding, const char* herkomst)

@@ -5,8 +5,11 @@
 // two shared file filters and the bounded loader every picture file goes
 // through before it is decoded.
 
+#include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/string.h>
+
+class wxFileDialog;
 
 namespace MorvikAfbeeldingBestand
 {
@@ -17,6 +20,11 @@ namespace MorvikAfbeeldingBestand
     const wxString& afbeeldingenOpslaanFilter();
     // The extension of an entry of the save filter ("png", "jpg", ...).
     wxString opslaanExtensie(int filterIndex);
+
+    // The file a file dialog was answered with. GTK reports no path for a
+    // dialog answered without being shown (a test's answer); its folder and
+    // name are kept all the same.
+    wxFileName gekozenBestand(const wxFileDialog& dialoog);
 
     // Loads a picture file with format detection, after checking its size
     // and pixel count (DesktopBeeldGrens). 0 loaded; 1 too large (an

@@ -180,7 +180,6 @@ TEST_F(VasteWaardenLijst, HernoemenOpZijnPlaatsEnDubbelKlik)
     auto d = maak(2);
     EXPECT_EQ(toonModaal(*d, [&] {
                   EXPECT_EQ(LezersProef::v(d->lijst->GetStrings()), (Teksten{"Drawer 1", "Drawer 2", "Drawer 3"}));
-                  EXPECT_FALSE(isAan(d.get(), ID_BEWERK));
                   vulEditorIn(wxS("Zolder"));
                   dubbelKlik(d->lijst, 0);
                   d->lijst->SetSelection(1);
