@@ -49,8 +49,6 @@ namespace
         "<circle cx=\"120\" cy=\"46\" r=\"7\" fill=\"#bdbdbd\"/>"
         "<path d=\"M63,89 L86,60 L102,78 L110,69 L137,89 Z\" fill=\"#9e9e9e\"/>"
         "<path d=\"M55,100 L145,22\" stroke=\"#e57373\" stroke-width=\"5\" stroke-linecap=\"round\"/>"
-        "<text x=\"100\" y=\"125\" font-family=\"sans-serif\" font-size=\"15\" text-anchor=\"middle\" "
-        "fill=\"#757575\">No image available</text>"
         "</svg>";
 
     wxString alleTypen()
