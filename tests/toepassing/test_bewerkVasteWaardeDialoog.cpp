@@ -5,7 +5,7 @@
 
 #include "logvanger.h"
 #include "morvikVensterHaak.h"
-#include "vasteWaardenProef.h"
+#include "deskriptorDialoogProef.h"
 
 #include <gtest/gtest.h>
 #include <wx/choice.h>
@@ -47,7 +47,7 @@ namespace
     };
 }
 
-class VasteWaardeEditor : public VasteWaardenTest
+class VasteWaardeEditor : public DeskriptorDialoogTest
 {
 protected:
     std::unique_ptr<ProefEditor> maak(const VasteWaarde& waarde, MorvikVensterHaak* venster = nullptr)

@@ -6,7 +6,7 @@
 
 #include "bewerkVasteWaardeDialoog.h"
 #include "logvanger.h"
-#include "vasteWaardenProef.h"
+#include "deskriptorDialoogProef.h"
 
 #include <gtest/gtest.h>
 #include <wx/listbox.h>
@@ -64,7 +64,7 @@ namespace
     }
 }
 
-class VasteWaardenLijst : public VasteWaardenTest
+class VasteWaardenLijst : public DeskriptorDialoogTest
 {
 protected:
     std::unique_ptr<ProefLijst> maak(int soort)

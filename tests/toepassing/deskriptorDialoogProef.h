@@ -1,5 +1,5 @@
-#ifndef VASTEWAARDENPROEF_H
-#define VASTEWAARDENPROEF_H
+#ifndef DESKRIPTORDIALOOGPROEF_H
+#define DESKRIPTORDIALOOGPROEF_H
 
 // A started database with the fixture's descriptors and a plain frame for
 // the descriptor dialogs, pictures with pixels that tell them apart, and
@@ -12,7 +12,7 @@
 #include <wx/image.h>
 #include <wx/mstream.h>
 
-class VasteWaardenTest : public LezersTest
+class DeskriptorDialoogTest : public LezersTest
 {
 protected:
     void SetUp() override
