@@ -5,6 +5,7 @@
 // window implements it; tests give a small fake, so that each part can be
 // built and tried on a plain frame.
 
+class wxString;
 class wxWindow;
 
 class MorvikVensterHaak
@@ -19,6 +20,12 @@ public:
     virtual void verversGridEnLijsten() = 0;
     // The parent of the dialogs the grid opens.
     virtual wxWindow* geefDialoogOuder() = 0;
+
+    // Links typed by the user (the descriptor editor's Find). Until the
+    // window has its web browser, links are not opened here: 0 says the
+    // browser is not in use, so the commands that would open one stay off.
+    virtual int geefGebruikBrowser() { return 0; }
+    virtual void openLink(const wxString&) {}
 };
 
 #endif

@@ -1,0 +1,152 @@
+#ifndef DIALOOGPROEF_H
+#define DIALOOGPROEF_H
+
+// Driving the descriptor dialogs as a user does: the dialog is shown
+// modally for real and the test's steps run inside its loop; buttons are
+// clicked only when their update rule enables them; nested dialogs of our
+// own are driven the same way, the toolkit's (message box, text entry,
+// file dialog) are answered through wxTEST_DIALOG.
+
+#include "../swexternals/desktop/wx/wxSQLite3/dbDialoogHaak.h"
+#include "guitest.h"
+#include "testomgeving.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/dialog.h>
+#include <wx/filefn.h>
+#include <wx/stattext.h>
+#include <wx/textdlg.h>
+#include <wx/toplevel.h>
+#include <wx/utils.h>
+
+#include <functional>
+#include <string>
+
+namespace DialoogProef
+{
+    // Brings the enabled state of every control up to date, as an idle
+    // pass would.
+    inline void werkBij(wxWindow* venster)
+    {
+        venster->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    }
+
+    inline bool isAan(wxWindow* dialoog, wxWindow* knop)
+    {
+        werkBij(dialoog);
+        return knop && knop->IsEnabled();
+    }
+
+    inline bool isAan(wxWindow* dialoog, int id)
+    {
+        return isAan(dialoog, dialoog->FindWindow(id));
+    }
+
+    // Clicks a button; false (and no click) while it is disabled.
+    inline bool klik(wxWindow* dialoog, wxWindow* knop)
+    {
+        if (!isAan(dialoog, knop))
+            return false;
+        wxCommandEvent klik(wxEVT_BUTTON, knop->GetId());
+        klik.SetEventObject(knop);
+        knop->GetEventHandler()->ProcessEvent(klik);
+        return true;
+    }
+
+    inline bool klik(wxWindow* dialoog, int id)
+    {
+        return klik(dialoog, dialoog->FindWindow(id));
+    }
+
+    // Ends the dialog if the steps left it open, so a failing test never
+    // waits for a click.
+    inline void sluitAlsOpen(wxDialog& dialoog)
+    {
+        if (dialoog.IsModal())
+        {
+            ADD_FAILURE() << "the dialog was still open after the test's steps";
+            dialoog.EndModal(wxID_ABORT);
+        }
+    }
+
+    // Shows the dialog modally and runs the steps inside its loop; the
+    // steps end it as the user would. Returns the modal result.
+    inline int toonModaal(wxDialog& dialoog, std::function<void()> stappen)
+    {
+        wxTheApp->CallAfter([&dialoog, stappen] {
+            MorvikTest::verwerkEvents(20);
+            stappen();
+            sluitAlsOpen(dialoog);
+        });
+        return dialoog.ShowModal();
+    }
+
+    // The steps for the next modal dialog of type T that what follows
+    // opens (call it right before the click that opens it).
+    template <typename T>
+    void bijVolgendeDialoog(std::function<void(T&)> stappen)
+    {
+        wxTheApp->CallAfter([stappen] {
+            T* gevonden = nullptr;
+            for (wxWindow* venster : wxTopLevelWindows)
+                if (auto* dialoog = dynamic_cast<T*>(venster); dialoog && dialoog->IsModal())
+                    gevonden = dialoog;
+            if (!gevonden)
+            {
+                ADD_FAILURE() << "the expected dialog did not open";
+                return;
+            }
+            MorvikTest::verwerkEvents(20);
+            stappen(*gevonden);
+            sluitAlsOpen(*gevonden);
+        });
+    }
+
+    // Saves a screenshot in the test home and, when MORVIK_SCHERMAFDRUK_MAP
+    // is set, a copy there for looking at after the run.
+    inline wxString schermafdruk(wxWindow* venster, const wxString& naam)
+    {
+        venster->Layout();
+        venster->Refresh();
+        venster->Update();
+        MorvikTest::verwerkEvents(150);
+        const wxString pad = wxString::FromUTF8(MorvikTest::nieuweMap("schermafdrukken")) + "/" + naam;
+        if (!MorvikTest::bewaarSchermafdruk(venster, pad))
+            return wxString();
+        wxString map;
+        if (wxGetEnv(wxS("MORVIK_SCHERMAFDRUK_MAP"), &map) && !map.empty())
+            wxCopyFile(pad, map + "/" + naam);
+        return pad;
+    }
+}
+
+// A text entry dialog answered with a text; remembers its caption.
+class TypTekst : public wxExpectModalBase<wxTextEntryDialog, TypTekst>
+{
+public:
+    explicit TypTekst(const wxString& tekst, int antwoord = wxID_OK, wxString* titel = nullptr,
+                      wxString* voorgesteld = nullptr)
+        : tekst(tekst), antwoord(antwoord), titel(titel), voorgesteld(voorgesteld)
+    {
+    }
+
+protected:
+    int OnInvoked(wxTextEntryDialog* dialoog) const override
+    {
+        if (titel)
+            *titel = dialoog->GetTitle();
+        if (voorgesteld)
+            *voorgesteld = dialoog->GetValue();
+        dialoog->SetValue(tekst);
+        return antwoord;
+    }
+
+private:
+    wxString tekst;
+    int antwoord;
+    wxString* titel;
+    wxString* voorgesteld;
+};
+
+#endif

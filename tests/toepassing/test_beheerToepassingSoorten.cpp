@@ -1,0 +1,300 @@
+// The collection-type manager on a plain frame: the user's types A and C
+// (C used by a collection), edited, applied, deleted, inside the save point
+// the menu command opens around it.
+
+#include "beheerToepassingSoorten.h"
+
+#include "dialoogProef.h"
+#include "lezersProef.h"
+#include "logvanger.h"
+
+#include <gtest/gtest.h>
+#include <wx/checkbox.h>
+#include <wx/frame.h>
+#include <wx/listbox.h>
+#include <wx/textctrl.h>
+
+#include <memory>
+
+using namespace DialoogProef;
+using LezersProef::Teksten;
+using LezersProef::v;
+using LezersProef::w;
+
+namespace
+{
+    class ProefBeheer : public BeheerToepassingSoorten
+    {
+    public:
+        using BeheerToepassingSoorten::BeheerToepassingSoorten;
+        using BeheerToepassingSoorten::applyKnop;
+        using BeheerToepassingSoorten::autoVakje;
+        using BeheerToepassingSoorten::soortLijst;
+        using BeheerToepassingSoorten::velden;
+        using BeheerToepassingSoorten::verzamelingenLijst;
+        using BeheerToepassingSoorten::NAAM;
+        using BeheerToepassingSoorten::BESCHRIJVING;
+        using BeheerToepassingSoorten::NAAM_VELD;
+        using BeheerToepassingSoorten::NUMMER_VELD;
+    };
+
+    ToepassingSoort soort(const char* naam, const char* voorvoegsel)
+    {
+        wxArrayString velden;
+        for (const char* veld : {"Name", "Form", "Maker", "Place", "Number"})
+            velden.Add(w(voorvoegsel) + wxS(" ") + w(veld));
+        return ToepassingSoort(w(naam), velden, w(voorvoegsel) + wxS(" things"));
+    }
+
+    const wxString SAVEPOINT = wxS("ToepassingSoortenBewerking");
+}
+
+class SoortenBeheer : public LezersTest
+{
+protected:
+    void SetUp() override
+    {
+        LezersTest::SetUp();
+        ASSERT_EQ(app.voegToeToepassingSoort(1, soort("A", "a"), 1), 0);
+        ASSERT_EQ(app.voegToeToepassingSoort(1, soort("C", "c"), 1), 0);
+        ASSERT_EQ(app.geefToepassingSoortIdVanNaam(wxS("C")), 26);
+        verzameling(1, "Boeken", 26);
+        app.commitTransaktie();
+        zetAuto(false);
+        frame = new wxFrame(nullptr, wxID_ANY, wxS("proef"), wxDefaultPosition, wxSize(800, 600));
+        frame->Show();
+    }
+
+    void TearDown() override
+    {
+        frame->Destroy();
+        MorvikTest::verwerkEvents(20);
+        LezersTest::TearDown();
+    }
+
+    std::unique_ptr<ProefBeheer> maak()
+    {
+        return std::make_unique<ProefBeheer>(frame, &app, 10000, wxS("Manage custom collection types"));
+    }
+
+    void zetAuto(bool aan)
+    {
+        app.geefConfig()->SetPath(wxS("/Operationeel"));
+        app.geefConfig()->Write(wxS("AutoUpdateGebruikerToepassingSoorten"), aan);
+    }
+
+    bool leesAuto()
+    {
+        bool aan = false;
+        app.geefConfig()->SetPath(wxS("/Operationeel"));
+        app.geefConfig()->Read(wxS("AutoUpdateGebruikerToepassingSoorten"), &aan, false);
+        return aan;
+    }
+
+    // A click on an entry of the type list, as the list box reports it.
+    static void kies(ProefBeheer& d, const wxString& naam)
+    {
+        const int index = d.soortLijst->FindString(naam, true);
+        ASSERT_NE(index, wxNOT_FOUND) << naam;
+        d.soortLijst->SetSelection(index);
+        wxCommandEvent klik(wxEVT_LISTBOX, d.soortLijst->GetId());
+        klik.SetEventObject(d.soortLijst);
+        klik.SetInt(index);
+        d.soortLijst->GetEventHandler()->ProcessEvent(klik);
+    }
+
+    static void vulIn(ProefBeheer& d, const ToepassingSoort& s)
+    {
+        d.velden[ProefBeheer::NAAM]->SetValue(s.naam);
+        d.velden[ProefBeheer::BESCHRIJVING]->SetValue(s.beschrijving);
+        for (int i = 0; i < 5; ++i)
+            d.velden[ProefBeheer::NAAM_VELD + i]->SetValue(s.veldNamen[i]);
+    }
+
+    Teksten gebruikerSoorten()
+    {
+        return rijen(wxS("select naam, vastetabel0, beschrijving from gebruikerToepassingSoorten order by naam"));
+    }
+
+    wxFrame* frame = nullptr;
+};
+
+TEST_F(SoortenBeheer, NieuwMetAutoEnDanEenAndereKiezen)
+{
+    auto d = maak();
+    EXPECT_EQ(toonModaal(*d, [&] {
+                  EXPECT_EQ(v(d->soortLijst->GetStrings()), (Teksten{"A", "C"}));
+                  EXPECT_EQ(d->soortLijst->GetSelection(), 0);
+                  EXPECT_EQ(d->velden[ProefBeheer::NAAM]->GetValue(), "A");
+                  EXPECT_FALSE(isAan(d.get(), d->applyKnop));
+
+                  EXPECT_TRUE(klik(d.get(), wxID_NEW));
+                  EXPECT_FALSE(isAan(d.get(), wxID_NEW));
+                  EXPECT_EQ(d->soortLijst->GetStringSelection(), "< new collection type >");
+                  EXPECT_EQ(d->velden[ProefBeheer::NAAM]->GetValue(), "");
+                  vulIn(*d, soort("B", "b"));
+                  EXPECT_TRUE(isAan(d.get(), d->applyKnop));
+                  d->autoVakje->SetValue(true);
+                  // Auto: applied without a question.
+                  GEEN_DIALOOG(kies(*d, wxS("C")));
+                  EXPECT_EQ(v(d->soortLijst->GetStrings()), (Teksten{"A", "B", "C"}));
+                  EXPECT_EQ(d->soortLijst->GetStringSelection(), "C");
+                  EXPECT_EQ(d->velden[ProefBeheer::NAAM]->GetValue(), "C");
+                  EXPECT_EQ(d->velden[ProefBeheer::NAAM_VELD]->GetValue(), "c Name");
+                  EXPECT_EQ(v(d->verzamelingenLijst->GetStrings()), Teksten{"Boeken"});
+                  EXPECT_TRUE(isAan(d.get(), wxID_NEW));
+                  EXPECT_FALSE(isAan(d.get(), wxID_DELETE));
+                  EXPECT_FALSE(isAan(d.get(), d->applyKnop));
+                  EXPECT_TRUE(klik(d.get(), wxID_CANCEL));
+              }),
+              wxID_CANCEL);
+    // Without the command's save point the work stays in the open transaction.
+    EXPECT_EQ(gebruikerSoorten(), (Teksten{"A|a Name|a things", "B|b Name|b things", "C|c Name|c things"}));
+    EXPECT_EQ(getal(wxS("select id from gebruikerToepassingSoorten where naam=='B'")), 27);
+    // Stored when the dialog went, Cancel or not.
+    d.reset();
+    EXPECT_TRUE(leesAuto());
+    auto opnieuw = maak();
+    EXPECT_TRUE(opnieuw->autoVakje->GetValue());
+}
+
+TEST_F(SoortenBeheer, VerwijderenNeemtDeGekozenSoortNooitEenGebruikte)
+{
+    auto d = maak();
+    LogVanger log;
+    toonModaal(*d, [&] {
+        kies(*d, wxS("C"));
+        EXPECT_FALSE(isAan(d.get(), wxID_DELETE));
+        kies(*d, wxS("A"));
+        EXPECT_TRUE(isAan(d.get(), wxID_DELETE));
+        // The name field names the used type; the selected one goes.
+        d->velden[ProefBeheer::NAAM]->SetValue(wxS("C"));
+        EXPECT_TRUE(klik(d.get(), wxID_DELETE));
+        EXPECT_EQ(v(d->soortLijst->GetStrings()), Teksten{"C"});
+        EXPECT_EQ(d->soortLijst->GetSelection(), wxNOT_FOUND);
+        EXPECT_EQ(d->velden[ProefBeheer::NAAM]->GetValue(), "");
+        EXPECT_FALSE(isAan(d.get(), wxID_DELETE));
+        EXPECT_FALSE(isAan(d.get(), d->applyKnop));
+        EXPECT_TRUE(klik(d.get(), wxID_OK));
+    });
+    EXPECT_EQ(gebruikerSoorten(), Teksten{"C|c Name|c things"});
+    EXPECT_EQ(log.aantal(wxLOG_Error), 0u) << log.alles();
+}
+
+TEST_F(SoortenBeheer, BinnenHetSavepointVanHetCommando)
+{
+    const Teksten ervoor = rijen(wxS("select * from gebruikerToepassingSoorten order by id"));
+    for (int antwoord : {wxID_CANCEL, wxID_OK})
+    {
+        SCOPED_TRACE(antwoord);
+        app.zetSavepoint(1, wxEmptyString);
+        ASSERT_EQ(app.zetSavepoint(1, SAVEPOINT), 0);
+        auto d = maak();
+        const int resultaat = toonModaal(*d, [&] {
+            EXPECT_TRUE(klik(d.get(), wxID_NEW));
+            vulIn(*d, soort("B", "b"));
+            EXPECT_TRUE(klik(d.get(), d->applyKnop));
+            kies(*d, wxS("A"));
+            d->velden[ProefBeheer::NAAM_VELD]->SetValue(wxS("changed"));
+            EXPECT_TRUE(klik(d.get(), d->applyKnop));
+            // Apply leaves no selection; Delete takes the chosen type.
+            EXPECT_FALSE(isAan(d.get(), wxID_DELETE));
+            kies(*d, wxS("A"));
+            EXPECT_EQ(d->velden[ProefBeheer::NAAM_VELD]->GetValue(), "changed");
+            EXPECT_TRUE(klik(d.get(), wxID_DELETE));
+            EXPECT_TRUE(klik(d.get(), antwoord));
+        });
+        EXPECT_EQ(resultaat, antwoord);
+        if (resultaat != wxID_OK)
+        {
+            EXPECT_EQ(app.rollbackSavepoint(SAVEPOINT), 0);
+        }
+        EXPECT_EQ(app.zetSavepoint(0, SAVEPOINT), 0);
+        app.zetSavepoint(1, wxEmptyString);
+        if (antwoord == wxID_CANCEL)
+        {
+            EXPECT_EQ(rijen(wxS("select * from gebruikerToepassingSoorten order by id")), ervoor);
+        }
+        else
+        {
+            EXPECT_EQ(gebruikerSoorten(), (Teksten{"B|b Name|b things", "C|c Name|c things"}));
+        }
+    }
+}
+
+TEST_F(SoortenBeheer, AndereKiezenMetOnvolledigeOfGewijzigdeVelden)
+{
+    auto d = maak();
+    const Teksten ervoor = gebruikerSoorten();
+    toonModaal(*d, [&] {
+        // An empty field: no question, the edits are dropped.
+        d->velden[ProefBeheer::BESCHRIJVING]->SetValue(wxS("lost"));
+        d->velden[ProefBeheer::NUMMER_VELD]->Clear();
+        GEEN_DIALOOG(kies(*d, wxS("C")));
+        EXPECT_EQ(d->velden[ProefBeheer::NAAM]->GetValue(), "C");
+        EXPECT_EQ(gebruikerSoorten(), ervoor);
+
+        // Complete: the question names the type and its name caption; No drops.
+        d->velden[ProefBeheer::BESCHRIJVING]->SetValue(wxS("not kept"));
+        wxString vraag;
+        wxTEST_DIALOG(kies(*d, wxS("A")), BeantwoordBericht(wxID_NO, &vraag));
+        EXPECT_TRUE(vraag.Contains(wxS("The description was changed for \"C\"  [c Name] "))) << vraag;
+        EXPECT_EQ(d->velden[ProefBeheer::NAAM]->GetValue(), "A");
+        EXPECT_EQ(gebruikerSoorten(), ervoor);
+
+        // Yes applies, and the chosen type is shown.
+        d->velden[ProefBeheer::BESCHRIJVING]->SetValue(wxS("kept"));
+        wxTEST_DIALOG(kies(*d, wxS("C")), BeantwoordBericht(wxID_YES));
+        EXPECT_EQ(d->soortLijst->GetStringSelection(), "C");
+        EXPECT_EQ(d->velden[ProefBeheer::NAAM]->GetValue(), "C");
+        EXPECT_TRUE(klik(d.get(), wxID_CANCEL));
+    });
+    EXPECT_EQ(tekst(wxS("select beschrijving from gebruikerToepassingSoorten where naam=='A'")), "kept");
+}
+
+TEST_F(SoortenBeheer, OpgeslagenNamenOokMetVertaling)
+{
+    // A catalogue that happens to translate a user's type name.
+    TijdelijkeVertaling vertaling(TijdelijkeVertaling::Paren{{"A", "Anders"}});
+    auto d = maak();
+    toonModaal(*d, [&] {
+        EXPECT_EQ(v(d->soortLijst->GetStrings()), (Teksten{"A", "C"}));
+        EXPECT_EQ(d->velden[ProefBeheer::NAAM]->GetValue(), "A");
+        for (const char* onderschrift : {"first", "second"})
+        {
+            d->velden[ProefBeheer::NAAM_VELD]->SetValue(w(onderschrift));
+            EXPECT_TRUE(klik(d.get(), d->applyKnop));
+            EXPECT_EQ(v(d->soortLijst->GetStrings()), (Teksten{"A", "C"}));
+        }
+        // OK applies what is still pending.
+        d->velden[ProefBeheer::NAAM_VELD]->SetValue(wxS("third"));
+        EXPECT_TRUE(klik(d.get(), wxID_OK));
+    });
+    EXPECT_EQ(gebruikerSoorten(), (Teksten{"A|third|a things", "C|c Name|c things"}));
+}
+
+TEST_F(SoortenBeheer, OkNaNieuwZonderNaamVoegtNietsToe)
+{
+    auto d = maak();
+    EXPECT_EQ(toonModaal(*d, [&] {
+                  EXPECT_TRUE(klik(d.get(), wxID_NEW));
+                  EXPECT_TRUE(klik(d.get(), wxID_OK));
+              }),
+              wxID_OK);
+    EXPECT_EQ(gebruikerSoorten(), (Teksten{"A|a Name|a things", "C|c Name|c things"}));
+}
+
+TEST_F(SoortenBeheer, Schermafdruk)
+{
+    auto d = maak();
+    toonModaal(*d, [&] {
+        kies(*d, wxS("C"));
+        EXPECT_FALSE(isAan(d.get(), d->applyKnop));
+        EXPECT_LE(d->GetSize().x, 800);
+        EXPECT_LE(d->GetSize().y, 600);
+        EXPECT_FALSE(schermafdruk(d.get(), wxS("beheerToepassingSoorten.png")).empty());
+        d->velden[ProefBeheer::BESCHRIJVING]->AppendText(wxS(" and more"));
+        EXPECT_TRUE(isAan(d.get(), d->applyKnop));
+        klik(d.get(), wxID_CANCEL);
+    });
+}
