@@ -37,6 +37,16 @@ namespace
     // In the order of the save filter's entries.
     const char* const BEWAAR_EXTENSIES[] = {"png", "jpg", "jpeg", "tga", "tiff"};
 
+    // GTK reports no path for a dialog answered without being shown; its
+    // folder and name are kept all the same.
+    wxString gekozenPad(const wxFileDialog& kiezer)
+    {
+        const wxString pad = kiezer.GetPath();
+        if (!pad.empty())
+            return pad;
+        return wxFileName(kiezer.GetDirectory(), kiezer.GetFilename()).GetFullPath();
+    }
+
     wxString echtPad(const wxString& pad)
     {
         char* echt = realpath(pad.fn_str(), nullptr);
@@ -217,7 +227,7 @@ void MorvikAfbeeldingVeld::open()
                         wxS("filedlg"));
     if (kiezer.ShowModal() != wxID_OK)
         return;
-    const wxString pad = kiezer.GetPath();
+    const wxString pad = gekozenPad(kiezer);
     if (padAltijdOnthouden && applikatie)
         applikatie->zetLaatsteDataPad(wxFileName(pad));
     if (!magLaden(pad, herkomst))
@@ -318,7 +328,7 @@ void MorvikAfbeeldingVeld::bewaarAls()
                         wxDefaultPosition, wxDefaultSize, wxS("filedlg"));
     if (kiezer.ShowModal() != wxID_OK)
         return;
-    wxFileName bestand(kiezer.GetPath());
+    wxFileName bestand(gekozenPad(kiezer));
     if (!bestand.HasExt())
     {
         const int index = kiezer.GetFilterIndex();

@@ -130,8 +130,10 @@ void NieuweVerzameling::CreateControls()
 
     // 4: summary.
     label(_("A descriptive summary of the collection"));
+    // Lower than the designed 100 units: with this toolkit's fonts the
+    // dialog would not fit in 600 pixels.
     beschrijvingVeld = new wxTextCtrl(paneel, ID_NIEUWEVERZAMELING_BESCHRIJVING, wxEmptyString, wxDefaultPosition,
-                                      paneel->ConvertDialogToPixels(wxSize(125, 100)), wxTE_MULTILINE);
+                                      paneel->ConvertDialogToPixels(wxSize(125, 60)), wxTE_MULTILINE);
     rooster->Add(beschrijvingVeld, 1, wxGROW | wxALL, rand);
 
     // 5: picture with its buttons.
