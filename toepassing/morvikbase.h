@@ -257,7 +257,7 @@ public:
     int geefVrijeVerzamelingNaam(wxString& tabel, wxString& zicht, const wxString& alias);
     void geefVrijeProjektNaam(wxString& tabel, wxString& zicht, wxString& totaalZicht);
     // Fill in naam and zicht of the record. 0 added; 1 the label is in use,
-    // nothing made; 2 failure.
+    // nothing made; 2 failure (also when the label check failed).
     int voegToeVerzameling(Verzameling& verzameling, int32_t begin);
     int voegToeProjekt(Projekt& projekt, int32_t unies, int32_t begin);
     // maakDatumOok 1 also stores maakDatum. 0 stored, 2 failure.
@@ -398,6 +398,14 @@ public:
     // 0 read; 2 no row or a failure (the outputs keep their values).
     int geefProjektVoorkeuren(int32_t& toonKolommen, int32_t& sorteerKolom, const wxString& naam);
     bool bestaatProjekt(int soort, const wxString& term);
+
+    // ---- Labels in use (morvikbaseLabels.cpp), for the collection and
+    // project dialogs and the add operations: exact, case-sensitive, the
+    // entry with table name eigenNaam (empty: none) left out. 0 free, 1 used
+    // by another entry, 2 the check failed (reported).
+    int zoekVerzamelingLabel(const wxString& label, const wxString& eigenNaam);
+    int zoekProjektLabel(const wxString& label, const wxString& eigenNaam);
+    void meldLabelFout(const wxSQLite3Exception& fout);
     static wxString geefProjektMinEenhedenZichtNaam(const wxString& zicht);
 
     // ---- Queries into records. 0 done; the database layer's code (3 an

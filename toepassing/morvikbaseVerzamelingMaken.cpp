@@ -46,9 +46,10 @@ int MorvikApplikatie::voegToeVerzameling(Verzameling& verzameling, int32_t begin
         return 2;
 
     // A label in use: nothing is made, the caller works with the collection
-    // that has it.
-    if (bestaatVerzameling(1, verzameling.label))
-        return 1;
+    // that has it. A check that failed (reported) makes nothing either.
+    const int gebruik = zoekVerzamelingLabel(verzameling.label, wxEmptyString);
+    if (gebruik != 0)
+        return gebruik;
 
     const int32_t soortId = geefToepassingSoortIdVanNaam(verzameling.soort);
     if (soortId <= 0)
@@ -136,6 +137,11 @@ int MorvikApplikatie::voegToeVerzameling(Verzameling& verzameling, int32_t begin
 
 int MorvikApplikatie::voegToeProjekt(Projekt& projekt, int32_t unies, int32_t begin)
 {
+    // Every by-label choice and delete hits one of two projects with one
+    // label: a used label (1) or a check that failed (2) makes nothing.
+    const int gebruik = zoekProjektLabel(projekt.label, wxEmptyString);
+    if (gebruik != 0)
+        return gebruik;
     wxString tabel, zicht, totaalZicht;
     geefVrijeProjektNaam(tabel, zicht, totaalZicht);
 

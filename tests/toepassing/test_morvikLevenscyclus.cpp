@@ -94,12 +94,12 @@ TEST_F(Levenscyclus, ProjektMakenEnVerwijderenLaatHetSchemaZoalsHetWas)
                   1)
             << objekt;
 
-    // A second project may share the label: it gets its own table.
+    // A second project may not share the label: nothing is made for it.
     Projekt tweede = nieuwProjekt("Bob's amp");
-    ASSERT_EQ(app.voegToeProjekt(tweede, 1, 1), 0);
-    EXPECT_EQ(s(tweede.naam), "projekt1");
+    EXPECT_EQ(app.voegToeProjekt(tweede, 1, 1), 1);
+    EXPECT_TRUE(tweede.naam.empty());
+    EXPECT_EQ(getal(wxS("select count(*) from projekten")), 1);
 
-    ASSERT_EQ(app.verwijderProjekt(w("Bob's amp"), 1), 0) << log.alles();
     ASSERT_EQ(app.verwijderProjekt(w("Bob's amp"), 1), 0) << log.alles();
     EXPECT_EQ(verschil(voor, schema()), "");
     EXPECT_EQ(log.aantal(wxLOG_Error), 0u) << log.alles();
