@@ -2,7 +2,7 @@
 // holds, its values, its refusal while a database is open, a second build,
 // and the books' bar-code pictures read back by a bar-code reader.
 
-#include "../morvikTestApplikatie.h"
+#include "morvikTestApplikatie.h"
 #include "morvikdemo.h"
 #include "morvikdemoIsbn.h"
 
@@ -30,7 +30,8 @@ namespace
     const char* const seeds = "My plant seeds";
     const char* const books = "A book collection";
 
-    class DemoTest : public ::testing::Test
+    // The fixture's file is not used: the demo opens its own database.
+    class DemoTest : public MorvikDBTest
     {
     protected:
         void SetUp() override
@@ -92,8 +93,15 @@ namespace
             return buffer;
         }
 
-        MorvikTestApplikatie& app = morvikApp();
     };
+
+    // A tool run on our own files; its standard output lines.
+    wxArrayString voerUit(const wxString& opdracht, long& code)
+    {
+        wxArrayString uit, fouten;
+        code = wxExecute(opdracht, uit, fouten, wxEXEC_SYNC | wxEXEC_NODISABLE);
+        return uit;
+    }
 
     TEST_F(DemoTest, HoldsThreeCollectionsOf22ItemsAndTwoProjectsOf7Lines)
     {
@@ -255,11 +263,11 @@ namespace
                 EXPECT_EQ(beeld.GetWidth(), beeld.GetHeight());
                 EXPECT_TRUE(beeld.GetWidth() == 28 || beeld.GetWidth() == 30 || beeld.GetWidth() == 42);
                 gelezen = map + "/" + isbn + "-groot.png";
-                const char* const vergroot[] = {"/usr/bin/convert", pad.c_str(), "-filter", "point", "-resize",
-                                                "400%", "-bordercolor", "white", "-border", "16", gelezen.c_str(),
-                                                nullptr};
-                wxArrayString uit, fouten;
-                ASSERT_EQ(wxExecute(vergroot, uit, fouten, wxEXEC_SYNC | wxEXEC_NODISABLE), 0);
+                long code = -1;
+                voerUit(wxS("/usr/bin/convert \"") + pad + wxS("\" -filter point -resize 400% -bordercolor white "
+                                                                "-border 16 \"") + gelezen + wxS("\""),
+                        code);
+                ASSERT_EQ(code, 0);
             }
             else
             {
@@ -267,9 +275,9 @@ namespace
                 EXPECT_GE(beeld.GetWidth(), 270);
                 EXPECT_LE(beeld.GetWidth(), 388);
             }
-            const char* const lees[] = {"/usr/bin/zbarimg", "--raw", "-q", gelezen.c_str(), nullptr};
-            wxArrayString uit, fouten;
-            EXPECT_EQ(wxExecute(lees, uit, fouten, wxEXEC_SYNC | wxEXEC_NODISABLE), 0) << isbn;
+            long code = -1;
+            const wxArrayString uit = voerUit(wxS("/usr/bin/zbarimg --raw -q \"") + gelezen + wxS("\""), code);
+            EXPECT_EQ(code, 0) << isbn;
             ASSERT_FALSE(uit.empty()) << isbn;
             EXPECT_EQ(s(uit[0]), isbn);
         }
