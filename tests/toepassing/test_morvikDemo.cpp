@@ -170,7 +170,8 @@ namespace
         EXPECT_EQ(s(zesde->lokatie), "Sensing SMD box");
         EXPECT_EQ(s(app.geefValutaSymbool(tabel(parts))), "NZ$");
 
-        const Komponent* zaad = vind(items(seeds), "Zinnia Zinderella Peach Blush");
+        const KomponentLijst zaden = items(seeds);
+        const Komponent* zaad = vind(zaden, "Zinnia Zinderella Peach Blush");
         ASSERT_NE(zaad, nullptr);
         EXPECT_EQ(zaad->aantal, 250);
         EXPECT_EQ(s(zaad->maakDatum.FormatISOCombined(' ')), "1983-08-20 00:00:00");

@@ -134,7 +134,8 @@ namespace
         EXPECT_EQ(s(keuze->GetString(2)), "A book collection");
         EXPECT_EQ(s(keuze->GetStringSelection()), "A book collection");
         EXPECT_GE(venster->verpakkingVeld->GetCount(), 1u);
-        EXPECT_NE(venster->fabrikantVeld->FindString(wxS("Honeywell")), wxNOT_FOUND);
+        // The descriptor lists follow the shown collection's type: the books.
+        EXPECT_NE(venster->fabrikantVeld->FindString(wxS("Naval fiction")), wxNOT_FOUND);
         EXPECT_NE(venster->lokatieVeld->FindString(wxS("Therapy collection")), wxNOT_FOUND);
 
         // The grid shows the books.
@@ -171,13 +172,16 @@ namespace
     {
         venster->geefDemo().startHaak = [] { return 2; };
         const std::string veld3 = veld(3);
+        const bool gridGetoond = venster->geefGrid()->IsShown();
+        const int rijen = venster->geefGrid()->GetNumberRows();
         LogVanger log;
         ASSERT_TRUE(kiesMenu(10099));
         EXPECT_EQ(veld(4), "Error starting Morvik with a demo database.");
         EXPECT_EQ(veld(3), veld3);
         EXPECT_TRUE(log.bevat(wxS("Error starting the demonstration.\nPlease terminate the application!")))
             << log.alles();
-        EXPECT_FALSE(venster->geefGrid()->IsShown());
+        EXPECT_EQ(venster->geefGrid()->IsShown(), gridGetoond);
+        EXPECT_EQ(venster->geefGrid()->GetNumberRows(), rijen);
         EXPECT_FALSE(venster->isDatabaseGestart());
         // The memory database that did not start is closed again.
         EXPECT_FALSE(app.isOpen());
