@@ -29,6 +29,7 @@
 //   MorvikVensterDBFilters.cpp      the search filters and their update rules
 //   MorvikVensterDBVoorkeuren.cpp   the preferences: key table, reader, writer
 //   MorvikVensterDBStreepjesKodes.cpp  the bar-code manager window
+//   MorvikVensterDBDemo.cpp         the demonstration-database command
 
 #include "begrensdeWaarde.h"
 #include "lopendGemiddelde.h"
@@ -55,9 +56,11 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class MorvikApplikatie;
+class MorvikDemo;
 class MorvikGridBasis;
 class MorvikStatusBar;
 class ZembrelWxConfig;
@@ -422,6 +425,12 @@ public:
     bool geefInstellingenNietOpslaan() const { return instellingenNietOpslaan; }
     void zetInstellingenNietOpslaan(bool waarde) { instellingenNietOpslaan = waarde; }
 
+    // ==== Demonstration database (MorvikVensterDBDemo.cpp): command 10099
+    // and the window's demo builder, made at its first use.
+    void runDemoDBHandler(wxCommandEvent& event);
+    MorvikDemo& geefDemo();
+    // ==== end of demonstration database
+
 protected:
     // ---- Control creation, in the order of CreateControls.
     void maakHoofdPaneel();
@@ -692,6 +701,11 @@ protected:
     wxPoint geefStreepjesKodeBeheerPositie() const;
     wxPoint streepjesKodeBeheerPositie = wxDefaultPosition;
     // ==== end of bar-code manager
+
+    // ==== Demonstration database: shared_ptr, as the builder's type is
+    // known only where it is made.
+    std::shared_ptr<MorvikDemo> demo;
+    // ==== end of demonstration database
 };
 
 #endif

@@ -92,6 +92,9 @@ wxBEGIN_EVENT_TABLE(MorvikVensterDB, wxFrame)
     EVT_MENU(ID_LEGVASTKNOP, MorvikVensterDB::OnLegVastButtonIDClick)
     EVT_MENU(ID_ONMIDDELIJKEDELETE, MorvikVensterDB::OnOnmiddelijkeDeleteIDClick)
 
+    // ---- Demonstration database (its update rule is the shared one below).
+    EVT_MENU(10099, MorvikVensterDB::runDemoDBHandler)
+
     // ---- Collections menu: the descriptor sub-menus open only on a
     // writable database.
     EVT_UPDATE_UI(10156, MorvikVensterDB::OnDatabaseSchrijfbaarUpdate)
