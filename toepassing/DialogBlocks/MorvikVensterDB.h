@@ -734,6 +734,9 @@ public:
 
 protected:
     bool registreerToewijzingen();
+    // Ends an open cell edit and forgets the editor controls, before the
+    // rows and columns go with the database.
+    void laatEditorsLos();
     void vulStatistiek();
     void zetKolommen();
     void vraagTrageVerversing();

@@ -57,9 +57,11 @@ void MorvikVensterDB::zetKolomTypen()
         grid->DisableCellEditControl();
     const int32_t modus = gridBasis->geefModus();
     const int n = modus == 0 ? MorvikGridBasis::VERZAMELING_KOLOMMEN : modus == 1 ? MorvikGridBasis::PROJEKT_KOLOMMEN : 0;
-    wxGridCellAttrProvider* aanbieder = gridBasis->GetAttrProvider();
-    if (!aanbieder)
+    // Asking makes the table's attribute store, where the column
+    // attributes live.
+    if (!gridBasis->CanHaveAttributes())
         return;
+    wxGridCellAttrProvider* aanbieder = gridBasis->GetAttrProvider();
     for (int kolom = 0; kolom < grid->GetNumberCols(); ++kolom)
     {
         // The column's own attribute, which also holds its read-only state.
@@ -132,6 +134,18 @@ void MorvikVensterDB::vulDeskriptorKeuzeEditor(int soort, bool samenvoegen, wxWi
         return;
     // The table's editor puts "Add new ..." last and fills its combo box.
     gridBasis->zetKeuzeLijst(kolommen[soort], applikatie->geefVasteWaarde(soort, 1, wxEmptyString));
+}
+
+void MorvikVensterDB::laatEditorsLos()
+{
+    // An editor still shown when the rows go would be hidden for a row that
+    // no longer exists.
+    if (grid && gridGeinitialiseerd && grid->IsCellEditControlEnabled())
+        grid->DisableCellEditControl();
+    // The grid owns the controls and destroys them with itself; the window
+    // holds no handler of its own on them.
+    keuzeEditorControls.clear();
+    andereEditorControls.clear();
 }
 
 int32_t MorvikVensterDB::geefViewModus() const

@@ -17,7 +17,9 @@
 #include <wx/dcclient.h>
 #include <wx/msgdlg.h>
 #include <wx/notebook.h>
+#include <wx/panel.h>
 #include <wx/richtext/richtextctrl.h>
+#include <wx/scrolwin.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
 #include <wx/srchctrl.h>
@@ -480,8 +482,11 @@ void MorvikVensterDB::OnStatischeQueryClick(wxCommandEvent& event)
     {
         statischZoekenKnop->Show(aan);
         statischZoekenKnop->Enable(aan);
-        if (statischZoekenKnop->GetContainingSizer())
-            statischZoekenKnop->GetContainingSizer()->Layout();
+        // The Action box grows or shrinks with the button, and the form's
+        // scrolled area with it.
+        invoerScroll->Layout();
+        invoerPaneel->Layout();
+        invoerScroll->FitInside();
         statischZoekenKnop->Refresh();
     }
     zetVinkje(wxID_STATIC, aan);

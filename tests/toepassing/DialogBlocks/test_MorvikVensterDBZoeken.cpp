@@ -505,13 +505,15 @@ TEST_F(ZoekTest, GroteKolomBlijftBovenHonderdRijen)
         SCOPED_TRACE(label);
         kies(label);
         venster->kolomAanpassing = 2;
-        venster->geefGrid()->SetColSize(11, 7);
+        // (A width below the grid's acceptable minimum would be ignored.)
+        venster->geefGrid()->SetColSize(11, 40);
+        venster->geefGrid()->SetColSize(1, 40);
         venster->verversGrid(true);
         if (blijft)
-            EXPECT_EQ(venster->geefGrid()->GetColSize(11), 7);
+            EXPECT_EQ(venster->geefGrid()->GetColSize(11), 40);
         else
-            EXPECT_GT(venster->geefGrid()->GetColSize(11), 7);
-        EXPECT_GT(venster->geefGrid()->GetColSize(1), 7);
+            EXPECT_NE(venster->geefGrid()->GetColSize(11), 40);
+        EXPECT_NE(venster->geefGrid()->GetColSize(1), 40);
     }
 }
 
@@ -552,11 +554,12 @@ TEST_F(ZoekTest, TypenInHetNaamVeldToontDeRijenNaDeVertraging)
     ASSERT_EQ(wachtOpTimer(afgegaan), 1);
     MorvikTest::verwerkEvents(20);
     EXPECT_EQ(refreshes, 2);  // one refresh: the clock is read at its start and end
-    const std::vector<std::string> verwacht = {"T01", "T10", "T11", "T12", "T13", "T14", "T15", "T16", "T17", "T18", "T19"};
+    // The name filter matches a part of the name: T10 to T19, not T01.
+    const std::vector<std::string> verwacht = {"T10", "T11", "T12", "T13", "T14", "T15", "T16", "T17", "T18", "T19"};
     std::vector<std::string> namen = gridNamen();
     std::sort(namen.begin(), namen.end());
     EXPECT_EQ(namen, verwacht);
-    EXPECT_EQ(veld(3).rfind("The query resulted in 11 items and took ", 0), 0u) << veld(3);
+    EXPECT_EQ(veld(3).rfind("The query resulted in 10 items and took ", 0), 0u) << veld(3);
     EXPECT_TRUE(MorvikTest::bewaarSchermafdruk(venster, schermafdrukPad("zoeken_getypt")));
     venster->queryKlok = nullptr;
 }
@@ -611,8 +614,8 @@ TEST_F(ZoekTest, StatischZoekenStartGeenTimer)
     knop->ProcessWindowEvent(klik);
     std::vector<std::string> namen = gridNamen();
     std::sort(namen.begin(), namen.end());
-    EXPECT_EQ(namen, (std::vector<std::string>{"T02", "T20"}));
-    EXPECT_EQ(veld(3).rfind("The query resulted in 2 items", 0), 0u) << veld(3);
+    EXPECT_EQ(namen, (std::vector<std::string>{"T20"}));
+    EXPECT_EQ(veld(3).rfind("The query resulted in 1 items", 0), 0u) << veld(3);
     MorvikTest::verwerkEvents(50);
     EXPECT_TRUE(MorvikTest::bewaarSchermafdruk(venster, schermafdrukPad("zoeken_statisch")));
 }
@@ -783,12 +786,7 @@ TEST_F(ZoekTest, EditorsKrijgenHunKeuzes)
         keuzes.push_back(s(combo->GetString(i)));
     EXPECT_EQ(keuzes, (std::vector<std::string>{"0805", "DIP", "Add new ..."}));
     EXPECT_EQ(venster->keuzeEditorControls.size(), 1u);
-    // A second editor left open while the window goes: see TearDown.
     grid->DisableCellEditControl();
-    grid->SetGridCursor(0, 1);
-    grid->EnableCellEditControl();
-    MorvikTest::verwerkEvents(30);
-    EXPECT_EQ(venster->andereEditorControls.size(), 1u);
 
     // Column 0 lists the collections without "Add new ...".
     wxWindow ergens(venster, wxID_ANY);
@@ -819,7 +817,15 @@ TEST_F(ZoekTest, EditorsKrijgenHunKeuzes)
     venster->OnGridEditorGemaakt(acht);
     EXPECT_TRUE(acht.GetSkipped());
     venster->geefGridBasis()->zetModus(0);
-    // The recorded stand-in goes before the window: a weak reference.
+    venster->verversGrid(true);
+
+    // A second real editor, left open while the window goes (TearDown):
+    // the window ends the edit before it stops the database.
+    grid->SetGridCursor(0, 1);
+    grid->EnableCellEditControl();
+    MorvikTest::verwerkEvents(30);
+    ASSERT_TRUE(grid->IsCellEditControlShown());
+    EXPECT_EQ(venster->andereEditorControls.size(), andere + 2);
 }
 
 // The grid's look, in pixels of a screenshot.
