@@ -3,6 +3,8 @@
 
 #include "dspBuffers.h"
 
+#include <limits>
+
 // The average of the last N samples with their running sum. The main window
 // times each grid refresh into a LopendGemiddelde<uint16_t, uint32_t, 16>
 // and takes its search delay from the average.
@@ -29,7 +31,11 @@ public:
         this->voegToe(monster);
         som = static_cast<S>(som + static_cast<S>(monster) - static_cast<S>(oudste));
         const uint64_t deler = this->aantal < N ? this->aantal : N;
-        gemiddelde = static_cast<T>(som / static_cast<S>(deler));
+        // A mean beyond what T holds stays at T's largest value: a wrapped
+        // mean would turn a very slow refresh into a fast one.
+        const S deling = som / static_cast<S>(deler);
+        gemiddelde = deling > static_cast<S>(std::numeric_limits<T>::max()) ? std::numeric_limits<T>::max()
+                                                                           : static_cast<T>(deling);
         return gemiddelde;
     }
 

@@ -111,6 +111,14 @@ namespace DesktopFunkties
 
     float leesFloat(const wxString& tekst, bool& gelukt)
     {
+        const float waarde = leesFloatStil(tekst, gelukt);
+        if (!gelukt)
+            meldLeesFout("DesktopFunkties::leesFloat", tekst, _("to a floating point value failed."));
+        return waarde;
+    }
+
+    float leesFloatStil(const wxString& tekst, bool& gelukt)
+    {
         gelukt = true;
         if (tekst.empty())
             return 0.0f;
@@ -133,7 +141,6 @@ namespace DesktopFunkties
             return static_cast<float>(waarde);
 
         gelukt = false;
-        meldLeesFout("DesktopFunkties::leesFloat", tekst, _("to a floating point value failed."));
         return 0.0f;
     }
 

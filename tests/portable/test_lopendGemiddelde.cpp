@@ -62,6 +62,9 @@ namespace
                         {500, 300, 233, 200, 180, 166, 157, 150, 144, 140, 136, 133, 130, 128, 126, 125, 125}},
         // The sum is 32 bits: sixteen samples of 65535 do not overflow it.
         GemiddeldeGeval{"grootsteMonsters", false, 0, herhaal(65535, 18), herhaal(65535, 18)},
+        // A start value with the largest sample is more than 16 bits hold:
+        // the mean stays at the largest value instead of wrapping to 400.
+        GemiddeldeGeval{"verzadigd", true, 400, {65535, 65535, 100}, {65535, 65535, 43856}},
         GemiddeldeGeval{"nullen", false, 0, herhaal(0, 20), herhaal(0, 20)}));
 
     TEST(LopendGemiddelde, BeginToestand)

@@ -11,7 +11,10 @@
 //   MorvikVensterDBPlaatjes.cpp     the picture look-ups
 //   MorvikVensterDBWerkgebied.cpp   control creation: splitter, grid, panel, notebook
 //   MorvikVensterDBGrid.cpp         grid events and the row reselection
-//   MorvikVensterDBZoeken.cpp       running the grid's query
+//   MorvikVensterDBZoeken.cpp       running the grid's query, the adaptive delay
+//   MorvikVensterDBInvoerLezen.cpp  reading the entry fields into an item
+//   MorvikVensterDBGridOpzet.cpp    grid set-up and cell types
+//   MorvikVensterDBToewijzingen.cpp registering pending project assignments
 //   MorvikVensterDBDatabase.cpp     starting and stopping the open database
 //   MorvikVensterDBOpenen.cpp       new and open commands
 //   MorvikVensterDBSluiten.cpp      closing the database and the window
@@ -45,6 +48,7 @@
 #include <wx/filename.h>
 #include <wx/frame.h>
 #include <wx/gdicmn.h>
+#include <wx/bookctrl.h>
 #include <wx/grid.h>
 #include <wx/icon.h>
 #include <wx/image.h>
@@ -88,6 +92,7 @@ class wxStaticBox;
 class wxStaticText;
 class wxToolBar;
 class wxWindowDestroyEvent;
+class wxNotificationMessage;
 
 // Windows of later parts of the window, held as null pointers until they exist.
 class DesktopVBS;
@@ -706,6 +711,61 @@ protected:
     // known only where it is made.
     std::shared_ptr<MorvikDemo> demo;
     // ==== end of demonstration database
+
+public:
+    // ==== Query runs, entry fields, grid set-up, pending project assignments
+    // (MorvikVensterDBZoeken.cpp, MorvikVensterDBInvoerLezen.cpp,
+    // MorvikVensterDBGridOpzet.cpp, MorvikVensterDBToewijzingen.cpp).
+    // Restarts the search timer after an entry field changed; whether it
+    // was started.
+    bool herstartQueryTimer();
+    // The query of the entry form; decides the entry-form mode.
+    void voerQueryUit();
+    void OnZoekVeldVeranderd(wxCommandEvent& event);
+    void OnStatischZoekenClick(wxCommandEvent& event);
+    void OnStatischZoekenUpdate(wxUpdateUIEvent& event);
+    void OnStatischeQueryClick(wxCommandEvent& event);
+    void OnZoekNotebookPaginaGewisseld(wxBookCtrlEvent& event);
+    // The entry fields as one item. For a query the automatic part number
+    // is made only when its package and manufacturer exist already, so
+    // that typing never stores half-typed descriptors.
+    Komponent leesInvoerVelden(bool voorQuery = false);
+    void zetKolomTypen();
+    void OnGridEditorGemaakt(wxGridEditorCreatedEvent& event);
+    int32_t geefViewModus() const;
+    bool zetToewijzingsPaneel(bool inklappen);
+    void vulDeskriptorKeuzeEditor(int soort, bool samenvoegen, wxWindow* control);
+    void OnRegistreerToewijzingenIDClick(wxCommandEvent& event);
+    void OnProjektToewijzingGewisseld(wxCommandEvent& event);
+    void controleerProjektToewijzingen();
+    int32_t geefInvoerModus() const { return invoerModus; }
+    bool zijnToewijzingenGewijzigd() const { return toewijzingenGewijzigd; }
+    // Seams: the clock that times a refresh (microseconds) and the desktop
+    // notification, which needs a notification daemon.
+    std::function<int64_t()> queryKlok;
+    std::function<void(const wxString& titel, const wxString& bericht)> toonMelding;
+
+protected:
+    bool registreerToewijzingen();
+    // Ends an open cell edit and forgets the editor controls, before the
+    // rows and columns go with the database.
+    void laatEditorsLos();
+    void vulStatistiek();
+    void zetKolommen();
+    void vraagTrageVerversing();
+    void toonInvoerModus();
+    wxString zoekTermStatus(const wxString& voor, const wxString& naam, const wxString& tijdTekst);
+    // Editor controls the grid made, by kind; weak, the grid owns them.
+    std::vector<wxWeakRef<wxWindow>> keuzeEditorControls;
+    std::vector<wxWeakRef<wxWindow>> andereEditorControls;
+    bool vragenStil = false;
+    bool bezigMetVerversen = false;
+    bool toewijzingenGewijzigd = false;
+    // The entry form's bar-code picture (its item picture is invoerAfbeelding).
+    wxImage invoerStreepjesAfbeelding;
+    // Shown when marks were registered automatically (made at first use).
+    std::shared_ptr<wxNotificationMessage> toewijzingMelding;
+    // ==== end of query runs, entry fields, grid set-up, assignments ====
 };
 
 #endif

@@ -385,6 +385,7 @@ void MorvikVensterDB::richtVensterIn(bool biedVerzamelingAan)
     wisselVerzameling(true);
     if (verzamelingProjektKeuze && gridBasis->geefModus() == 0 && !applikatie->zijnAlleVerzamelingenGekozen())
         verzamelingProjektKeuze->SetStringSelection(laatsteVerzameling);
+    zetKolomTypen();
 
     const int kolommen = std::min(grid->GetNumberCols(), static_cast<int>(verzamelingKolomBreedten.size()));
     for (int kolom = 0; kolom < kolommen; ++kolom)
@@ -517,14 +518,6 @@ void MorvikVensterDB::zetNietsBezigStatus()
     gridKaderSizer->Layout();
     zetStatusTekst(_("Nothing is being done right now"), 3);
     zetStatusTekst(_("Nothing to report"), 4);
-}
-
-void MorvikVensterDB::initialiseerGrid()
-{
-    // From here the grid owns its table.
-    grid->SetTable(gridBasis, true, wxGrid::wxGridSelectRows);
-    gridBasis->registreerCelTypen(grid);
-    gridGeinitialiseerd = true;
 }
 
 int32_t MorvikVensterDB::geefActieveVBS() const

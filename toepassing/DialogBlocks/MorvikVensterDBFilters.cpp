@@ -1,5 +1,5 @@
 // The search filters of the extensive search page, the search field's
-// timer start, and the update rules of the search pages and filters.
+// timer start (the timer itself is in MorvikVensterDBZoeken.cpp), and the update rules of the search pages and filters.
 // Update rules run on every idle pass for every id: they only look at
 // flags, never at SQL or the clipboard.
 
@@ -84,7 +84,7 @@ void MorvikVensterDB::bindNogNietBeschikbaar()
         ID_BEWAARQUERY,           ID_DATUMFILTER,         ID_DATUMFILTERWAARDE,    ID_KOMMENTAARFILTER,
         ID_BESCHIKBAARHEIDFILTER, ID_BESCHIKBAARHEIDMODUS, ID_VERPAKKINGUITSLUITEN, ID_VERPAKKINGBEWERKEN,
         ID_FABRIKANTUITSLUITEN,   ID_FABRIKANTBEWERKEN,   ID_LOKATIEUITSLUITEN,    ID_LOKATIEBEWERKEN,
-        ID_POLARITEIT,            ID_LEVERANCIERZOEKEN,   ID_URLOPENEN,            ID_STATISCHZOEKEN,
+        ID_POLARITEIT,            ID_LEVERANCIERZOEKEN,   ID_URLOPENEN,
         wxID_APPLY,               wxID_CLEAR,             wxID_FIND,               10117,
         10118,                    10119,                  10120,                   10121,
         543,                      544,                    545,                     546,
@@ -112,24 +112,9 @@ void MorvikVensterDB::bindNogNietBeschikbaar()
 
 // ------------------------------------------------------------ the query timer
 
-void MorvikVensterDB::startQueryTimer()
-{
-    // One-shot: a timer still running starts over, so the query runs once
-    // typing has paused for the whole delay.
-    queryTimer.StartOnce(std::max(1, queryVertraging.geefWaarde()));
-}
-
 void MorvikVensterDB::OnSimpelZoekenTextUpdated(wxCommandEvent&)
 {
     startQueryTimer();
-}
-
-void MorvikVensterDB::queryTimerHandler(wxTimerEvent&)
-{
-    // The shown view's query with the grid table's filters; the entry
-    // form's criteria join it with the query routines.
-    if (applikatie->isOpen() && gridBasis && gridBasis->geefModus() != 2 && gridGeinitialiseerd)
-        verversGridMetMelding(false);
 }
 
 // ------------------------------------------------------------ filter handlers
@@ -159,14 +144,14 @@ void MorvikVensterDB::OnAfbeeldingFilterIDSelected(wxCommandEvent&)
 {
     const int keuze = afbeeldingFilter->GetSelection();
     gridBasis->zetAfbeeldingFilter(keuze == wxNOT_FOUND ? 0 : keuze);
-    startQueryTimer();
+    herstartQueryTimer();
 }
 
 void MorvikVensterDB::OnStreepjesFilterIDSelected(wxCommandEvent&)
 {
     const int keuze = streepjesFilter->GetSelection();
     gridBasis->zetStreepjesAfbeeldingFilter(keuze == wxNOT_FOUND ? 0 : keuze);
-    startQueryTimer();
+    herstartQueryTimer();
 }
 
 // ------------------------------------------------------------ the filter grid

@@ -11,12 +11,17 @@
 #include "MorvikStatusBar.h"
 #include "morvikbase.h"
 
+#include <wx/button.h>
+#include <wx/checklst.h>
+#include <wx/combobox.h>
 #include <wx/filename.h>
 #include <wx/grid.h>
 #include <wx/menu.h>
+#include <wx/notebook.h>
 #include <wx/spinctrl.h>
 #include <wx/splitter.h>
 #include <wx/srchctrl.h>
+#include <wx/textctrl.h>
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(MorvikVensterDB, wxFrame)
@@ -103,6 +108,26 @@ wxBEGIN_EVENT_TABLE(MorvikVensterDB, wxFrame)
     // ---- Auxiliary windows: without WebKit the browser item and tool
     // stay unchecked.
     EVT_UPDATE_UI(10203, MorvikVensterDB::OnToonWebBrowserUpdate)
+
+    // ---- Query runs: the entry fields and filters restart the search
+    // timer; static search; the grid's editors; pending assignments.
+    EVT_TEXT(ID_KOMMENTAARFILTER, MorvikVensterDB::OnZoekVeldVeranderd)
+    EVT_TEXT(ID_NAAM, MorvikVensterDB::OnZoekVeldVeranderd)
+    EVT_TEXT(ID_VERPAKKING, MorvikVensterDB::OnZoekVeldVeranderd)
+    EVT_COMBOBOX(ID_VERPAKKING, MorvikVensterDB::OnZoekVeldVeranderd)
+    EVT_TEXT(ID_STREEPJESKODE, MorvikVensterDB::OnZoekVeldVeranderd)
+    EVT_TEXT(ID_FABRIKANT, MorvikVensterDB::OnZoekVeldVeranderd)
+    EVT_COMBOBOX(ID_FABRIKANT, MorvikVensterDB::OnZoekVeldVeranderd)
+    EVT_TEXT(ID_LOKATIE, MorvikVensterDB::OnZoekVeldVeranderd)
+    EVT_COMBOBOX(ID_LOKATIE, MorvikVensterDB::OnZoekVeldVeranderd)
+    EVT_TEXT(ID_BESCHRIJVING, MorvikVensterDB::OnZoekVeldVeranderd)
+    EVT_BUTTON(ID_STATISCHZOEKEN, MorvikVensterDB::OnStatischZoekenClick)
+    EVT_UPDATE_UI(ID_STATISCHZOEKEN, MorvikVensterDB::OnStatischZoekenUpdate)
+    EVT_MENU(wxID_STATIC, MorvikVensterDB::OnStatischeQueryClick)
+    EVT_NOTEBOOK_PAGE_CHANGED(ID_ZOEKNOTEBOOK, MorvikVensterDB::OnZoekNotebookPaginaGewisseld)
+    EVT_GRID_EDITOR_CREATED(MorvikVensterDB::OnGridEditorGemaakt)
+    EVT_BUTTON(ID_TOEWIJZEN, MorvikVensterDB::OnRegistreerToewijzingenIDClick)
+    EVT_CHECKLISTBOX(ID_PROJEKTTOEWIJZINGEN, MorvikVensterDB::OnProjektToewijzingGewisseld)
 
     // ---- Every item and tool without a handler yet: greyed.
     EVT_UPDATE_UI(wxID_ANY, MorvikVensterDB::OnZonderHandlerUpdate)

@@ -146,6 +146,7 @@ MorvikVensterDB::~MorvikVensterDB()
     // The frame's own destroy event comes when this object is gone.
     Unbind(wxEVT_DESTROY, &MorvikVensterDB::slaEventOver, this, GetId());
     queryTimer.Stop();
+    laatEditorsLos();
 
     if (!instellingenNietOpslaan)
     {

@@ -39,6 +39,8 @@ namespace DesktopFunkties
     // separators. An empty text reads as 0 without a message; a text that
     // cannot be read (or is out of range) logs an error and gives 0.
     float leesFloat(const wxString& tekst, bool& gelukt);
+    // The same reading without the error message.
+    float leesFloatStil(const wxString& tekst, bool& gelukt);
     int leesInteger(const wxString& tekst);
     int leesSignedInteger(const wxString& tekst);
 

@@ -627,6 +627,9 @@ TEST_F(FormulierDBTest, PijlKlikOpHetAantalFilterGeeftEenQuery)
     venster->Bind(wxEVT_TEXT, teller, MorvikVensterDB::ID_AANTALFILTERWAARDE);
     balk->SetStatusText(wxS("marker"), 3);
 
+    // The refresh gave the spin control the quantities' range (4 to 25).
+    const int voor = spin->GetValue();
+    EXPECT_EQ(voor, 4);
     // GTK draws the up arrow at the right end of the control.
     wxUIActionSimulator sim;
     const wxRect rand = spin->GetScreenRect();
@@ -636,13 +639,13 @@ TEST_F(FormulierDBTest, PijlKlikOpHetAantalFilterGeeftEenQuery)
     MorvikTest::verwerkEvents(200);
     if (s(balk->GetStatusText(3)) != "marker")
         ++verversingen;
-    EXPECT_EQ(spin->GetValue(), 1);
+    EXPECT_EQ(spin->GetValue(), voor + 1);
     EXPECT_EQ(ontvangen[wxEVT_SPINCTRL], 1);
     EXPECT_EQ(ontvangen[wxEVT_TEXT], 1);
     EXPECT_EQ(verversingen, 1);
-    EXPECT_EQ(venster->geefGridBasis()->geefAantalFilter1(), 1);
-    // Quantities 4, 10 and 25 are all above 1.
-    EXPECT_EQ(gridNamen().size(), 3u);
+    EXPECT_EQ(venster->geefGridBasis()->geefAantalFilter1(), voor + 1);
+    // Quantities 10 and 25 are above 5, 4 is not.
+    EXPECT_EQ(gridNamen().size(), 2u);
 }
 
 TEST_F(FormulierDBTest, AanwezigheidsFiltersEnGedeeldeRegels)
