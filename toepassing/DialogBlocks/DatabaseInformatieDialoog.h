@@ -2,7 +2,7 @@
 #define DATABASEINFORMATIEDIALOOG_H
 
 // Facts about the open database in a read-only sheet: name, path and size
-// of the file, its journal and synchronisation mode, and from the overview
+// of the file, its journal and synchronisation mode, and from the daily log
 // record the platform, version control, creator, dates and counts.
 
 #include "morvikDBOverzicht.h"

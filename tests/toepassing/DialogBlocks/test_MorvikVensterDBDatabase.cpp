@@ -1135,7 +1135,7 @@ TEST_F(ReparatieVensterTest, AanUitEnGeenSuccesNaSchadeOfWeigering)
     EXPECT_FALSE(ingeschakeld(MorvikVensterDB::ID_REPAREREN)) << "save-point mode";
     wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_SAFEPOINT), BeantwoordBericht(wxID_YES));
 
-    // Damage the repair cannot mend: the overview view is gone.
+    // Damage the repair cannot mend: the collections view is gone.
     ASSERT_EQ(app.execute(wxS("drop view if exists verzamelingenZicht")), 0);
     app.commitTransaktie();
     LogVanger log;
