@@ -26,9 +26,12 @@
 #include <wx/statbmp.h>
 #include <wx/statbox.h>
 #include <wx/statline.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/tglbtn.h>
 #include <wx/utils.h>
+
+#include <algorithm>
 
 wxIMPLEMENT_DYNAMIC_CLASS(BeheerToewijzingen, wxDialog);
 
@@ -107,11 +110,6 @@ namespace
                            "<path d=\"M16,19 H18 M21,19 H32 M16,26 H18 M21,26 H32 M16,33 H18 M21,33 H32\" "
                            "stroke=\"#1e88e5\" stroke-width=\"2.5\" stroke-linecap=\"round\"/>"));
     }
-
-    wxSize tekstGrootte(wxWindow* venster, int breedte, int hoogte)
-    {
-        return venster->ConvertDialogToPixels(wxSize(breedte, hoogte));
-    }
 }
 
 BeheerToewijzingen::BeheerToewijzingen() = default;
@@ -171,8 +169,7 @@ BeheerToewijzingen::BeheerToewijzingen(wxWindow* ouder, MorvikApplikatie* applik
 
     wxBusyCursor bezig;
     vulBeideLijsten();
-    if (GetSizer())
-        GetSizer()->SetSizeHints(this);
+    pasGrootteAan();
 }
 
 BeheerToewijzingen::~BeheerToewijzingen()
@@ -187,15 +184,30 @@ bool BeheerToewijzingen::Create(wxWindow* ouder, wxWindowID id, const wxString& 
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
     wxDialog::Create(ouder, id, titel, positie, grootte, stijl, wxS("dialog"));
     CreateControls();
-    if (GetSizer())
-        GetSizer()->SetSizeHints(this);
+    pasGrootteAan();
     Centre(wxBOTH);
     return true;
 }
 
+void BeheerToewijzingen::pasGrootteAan()
+{
+    if (!GetSizer())
+        return;
+    // Room for the open batch pane from the start: the pane does not grow
+    // the dialog, the lists give way to it.
+    const bool open = zoekLijstPaneel->IsExpanded();
+    zoekLijstPaneel->Expand();
+    const wxSize metPaneel = GetSizer()->GetMinSize();
+    zoekLijstPaneel->Collapse(!open);
+    GetSizer()->SetSizeHints(this);
+    wxSize grootte = ClientToWindowSize(GetSizer()->GetMinSize());
+    grootte.IncTo(ClientToWindowSize(metPaneel));
+    SetSize(grootte);
+}
+
 void BeheerToewijzingen::CreateControls()
 {
-    const int rand = 3;
+    const int rand = 2;
     auto* dialoogSizer = new wxBoxSizer(wxVERTICAL);
     SetSizer(dialoogSizer);
     paneel = new wxPanel(this, ID_PANEEL, wxDefaultPosition, wxDefaultSize, wxBORDER_SUNKEN | wxTAB_TRAVERSAL);
@@ -205,14 +217,17 @@ void BeheerToewijzingen::CreateControls()
     paneel->SetSizer(kolom);
 
     const wxString lijstTip = _("Hold Ctrl/CMD or Shift keys to select multiple items or a range of items.");
-    const wxSize lijstGrootte = tekstGrootte(paneel, 150, 100);
+    // Small minimum heights: the open batch pane takes its room from the lists.
+    const wxSize lijstGrootte(200, 60);
 
     // ---- Row 1: the two lists with the assignment fields between them.
     auto* rij1 = new wxBoxSizer(wxHORIZONTAL);
     kolom->Add(rij1, 1, wxGROW | wxALL, rand);
 
     auto* links = new wxStaticBoxSizer(wxVERTICAL, paneel, _("Selectable items"));
-    rij1->Add(links, 1, wxGROW | wxALL, rand);
+    // Proportions near the minimum widths, so neither list is widened just
+    // to keep the ratio.
+    rij1->Add(links, 2, wxGROW | wxALL, rand);
     komponentLijst = new wxListCtrl(links->GetStaticBox(), ID_KOMPONENTLIJST, wxDefaultPosition, lijstGrootte,
                                     wxLC_REPORT | wxLC_HRULES | wxLC_VRULES);
     komponentLijst->SetToolTip(lijstTip);
@@ -220,16 +235,22 @@ void BeheerToewijzingen::CreateControls()
 
     auto* midden = new wxBoxSizer(wxVERTICAL);
     rij1->Add(midden, 0, wxALIGN_CENTER_VERTICAL | wxALL, rand);
-    auto* aantalGroep = new wxStaticBoxSizer(wxVERTICAL, paneel, _("Quantity that will be assigned"));
+    // Group titles are not part of a group's minimum width here: the column
+    // is made as wide as its longest title.
+    int middenBreedte = 0;
+    for (const wxString& titel : {_("Quantity that will be assigned"), _("Timestamp"), _("Commentary on assignment")})
+        middenBreedte = std::max(middenBreedte, paneel->GetTextExtent(titel).x + 24);
+    midden->SetMinSize(wxSize(middenBreedte, -1));
+    auto* aantalGroep = new wxStaticBoxSizer(wxHORIZONTAL, paneel, _("Quantity that will be assigned"));
     midden->Add(aantalGroep, 0, wxGROW | wxALL, rand);
     aantalVeld = new wxSpinCtrl(aantalGroep->GetStaticBox(), ID_AANTAL, wxS("1"), wxDefaultPosition, wxDefaultSize,
                                 wxSP_ARROW_KEYS, 1, 10000, 1);
     aantalVeld->SetToolTip(_("The number of items that will be used from the collection in the project."));
-    aantalGroep->Add(aantalVeld, 0, wxGROW | wxALL, rand);
+    aantalGroep->Add(aantalVeld, 1, wxALIGN_CENTER_VERTICAL | wxALL, rand);
     stickyVakje = new wxCheckBox(aantalGroep->GetStaticBox(), ID_STICKY, _("Sticky"));
     stickyVakje->SetValue(false);
     stickyVakje->SetToolTip(_("When on, the value will remain after an assignment."));
-    aantalGroep->Add(stickyVakje, 0, wxALIGN_LEFT | wxALL, rand);
+    aantalGroep->Add(stickyVakje, 0, wxALIGN_CENTER_VERTICAL | wxALL, rand);
 
     auto* datumGroep = new wxStaticBoxSizer(wxVERTICAL, paneel, _("Timestamp"));
     midden->Add(datumGroep, 0, wxGROW | wxALL, rand);
@@ -241,7 +262,7 @@ void BeheerToewijzingen::CreateControls()
     auto* kommentaarGroep = new wxStaticBoxSizer(wxVERTICAL, paneel, _("Commentary on assignment"));
     midden->Add(kommentaarGroep, 0, wxGROW | wxALL, rand);
     kommentaarVeld = new wxTextCtrl(kommentaarGroep->GetStaticBox(), ID_KOMMENTAAR, wxEmptyString, wxDefaultPosition,
-                                    wxSize(100, 50), wxTE_MULTILINE);
+                                    wxSize(100, 34), wxTE_MULTILINE);
     kommentaarGroep->Add(kommentaarVeld, 0, wxGROW | wxALL, rand);
 
     midden->Add(new wxStaticLine(paneel, wxID_STATIC, wxDefaultPosition, wxDefaultSize, wxLI_HORIZONTAL), 0,
@@ -262,9 +283,12 @@ void BeheerToewijzingen::CreateControls()
     pijlen->Add(toewijsKnop, 0, wxALIGN_CENTER_VERTICAL | wxALL, rand);
 
     auto* rechts = new wxStaticBoxSizer(wxVERTICAL, paneel, _("Items that are or will be assigned to this project"));
-    rij1->Add(rechts, 1, wxGROW | wxALL, rand);
-    projektLijstVeld = new wxListCtrl(rechts->GetStaticBox(), ID_PROJEKTLIJST, wxDefaultPosition, lijstGrootte,
-                                      wxLC_REPORT | wxLC_HRULES | wxLC_VRULES);
+    rij1->Add(rechts, 3, wxGROW | wxALL, rand);
+    projektLijstVeld = new wxListCtrl(
+        rechts->GetStaticBox(), ID_PROJEKTLIJST, wxDefaultPosition,
+        wxSize(std::max(lijstGrootte.x, paneel->GetTextExtent(_("Items that are or will be assigned to this project")).x + 16),
+               lijstGrootte.y),
+        wxLC_REPORT | wxLC_HRULES | wxLC_VRULES);
     projektLijstVeld->SetToolTip(lijstTip);
     rechts->Add(projektLijstVeld, 1, wxGROW | wxALL, rand);
 
@@ -282,31 +306,39 @@ void BeheerToewijzingen::CreateControls()
     zoekRij->Add(zoekVelden, 1, wxGROW | wxALL, 0);
     auto* veldRij = new wxBoxSizer(wxHORIZONTAL);
     zoekVelden->Add(veldRij, 0, wxGROW | wxALL, 0);
-    zoekVeld = new wxSearchCtrl(zoekDoos, wxID_FIND, wxEmptyString, wxDefaultPosition, tekstGrootte(zoekDoos, 120, -1),
+    zoekVeld = new wxSearchCtrl(zoekDoos, wxID_FIND, wxEmptyString, wxDefaultPosition, wxSize(150, -1),
                                 wxTE_PROCESS_ENTER);
     veldRij->Add(zoekVeld, 1, wxALIGN_CENTER_VERTICAL | wxALL, rand);
     veldRij->Add(new wxButton(zoekDoos, wxID_CLEAR, _("&Clear")), 0, wxALIGN_CENTER_VERTICAL | wxALL, rand);
 
     zoekLijstPaneel = new wxCollapsiblePane(zoekDoos, ID_ZOEKLIJSTPANEEL, _("Multi item list search"), wxDefaultPosition,
                                             wxDefaultSize, wxCP_DEFAULT_STYLE | wxCP_NO_TLW_RESIZE);
+    // The batch group's long title would otherwise set the pane's width.
+    zoekLijstPaneel->SetMinSize(wxSize(390, -1));
     zoekVelden->Add(zoekLijstPaneel, 0, wxGROW | wxALL, rand);
     wxWindow* binnen = zoekLijstPaneel->GetPane();
     zoekLijstPaneelSizer = new wxBoxSizer(wxHORIZONTAL);
     binnen->SetSizer(zoekLijstPaneelSizer);
-    auto* lijstGroep =
-        new wxStaticBoxSizer(wxVERTICAL, binnen, _("Batch list. A checkmark means the item is found in the above table."));
+    // The long title is wrapped above the list; as a group title it would be cut.
+    auto* lijstGroep = new wxBoxSizer(wxVERTICAL);
     zoekLijstPaneelSizer->Add(lijstGroep, 1, wxGROW | wxALL, rand);
-    zoekLijst = new wxCheckListBox(lijstGroep->GetStaticBox(), ID_ZOEKLIJST, wxDefaultPosition, wxSize(250, 100),
-                                   wxArrayString(), wxLB_SINGLE);
+    auto* lijstTitel =
+        new wxStaticText(binnen, wxID_STATIC, _("Batch list. A checkmark means the item is found in the above table."));
+    lijstTitel->Wrap(240);
+    lijstGroep->Add(lijstTitel, 0, wxALIGN_LEFT | wxALL, rand);
+    zoekLijst = new wxCheckListBox(binnen, ID_ZOEKLIJST, wxDefaultPosition, wxSize(250, 100), wxArrayString(),
+                                   wxLB_SINGLE);
     lijstGroep->Add(zoekLijst, 1, wxGROW | wxALL, rand);
     auto* knoppenKolom = new wxBoxSizer(wxVERTICAL);
     zoekLijstPaneelSizer->Add(knoppenKolom, 0, wxALIGN_TOP | wxALL, 0);
     auto* invoerGroep = new wxStaticBoxSizer(wxVERTICAL, binnen, _("Input"));
     knoppenKolom->Add(invoerGroep, 0, wxGROW | wxALL, rand);
-    auto* invoerRooster = new wxGridSizer(3, 2, 0, 0);
+    // Two rows of three keep the open pane low enough for an 800 x 600 screen.
+    auto* invoerRooster = new wxGridSizer(2, 3, 0, 0);
     invoerGroep->Add(invoerRooster, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 0);
     auto knop = [&](wxWindow* ouder, wxSizer* sizer, int id, const wxString& plaatje, const wxString& tip) {
-        auto* nieuw = new wxBitmapButton(ouder, id, GetBitmapResource(plaatje));
+        auto* nieuw = new wxBitmapButton(ouder, id, GetBitmapResource(plaatje), wxDefaultPosition, wxDefaultSize,
+                                         wxBU_EXACTFIT);
         nieuw->SetToolTip(tip);
         sizer->Add(nieuw, 0, wxALIGN_CENTER | wxALL, 1);
         return nieuw;
@@ -333,7 +365,7 @@ void BeheerToewijzingen::CreateControls()
     hoofdletterKnop = new wxBitmapToggleButton(zoekDoos, ID_HOOFDLETTERS, GetBitmapResource(MAP32 + wxS("icons8-lowercase.png")));
     hoofdletterKnop->SetToolTip(_("When active, the search will be done in a case-sensitive way."));
     hoofdletterKnop->SetValue(false);
-    zoekRij->Add(hoofdletterKnop, 0, wxALIGN_TOP | wxALL, rand);
+    veldRij->Add(hoofdletterKnop, 0, wxALIGN_CENTER_VERTICAL | wxALL, rand);
 
     auto* selektieRij = new wxBoxSizer(wxHORIZONTAL);
     zoekKolom->Add(selektieRij, 0, wxALIGN_LEFT | wxALL, 0);
@@ -511,7 +543,7 @@ void BeheerToewijzingen::OnZoekLijstPaneelIDChanged(wxCollapsiblePaneEvent& even
         zoekVeld->ChangeValue(wxEmptyString);
         vulBeideLijsten();
     }
-    Layout();
+    paneel->Layout();
 }
 
 void BeheerToewijzingen::OnVerwijderZoekLijstVeldIDUpdate(wxUpdateUIEvent& event)

@@ -183,6 +183,10 @@ private:
     void vinkZoekTekst(const wxString& tekst, bool hoofdletters);
     // Both lists again, the project's lines first.
     void vulBeideLijsten();
+    // Fits the dialog to its contents with room for the open batch pane.
+    void pasGrootteAan();
+    // Column widths that show both the header and the longest text.
+    static void pasKolommenAan(wxListCtrl* lijst);
 
     // The project's items as "label|name|package" keys (name and package
     // folded as the database compares them), read in one query. False when

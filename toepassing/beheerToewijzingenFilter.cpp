@@ -202,6 +202,20 @@ int BeheerToewijzingen::telOnderdelen(const wxString& label, const wxString& naa
     return gevonden == tellingen->second.end() ? 0 : gevonden->second;
 }
 
+void BeheerToewijzingen::pasKolommenAan(wxListCtrl* lijst)
+{
+    for (int kolom = 0; kolom < lijst->GetColumnCount(); ++kolom)
+    {
+        lijst->SetColumnWidth(kolom, wxLIST_AUTOSIZE_USEHEADER);
+        const int kop = lijst->GetColumnWidth(kolom);
+        if (lijst->GetItemCount() == 0)
+            continue;
+        lijst->SetColumnWidth(kolom, wxLIST_AUTOSIZE);
+        if (lijst->GetColumnWidth(kolom) < kop)
+            lijst->SetColumnWidth(kolom, kop);
+    }
+}
+
 // ------------------------------------------------------------ search texts
 
 wxArrayString BeheerToewijzingen::geefZoekTeksten() const
@@ -294,8 +308,7 @@ void BeheerToewijzingen::vergelijkZoekLijst()
         komponentLijst->SetItem(rij, 2, k.verpakking.alsWxString());
         ++rij;
     }
-    for (int kolom = 0; kolom < komponentLijst->GetColumnCount(); ++kolom)
-        komponentLijst->SetColumnWidth(kolom, rij > 0 ? wxLIST_AUTOSIZE : wxLIST_AUTOSIZE_USEHEADER);
+    pasKolommenAan(komponentLijst);
     komponentLijst->Thaw();
     bezigMetVullen = false;
 }
@@ -399,8 +412,7 @@ void BeheerToewijzingen::vulProjektAanwezigLijst()
             ++rij;
             ++i;
         }
-        for (int kolom = 0; kolom < projektLijstVeld->GetColumnCount(); ++kolom)
-            projektLijstVeld->SetColumnWidth(kolom, rij > 0 ? wxLIST_AUTOSIZE : wxLIST_AUTOSIZE_USEHEADER);
+        pasKolommenAan(projektLijstVeld);
         projektLijstVeld->Thaw();
     }
 
