@@ -1,0 +1,240 @@
+// The project execution dialog: the maximum and the limiting items it
+// shows, units bounded by that maximum, Apply as one all-or-nothing step
+// with its log row, several Applies kept by OK and taken back by Cancel, a
+// refused stock change that changes nothing, and a maximum that cannot be
+// read.
+
+#include "uitvoeringProef.h"
+
+#include "projektuitvoering.h"
+
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/spinctrl.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+
+using namespace DialoogProef;
+using LezersProef::s;
+using LezersProef::Teksten;
+using UitvoeringProef::rijenVan;
+
+namespace
+{
+    const std::string vandaag()
+    {
+        return s(wxDateTime::Today().FormatISODate());
+    }
+
+    // Types into the units field as a user does: its text selected, the
+    // keys sent to it.
+    void typEenheden(ProjektUitvoering& d, const char* tekst)
+    {
+        d.eenheden->SetFocus();
+        d.eenheden->SetSelection(-1, -1);
+        wxUIActionSimulator sim;
+        const wxRect veld = d.eenheden->GetScreenRect();
+        // Without a window manager the keys go where the pointer is.
+        sim.MouseMove(wxPoint(veld.x + veld.width / 4, veld.y + veld.height / 2));
+        MorvikTest::verwerkEvents(30);
+        EXPECT_TRUE(sim.Text(tekst));
+        MorvikTest::verwerkEvents(30);
+    }
+}
+
+TEST_F(UitvoeringTest, MaximumBeperkendeOnderdelenEnGetypteEenheden)
+{
+    // Twelve lines: S00 allows 3 units (7 in stock, 2 a unit), Z is used 0
+    // a unit and allows no figure, the others allow 50 or more.
+    verzameling(1, "Stock");
+    item(1, "Z", 1, 1, 1, 5, 1.0);
+    item(1, "S00", 1, 1, 1, 7, 1.0);
+    for (int i = 1; i <= 10; ++i)
+        item(1, wxString::Format("S%02d", i).utf8_str(), 1, 1, 1, 50 + i, 1.0);
+    projekt(1, "Big");
+    lijn(1, 1, "Z", 0);
+    lijn(1, 1, "S00", 2);
+    for (int i = 1; i <= 10; ++i)
+        lijn(1, 1, wxString::Format("S%02d", i).utf8_str(), 1);
+    unies();
+
+    ProjektUitvoering d(frame, &app);
+    ASSERT_EQ(d.projektKeuze->GetStringSelection(), "Big");
+    EXPECT_EQ(d.geefMaximum(), 3);
+    EXPECT_EQ(d.eenheden->GetMax(), 3);
+    EXPECT_EQ(s(d.eenhedenLabel->GetLabel()), "Number of project units (maximum=3) to be produced :");
+    // Ten of the twelve, the fewest units first; the line used 0 a unit comes first with 0.
+    const Teksten getoond = rijenVan(d.lijst);
+    ASSERT_EQ(getoond.size(), 10u);
+    EXPECT_EQ(getoond[0], "Stock|Z|DIP8|0");
+    EXPECT_EQ(getoond[1], "Stock|S00|DIP8|3");
+    EXPECT_EQ(getoond[2], "Stock|S01|DIP8|51");
+    EXPECT_EQ(s(d.lijst->GetColumn(3).GetText()), "Units possible");
+    EXPECT_EQ(s(d.lijst->GetColumn(1).GetText()), "Item name");
+
+    LogVanger logVanger;
+    const int resultaat = alsUitvoerCommando(d, [&] {
+        // At 0 units only OK and Cancel; Enter cancels.
+        EXPECT_TRUE(isAan(&d, wxID_OK));
+        EXPECT_FALSE(isAan(&d, wxID_APPLY));
+        EXPECT_EQ(d.GetDefaultItem(), d.annuleerKnop);
+
+        typEenheden(d, "99");
+        EXPECT_EQ(s(d.eenheden->GetTextValue()), "99");
+        EXPECT_EQ(d.eenheden->GetValue(), 3);
+        // Units but no log text: neither Apply nor OK.
+        EXPECT_FALSE(isAan(&d, wxID_APPLY));
+        EXPECT_FALSE(isAan(&d, wxID_OK));
+        d.logTekst->ChangeValue(wxS("  "));
+        EXPECT_TRUE(isAan(&d, wxID_APPLY));
+        EXPECT_EQ(d.GetDefaultItem(), d.toepasKnop);
+        d.logTekst->ChangeValue(wxS("batch 1; drop table projekten"));
+        EXPECT_TRUE(klik(&d, wxID_APPLY));
+
+        EXPECT_EQ(d.eenheden->GetValue(), 0);
+        EXPECT_EQ(s(d.logTekst->GetValue()), "batch 1; drop table projekten");
+        EXPECT_EQ(d.geefMaximum(), 0);
+        EXPECT_EQ(s(d.eenhedenLabel->GetLabel()), "Number of project units (maximum=0) to be produced :");
+        EXPECT_EQ(rijenVan(d.lijst)[1], "Stock|S00|DIP8|0");
+        EXPECT_TRUE(klik(&d, wxID_OK));
+    });
+    EXPECT_EQ(resultaat, wxID_OK);
+
+    EXPECT_EQ(voorraad("S00", 1), 1);
+    EXPECT_EQ(voorraad("Z", 1), 5);
+    EXPECT_EQ(voorraad("S10", 1), 57);
+    const Teksten gebruikt = gebruik(1);
+    ASSERT_EQ(gebruikt.size(), 12u);
+    EXPECT_EQ(gebruikt[0], "S00|6");
+    EXPECT_EQ(gebruikt[10], "S10|3");
+    EXPECT_EQ(gebruikt[11], "Z|0");
+    EXPECT_EQ(log(), (Teksten{"Big|3|batch 1; drop table projekten|" + vandaag()}));
+    ASSERT_EQ(logVanger.aantal(wxLOG_Message), 1u) << logVanger.alles();
+    EXPECT_EQ(s(logVanger.regels()[0].tekst), "Project \"Big\" was executed for a production of 3 units.");
+    EXPECT_EQ(logVanger.aantal(wxLOG_Error), 0u) << logVanger.alles();
+}
+
+TEST_F(UitvoeringTest, TweeKeerToepassenAnnulerenOfBewaren)
+{
+    projektMetLijnen(1, "Amp", {{"LM317", 2}, {"NE555", 1}});
+    for (int antwoord : {wxID_CANCEL, wxID_OK})
+    {
+        SCOPED_TRACE(antwoord);
+        ProjektUitvoering d(frame, &app);
+        EXPECT_EQ(d.geefMaximum(), 4);
+        LogVanger logVanger;
+        const int resultaat = alsUitvoerCommando(d, [&] {
+            d.eenheden->SetValue(2);
+            d.logTekst->ChangeValue(wxS("first"));
+            EXPECT_TRUE(klik(&d, wxID_APPLY));
+            EXPECT_EQ(d.geefMaximum(), 2);
+            d.eenheden->SetValue(1);
+            d.logTekst->ChangeValue(wxS("second 100%"));
+            EXPECT_TRUE(klik(&d, wxID_APPLY));
+            EXPECT_EQ(d.geefMaximum(), 1);
+            EXPECT_EQ(voorraad("LM317"), 4);
+            EXPECT_EQ(voorraad("NE555"), 1);
+            if (antwoord == wxID_OK)
+                EXPECT_FALSE(schermafdruk(&d, wxS("projektUitvoering_na_toepassen.png")).empty());
+            EXPECT_TRUE(klik(&d, antwoord));
+        });
+        EXPECT_EQ(resultaat, antwoord);
+        EXPECT_EQ(logVanger.aantal(wxLOG_Message), 2u) << logVanger.alles();
+        EXPECT_TRUE(logVanger.bevat(wxS("\"Amp\" was executed for a production of 1 units."))) << logVanger.alles();
+        if (antwoord == wxID_CANCEL)
+        {
+            EXPECT_EQ(voorraad("LM317"), 10);
+            EXPECT_EQ(voorraad("NE555"), 4);
+            EXPECT_EQ(gebruik(1), (Teksten{"LM317|0", "NE555|0"}));
+            EXPECT_TRUE(log().empty());
+        }
+        else
+        {
+            EXPECT_EQ(voorraad("LM317"), 4);
+            EXPECT_EQ(voorraad("NE555"), 1);
+            EXPECT_EQ(gebruik(1), (Teksten{"LM317|6", "NE555|3"}));
+            EXPECT_EQ(log(), (Teksten{"Amp|2|first|" + vandaag(), "Amp|1|second 100%|" + vandaag()}));
+        }
+        EXPECT_LE(d.GetSize().x, 800);
+        EXPECT_LE(d.GetSize().y, 600);
+    }
+}
+
+TEST_F(UitvoeringTest, GeweigerdeVoorraadWijzigingLaatAllesZoals)
+{
+    // The last line by name is refused: the lines before it are taken back too.
+    projektMetLijnen(1, "Amp", {{"Bob's chip", 1}, {"LM317", 2}, {"NE555", 1}});
+    sql(wxS("create trigger voorraadSlot before update of aantal on komponenten0 when old.naam=='NE555' "
+            "begin select raise(abort,'NE555 is locked for counting'); end"));
+    ProjektUitvoering d(frame, &app);
+    ASSERT_EQ(d.geefMaximum(), 1);
+    LogVanger logVanger;
+    const int resultaat = alsUitvoerCommando(d, [&] {
+        d.eenheden->SetValue(1);
+        d.logTekst->ChangeValue(wxS("refused"));
+        EXPECT_TRUE(klik(&d, wxID_APPLY));
+        EXPECT_EQ(voorraad("Bob's chip"), 1);
+        EXPECT_EQ(voorraad("LM317"), 10);
+        EXPECT_EQ(voorraad("NE555"), 4);
+        EXPECT_EQ(gebruik(1), (Teksten{"Bob's chip|0", "LM317|0", "NE555|0"}));
+        EXPECT_TRUE(log().empty());
+        // Nothing was done, so the units stay for the user to see.
+        EXPECT_EQ(d.eenheden->GetValue(), 1);
+        EXPECT_EQ(d.geefMaximum(), 1);
+        EXPECT_TRUE(klik(&d, wxID_CANCEL));
+    });
+    EXPECT_EQ(resultaat, wxID_CANCEL);
+    EXPECT_EQ(logVanger.aantal(wxLOG_Message), 0u) << logVanger.alles();
+    EXPECT_TRUE(logVanger.bevat(wxS("NE555 is locked for counting"))) << logVanger.alles();
+    EXPECT_TRUE(logVanger.bevat(wxS("Project \"Amp\" was not executed."))) << logVanger.alles();
+    EXPECT_FALSE(logVanger.bevat(wxS("was executed for"))) << logVanger.alles();
+}
+
+TEST_F(UitvoeringTest, OnleesbaarMaximumGeenLijnenGeenProjekten)
+{
+    // No project at all: nothing to choose, nothing to execute, OK closes.
+    {
+        ProjektUitvoering d(frame, &app);
+        EXPECT_EQ(d.projektKeuze->GetCount(), 0u);
+        EXPECT_EQ(d.lijst->GetItemCount(), 0);
+        d.eenheden->SetValue(5);
+        d.logTekst->ChangeValue(wxS("x"));
+        EXPECT_EQ(d.eenheden->GetValue(), 0);
+        EXPECT_FALSE(isAan(&d, wxID_APPLY));
+        EXPECT_TRUE(isAan(&d, wxID_OK));
+    }
+
+    projekt(1, "Empty");
+    projektMetLijnen(2, "Amp", {{"LM317", 2}});
+    ProjektUitvoering d(frame, &app);
+    ASSERT_EQ(d.projektKeuze->GetStringSelection(), "Amp");
+    EXPECT_EQ(d.geefMaximum(), 5);
+
+    // A project without lines: maximum 0, an empty list, Apply never on.
+    d.projektKeuze->SetStringSelection(wxS("Empty"));
+    wxCommandEvent keuze(wxEVT_CHOICE, ID_PROJEKTUITVOERING_KEUZE);
+    keuze.SetEventObject(d.projektKeuze);
+    d.projektKeuze->GetEventHandler()->ProcessEvent(keuze);
+    EXPECT_EQ(d.geefMaximum(), 0);
+    EXPECT_EQ(d.lijst->GetItemCount(), 0);
+    d.eenheden->SetValue(1);
+    d.logTekst->ChangeValue(wxS("x"));
+    EXPECT_FALSE(isAan(&d, wxID_APPLY));
+
+    // The limiting view of "Amp" is gone: the maximum cannot be read, so the
+    // units stay at 0 and the user is told.
+    sql(wxS("drop view projektMinEenhedenZicht2"));
+    d.projektKeuze->SetStringSelection(wxS("Amp"));
+    LogVanger logVanger;
+    d.projektKeuze->GetEventHandler()->ProcessEvent(keuze);
+    EXPECT_EQ(d.geefMaximum(), 0);
+    EXPECT_EQ(d.eenheden->GetMax(), 0);
+    EXPECT_EQ(s(d.eenhedenLabel->GetLabel()), "Number of project units (maximum=0) to be produced :");
+    EXPECT_TRUE(logVanger.bevat(wxS("The number of units that the stock allows for project \"Amp\" could not be read.")))
+        << logVanger.alles();
+    d.eenheden->SetValue(3);
+    EXPECT_EQ(d.eenheden->GetValue(), 0);
+    EXPECT_FALSE(isAan(&d, wxID_APPLY));
+    EXPECT_EQ(voorraad("LM317"), 10);
+}

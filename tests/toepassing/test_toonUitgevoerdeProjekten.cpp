@@ -1,0 +1,107 @@
+// The execution log dialog: the whole log or one project's, Clear after the
+// question (the whole log, one project's rows, an empty list, No), and the
+// dates in the locale's short form.
+
+#include "uitvoeringProef.h"
+
+#include "toonUitgevoerdeProjekten.h"
+
+#include <wx/choice.h>
+
+using namespace DialoogProef;
+using LezersProef::s;
+using LezersProef::Teksten;
+using UitvoeringProef::rijenVan;
+
+namespace
+{
+    void kies(ToonUitgevoerdeProjekten& d, const wxString& label)
+    {
+        ASSERT_TRUE(d.projektKeuze->SetStringSelection(label)) << label;
+        wxCommandEvent keuze(wxEVT_CHOICE, ID_TOONUITGEVOERDEPROJEKTEN_KEUZE);
+        keuze.SetEventObject(d.projektKeuze);
+        d.projektKeuze->GetEventHandler()->ProcessEvent(keuze);
+    }
+
+    // Clear, with the question answered; its text comes back.
+    wxString wis(ToonUitgevoerdeProjekten& d, int antwoord)
+    {
+        wxString vraag;
+        wxTEST_DIALOG(EXPECT_TRUE(klik(&d, wxID_CLEAR)), BeantwoordBericht(antwoord, &vraag));
+        return vraag;
+    }
+}
+
+class UitgevoerdLogTest : public UitvoeringTest
+{
+protected:
+    void SetUp() override
+    {
+        UitvoeringTest::SetUp();
+        projektMetLijnen(1, "Amp", {{"LM317", 1}});
+        projektMetLijnen(2, "Clock", {{"NE555", 1}});
+        sql(wxS("insert into projektenUitgevoerd(projektid,eenheden,beschrijving,uitgevoerdDatum) values"
+                "(1,2,'first amps','2024-09-01'),(2,1,'one clock','2024-09-02'),(1,3,'more amps','2024-09-01')"));
+    }
+
+    int aantalLog() { return getal(wxS("select count(*) from projektenUitgevoerd")); }
+};
+
+TEST_F(UitgevoerdLogTest, AllesEnEenProjektTonenEnWissen)
+{
+    UitvoeringProef::Lokaliteit engels("en_US.UTF-8");
+    ASSERT_TRUE(engels.actief()) << "locales-all missing";
+    ToonUitgevoerdeProjekten d(frame, &app);
+    ASSERT_EQ(d.projektKeuze->GetCount(), 3u);
+    EXPECT_EQ(s(d.projektKeuze->GetString(0)), "All projects");
+    EXPECT_EQ(d.projektKeuze->GetSelection(), 0);
+    EXPECT_EQ(s(d.lijst->GetColumn(1).GetText()), "Number of units");
+    EXPECT_EQ(rijenVan(d.lijst), (Teksten{"Amp|2|first amps|09/01/2024", "Clock|1|one clock|09/02/2024",
+                                          "Amp|3|more amps|09/01/2024"}));
+    d.Show();
+    EXPECT_FALSE(schermafdruk(&d, wxS("toonUitgevoerdeProjekten_twee_projekten.png")).empty());
+    EXPECT_LE(d.GetSize().x, 800);
+    EXPECT_LE(d.GetSize().y, 600);
+
+    // One project chosen: only its rows are listed and cleared.
+    kies(d, wxS("Amp"));
+    EXPECT_EQ(rijenVan(d.lijst).size(), 2u);
+    EXPECT_EQ(s(wis(d, wxID_YES)), "Do you want to clear the selected entries?");
+    EXPECT_EQ(d.lijst->GetItemCount(), 0);
+    kies(d, wxS("All projects"));
+    EXPECT_EQ(rijenVan(d.lijst), (Teksten{"Clock|1|one clock|09/02/2024"}));
+
+    // No keeps everything.
+    wis(d, wxID_NO);
+    EXPECT_EQ(aantalLog(), 1);
+    EXPECT_EQ(d.lijst->GetItemCount(), 1);
+
+    // "All projects": the whole log goes.
+    wis(d, wxID_YES);
+    EXPECT_EQ(aantalLog(), 0);
+    EXPECT_EQ(d.lijst->GetItemCount(), 0);
+
+    // An empty list still asks, and deleting nothing is no failure.
+    LogVanger logVanger;
+    EXPECT_FALSE(wis(d, wxID_YES).empty());
+    EXPECT_EQ(d.lijst->GetItemCount(), 0);
+    EXPECT_EQ(logVanger.aantal(wxLOG_Error), 0u) << logVanger.alles();
+}
+
+TEST_F(UitgevoerdLogTest, DatumInDeKorteVormVanDeLokaliteit)
+{
+    struct Geval
+    {
+        const char* lokaliteit;
+        const char* datum;
+    };
+    for (const Geval& geval : {Geval{"en_US.UTF-8", "09/02/2024"}, Geval{"nl_NL.UTF-8", "02-09-24"}})
+    {
+        SCOPED_TRACE(geval.lokaliteit);
+        UitvoeringProef::Lokaliteit lokaliteit(geval.lokaliteit);
+        ASSERT_TRUE(lokaliteit.actief()) << "locales-all missing";
+        ToonUitgevoerdeProjekten d(frame, &app);
+        kies(d, wxS("Clock"));
+        EXPECT_EQ(rijenVan(d.lijst), (Teksten{std::string("Clock|1|one clock|") + geval.datum}));
+    }
+}

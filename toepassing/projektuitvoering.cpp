@@ -1,0 +1,222 @@
+#include "projektuitvoering.h"
+
+#include "desktopFunkties.h"
+#include "desktopLog.h"
+#include "morvikbase.h"
+
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/listctrl.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/spinctrl.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <algorithm>
+
+wxIMPLEMENT_DYNAMIC_CLASS(ProjektUitvoering, wxDialog);
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(ProjektUitvoering, wxDialog)
+    EVT_CHOICE(ID_PROJEKTUITVOERING_KEUZE, ProjektUitvoering::verversLijst)
+    EVT_BUTTON(wxID_APPLY, ProjektUitvoering::OnApplyClick)
+    EVT_UPDATE_UI(wxID_APPLY, ProjektUitvoering::OnApplyUpdate)
+    EVT_UPDATE_UI(wxID_OK, ProjektUitvoering::OnOkUpdate)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+namespace
+{
+    wxStaticText* kop(wxWindow* ouder, const wxString& tekst, int extraPunten)
+    {
+        auto* label = new wxStaticText(ouder, wxID_STATIC, tekst, wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
+        wxFont font = label->GetFont();
+        font.SetPointSize(font.GetPointSize() + extraPunten);
+        label->SetFont(font);
+        return label;
+    }
+}
+
+ProjektUitvoering::ProjektUitvoering() = default;
+
+ProjektUitvoering::ProjektUitvoering(wxWindow* ouder, MorvikApplikatie* applikatie, wxWindowID id, const wxString& titel,
+                                     const wxPoint& positie, const wxSize& grootte, long stijl)
+    : applikatie(applikatie)
+{
+    Create(ouder, id, titel, positie, grootte, stijl);
+    if (!applikatie)
+        return;
+    paneel->SetBackgroundColour(applikatie->geefPanelenAchtergrondKleur());
+    projektKeuze->Clear();
+    const wxArrayString labels = applikatie->geefProjektLabels(1);
+    projektKeuze->Append(labels);
+    if (!labels.empty())
+        projektKeuze->SetSelection(0);
+
+    // The field captions of the type that stands for every collection.
+    const ToepassingSoort alle = applikatie->geefToepassingSoort(wxS("All collections"), 1);
+    const wxString naamKop = alle.veldNamen.size() > 0 ? alle.veldNamen[0] : _("Item name");
+    const wxString soortKop = alle.veldNamen.size() > 1 ? alle.veldNamen[1] : _("Item Descriptor");
+    lijst->AppendColumn(_("Collection"));
+    lijst->AppendColumn(naamKop);
+    lijst->AppendColumn(soortKop);
+    lijst->AppendColumn(_("Units possible"));
+    verversLijst();
+}
+
+bool ProjektUitvoering::Create(wxWindow* ouder, wxWindowID id, const wxString& titel, const wxPoint& positie,
+                               const wxSize& grootte, long stijl)
+{
+    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
+    wxDialog::Create(ouder, id, titel, positie, grootte, stijl, wxS("dialog"));
+    CreateControls();
+    if (GetSizer())
+        GetSizer()->SetSizeHints(this);
+    Centre(wxBOTH);
+    return true;
+}
+
+void ProjektUitvoering::CreateControls()
+{
+    auto* dialoogSizer = new wxBoxSizer(wxVERTICAL);
+    SetSizer(dialoogSizer);
+    paneel = new wxPanel(this, ID_PROJEKTUITVOERING_PANEEL, wxDefaultPosition, wxDefaultSize,
+                         wxBORDER_SUNKEN | wxTAB_TRAVERSAL);
+    paneel->SetBackgroundColour(wxColour(195, 233, 141));
+    dialoogSizer->Add(paneel, 1, wxGROW | wxALL, 0);
+    auto* paneelSizer = new wxBoxSizer(wxVERTICAL);
+    paneel->SetSizer(paneelSizer);
+
+    paneelSizer->Add(kop(paneel, _("Execute a project"), 8), 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    paneelSizer->Add(kop(paneel, _("The project items will be taken from the collections"), 3), 0,
+                     wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+
+    auto* projektRij = new wxBoxSizer(wxHORIZONTAL);
+    paneelSizer->Add(projektRij, 0, wxALIGN_LEFT | wxALL, 5);
+    projektRij->Add(new wxStaticText(paneel, wxID_STATIC, _("Project name : ")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    projektKeuze = new wxChoice(paneel, ID_PROJEKTUITVOERING_KEUZE);
+    projektRij->Add(projektKeuze, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+
+    auto* lijstDoos = new wxStaticBoxSizer(wxVERTICAL, paneel, _("Least available items required for this project"));
+    paneelSizer->Add(lijstDoos, 1, wxGROW | wxALL, 5);
+    lijst = new wxListCtrl(lijstDoos->GetStaticBox(), ID_PROJEKTUITVOERING_LIJST, wxDefaultPosition, wxSize(-1, 125),
+                           wxLC_REPORT | wxBORDER_THEME);
+    lijstDoos->Add(lijst, 1, wxGROW | wxALL, 5);
+
+    auto* uitvoerRij = new wxBoxSizer(wxHORIZONTAL);
+    paneelSizer->Add(uitvoerRij, 0, wxGROW | wxALL, 5);
+    auto* rooster = new wxFlexGridSizer(2, 2, 0, 0);
+    rooster->AddGrowableCol(1);
+    uitvoerRij->Add(rooster, 1, wxALIGN_CENTER_VERTICAL | wxALL, 0);
+    eenhedenLabel = new wxStaticText(paneel, ID_PROJEKTUITVOERING_EENHEDENLABEL,
+                                     _("Number of project units (maximum = 0) to be produced : "));
+    rooster->Add(eenhedenLabel, 0, wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    eenheden = new wxSpinCtrl(paneel, ID_PROJEKTUITVOERING_EENHEDEN, wxS("0"), wxDefaultPosition, wxDefaultSize,
+                              wxSP_ARROW_KEYS, 0, 100, 0);
+    rooster->Add(eenheden, 0, wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    rooster->Add(new wxStaticText(paneel, wxID_STATIC, _("Log entry for this execution :")), 0,
+                 wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    logTekst = new wxTextCtrl(paneel, ID_PROJEKTUITVOERING_LOGTEKST, wxEmptyString);
+    rooster->Add(logTekst, 1, wxGROW | wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    toepasKnop = new wxButton(paneel, wxID_APPLY, _("&Apply"));
+    toepasKnop->SetToolTip(_("Execute the project with the given number of units. "));
+    uitvoerRij->Add(toepasKnop, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+
+    auto* knoppenBalk = new wxStdDialogButtonSizer;
+    auto* ok = new wxButton(paneel, wxID_OK, _("&OK"));
+    ok->SetDefault();
+    knoppenBalk->AddButton(ok);
+    annuleerKnop = new wxButton(paneel, wxID_CANCEL, _("&Cancel"));
+    knoppenBalk->AddButton(annuleerKnop);
+    knoppenBalk->Realize();
+    paneelSizer->Add(knoppenBalk, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+}
+
+void ProjektUitvoering::verversLijst(wxCommandEvent&)
+{
+    verversLijst();
+}
+
+void ProjektUitvoering::verversLijst()
+{
+    if (!applikatie)
+        return;
+    const wxString label = projektKeuze->GetStringSelection();
+    ProjektMinEenhedenLijst beperkend;
+    maximum = 0;
+    // Without a project there is nothing to read and nothing to execute.
+    if (!label.empty())
+    {
+        maximum = applikatie->geefMinstBeschikbareProjektOnderdelen(applikatie->geefProjektNaam(label), beperkend);
+        if (maximum < 0)
+        {
+            // Nothing may be executed on a figure that could not be read.
+            DLOG_FOUT("ProjektUitvoering::verversLijst")
+            ("%s", _("The number of units that the stock allows for project") +
+                       DesktopFunkties::tussenAanhalingstekens(label, true) + _("could not be read."));
+            maximum = 0;
+        }
+    }
+    eenheden->SetRange(0, maximum);
+    eenhedenLabel->SetLabel(wxString::Format(_("Number of project units (maximum=%d) to be produced :"), maximum));
+
+    lijst->DeleteAllItems();
+    for (const ProjektMinEenheden& regel : beperkend)
+    {
+        const long rij = lijst->InsertItem(lijst->GetItemCount(), regel.verzameling);
+        lijst->SetItem(rij, 1, regel.onderdeel);
+        lijst->SetItem(rij, 2, regel.verpakking);
+        lijst->SetItem(rij, 3, wxString::Format(wxS("%d"), regel.eenheden));
+    }
+    // Contents decide the widths; a column never gets narrower than its
+    // header, so an empty list still shows what it will hold.
+    for (int kolom = 0; kolom < lijst->GetColumnCount(); ++kolom)
+    {
+        lijst->SetColumnWidth(kolom, wxLIST_AUTOSIZE);
+        const int inhoud = lijst->GetColumnWidth(kolom);
+        lijst->SetColumnWidth(kolom, wxLIST_AUTOSIZE_USEHEADER);
+        lijst->SetColumnWidth(kolom, std::max(inhoud, lijst->GetColumnWidth(kolom)));
+    }
+    lijst->InvalidateBestSize();
+    paneel->Layout();
+    Fit();
+}
+
+void ProjektUitvoering::OnApplyClick(wxCommandEvent&)
+{
+    const wxString label = projektKeuze->GetStringSelection();
+    if (!applikatie || label.empty())
+        return;
+    // The control gives its value bounded by the maximum shown.
+    const int aantal = eenheden->GetValue();
+    if (aantal <= 0)
+        return;
+    // Every line and the log row, or nothing; the data layer says why it
+    // refused, so there is nothing to add here on failure.
+    const int resultaat = applikatie->voerUitProjekt(label, aantal, logTekst->GetValue(), 0);
+    verversLijst();
+    if (resultaat != 0)
+        return;
+    eenheden->SetValue(0);
+    // The label is the user's text: it stays out of the format.
+    DLOG_BERICHT("ProjektUitvoering::OnApplyClick")
+    ("%s", _("Project") + DesktopFunkties::tussenAanhalingstekens(label, true) +
+               wxString::Format(_("was executed for a production of %d units."), aantal));
+}
+
+void ProjektUitvoering::OnApplyUpdate(wxUpdateUIEvent& event)
+{
+    const bool aan = eenheden && eenheden->GetValue() > 0 && !logTekst->IsEmpty() && projektKeuze->GetSelection() != wxNOT_FOUND;
+    event.Enable(aan);
+    // Enter applies while Apply can; otherwise it cancels, never OK.
+    wxButton* standaard = aan ? toepasKnop : annuleerKnop;
+    if (standaard && GetDefaultItem() != standaard)
+        standaard->SetDefault();
+}
+
+void ProjektUitvoering::OnOkUpdate(wxUpdateUIEvent& event)
+{
+    event.Enable(eenheden && eenheden->GetValue() == 0);
+}
