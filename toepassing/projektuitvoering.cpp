@@ -51,9 +51,11 @@ ProjektUitvoering::ProjektUitvoering(wxWindow* ouder, MorvikApplikatie* applikat
     paneel->SetBackgroundColour(applikatie->geefPanelenAchtergrondKleur());
     projektKeuze->Clear();
     const wxArrayString labels = applikatie->geefProjektLabels(1);
-    projektKeuze->Append(labels);
     if (!labels.empty())
+    {
+        projektKeuze->Append(labels);
         projektKeuze->SetSelection(0);
+    }
 
     // The field captions of the type that stands for every collection.
     const ToepassingSoort alle = applikatie->geefToepassingSoort(wxS("All collections"), 1);

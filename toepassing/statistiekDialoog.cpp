@@ -89,7 +89,7 @@ void StatistiekDialoog::CreateControls()
     wxWindow* groepVenster = groep->GetStaticBox();
 
     auto* rij = new wxBoxSizer(wxHORIZONTAL);
-    groep->Add(rij, 0, (soort->rijGecentreerd ? wxALIGN_CENTER_HORIZONTAL : wxGROW) | wxALL, 2);
+    groep->Add(rij, 0, (soort->rijGecentreerd ? static_cast<int>(wxALIGN_CENTER_HORIZONTAL) : static_cast<int>(wxGROW)) | wxALL, 2);
     auto* rooster = new wxFlexGridSizer(3, 2, 0, 0);
     rooster->AddGrowableCol(1);
     rij->Add(rooster, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);

@@ -8,8 +8,11 @@
 // differ only in the texts, readers and two layout details of their Soort.
 // The dialogs only read.
 
+#include <wx/arrstr.h>
+#include <wx/bitmap.h>
 #include <wx/datetime.h>
 #include <wx/dialog.h>
+#include <wx/icon.h>
 #include <wx/image.h>
 
 #include <array>

@@ -70,8 +70,8 @@ TEST_F(UitvoeringTest, MaximumBeperkendeOnderdelenEnGetypteEenheden)
     EXPECT_EQ(getoond[0], "Stock|Z|DIP8|0");
     EXPECT_EQ(getoond[1], "Stock|S00|DIP8|3");
     EXPECT_EQ(getoond[2], "Stock|S01|DIP8|51");
-    EXPECT_EQ(s(d.lijst->GetColumn(3).GetText()), "Units possible");
-    EXPECT_EQ(s(d.lijst->GetColumn(1).GetText()), "Item name");
+    EXPECT_EQ(UitvoeringProef::kopTekst(d.lijst, 3), "Units possible");
+    EXPECT_EQ(UitvoeringProef::kopTekst(d.lijst, 1), "Item name");
 
     LogVanger logVanger;
     const int resultaat = alsUitvoerCommando(d, [&] {
@@ -136,7 +136,9 @@ TEST_F(UitvoeringTest, TweeKeerToepassenAnnulerenOfBewaren)
             EXPECT_EQ(voorraad("LM317"), 4);
             EXPECT_EQ(voorraad("NE555"), 1);
             if (antwoord == wxID_OK)
+            {
                 EXPECT_FALSE(schermafdruk(&d, wxS("projektUitvoering_na_toepassen.png")).empty());
+            }
             EXPECT_TRUE(klik(&d, antwoord));
         });
         EXPECT_EQ(resultaat, antwoord);

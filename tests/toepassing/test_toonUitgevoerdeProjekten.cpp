@@ -55,7 +55,7 @@ TEST_F(UitgevoerdLogTest, AllesEnEenProjektTonenEnWissen)
     ASSERT_EQ(d.projektKeuze->GetCount(), 3u);
     EXPECT_EQ(s(d.projektKeuze->GetString(0)), "All projects");
     EXPECT_EQ(d.projektKeuze->GetSelection(), 0);
-    EXPECT_EQ(s(d.lijst->GetColumn(1).GetText()), "Number of units");
+    EXPECT_EQ(UitvoeringProef::kopTekst(d.lijst, 1), "Number of units");
     EXPECT_EQ(rijenVan(d.lijst), (Teksten{"Amp|2|first amps|09/01/2024", "Clock|1|one clock|09/02/2024",
                                           "Amp|3|more amps|09/01/2024"}));
     d.Show();

@@ -33,6 +33,14 @@ namespace UitvoeringProef
         return uit;
     }
 
+    inline std::string kopTekst(wxListCtrl* lijst, int kolom)
+    {
+        wxListItem kop;
+        kop.SetMask(wxLIST_MASK_TEXT);
+        lijst->GetColumn(kolom, kop);
+        return LezersProef::s(kop.GetText());
+    }
+
     // While it lives, the C library's locale is the one named (dates with
     // "%x" follow it); the previous one comes back after.
     class Lokaliteit
