@@ -20,6 +20,7 @@
 #include <wx/uiaction.h>
 
 #include <map>
+#include <set>
 #include <string>
 
 using namespace DialoogProef;
@@ -177,14 +178,14 @@ TEST_F(UitvoeringDemoTest, TweeEenhedenDanHetMaximumDanEenWeigering)
     EXPECT_EQ(getal(wxString::Format(wxS("select count(*) from projektenUitgevoerd where eenheden==%d"), maximum)), 1);
 
     // Stock back for one more unit; then the database refuses one line's update.
-    const wxString tabel = app.geefVerzamelingNaam(wxString::FromUTF8(vol.begin()->first).BeforeFirst('/'), wxEmptyString);
-    ASSERT_EQ(app.executeEnkel(wxS("update ") + tabel + wxS(" set aantal=aantal+1000")), 0);
-    for (const auto& [naam, oud] : vol)
+    std::set<wxString> tabellen;
+    for (const auto& regel : vol)
+        tabellen.insert(app.geefVerzamelingNaam(wxString::FromUTF8(regel.first).BeforeFirst('/'), wxEmptyString));
+    for (const wxString& t : tabellen)
     {
-        const wxString andere = app.geefVerzamelingNaam(wxString::FromUTF8(naam).BeforeFirst('/'), wxEmptyString);
-        if (andere != tabel)
-            ASSERT_EQ(app.executeEnkel(wxS("update ") + andere + wxS(" set aantal=aantal+1000")), 0);
+        ASSERT_EQ(app.executeEnkel(wxS("update ") + t + wxS(" set aantal=aantal+1000")), 0);
     }
+    const wxString tabel = *tabellen.begin();
     ASSERT_EQ(app.executeEnkel(wxS("create temp trigger inventaris before update of aantal on ") + tabel +
                                wxS(" begin select raise(abort,'the stock is being counted'); end")),
               0);
