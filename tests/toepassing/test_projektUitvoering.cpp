@@ -104,7 +104,7 @@ TEST_F(UitvoeringTest, MaximumBeperkendeOnderdelenEnGetypteEenheden)
     EXPECT_EQ(voorraad("S00", 1), 1);
     EXPECT_EQ(voorraad("Z", 1), 5);
     EXPECT_EQ(voorraad("S10", 1), 57);
-    const Teksten gebruikt = gebruik(1);
+    const Teksten gebruikt = gebruik(1, 1);
     ASSERT_EQ(gebruikt.size(), 12u);
     EXPECT_EQ(gebruikt[0], "S00|6");
     EXPECT_EQ(gebruikt[10], "S10|3");

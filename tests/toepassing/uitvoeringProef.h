@@ -78,16 +78,18 @@ protected:
     }
 
     // "item|cumulative use" of every line of the project, by item name.
-    LezersProef::Teksten gebruik(int projekt)
+    LezersProef::Teksten gebruik(int projekt, int verzameling = 0)
     {
-        return rijen(wxString::Format(wxS("select onderdeel,kumulatiefGebruiktAantal from projektZicht%d order by onderdeel"),
-                                      projekt));
+        return rijen(wxString::Format(wxS("select k.naam,p.kumulatiefGebruiktAantal from projekt%d p join komponenten%d k "
+                                          "on p.onderdeel==k.comp_id order by k.naam"),
+                                      projekt, verzameling));
     }
 
     // "project|units|text|date" of the log, in the order it was written.
     LezersProef::Teksten log()
     {
-        return rijen(wxS("select naam,eenheden,beschrijving,uitgevoerdDatum from projektenUitgevoerdZicht order by id"));
+        return rijen(wxS("select p.label,u.eenheden,u.beschrijving,u.uitgevoerdDatum from projektenUitgevoerd u "
+                         "join projekten p on p.id==u.projektid order by u.id"));
     }
 
     // As the execute command runs the dialog: in a save point of its own,
