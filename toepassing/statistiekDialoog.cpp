@@ -95,7 +95,8 @@ void StatistiekDialoog::CreateControls()
     rij->Add(rooster, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
     auto veld = [&](const wxString& label, wxWindowID id) {
         rooster->Add(new wxStaticText(groepVenster, wxID_STATIC, label), 0, wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL | wxALL, 3);
-        auto* tekst = new wxTextCtrl(groepVenster, id, wxEmptyString, wxDefaultPosition, FromDIP(wxSize(75, -1)),
+        // Wide enough for a four-digit year in every short date form.
+        auto* tekst = new wxTextCtrl(groepVenster, id, wxEmptyString, wxDefaultPosition, FromDIP(wxSize(100, -1)),
                                      wxTE_READONLY | wxTE_CENTRE);
         rooster->Add(tekst, 1, wxGROW | wxALL, 3);
         return tekst;

@@ -121,17 +121,14 @@ void ToonUitgevoerdeProjekten::vulLijst()
         lijst->SetItem(rij, 2, regel.beschrijving);
         lijst->SetItem(rij, 3, regel.uitgevoerdDatum.IsValid() ? regel.uitgevoerdDatum.Format(wxS("%x")) : wxString());
     }
-    // The name and the log text take their contents' width, the figures and
-    // dates at least their headers'; an empty list keeps every header readable.
+    // Contents decide the widths; no column gets narrower than its header,
+    // so every heading stays readable.
     for (int kolom = 0; kolom < lijst->GetColumnCount(); ++kolom)
     {
         lijst->SetColumnWidth(kolom, wxLIST_AUTOSIZE);
         const int inhoud = lijst->GetColumnWidth(kolom);
-        if (kolom % 2 == 1 || lijst->GetItemCount() == 0)
-        {
-            lijst->SetColumnWidth(kolom, wxLIST_AUTOSIZE_USEHEADER);
-            lijst->SetColumnWidth(kolom, std::max(inhoud, lijst->GetColumnWidth(kolom)));
-        }
+        lijst->SetColumnWidth(kolom, wxLIST_AUTOSIZE_USEHEADER);
+        lijst->SetColumnWidth(kolom, std::max(inhoud, lijst->GetColumnWidth(kolom)));
     }
     lijst->InvalidateBestSize();
     paneel->Layout();
