@@ -17,7 +17,6 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
-#include <wx/dcclient.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/filepicker.h>
@@ -592,18 +591,23 @@ void ImporteerBOMBestand::pasKolomBreedtesAan()
 {
     // Widths from the label and the first rows: measuring every row of a
     // long file would stall the window.
-    wxClientDC dc(grid->GetGridWindow());
-    dc.SetFont(grid->GetDefaultCellFont());
+    const wxFont celFont = grid->GetDefaultCellFont();
+    const wxFont labelFont = grid->GetLabelFont();
+    const auto breedteVan = [this](const wxString& tekst, const wxFont& font) {
+        int breedte = 0, hoogte = 0;
+        grid->GetTextExtent(tekst.BeforeFirst(wxS('\n')).Left(200), &breedte, &hoogte, nullptr, nullptr, &font);
+        return breedte;
+    };
     const int rijen = std::min(grid->GetNumberRows(), MEETRIJEN);
     grid->BeginBatch();
     for (int c = 0; c < grid->GetNumberCols(); ++c)
     {
-        int breedte = dc.GetTextExtent(grid->GetColLabelValue(c)).x;
+        int breedte = breedteVan(grid->GetColLabelValue(c), labelFont);
         for (int r = 0; r < rijen; ++r)
         {
             const wxString waarde = grid->GetCellValue(r, c);
             if (!waarde.empty())
-                breedte = std::max(breedte, dc.GetMultiLineTextExtent(waarde.Left(200)).x);
+                breedte = std::max(breedte, breedteVan(waarde, celFont));
         }
         breedte = std::clamp(breedte + 16, 40, 400);
         grid->SetColMinimalWidth(c, breedte);

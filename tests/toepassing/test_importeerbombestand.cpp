@@ -508,7 +508,9 @@ TEST_F(ImporteerBOMTest, importInOpdrachtSavepointEnAnnuleren)
     for (bool savePointModus : {false, true})
     {
         if (savePointModus)
+        {
             ASSERT_EQ(app.schakelSafePoint(1), 0);
+        }
         const LezersProef::Teksten voor = items();
         const int resultaat = MorvikOpdrachtSavepoint::voerUit(app, wxS("BOMImport"), [&]() -> int {
             auto d = maak();

@@ -23,6 +23,7 @@
 #include <wx/file.h>
 #include <wx/filepicker.h>
 #include <wx/grid.h>
+#include <wx/menu.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
 #include <wx/textdlg.h>
@@ -285,7 +286,9 @@ TEST_F(ImportOpdrachtTest, EersteNaamGeannuleerd)
     for (bool savePoint : {false, true})
     {
         if (savePoint)
+        {
             ASSERT_EQ(app.schakelSafePoint(1), 0);
+        }
         wxTEST_DIALOG(opdracht(10147), KiesBestand(anderPad), KiesMeerdere({0, 1}), TypTekst(wxS("Ander"), wxID_OK),
                       TypTekst(wxS(""), wxID_CANCEL), BeantwoordBericht(wxID_YES));
         EXPECT_EQ(labels(), (std::vector<std::string>{"Parts", "Weerstanden"})) << savePoint;
@@ -316,12 +319,16 @@ TEST_F(ImportOpdrachtTest, StuklijstInZijnSavepoint)
     for (bool savePoint : {false, true})
     {
         if (savePoint)
+        {
             ASSERT_EQ(app.schakelSafePoint(1), 0);
+        }
         wxTEST_DIALOG(opdracht(10149), BOMRij(bom, wxID_CANCEL));
         EXPECT_EQ(items("Parts"), (std::vector<std::string>{"LM317|DIP8|4", "NE555|DIP8|4"})) << savePoint;
         EXPECT_EQ(app.isSavepointModus(), savePoint);
         if (savePoint)
+        {
             ASSERT_EQ(app.schakelSafePoint(0), 0);
+        }
     }
     wxTEST_DIALOG(opdracht(10149), BOMRij(bom, wxID_OK));
     EXPECT_EQ(items("Parts"), (std::vector<std::string>{"BC547|TO-92|0", "LM317|DIP8|4", "NE555|DIP8|4"}));
