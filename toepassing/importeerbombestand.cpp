@@ -222,7 +222,7 @@ void ImporteerBOMBestand::CreateControls()
     auto* kolom = new wxBoxSizer(wxVERTICAL);
     paneel->SetSizer(kolom);
 
-    grid = new wxGrid(paneel, ID_IMPORTGRID, wxDefaultPosition, wxSize(760, 170), wxSUNKEN_BORDER | wxWANTS_CHARS);
+    grid = new wxGrid(paneel, ID_IMPORTGRID, wxDefaultPosition, wxSize(700, 140), wxSUNKEN_BORDER | wxWANTS_CHARS);
     grid->CreateGrid(5, 5, wxGrid::wxGridSelectCells);
     grid->SetDefaultColSize(90);
     grid->SetRowLabelSize(44);
@@ -278,7 +278,7 @@ void ImporteerBOMBestand::CreateControls()
     // No wxFLP_CHANGE_DIR: the process's working folder is not ours to move.
     bestandKiezer = new wxFilePickerCtrl(bestandGroep->GetStaticBox(), ID_BESTANDKIEZER, wxEmptyString,
                                          _("Load a CSV file"), _("CSV files (*.csv)|*.csv;*.CSV"), wxDefaultPosition,
-                                         wxSize(200, -1), wxFLP_OPEN | wxFLP_FILE_MUST_EXIST | wxFLP_USE_TEXTCTRL);
+                                         wxSize(160, -1), wxFLP_OPEN | wxFLP_FILE_MUST_EXIST | wxFLP_USE_TEXTCTRL);
     bestandKiezer->SetToolTip(_("Import a CSV file with data separated by the selected separation symbol"));
     bestandGroep->Add(bestandKiezer, 0, wxEXPAND | wxALL, 2);
     bestandGroep->Add(new wxButton(bestandGroep->GetStaticBox(), wxID_OPEN, _("&Open")), 0, wxALL, 2);
@@ -311,7 +311,7 @@ void ImporteerBOMBestand::CreateControls()
     {
         kolomLabelTeksten[v] = new wxStaticText(kolomGroep->GetStaticBox(), wxID_STATIC, wxGetTranslation(velden[v].label));
         kolomRaster->Add(kolomLabelTeksten[v], 0, wxALIGN_CENTER_VERTICAL);
-        kolomKeuzes[v] = new wxChoice(kolomGroep->GetStaticBox(), velden[v].id, wxDefaultPosition, wxSize(110, -1));
+        kolomKeuzes[v] = new wxChoice(kolomGroep->GetStaticBox(), velden[v].id, wxDefaultPosition, wxSize(95, -1));
         kolomKeuzes[v]->Append(velden[v].verplicht ? _("Mandatory") : _("Optional"));
         kolomKeuzes[v]->SetSelection(0);
         kolomRaster->Add(kolomKeuzes[v], 1, wxEXPAND);
@@ -330,7 +330,7 @@ void ImporteerBOMBestand::CreateControls()
                                                wxDefaultPosition, wxSize(75, 75));
     verzamelingGroep->Add(verzamelingAfbeelding, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 2);
     verzamelingKeuze = new wxChoice(verzamelingGroep->GetStaticBox(), ID_VERZAMELINGKEUZE, wxDefaultPosition,
-                                    wxSize(150, -1));
+                                    wxSize(120, -1));
     verzamelingGroep->Add(verzamelingKeuze, 0, wxEXPAND | wxALL, 2);
     kompleteer = new wxCheckBox(doelGroep->GetStaticBox(), ID_KOMPLETEER, _("Complete or edit each imported item"));
     kompleteer->SetToolTip(_("When the two mandatory fields are missing, completion is mandatory. When the mandatory "

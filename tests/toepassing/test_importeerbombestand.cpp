@@ -87,6 +87,12 @@ protected:
         e.SetInt(keuze);
         e.SetEventObject(c);
         c->GetEventHandler()->ProcessEvent(e);
+        // The box is ticked while a mandatory field has no column; once
+        // both have one, the user unticks it to import without the item
+        // dialog.
+        if (d.geefKolomKeuze(ImporteerBOMBestand::NAAM)->GetSelection() > 0 &&
+            d.geefKolomKeuze(ImporteerBOMBestand::VERPAKKING)->GetSelection() > 0)
+            d.geefKompleteer()->SetValue(false);
     }
 
     static void klikRij(ImporteerBOMBestand& d, int rij, bool ctrl = false, bool shift = false)
@@ -307,7 +313,7 @@ TEST_F(ImporteerBOMTest, merkenVolgenDeKeuzes)
 TEST_F(ImporteerBOMTest, klikkenSelekteertRijen)
 {
     auto d = maak();
-    open(*d, "rijen.csv", "1\n2\n3\n4\n5\n");
+    open(*d, "rijen.csv", "1;a\n2;b\n3;c\n4;d\n5;e\n");
     const struct
     {
         int rij;

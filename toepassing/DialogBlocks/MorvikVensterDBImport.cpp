@@ -197,9 +197,10 @@ void MorvikVensterDB::OnVoegToeUitZoekLijstIDClick(wxCommandEvent&)
     const int huidig = labels.Index(applikatie->geefVerzamelingLabel(applikatie->geefHuidigeVerzamelingNaam()), true);
     if (huidig != wxNOT_FOUND)
         keuze.SetSelection(huidig);
-    if (keuze.ShowModal() != wxID_OK)
+    if (keuze.ShowModal() != wxID_OK || keuze.GetSelection() < 0 ||
+        static_cast<size_t>(keuze.GetSelection()) >= labels.size())
         return;
-    const Verzameling doel = applikatie->geefVerzameling(1, keuze.GetStringSelection(), false);
+    const Verzameling doel = applikatie->geefVerzameling(1, labels[static_cast<size_t>(keuze.GetSelection())], false);
     if (doel.naam.empty())
         return;
 

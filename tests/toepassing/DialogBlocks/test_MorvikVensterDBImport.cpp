@@ -72,6 +72,8 @@ namespace
             for (int k : keuzes)
                 gekozen.Add(k);
             dialoog->SetSelections(gekozen);
+            // What OK does when the dialog is shown.
+            dialoog->TransferDataFromWindow();
             return antwoord;
         }
 
@@ -145,6 +147,7 @@ namespace
                 wxCommandEvent e(wxEVT_CHOICE, c->GetId());
                 c->GetEventHandler()->ProcessEvent(e);
             }
+            d->geefKompleteer()->SetValue(false);
             d->geefGrid()->SelectRow(0);
             EXPECT_TRUE(DialoogProef::klik(d, ImporteerBOMBestand::ID_VOERIMPORTUIT));
             EXPECT_TRUE(d->isHierGeschreven());
