@@ -33,6 +33,7 @@
 //   MorvikVensterDBVoorkeuren.cpp   the preferences: key table, reader, writer
 //   MorvikVensterDBStreepjesKodes.cpp  the bar-code manager window
 //   MorvikVensterDBDemo.cpp         the demonstration-database command
+//   MorvikVensterDBImport.cpp       the import commands
 
 #include "begrensdeWaarde.h"
 #include "lopendGemiddelde.h"
@@ -711,6 +712,24 @@ protected:
     // known only where it is made.
     std::shared_ptr<MorvikDemo> demo;
     // ==== end of demonstration database
+
+public:
+    // ==== Import commands (MorvikVensterDBImport.cpp): 10147, 10149, 10034, 10033.
+    void OnImporteerExterneVerzamelingIDClick(wxCommandEvent& event);
+    void OnImporteerBOMBestandIDClick(wxCommandEvent& event);
+    void OnImporteerBOMBestandIDUpdate(wxUpdateUIEvent& event);
+    void OnVoegToeUitZoekLijstIDClick(wxCommandEvent& event);
+    void OnVoegToeUitZoekLijstIDUpdate(wxUpdateUIEvent& event);
+    void OnControleerZoekLijstIDClick(wxCommandEvent& event);
+    void OnControleerZoekLijstIDUpdate(wxUpdateUIEvent& event);
+    wxCheckListBox* geefBatchLijst() const { return batchLijst; }
+
+protected:
+    wxArrayInt geefAangevinkteBatchRegels() const;
+    bool isBatchRegelAangevinkt() const;
+    // The collection labels of an attached file, read from its table.
+    wxArrayString geefVerzamelingLabelsVanBestand(const wxString& alias);
+    // ==== end of import commands
 
 public:
     // ==== Query runs, entry fields, grid set-up, pending project assignments

@@ -129,6 +129,15 @@ wxBEGIN_EVENT_TABLE(MorvikVensterDB, wxFrame)
     EVT_BUTTON(ID_TOEWIJZEN, MorvikVensterDB::OnRegistreerToewijzingenIDClick)
     EVT_CHECKLISTBOX(ID_PROJEKTTOEWIJZINGEN, MorvikVensterDB::OnProjektToewijzingGewisseld)
 
+    // ==== Import commands.
+    EVT_MENU(10147, MorvikVensterDB::OnImporteerExterneVerzamelingIDClick)
+    EVT_MENU(10149, MorvikVensterDB::OnImporteerBOMBestandIDClick)
+    EVT_UPDATE_UI(10149, MorvikVensterDB::OnImporteerBOMBestandIDUpdate)
+    EVT_BUTTON(ID_VOEGTOEUITZOEKLIJST, MorvikVensterDB::OnVoegToeUitZoekLijstIDClick)
+    EVT_UPDATE_UI(ID_VOEGTOEUITZOEKLIJST, MorvikVensterDB::OnVoegToeUitZoekLijstIDUpdate)
+    EVT_BUTTON(ID_BATCHZOEKVERZAMELINGEN, MorvikVensterDB::OnControleerZoekLijstIDClick)
+    EVT_UPDATE_UI(ID_BATCHZOEKVERZAMELINGEN, MorvikVensterDB::OnControleerZoekLijstIDUpdate)
+
     // ---- Every item and tool without a handler yet: greyed.
     EVT_UPDATE_UI(wxID_ANY, MorvikVensterDB::OnZonderHandlerUpdate)
 

@@ -1,0 +1,390 @@
+// The import commands of the main window over a started file with the
+// collection "Parts" (NE555, LM317): collections from another file, the
+// bill-of-materials dialog in its save point, and the batch list's entries
+// as new items.
+
+#include "MorvikVensterDB.h"
+#include "../morvikTestApplikatie.h"
+#include "../dialoogProef.h"
+#include "importeerbombestand.h"
+#include "importeerkomponentinverzameling.h"
+#include "morvikgrid.h"
+
+#include "../../swexternals/desktop/wx/wxSQLite3/dbDialoogHaak.h"
+#include "guitest.h"
+#include "logvanger.h"
+#include "testomgeving.h"
+
+#include <gtest/gtest.h>
+#include <wx/checkbox.h>
+#include <wx/checklst.h>
+#include <wx/choicdlg.h>
+#include <wx/combobox.h>
+#include <wx/file.h>
+#include <wx/filepicker.h>
+#include <wx/grid.h>
+#include <wx/menu.h>
+#include <wx/testing.h>
+#include <wx/textctrl.h>
+#include <wx/textdlg.h>
+
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+    std::string s(const wxString& t)
+    {
+        return std::string(t.utf8_str());
+    }
+
+    class ProefVenster : public MorvikVensterDB
+    {
+    public:
+        using MorvikVensterDB::MorvikVensterDB;
+        using MorvikVensterDB::verpakkingUitsluiten;
+        using MorvikVensterDB::verzamelingProjektKeuze;
+    };
+
+    // The multiple choice answered with these entries; keeps the offer.
+    class KiesMeerdere : public wxExpectModalBase<wxMultiChoiceDialog>
+    {
+    public:
+        KiesMeerdere(std::vector<int> keuzes, std::vector<std::string>* aanbod = nullptr, int antwoord = wxID_OK)
+            : keuzes(std::move(keuzes)), aanbod(aanbod), antwoord(antwoord)
+        {
+        }
+
+    protected:
+        int OnInvoked(wxMultiChoiceDialog* dialoog) const override
+        {
+            if (aanbod)
+            {
+                aanbod->clear();
+                for (wxWindow* kind : dialoog->GetChildren())
+                    if (auto* lijst = dynamic_cast<wxListBox*>(kind))
+                        for (unsigned int i = 0; i < lijst->GetCount(); ++i)
+                            aanbod->push_back(s(lijst->GetString(i)));
+            }
+            wxArrayInt gekozen;
+            for (int k : keuzes)
+                gekozen.Add(k);
+            dialoog->SetSelections(gekozen);
+            // What OK does when the dialog is shown.
+            dialoog->TransferDataFromWindow();
+            return antwoord;
+        }
+
+    private:
+        std::vector<int> keuzes;
+        std::vector<std::string>* aanbod;
+        int antwoord;
+    };
+
+    class KiesEen : public wxExpectModalBase<wxSingleChoiceDialog>
+    {
+    public:
+        explicit KiesEen(const wxString& label) : label(label) {}
+
+    protected:
+        int OnInvoked(wxSingleChoiceDialog* dialoog) const override
+        {
+            for (wxWindow* kind : dialoog->GetChildren())
+                if (auto* lijst = dynamic_cast<wxListBox*>(kind))
+                    dialoog->SetSelection(lijst->FindString(label, true));
+            return wxID_OK;
+        }
+
+    private:
+        wxString label;
+    };
+
+    // The item dialog answered as the user fills it in.
+    class VulItemIn : public wxExpectModalBase<ImporteerKomponentInVerzameling>
+    {
+    public:
+        VulItemIn(const wxString& verpakking, int antwoord = wxID_OK, std::string* naam = nullptr)
+            : verpakking(verpakking), antwoord(antwoord), naam(naam)
+        {
+        }
+
+    protected:
+        int OnInvoked(ImporteerKomponentInVerzameling* dialoog) const override
+        {
+            if (naam)
+                *naam = s(static_cast<wxTextCtrl*>(dialoog->FindWindow(ImporteerKomponentInVerzameling::ID_NAAM))->GetValue());
+            static_cast<wxComboBox*>(dialoog->FindWindow(ImporteerKomponentInVerzameling::ID_VERPAKKING))
+                ->ChangeValue(verpakking);
+            if (antwoord == wxID_OK && !dialoog->neemOver())
+                return wxID_CANCEL;
+            return antwoord;
+        }
+
+    private:
+        wxString verpakking;
+        int antwoord;
+        std::string* naam;
+    };
+
+    // The BOM dialog: one row read and carried out, then ended with the
+    // answer.
+    class BOMRij : public wxExpectModalBase<ImporteerBOMBestand>
+    {
+    public:
+        BOMRij(const wxString& pad, int antwoord) : pad(pad), antwoord(antwoord) {}
+
+    protected:
+        int OnInvoked(ImporteerBOMBestand* d) const override
+        {
+            d->geefBestandKiezer()->SetPath(pad);
+            EXPECT_TRUE(DialoogProef::klik(d, wxID_OPEN));
+            for (auto [veld, kolom] : {std::pair{ImporteerBOMBestand::NAAM, 1}, std::pair{ImporteerBOMBestand::VERPAKKING, 2}})
+            {
+                wxChoice* c = d->geefKolomKeuze(veld);
+                c->SetSelection(kolom);
+                wxCommandEvent e(wxEVT_CHOICE, c->GetId());
+                c->GetEventHandler()->ProcessEvent(e);
+            }
+            d->geefKompleteer()->SetValue(false);
+            d->geefGrid()->SelectRow(0);
+            EXPECT_TRUE(DialoogProef::klik(d, ImporteerBOMBestand::ID_VOERIMPORTUIT));
+            EXPECT_TRUE(d->isHierGeschreven());
+            return antwoord;
+        }
+
+    private:
+        wxString pad;
+        int antwoord;
+    };
+
+    class ImportOpdrachtTest : public MorvikDBTest
+    {
+    protected:
+        void SetUp() override
+        {
+            MorvikDBTest::SetUp();
+            app.sluit();
+            // The other file: "Parts" (Extra) and "Resistors" (R1, R2).
+            anderPad = wxString::FromUTF8(MorvikTest::nieuweMap("ander")) + wxS("/x';--.dbmk");
+            ASSERT_TRUE(wxFile().Create(anderPad, true));
+            vul(anderPad, {{"Parts", {"Extra"}}, {"Resistors", {"R1", "R2"}}});
+            vul(pad, {{"Parts", {"NE555", "LM317"}}});
+            ASSERT_EQ(app.openDBBestand(wxFileName(pad), false, wxEmptyString), 0);
+            venster = new ProefVenster(nullptr, MorvikVensterDB::ID_MORVIKVENSTERDB, wxS("Morvik"), wxDefaultPosition,
+                                       wxSize(1024, 768));
+            venster->Show();
+            MorvikTest::verwerkEvents(100);
+            GEEN_DIALOOG(ASSERT_EQ(venster->morvikStart(true, false, false), 0));
+        }
+
+        void TearDown() override
+        {
+            if (venster)
+            {
+                venster->Destroy();
+                MorvikTest::verwerkEvents(50);
+            }
+            MorvikDBTest::TearDown();
+        }
+
+        void vul(const wxString& bestand, const std::vector<std::pair<const char*, std::vector<const char*>>>& inhoud)
+        {
+            ASSERT_EQ(app.openDBBestand(wxFileName(bestand), false, wxEmptyString), 0);
+            app.maakKomponentKolommen();
+            app.maakProjektKolommen();
+            ASSERT_EQ(app.startDatabase(), 0);
+            for (const auto& [label, namen] : inhoud)
+            {
+                Verzameling v(wxString::FromUTF8(label), wxS("drawers"), wxS("Electronic parts"), wxS("EUR"), wxImage());
+                ASSERT_EQ(app.voegToeVerzameling(v, 1), 0);
+                const wxDateTime dag(3, wxDateTime::Mar, 2024);
+                for (const char* naam : namen)
+                    ASSERT_EQ(app.voegToe(Komponent(v.naam, wxString::FromUTF8(naam), wxS("DIP8"), wxS("Maker A"),
+                                                    wxS("part"), wxEmptyString, wxEmptyString, wxS("Drawer 1"), 4, 0.5f,
+                                                    wxEmptyString, dag, dag),
+                                          v, 1),
+                              0);
+            }
+            app.commitTransaktie();
+            ASSERT_EQ(app.stopDatabase(), 0);
+            app.sluit();
+        }
+
+        void opdracht(int id, wxEventType soort = wxEVT_MENU)
+        {
+            wxCommandEvent keuze(soort, id);
+            keuze.SetEventObject(venster);
+            venster->ProcessWindowEvent(keuze);
+        }
+
+        bool ingeschakeld(int id)
+        {
+            wxUpdateUIEvent vraag(id);
+            vraag.SetEventObject(venster->GetMenuBar()->GetMenu(0));
+            venster->ProcessWindowEvent(vraag);
+            return !vraag.GetSetEnabled() || vraag.GetEnabled();
+        }
+
+        std::vector<std::string> labels()
+        {
+            return rijen(wxS("select label from verzamelingen order by label"));
+        }
+
+        std::vector<std::string> items(const char* label)
+        {
+            const wxString zicht = app.geefVerzamelingZichtVanLabel(wxString::FromUTF8(label));
+            if (zicht.empty())
+                return {};
+            return rijen(wxS("select naam,verpakking,aantal from ") + zicht + wxS(" order by naam"));
+        }
+
+        wxString anderPad;
+        ProefVenster* venster = nullptr;
+    };
+}
+
+// ---------------------------------------------- collections from a file
+
+TEST_F(ImportOpdrachtTest, TweeVerzamelingenUitEenAnderBestand)
+{
+    ASSERT_TRUE(ingeschakeld(10147));
+    std::vector<std::string> aanbod;
+    LogVanger log;
+    wxTEST_DIALOG(opdracht(10147), KiesBestand(anderPad), KiesMeerdere({0, 1}, &aanbod), TypTekst(wxS("Parts")),
+                  TypTekst(wxS("Weerstanden")));
+    EXPECT_EQ(aanbod, (std::vector<std::string>{"Parts", "Resistors"}));
+    EXPECT_EQ(labels(), (std::vector<std::string>{"Parts", "Weerstanden"}));
+    EXPECT_EQ(items("Parts"), (std::vector<std::string>{"Extra|DIP8|4", "LM317|DIP8|4", "NE555|DIP8|4"}));
+    EXPECT_EQ(items("Weerstanden"), (std::vector<std::string>{"R1|DIP8|4", "R2|DIP8|4"}));
+    // The first imported collection is shown.
+    EXPECT_EQ(s(app.geefVerzamelingLabel(app.geefHuidigeVerzamelingNaam())), "Parts");
+}
+
+TEST_F(ImportOpdrachtTest, HetOpenBestandWordtGeweigerd)
+{
+    const std::vector<std::string> voor = rijen(wxS("pragma database_list"));
+    const wxString link = wxString::FromUTF8(MorvikTest::nieuweMap("link")) + wxS("/ook.dbmk");
+    ASSERT_EQ(symlink(pad.fn_str(), link.fn_str()), 0);
+    for (const wxString& gekozen : {pad, link})
+    {
+        LogVanger log;
+        wxTEST_DIALOG(opdracht(10147), KiesBestand(gekozen));
+        EXPECT_TRUE(log.bevat(wxS("You cannot import a collection from the current database into the current database.")))
+            << log.alles();
+        EXPECT_EQ(rijen(wxS("pragma database_list")), voor);
+    }
+}
+
+TEST_F(ImportOpdrachtTest, EersteNaamGeannuleerd)
+{
+    // No: only the second.
+    wxTEST_DIALOG(opdracht(10147), KiesBestand(anderPad), KiesMeerdere({0, 1}), TypTekst(wxS(""), wxID_CANCEL),
+                  BeantwoordBericht(wxID_NO), TypTekst(wxS("Weerstanden")));
+    EXPECT_EQ(labels(), (std::vector<std::string>{"Parts", "Weerstanden"}));
+    EXPECT_EQ(items("Parts"), (std::vector<std::string>{"LM317|DIP8|4", "NE555|DIP8|4"}));
+
+    // Yes: none, also in the user's save-point mode (the file stays attached).
+    for (bool savePoint : {false, true})
+    {
+        if (savePoint)
+        {
+            ASSERT_EQ(app.schakelSafePoint(1), 0);
+        }
+        wxTEST_DIALOG(opdracht(10147), KiesBestand(anderPad), KiesMeerdere({0, 1}), TypTekst(wxS("Ander"), wxID_OK),
+                      TypTekst(wxS(""), wxID_CANCEL), BeantwoordBericht(wxID_YES));
+        EXPECT_EQ(labels(), (std::vector<std::string>{"Parts", "Weerstanden"})) << savePoint;
+        if (savePoint)
+        {
+            EXPECT_TRUE(app.isSavepointModus());
+            ASSERT_EQ(app.schakelSafePoint(0), 0);
+        }
+    }
+    // Every name skipped: nothing imported, nothing switched.
+    const wxString huidig = app.geefHuidigeVerzamelingNaam();
+    wxTEST_DIALOG(opdracht(10147), KiesBestand(anderPad), KiesMeerdere({1}), TypTekst(wxS(""), wxID_CANCEL),
+                  BeantwoordBericht(wxID_NO));
+    EXPECT_EQ(app.geefHuidigeVerzamelingNaam(), huidig);
+    EXPECT_EQ(labels(), (std::vector<std::string>{"Parts", "Weerstanden"}));
+}
+
+// ------------------------------------------------------------------- BOM
+
+TEST_F(ImportOpdrachtTest, StuklijstInZijnSavepoint)
+{
+    ASSERT_TRUE(ingeschakeld(10149));
+    const wxString bom = wxString::FromUTF8(MorvikTest::nieuweMap("bom")) + wxS("/bom.csv");
+    {
+        wxFile f(bom, wxFile::write);
+        f.Write(wxS("BC547;TO-92\n"));
+    }
+    for (bool savePoint : {false, true})
+    {
+        if (savePoint)
+        {
+            ASSERT_EQ(app.schakelSafePoint(1), 0);
+        }
+        wxTEST_DIALOG(opdracht(10149), BOMRij(bom, wxID_CANCEL));
+        EXPECT_EQ(items("Parts"), (std::vector<std::string>{"LM317|DIP8|4", "NE555|DIP8|4"})) << savePoint;
+        EXPECT_EQ(app.isSavepointModus(), savePoint);
+        if (savePoint)
+        {
+            ASSERT_EQ(app.schakelSafePoint(0), 0);
+        }
+    }
+    wxTEST_DIALOG(opdracht(10149), BOMRij(bom, wxID_OK));
+    EXPECT_EQ(items("Parts"), (std::vector<std::string>{"BC547|TO-92|0", "LM317|DIP8|4", "NE555|DIP8|4"}));
+    // Shown in the grid after OK.
+    bool gevonden = false;
+    for (int r = 0; r < venster->geefGridBasis()->GetNumberRows(); ++r)
+        for (int c = 0; c < venster->geefGridBasis()->GetNumberCols(); ++c)
+            gevonden = gevonden || venster->geefGridBasis()->GetValue(r, c) == wxS("BC547");
+    EXPECT_TRUE(gevonden);
+}
+
+// ------------------------------------------------------------ batch list
+
+TEST_F(ImportOpdrachtTest, BatchRegelsAlsNieuweItems)
+{
+    wxCheckListBox* lijst = venster->geefBatchLijst();
+    ASSERT_NE(lijst, nullptr);
+    EXPECT_FALSE(ingeschakeld(MorvikVensterDB::ID_VOEGTOEUITZOEKLIJST));
+    lijst->Append(wxS("R1\tfoo"));
+    lijst->Append(wxS("R2"));
+    lijst->Check(0);
+    lijst->Check(1);
+    ASSERT_TRUE(ingeschakeld(MorvikVensterDB::ID_VOEGTOEUITZOEKLIJST));
+
+    // Cancel in the second dialog: nothing added.
+    std::string naam1;
+    LogVanger log;
+    wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_VOEGTOEUITZOEKLIJST, wxEVT_BUTTON), KiesEen(wxS("Parts")),
+                  VulItemIn(wxS("0805"), wxID_OK, &naam1), VulItemIn(wxS("0805"), wxID_CANCEL));
+    EXPECT_EQ(naam1, "R1");
+    EXPECT_TRUE(log.bevat(wxS("Import of items was cancelled.")));
+    EXPECT_EQ(items("Parts"), (std::vector<std::string>{"LM317|DIP8|4", "NE555|DIP8|4"}));
+
+    // Two equal entries: the second one is asked about, and left out.
+    lijst->SetString(1, wxS("R1"));
+    wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_VOEGTOEUITZOEKLIJST, wxEVT_BUTTON), KiesEen(wxS("Parts")),
+                  VulItemIn(wxS("0805")), VulItemIn(wxS("0805")), BeantwoordBericht(wxID_NO));
+    EXPECT_EQ(items("Parts"), (std::vector<std::string>{"LM317|DIP8|4", "NE555|DIP8|4", "R1|0805|0"}));
+
+    // An entry that is in the collection already: asked about too.
+    lijst->SetString(0, wxS("NE555"));
+    lijst->Check(1, false);
+    wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_VOEGTOEUITZOEKLIJST, wxEVT_BUTTON), KiesEen(wxS("Parts")),
+                  VulItemIn(wxS("DIP8")), BeantwoordBericht(wxID_NO));
+    EXPECT_EQ(items("Parts").size(), 3u);
+}
+
+TEST_F(ImportOpdrachtTest, BatchControleAlleenInProjektView)
+{
+    wxCheckListBox* lijst = venster->geefBatchLijst();
+    lijst->Append(wxS("NE555"));
+    lijst->Check(0);
+    // The collection view: the check belongs to the project view.
+    EXPECT_FALSE(ingeschakeld(MorvikVensterDB::ID_BATCHZOEKVERZAMELINGEN));
+    EXPECT_TRUE(ingeschakeld(MorvikVensterDB::ID_VOEGTOEUITZOEKLIJST));
+}

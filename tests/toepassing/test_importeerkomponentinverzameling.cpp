@@ -1,0 +1,238 @@
+// The per-item import dialog on a plain frame over the database with the
+// collection "Parts": when Import is offered, the picture it hands back,
+// the remembered descriptor texts, showing it again, the picture form.
+
+#include "verzamelingDialoogProef.h"
+#include "dialoogProef.h"
+
+#include "importeerkomponentinverzameling.h"
+#include "zembrelWxConfig.h"
+
+#include <wx/combobox.h>
+#include <wx/menu.h>
+#include <wx/msgdlg.h>
+#include <wx/spinctrl.h>
+#include <wx/stattext.h>
+#include <wx/testing.h>
+#include <wx/textctrl.h>
+
+using LezersProef::s;
+using LezersProef::w;
+using D = ImporteerKomponentInVerzameling;
+
+class ImporteerKomponentTest : public VerzamelingDialoogTest
+{
+protected:
+    void SetUp() override
+    {
+        VerzamelingDialoogTest::SetUp();
+        app.geefConfig()->DeleteGroup(wxS("/Operationeel/import"));
+    }
+
+    void TearDown() override
+    {
+        app.geefConfig()->DeleteGroup(wxS("/Operationeel/import"));
+        VerzamelingDialoogTest::TearDown();
+    }
+
+    Komponent item(const char* naam, const char* verpakking)
+    {
+        Komponent k(wxS("komponenten0"), w(naam), w(verpakking), wxS("Maker A"), wxS("beschrijving"), wxS("https://x.org"),
+                    wxS("P-1"), wxEmptyString, 12, 0.25f, wxS("Parts"), wxDateTime::Today(), wxDateTime::Today());
+        return k;
+    }
+
+    template <typename T>
+    static T* veld(wxWindow* d, int id)
+    {
+        return dynamic_cast<T*>(d->FindWindow(id));
+    }
+
+    static void menu(D& d, int id)
+    {
+        wxCommandEvent e(wxEVT_MENU, id);
+        d.GetEventHandler()->ProcessEvent(e);
+    }
+};
+
+TEST_F(ImporteerKomponentTest, importAlleenMetNaamEnVerpakking)
+{
+    D d(frame, &app, item("", ""), 1, 1);
+    for (const char* naam : {"", " ", "x"})
+        for (const char* verpakking : {"", " ", "p"})
+        {
+            veld<wxTextCtrl>(&d, D::ID_NAAM)->ChangeValue(w(naam));
+            veld<wxComboBox>(&d, D::ID_VERPAKKING)->ChangeValue(w(verpakking));
+            EXPECT_EQ(DialoogProef::isAan(&d, D::ID_IMPORTEER), *naam != '\0' && *verpakking != '\0')
+                << "[" << naam << "] [" << verpakking << "]";
+        }
+}
+
+TEST_F(ImporteerKomponentTest, afbeeldingNaarDeAanroeper)
+{
+    Komponent k = item("LM7805", "TO-220");
+    k.afbeelding = VerzamelingDialoogProef::vlak(300, 200);
+    k.afbeelding.SetType(wxBITMAP_TYPE_JPEG);
+    {
+        // Untouched: full size, its own type.
+        D d(frame, &app, k, 1, 3);
+        EXPECT_EQ(DialoogProef::toonModaal(d, [&] { DialoogProef::klik(&d, D::ID_IMPORTEER); }), wxID_OK);
+        const Komponent terug = d.geefKomponent();
+        EXPECT_EQ(terug.afbeelding.GetSize(), wxSize(300, 200));
+        EXPECT_EQ(terug.afbeelding.GetType(), wxBITMAP_TYPE_JPEG);
+        EXPECT_EQ(s(terug.naam), "LM7805");
+        EXPECT_EQ(terug.aantal, 12);
+        EXPECT_FLOAT_EQ(terug.eenheidprijs, 0.25f);
+    }
+    {
+        // Dropped: the 150 x 150 PNG of the button.
+        D d(frame, &app, k, 1, 3);
+        const wxString pad = VerzamelingDialoogProef::bewaarPng(VerzamelingDialoogProef::vlak(40, 80, 0, 200, 0), "drop.png");
+        NieuweKomponentPlaatjesDropping drop(&d);
+        EXPECT_FALSE(drop.OnDropFiles(0, 0, wxArrayString()));
+        wxArrayString twee;
+        twee.Add(pad);
+        twee.Add(pad);
+        LogVanger log;
+        EXPECT_FALSE(drop.OnDropFiles(0, 0, twee));
+        EXPECT_TRUE(log.bevat(wxS("Only one image at a time can be dropped for processing.")));
+        EXPECT_TRUE(drop.OnDropFiles(0, 0, wxArrayString(1, &pad)));
+        EXPECT_TRUE(d.isAfbeeldingGewijzigd());
+        EXPECT_EQ(DialoogProef::toonModaal(d, [&] { DialoogProef::klik(&d, D::ID_IMPORTEER); }), wxID_OK);
+        EXPECT_EQ(d.geefKomponent().afbeelding.GetSize(), wxSize(150, 150));
+        EXPECT_EQ(d.geefKomponent().afbeelding.GetType(), wxBITMAP_TYPE_PNG);
+    }
+    {
+        // Cleared: none, also for the picture the item came with.
+        D d(frame, &app, k, 1, 3);
+        menu(d, D::ID_MENU_WIS);
+        EXPECT_EQ(DialoogProef::toonModaal(d, [&] { DialoogProef::klik(&d, D::ID_IMPORTEER); }), wxID_OK);
+        EXPECT_FALSE(d.geefKomponent().afbeelding.IsOk());
+    }
+}
+
+TEST_F(ImporteerKomponentTest, afsluitenOnthoudtDeTeksten)
+{
+    for (int antwoord : {int(wxID_CANCEL), int(D::ID_OVERSLAAN)})
+    {
+        {
+            D d(frame, &app, item("x", ""), 1, 1);
+            veld<wxComboBox>(&d, D::ID_VERPAKKING)->ChangeValue(wxS("SO8"));
+            veld<wxComboBox>(&d, D::ID_FABRIKANT)->ChangeValue(wxS("Maker B"));
+            veld<wxComboBox>(&d, D::ID_LOKATIE)->ChangeValue(wxS("Nieuwe la"));
+            const int resultaat = DialoogProef::toonModaal(d, [&] { DialoogProef::klik(&d, antwoord); });
+            EXPECT_EQ(resultaat, antwoord == wxID_CANCEL ? wxID_CANCEL : wxID_IGNORE);
+        }
+        EXPECT_EQ(s(app.geefConfig()->Read(wxS("/Operationeel/import/lokatie"), wxS("?"))), "Nieuwe la");
+        // The next dialog takes what its lists hold; the typed location is
+        // no descriptor, so that field starts empty.
+        Komponent leeg = item("y", "");
+        leeg.fabrikant = KompakteTekst(wxString());
+        D volgende(frame, &app, leeg, 1, 1);
+        EXPECT_EQ(s(veld<wxComboBox>(&volgende, D::ID_VERPAKKING)->GetValue()), "SO8");
+        EXPECT_EQ(s(veld<wxComboBox>(&volgende, D::ID_FABRIKANT)->GetValue()), "Maker B");
+        EXPECT_EQ(s(veld<wxComboBox>(&volgende, D::ID_LOKATIE)->GetValue()), "");
+        // Nothing was written to the database.
+        EXPECT_EQ(getal(wxS("select count(*) from lokaties where naam=='Nieuwe la'")), 0);
+    }
+}
+
+TEST_F(ImporteerKomponentTest, opnieuwGetoondHoudtAlles)
+{
+    D d(frame, &app, item("BC547", "TO-92"), 2, 5);
+    const wxString pad = VerzamelingDialoogProef::bewaarPng(VerzamelingDialoogProef::vlak(20, 20), "klein.png");
+    ASSERT_TRUE(d.laadAfbeelding(wxImage(pad)));
+    EXPECT_EQ(DialoogProef::toonModaal(d, [&] {
+                  veld<wxTextCtrl>(&d, D::ID_NAAM)->ChangeValue(wxS("BC547B"));
+                  veld<wxSpinCtrl>(&d, D::ID_AANTAL)->SetValue(40);
+                  veld<wxTextCtrl>(&d, D::ID_EENHEIDPRIJS)->ChangeValue(wxS("1.5"));
+                  DialoogProef::klik(&d, D::ID_IMPORTEER);
+              }),
+              wxID_OK);
+    // The caller's duplicate question sends it back: all is still there.
+    EXPECT_EQ(DialoogProef::toonModaal(d, [&] {
+                  EXPECT_EQ(s(veld<wxTextCtrl>(&d, D::ID_NAAM)->GetValue()), "BC547B");
+                  EXPECT_EQ(veld<wxSpinCtrl>(&d, D::ID_AANTAL)->GetValue(), 40);
+                  EXPECT_EQ(s(veld<wxTextCtrl>(&d, D::ID_EENHEIDPRIJS)->GetValue()), "1.5");
+                  EXPECT_TRUE(d.isAfbeeldingGewijzigd());
+                  DialoogProef::klik(&d, D::ID_IMPORTEER);
+              }),
+              wxID_OK);
+    EXPECT_EQ(s(d.geefKomponent().naam), "BC547B");
+    EXPECT_EQ(d.geefKomponent().aantal, 40);
+    EXPECT_FLOAT_EQ(d.geefKomponent().eenheidprijs, 1.5f);
+    EXPECT_EQ(d.geefKomponent().afbeelding.GetSize(), wxSize(150, 150));
+    // Import added the descriptors it was given.
+    EXPECT_EQ(getal(wxS("select count(*) from verpakkingen where naam=='TO-92'")), 1);
+}
+
+TEST_F(ImporteerKomponentTest, ongeldigePrijsHoudtDialoogOpen)
+{
+    D d(frame, &app, item("R", "0805"), 1, 1);
+    const int resultaat = DialoogProef::toonModaal(d, [&] {
+        veld<wxTextCtrl>(&d, D::ID_EENHEIDPRIJS)->ChangeValue(wxS("-2"));
+        wxTEST_DIALOG(DialoogProef::klik(&d, D::ID_IMPORTEER), wxExpectModal<wxMessageDialog>(wxID_OK).Optional());
+        EXPECT_TRUE(d.IsModal());
+        DialoogProef::klik(&d, wxID_CANCEL);
+    });
+    EXPECT_EQ(resultaat, wxID_CANCEL);
+}
+
+TEST_F(ImporteerKomponentTest, groteHoeveelheidWordtGemeld)
+{
+    Komponent k = item("Veel", "0402");
+    k.aantal = 3000000;
+    LogVanger log;
+    D d(frame, &app, k, 1, 1);
+    EXPECT_EQ(log.aantal(wxLOG_Warning), 1u) << log.alles();
+    EXPECT_EQ(veld<wxSpinCtrl>(&d, D::ID_AANTAL)->GetValue(), D::MAXIMAAL_AANTAL);
+}
+
+TEST_F(ImporteerKomponentTest, afbeeldingVormMetOngeldigeAfbeelding)
+{
+    LogVanger log;
+    D d(frame, &app, wxS("Parts"), wxImage(), 1, 10);
+    EXPECT_TRUE(log.bevat(wxS("The presented image is not valid."))) << log.alles();
+    // The form is whole all the same: lists, title and the collection.
+    EXPECT_GT(veld<wxComboBox>(&d, D::ID_VERPAKKING)->GetCount(), 0u);
+    EXPECT_TRUE(s(veld<wxStaticText>(&d, D::ID_TITEL)->GetLabel()).find("Parts") != std::string::npos);
+    EXPECT_FALSE(d.isAfbeeldingGewijzigd());
+    EXPECT_EQ(DialoogProef::toonModaal(d, [&] {
+                  veld<wxTextCtrl>(&d, D::ID_NAAM)->ChangeValue(wxS("Zonder"));
+                  veld<wxComboBox>(&d, D::ID_VERPAKKING)->ChangeValue(wxS("DIP8"));
+                  DialoogProef::klik(&d, D::ID_IMPORTEER);
+              }),
+              wxID_OK);
+    EXPECT_EQ(s(d.geefKomponent().verzameling), "komponenten0");
+    EXPECT_FALSE(d.geefKomponent().afbeelding.IsOk());
+
+    // A valid picture: always the 150 x 150 copy.
+    D metBeeld(frame, &app, wxS("Parts"), VerzamelingDialoogProef::vlak(400, 100), 2, 10);
+    EXPECT_TRUE(metBeeld.isAfbeeldingGewijzigd());
+    EXPECT_EQ(metBeeld.geefGetoondeAfbeelding().GetSize(), wxSize(150, 150));
+}
+
+TEST_F(ImporteerKomponentTest, lokatieEnterVoegtToe)
+{
+    D d(frame, &app, item("x", "DIP8"), 1, 1);
+    wxComboBox* lokatie = veld<wxComboBox>(&d, D::ID_LOKATIE);
+    const unsigned int voor = lokatie->GetCount();
+    lokatie->ChangeValue(wxS("drawer 1"));
+    wxCommandEvent enter(wxEVT_TEXT_ENTER, D::ID_LOKATIE);
+    d.OnLokatieIDEnter(enter);
+    EXPECT_EQ(lokatie->GetCount(), voor + 1);
+    d.OnLokatieIDEnter(enter);
+    EXPECT_EQ(lokatie->GetCount(), voor + 1);
+}
+
+TEST_F(ImporteerKomponentTest, schermafdruk)
+{
+    sql(wxS("update verzamelingen set soort=(select naam from toepassingSoortenTotaalZicht "
+            "where naam like 'Book%' limit 1) where naam=='komponenten0'"));
+    D d(frame, &app, item("De ontdekking", "Paperback"), 3, 7);
+    d.Show();
+    EXPECT_LE(d.GetSize().x, 800);
+    EXPECT_LE(d.GetSize().y, 600);
+    EXPECT_FALSE(DialoogProef::schermafdruk(&d, wxS("importeerkomponent.png")).empty());
+    d.Hide();
+}
