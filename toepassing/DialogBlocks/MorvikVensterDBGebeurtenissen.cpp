@@ -129,6 +129,11 @@ wxBEGIN_EVENT_TABLE(MorvikVensterDB, wxFrame)
     EVT_BUTTON(ID_TOEWIJZEN, MorvikVensterDB::OnRegistreerToewijzingenIDClick)
     EVT_CHECKLISTBOX(ID_PROJEKTTOEWIJZINGEN, MorvikVensterDB::OnProjektToewijzingGewisseld)
 
+    // ==== Built-in HTTP server.
+    EVT_MENU(10216, MorvikVensterDB::OnStartStopHTTPServerIDClick)
+    EVT_UPDATE_UI(10216, MorvikVensterDB::OnStartStopHTTPServerUpdate)
+    // ==== end of built-in HTTP server
+
     // ---- Every item and tool without a handler yet: greyed.
     EVT_UPDATE_UI(wxID_ANY, MorvikVensterDB::OnZonderHandlerUpdate)
 
