@@ -114,7 +114,7 @@ void NetwerkDialoog::CreateControls()
     SetSizer(dialoogSizer);
 
     auto* paneel = new wxPanel(this, ID_NETWERK_PANEEL, wxDefaultPosition, wxDefaultSize, wxBORDER_SUNKEN | wxTAB_TRAVERSAL);
-    dialoogSizer->Add(paneel, 1, wxALIGN_CENTER_HORIZONTAL | wxEXPAND | wxALL, 2);
+    dialoogSizer->Add(paneel, 1, wxEXPAND | wxALL, 2);
     auto* paneelSizer = new wxBoxSizer(wxVERTICAL);
     paneel->SetSizer(paneelSizer);
 

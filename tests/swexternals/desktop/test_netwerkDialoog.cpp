@@ -8,6 +8,7 @@
 #include "testomgeving.h"
 
 #include <gtest/gtest.h>
+#include <cstdlib>
 #include <wx/radiobox.h>
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
@@ -16,6 +17,14 @@
 
 namespace
 {
+    // MORVIK_SCHERMAFDRUKKEN keeps the pictures after the run.
+    wxString schermafdruk(const char* naam)
+    {
+        const char* gekozen = std::getenv("MORVIK_SCHERMAFDRUKKEN");
+        const std::string map = gekozen && *gekozen ? std::string(gekozen) : MorvikTest::nieuweMap("schermafdrukken");
+        return wxString::FromUTF8(map) + wxS("/") + wxString::FromUTF8(naam) + wxS(".png");
+    }
+
     std::string s(const wxString& t)
     {
         return std::string(t.utf8_str());
@@ -79,7 +88,7 @@ namespace
         EXPECT_TRUE(dialoog->adresVeld->IsEnabled());
 
         EXPECT_TRUE(MorvikTest::bewaarSchermafdruk(dialoog.get(),
-                                                   wxString::FromUTF8(MorvikTest::nieuweMap("netwerk")) + "/netwerkdialoog.png"));
+                                                   schermafdruk("netwerkdialoog")));
         // Inside an 800 x 600 screen.
         EXPECT_LE(dialoog->GetSize().GetWidth(), 800);
         EXPECT_LE(dialoog->GetSize().GetHeight(), 600);

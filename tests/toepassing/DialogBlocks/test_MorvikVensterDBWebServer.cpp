@@ -15,6 +15,7 @@
 #include "testomgeving.h"
 
 #include <gtest/gtest.h>
+#include <cstdlib>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/radiobox.h>
@@ -30,6 +31,14 @@
 
 namespace
 {
+    // MORVIK_SCHERMAFDRUKKEN keeps the pictures after the run.
+    wxString schermafdruk(const char* naam)
+    {
+        const char* gekozen = std::getenv("MORVIK_SCHERMAFDRUKKEN");
+        const std::string map = gekozen && *gekozen ? std::string(gekozen) : MorvikTest::nieuweMap("schermafdrukken");
+        return wxString::FromUTF8(map) + wxS("/") + wxString::FromUTF8(naam) + wxS(".png");
+    }
+
     std::string s(const wxString& t)
     {
         return std::string(t.utf8_str());
@@ -253,8 +262,7 @@ namespace
         dialoog.TransferDataToWindow();
         dialoog.Show();
         MorvikTest::verwerkEvents(100);
-        EXPECT_TRUE(MorvikTest::bewaarSchermafdruk(&dialoog, wxString::FromUTF8(MorvikTest::nieuweMap("netwerk"))
-                                                                  + wxS("/netwerkdialoog_venster.png")));
+        EXPECT_TRUE(MorvikTest::bewaarSchermafdruk(&dialoog, schermafdruk("netwerkdialoog_venster")));
         dialoog.Hide();
     }
 }
