@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <fstream>
 #include <set>
 #include <sys/socket.h>
@@ -106,8 +107,8 @@ TEST_F(WebServerTest, WebRootIsPrivateAndHoldsTheFirstPageAndTheIcon)
     ASSERT_EQ(::lstat(wortel.c_str(), &st), 0);
     EXPECT_TRUE(S_ISDIR(st.st_mode));
     EXPECT_EQ(st.st_mode & 0777, 0700u);
-    const std::string runtime = MorvikTest::testHome();
-    EXPECT_NE(wortel.find("MorvikHTTP_127_0_0_1_" + std::to_string(poort)), std::string::npos) << wortel;
+    // Named after the address asked for.
+    EXPECT_NE(wortel.find("/MorvikHTTP_127_0_0_1_0"), std::string::npos) << wortel;
     EXPECT_EQ(WebProef::leesBestand(wortel + "/favicon.ico").size(), 4286u);
 
     // A planted link in place of the web root is refused, not followed.
@@ -316,13 +317,42 @@ TEST_F(WebServerTest, ParallelRequestsEachGetTheirOwnPage)
     EXPECT_EQ(b.find(">R1<"), std::string::npos);
 }
 
+// Connects and lets the GUI accept; the connection then waits for a request.
+static int verbindAanvaard(MorvikGridBasis* t, uint16_t p)
+{
+    const size_t voor = t->geefHTTPServer()->geefAantalActief();
+    const int fd = WebProef::verbind(p);
+    EXPECT_TRUE(WebProef::pomp([&] { return t->geefHTTPServer()->geefAantalActief() == voor + 1; }, 10000));
+    return fd;
+}
+
+// Waits, without turning the GUI loop, until the server holds n queries
+// for the GUI.
+static bool wachtOpOpdrachten(MorvikGridBasis* t, size_t n)
+{
+    const auto einde = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (t->geefHTTPServer()->geefAantalOpdrachten() != n)
+    {
+        if (std::chrono::steady_clock::now() > einde)
+            return false;
+        std::this_thread::yield();
+    }
+    return true;
+}
+
 TEST_F(WebServerTest, ABusyGuiGives503AndTheLateQueryIsDropped)
 {
     MorvikHTTPVerbinding::guiWachttijdMs = 300;
+    const int fd = verbindAanvaard(tabel, poort);
+    ASSERT_GE(fd, 0);
     std::string antwoord;
     // The GUI loop does not turn while the client waits.
-    std::thread klant([&] { antwoord = WebProef::vraagHier(poort, "GET /?voerin=x&zoekveld=R1 HTTP/1.1\r\nHost: x\r\n\r\n"); });
+    std::thread klant([&] {
+        WebProef::stuur(fd, "GET /?voerin=x&zoekveld=R1&sorteerkeuze=kol1 HTTP/1.1\r\nHost: x\r\n\r\n");
+        antwoord = WebProef::lees(fd, 15000);
+    });
     klant.join();
+    ::close(fd);
     MorvikHTTPVerbinding::guiWachttijdMs = MorvikHTTPVerbinding::GUI_WACHTTIJD_MS;
     EXPECT_EQ(statusKode(antwoord), 503);
     const wxString voor = tabel->geefLaatsteQuery();
@@ -368,20 +398,18 @@ TEST_F(WebServerTest, TheGridGoesWhileAQueryWaits)
     tweede->zetModus(0);
     tweede->zetTabelNaam(app.geefHuidigeVerzamelingZicht());
     ASSERT_EQ(tweede->startStopHTTPServer(1, ZembrelDesktopIPv4Socket(wxS("127.0.0.1"), 0)), 0);
-    const uint16_t p = tweede->geefHTTPServerAdres().geefPoort();
+    const int fd = verbindAanvaard(tweede, tweede->geefHTTPServerAdres().geefPoort());
+    ASSERT_GE(fd, 0);
     std::string antwoord;
-    std::atomic<bool> gestuurd{false};
     std::thread klant([&] {
-        const int fd = WebProef::verbind(p);
         WebProef::stuur(fd, "GET /?voerin=x&zoekveld=R1 HTTP/1.1\r\nHost: x\r\n\r\n");
-        gestuurd = true;
         antwoord = WebProef::lees(fd, 15000);
-        ::close(fd);
     });
-    // Accepted, and its thread waiting for the GUI.
-    ASSERT_TRUE(WebProef::pomp([&] { return gestuurd && tweede->geefHTTPServer()->geefAantalOpdrachten() == 1; }, 10000));
+    const bool wacht = wachtOpOpdrachten(tweede, 1);
     delete tweede;
     klant.join();
+    ::close(fd);
+    EXPECT_TRUE(wacht);
     EXPECT_EQ(statusKode(antwoord), 503);
     WebProef::pomp([] { return false; }, 50);
 }
