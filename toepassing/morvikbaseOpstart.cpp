@@ -9,6 +9,7 @@
 #include "desktopDialoogWeigeraar.h"
 #include "desktopFunkties.h"
 #include "desktopLog.h"
+#include "desktopSocket.h"
 #include "morvikOpdrachtRegel.h"
 #include "valutaKeuzeDialoog.h"
 
@@ -227,11 +228,18 @@ bool MorvikApplikatie::OnInit()
     else
         startZonderBestand();
 
-    // 15: the server address, checked when the command line was read.
+    // 15: the server, on the address checked when the command line was read.
     if (regel.adresGegeven)
+    {
         DLOG_BERICHT(HERKOMST)("%s", _("Morvik start: The address of the Morvik HTTP server is:") + wxS(" ")
-                                         + MorvikOpdrachtRegel::geefAdresTekst(regel.serverAdres) + wxS(". ")
-                                         + _("This version of Morvik has no HTTP server yet: nothing listens on it."));
+                                         + MorvikOpdrachtRegel::geefAdresTekst(regel.serverAdres) + wxS("."));
+        const IPv4Adres& a = regel.serverAdres;
+        const ZembrelDesktopIPv4Socket adres(wxString::Format(wxS("%d.%d.%d.%d"), a.geefOktet(0), a.geefOktet(1),
+                                                              a.geefOktet(2), a.geefOktet(3)),
+                                             a.geefPoort());
+        if (::hoofdVenster->startHTTPServerOp(adres) != 0)
+            DLOG_FOUT(HERKOMST)("%s", _("The HTTP Server could not be started (are the address and port available ?)."));
+    }
     return resultaat;
 }
 

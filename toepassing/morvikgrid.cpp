@@ -167,6 +167,7 @@ MorvikGridBasis::MorvikGridBasis(MorvikApplikatie* applikatie, MorvikVensterHaak
 
 MorvikGridBasis::~MorvikGridBasis()
 {
+    ruimHTTPServerOp();
     geefAttributenVrij();
     if (morvikGridTabel == this)
         morvikGridTabel = nullptr;

@@ -10,6 +10,7 @@
 // attributes), morvikgridQuery.cpp (quick search and filter query),
 // morvikgridBewerken.cpp (cell editing).
 
+#include "desktopSocket.h"
 #include "fastGridCellChoiceEditor.h"
 #include "morvikTypes.h"
 #include "schakelaar.h"
@@ -29,7 +30,10 @@
 #include <vector>
 
 class MorvikApplikatie;
+class MorvikHTTPServer;
 class MorvikVensterHaak;
+struct MorvikQueryGegevens;
+struct MorvikWebVraag;
 class wxGrid;
 class wxGridCellAttr;
 
@@ -180,6 +184,47 @@ public:
     // The last statement a query ran.
     wxString geefLaatsteQuery() const { return laatsteQuery; }
     wxCriticalSection& geefQuerySlot() { return querySlot; }
+
+    // ==== Web server and query page (morvikgridWeb.cpp). The server and
+    // every query of the page run on the GUI thread; a connection thread
+    // only gets the page's data back (morvikWebServer.h).
+    // start non-zero: listen on the address (0 started, 2 failed); 0: stop
+    // (0 stopped, 2 none was running).
+    int startStopHTTPServer(int32_t start, const ZembrelDesktopIPv4Socket& adres);
+    // The same on 127.0.0.1:2069 (only the stop uses it).
+    int startStopStandaardHTTPServer(int32_t start);
+    // 1 while the server listens.
+    int32_t geefHTTPServerStatus() const;
+    // Where it was last started (the port the system gave, after port 0).
+    const ZembrelDesktopIPv4Socket& geefHTTPServerAdres() const { return httpServerAdres; }
+    MorvikHTTPServer* geefHTTPServer() const { return httpServer; }
+    // The web root of the last start; empty before.
+    wxString geefWebRoot() const { return webRoot; }
+    // One query of the page, with the request's keys: 200 with the page's
+    // data, 503 when the grid shows no collection view (or no database).
+    int query(const MorvikWebVraag& vraag, MorvikQueryGegevens& gegevens);
+    int query(const wxString& zoekterm, const wxString& verzamelingKeuze, const wxArrayString& kolommen,
+              const wxString& sorteerKeuze, int32_t vanWeb, MorvikQueryGegevens& gegevens);
+    int maakQueryPagina(const wxString& zoekterm, const wxArrayString& kolommen, const wxString& sorteerKeuze,
+                        MorvikQueryGegevens& gegevens);
+    void schrijfQueryPagina(const Verzameling& verzameling, const KomponentLijst& rijen, const wxString& zoekterm,
+                            const wxArrayString& kolommen, const wxString& sorteerKeuze,
+                            MorvikQueryGegevens& gegevens);
+    // The column test of the page: "kol<n>" among the requested columns.
+    bool isKolomZichtbaar(int kolom) const;
+    // The web root for an address: $XDG_RUNTIME_DIR/MorvikHTTP_<a_b_c_d_port>,
+    // made 0700 when missing; empty when it is a link or not ours alone.
+    static wxString maakWebRoot(const ZembrelDesktopIPv4Socket& adres);
+
+private:
+    void ruimHTTPServerOp();
+    MorvikHTTPServer* httpServer = nullptr;
+    ZembrelDesktopIPv4Socket httpServerAdres;
+    wxString webRoot;
+    wxString httpHostTekst;
+    // ==== end of web server and query page
+
+public:
 
 private:
     // The frame shared by both queries; waar is "" or begins with " where ".

@@ -68,6 +68,8 @@ class MorvikApplikatie;
 class MorvikDemo;
 class MorvikGridBasis;
 class MorvikStatusBar;
+class NetwerkDialoog;
+class ZembrelDesktopIPv4Socket;
 class ZembrelWxConfig;
 class wxBoxSizer;
 class wxCheckBox;
@@ -436,6 +438,20 @@ public:
     void runDemoDBHandler(wxCommandEvent& event);
     MorvikDemo& geefDemo();
     // ==== end of demonstration database
+
+    // ==== Built-in HTTP server (MorvikVensterDBWebServer.cpp): command
+    // 10216 with the network dialog, and the start of the -a option.
+    void OnStartStopHTTPServerIDClick(wxCommandEvent& event);
+    void OnStartStopHTTPServerUpdate(wxUpdateUIEvent& event);
+    // Starts the grid's server on the address: 0, or the start's failure
+    // code with nothing switched on.
+    int startHTTPServerOp(const ZembrelDesktopIPv4Socket& adres);
+    bool isWebServerActief() const { return webServerActief.isAan(); }
+    // Seams: the modal network dialog (returns its end code) and the offer
+    // of the server's address to the default browser.
+    std::function<int(NetwerkDialoog& dialoog)> netwerkDialoogNaad;
+    std::function<void(const wxString& url, const wxString& status)> biedURLAanNaad;
+    // ==== end of built-in HTTP server
 
 protected:
     // ---- Control creation, in the order of CreateControls.

@@ -137,6 +137,10 @@ wxBEGIN_EVENT_TABLE(MorvikVensterDB, wxFrame)
     EVT_UPDATE_UI(ID_VOEGTOEUITZOEKLIJST, MorvikVensterDB::OnVoegToeUitZoekLijstIDUpdate)
     EVT_BUTTON(ID_BATCHZOEKVERZAMELINGEN, MorvikVensterDB::OnControleerZoekLijstIDClick)
     EVT_UPDATE_UI(ID_BATCHZOEKVERZAMELINGEN, MorvikVensterDB::OnControleerZoekLijstIDUpdate)
+    // ==== Built-in HTTP server.
+    EVT_MENU(10216, MorvikVensterDB::OnStartStopHTTPServerIDClick)
+    EVT_UPDATE_UI(10216, MorvikVensterDB::OnStartStopHTTPServerUpdate)
+    // ==== end of built-in HTTP server
 
     // ---- Every item and tool without a handler yet: greyed.
     EVT_UPDATE_UI(wxID_ANY, MorvikVensterDB::OnZonderHandlerUpdate)

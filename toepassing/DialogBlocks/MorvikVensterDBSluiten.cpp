@@ -92,6 +92,14 @@ int MorvikVensterDB::bereidSluitenVoor(wxCommandEvent& event)
     // The web browser, image viewer, bar-code manager and HTTP server are
     // closed here once they are part of the window; a reopen in the other
     // access mode ("HulpVenstersNietUit") keeps them.
+    // The server never outlives the database it serves.
+    if (gridBasis->geefHTTPServerStatus() == 1)
+    {
+        if (webServerActief.isAan())
+            OnStartStopHTTPServerIDClick(event);
+        else
+            gridBasis->startStopStandaardHTTPServer(0);
+    }
 
     return morvikStop(true);
 }

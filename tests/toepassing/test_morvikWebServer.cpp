@@ -1,0 +1,430 @@
+// The program's web server with the main grid table behind it: files of the
+// web root, the query page built for each request on the GUI thread, and
+// the requests that must be refused or answered with 503.
+#include "gridProef.h"
+#include "webProef.h"
+
+#include "desktopHTML.h"
+#include "logvanger.h"
+#include "morvikWebServer.h"
+#include "testomgeving.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <set>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+using WebProef::get;
+using WebProef::lichaam;
+using WebProef::statusKode;
+
+TEST(MorvikWebVraag, QueryKeysAreReadFromTheNamesAndDecoded)
+{
+    struct Geval
+    {
+        const char* query;
+        bool gelezen;
+        bool uitvoeren;
+        const char* term;
+        const char* verzameling;
+        std::vector<std::string> kolommen;
+        const char* sortering;
+    } gevallen[] = {
+        {"voerin=Execute&zoekveld=red+led&toonKolomVelden=kol1&toonKolomVelden=kol3&sorteerkeuze=kol2", true, true,
+         "red led", "", {"kol1", "kol3"}, "kol2"},
+        {"zoekveld=led", true, false, "led", "", {}, ""},
+        {"xzoekveldy=abc&voerin=", true, true, "abc", "", {}, ""},
+        // A value never poses as a key.
+        {"zoekveld=sorteerkeuze%3Dkol3&voerin=x", true, true, "sorteerkeuze=kol3", "", {}, ""},
+        {"voerin", true, false, "", "", {}, ""},
+        {"voerin=x&zoekveld=%3Cscript%3E&verzamelingkeuze=A+%26+B", true, true, "<script>", "A & B", {}, ""},
+        {"voerin=x&zoekveld=%E2%82%AC5", true, true, "\xE2\x82\xAC" "5", "", {}, ""},
+        {"voerin=x&zoekveld=%ZZ", false, false, "", "", {}, ""},
+        {"voerin=x&zoekveld=%00", false, false, "", "", {}, ""},
+        {"voerin=x&zoekveld=%C3", false, false, "", "", {}, ""},
+    };
+    for (const Geval& g : gevallen)
+    {
+        SCOPED_TRACE(g.query);
+        MorvikWebVraag vraag;
+        ASSERT_EQ(MorvikWebVraag::lees(wxString::FromUTF8(g.query), vraag), g.gelezen);
+        if (!g.gelezen)
+            continue;
+        EXPECT_EQ(vraag.uitvoeren, g.uitvoeren);
+        EXPECT_EQ(vraag.zoekterm, g.term);
+        EXPECT_EQ(vraag.verzameling, g.verzameling);
+        EXPECT_EQ(vraag.kolommen, g.kolommen);
+        EXPECT_EQ(vraag.sortering, g.sortering);
+    }
+}
+
+class WebServerTest : public GridTest
+{
+protected:
+    void SetUp() override
+    {
+        GridTest::SetUp();
+        toonVerzameling("Parts");
+        ASSERT_EQ(tabel->startStopHTTPServer(1, ZembrelDesktopIPv4Socket(wxS("127.0.0.1"), 0)), 0);
+        poort = tabel->geefHTTPServerAdres().geefPoort();
+        ASSERT_NE(poort, 0);
+        wortel = std::string(tabel->geefWebRoot().utf8_str());
+    }
+
+    std::string zoek(const std::string& query) { return get(poort, "/?" + query); }
+
+    // What the GUI shows, which a web query must leave alone.
+    struct GuiStand
+    {
+        wxString verzameling, tabelNaam;
+        int32_t kolom, richting;
+        LezersProef::Teksten rijen;
+        bool operator==(const GuiStand& a) const
+        {
+            return verzameling == a.verzameling && tabelNaam == a.tabelNaam && kolom == a.kolom && richting == a.richting
+                   && rijen == a.rijen;
+        }
+    };
+    GuiStand stand()
+    {
+        return {app.geefHuidigeVerzamelingNaam(), tabel->geefTabelNaam(), tabel->geefSorteerKolom(),
+                tabel->geefSorteerRichting(), namen()};
+    }
+
+    uint16_t poort = 0;
+    std::string wortel;
+};
+
+TEST_F(WebServerTest, WebRootIsPrivateAndHoldsTheFirstPageAndTheIcon)
+{
+    struct stat st;
+    ASSERT_EQ(::lstat(wortel.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    // Named after the address asked for.
+    EXPECT_NE(wortel.find("/MorvikHTTP_127_0_0_1_0"), std::string::npos) << wortel;
+    EXPECT_EQ(WebProef::leesBestand(wortel + "/favicon.ico").size(), 4286u);
+
+    // A planted link in place of the web root is refused, not followed.
+    const std::string ander = MorvikTest::nieuweMap("ander");
+    const std::string link = std::string(MorvikGridBasis::maakWebRoot(ZembrelDesktopIPv4Socket(wxS("127.0.0.1"), 9)).utf8_str());
+    ASSERT_FALSE(link.empty());
+    ASSERT_EQ(::rmdir(link.c_str()), 0);
+    ASSERT_EQ(::symlink(ander.c_str(), link.c_str()), 0);
+    LogVanger log;
+    EXPECT_TRUE(MorvikGridBasis::maakWebRoot(ZembrelDesktopIPv4Socket(wxS("127.0.0.1"), 9)).empty());
+    EXPECT_EQ(log.aantal(wxLOG_Error), 1u);
+    ::unlink(link.c_str());
+}
+
+TEST_F(WebServerTest, RequestsAndTheirAnswers)
+{
+    struct Geval
+    {
+        std::string verzoek;
+        int kode;
+        const char* bevat;
+        bool gesloten;
+    } gevallen[] = {
+        {"GET / HTTP/1.1\r\nHost: x\r\n\r\n", 200, "Morvik HTTP Server running on", true},
+        {"GET /morvikhttpquery.html HTTP/1.1\r\nHost: x\r\n\r\n", 200, "verzamelingtabel", true},
+        {"GET /favicon.ico HTTP/1.1\r\nHost: x\r\n\r\n", 200, "", true},
+        {"GET /?voerin=Execute&zoekveld=R1&toonKolomVelden=kol1&sorteerkeuze=kol1 HTTP/1.1\r\nHost: x\r\n\r\n", 200,
+         "<td><font size=\"1\">R10</font></td>", true},
+        {"GET /?zoekveld=led HTTP/1.1\r\nHost: x\r\n\r\n", 404, "", true},
+        {"GET /missing.html HTTP/1.1\r\nHost: x\r\n\r\n", 404, "", true},
+        {"GET /%2e%2e/%2e%2e/etc/passwd HTTP/1.1\r\nHost: x\r\n\r\n", 404, "", true},
+        {"GET " + wortel + "/morvikhttpquery.html HTTP/1.1\r\nHost: x\r\n\r\n", 404, "", true},
+        {"GET /?voerin=x&zoekveld=%ZZ HTTP/1.1\r\nHost: x\r\n\r\n", 400, "", true},
+        // Told and closed, not left waiting.
+        {"POST / HTTP/1.1\r\nHost: x\r\nContent-Length: 0\r\n\r\n", 405, "", true},
+    };
+    for (const Geval& g : gevallen)
+    {
+        SCOPED_TRACE(g.verzoek.substr(0, 60));
+        bool gesloten = false;
+        const std::string antwoord = WebProef::vraag(poort, g.verzoek, &gesloten);
+        EXPECT_EQ(statusKode(antwoord), g.kode) << antwoord.substr(0, 300);
+        EXPECT_NE(antwoord.find(g.bevat), std::string::npos);
+        EXPECT_EQ(gesloten, g.gesloten);
+    }
+    // A symbolic link in the web root that leads out of it is not served.
+    ASSERT_EQ(::symlink("/etc/hostname", (wortel + "/uit.txt").c_str()), 0);
+    EXPECT_EQ(statusKode(get(poort, "/uit.txt")), 404);
+    ::unlink((wortel + "/uit.txt").c_str());
+}
+
+TEST_F(WebServerTest, ASecondRequestOnTheConnectionIsNotAnswered)
+{
+    const std::string een = "GET /?voerin=x&zoekveld=R1 HTTP/1.1\r\nHost: x\r\n\r\n";
+    bool gesloten = false;
+    const std::string antwoord = WebProef::vraag(poort, een + een, &gesloten);
+    EXPECT_EQ(statusKode(antwoord), 200);
+    size_t aantal = 0;
+    for (size_t p = antwoord.find("HTTP/1.1 "); p != std::string::npos; p = antwoord.find("HTTP/1.1 ", p + 1))
+        ++aantal;
+    EXPECT_EQ(aantal, 1u);
+    EXPECT_TRUE(gesloten);
+}
+
+TEST_F(WebServerTest, ThePageIsValidHtmlAndEscapesWhatTheRequestCarried)
+{
+    const std::string antwoord =
+        zoek("voerin=Execute&zoekveld=%3Cscript%3Ealert(1)%3C%2Fscript%3E&toonKolomVelden=kol1&toonKolomVelden=kol11");
+    ASSERT_EQ(statusKode(antwoord), 200);
+    const std::string pagina = lichaam(antwoord);
+    EXPECT_EQ(pagina.find("<script>alert"), std::string::npos);
+    EXPECT_NE(pagina.find("value=\"&lt;script&gt;alert(1)&lt;/script&gt;\""), std::string::npos);
+    // Every line ends in CR LF.
+    EXPECT_EQ(pagina.find("\n"), pagina.find("\r\n") + 1);
+
+    // Item texts too: a name with a quote, a description with a percent.
+    const std::string metQuote = lichaam(zoek("voerin=x&zoekveld=Neil&toonKolomVelden=kol1&toonKolomVelden=kol11"));
+    EXPECT_NE(metQuote.find(std::string(ZembrelDesktopHTML::maskeer(wxS("O'Neil")).utf8_str())), std::string::npos);
+    EXPECT_EQ(metQuote.find(">O'Neil<"), std::string::npos);
+    EXPECT_NE(metQuote.find("100% quoted"), std::string::npos);
+
+    for (const std::string& stuk : {pagina, metQuote, lichaam(get(poort, "/"))})
+    {
+        const std::string bestand = MorvikTest::nieuweMap("pagina") + "/pagina.html";
+        std::ofstream(bestand, std::ios::binary) << stuk;
+        const WebProef::Uitkomst u = WebProef::voerUit({"xmllint", "--html", "--noout", bestand});
+        EXPECT_EQ(u.kode, 0) << u.uit;
+        // The parser knows no HTML 5 section element; nothing else may be wrong.
+        std::istringstream regels(u.uit);
+        for (std::string regel; std::getline(regels, regel);)
+            if (regel.find("parser error") != std::string::npos)
+            {
+                EXPECT_NE(regel.find("Tag section invalid"), std::string::npos) << u.uit;
+            }
+    }
+}
+
+TEST_F(WebServerTest, QueriesLeaveTheGuiAsItWas)
+{
+    tabel->kiesSorteerKolom(8, false);
+    tabel->zetSorteerRichting(2);
+    tabel->query(wxEmptyString);
+    const GuiStand voor = stand();
+
+    struct Geval
+    {
+        const char* query;
+        std::vector<const char*> wel;
+        std::vector<const char*> niet;
+    } gevallen[] = {
+        {"voerin=x&verzamelingkeuze=Spare&toonKolomVelden=kol1", {">R2<"}, {">R1<"}},
+        {"voerin=x&verzamelingkeuze=avz&toonKolomVelden=kol1&sorteerkeuze=kol0", {">R2<", ">R1<"}, {}},
+        // An unknown label: the current collection answers.
+        {"voerin=x&verzamelingkeuze=Nothing&toonKolomVelden=kol1", {">R1<"}, {">R2<"}},
+        {"voerin=x&zoekveld=R1&toonKolomVelden=kol1&sorteerkeuze=kol1", {">R1<", ">R10<"}, {">C5<"}},
+    };
+    for (const Geval& g : gevallen)
+    {
+        SCOPED_TRACE(g.query);
+        const std::string pagina = lichaam(zoek(g.query));
+        for (const char* tekst : g.wel)
+            EXPECT_NE(pagina.find(tekst), std::string::npos) << tekst;
+        for (const char* tekst : g.niet)
+            EXPECT_EQ(pagina.find(tekst), std::string::npos) << tekst;
+        EXPECT_TRUE(stand() == voor);
+    }
+}
+
+TEST_F(WebServerTest, TheSortChoiceIsReadOnlyAsAColumnOfTheView)
+{
+    const int32_t kolom = tabel->geefSorteerKolom();
+    struct Geval
+    {
+        const char* keuze;
+        const char* veld; // in the statement the query ran, "" when it is refused
+    } gevallen[] = {{"kol7", "lokatie"}, {"xyz7", "lokatie"}, {"kol8", "aantal"},   {"kol99", ""},
+                    {"kol", ""},         {"kol-1", ""},        {"kol+2", ""},        {"kol14", ""},
+                    {"kol00000000000000000001", ""}};
+    for (const Geval& g : gevallen)
+    {
+        SCOPED_TRACE(g.keuze);
+        LogVanger log;
+        EXPECT_EQ(statusKode(zoek(std::string("voerin=x&toonKolomVelden=kol1&sorteerkeuze=") + g.keuze)), 200);
+        const wxString sql = tabel->geefLaatsteQuery();
+        if (*g.veld)
+        {
+            EXPECT_TRUE(sql.Contains(wxString(" order by ") + g.veld)) << sql;
+            EXPECT_EQ(log.aantal(wxLOG_Error), 0u);
+        }
+        else
+            EXPECT_TRUE(log.bevat(wxS("HTML GET parsing failed. Who is meddling with the URL?"))) << log.alles();
+        EXPECT_EQ(tabel->geefSorteerKolom(), kolom);
+    }
+}
+
+TEST_F(WebServerTest, PicturesAreMadeOnlyWhenTheirColumnIsAsked)
+{
+    const std::string zonder = lichaam(zoek("voerin=x&zoekveld=C5&toonKolomVelden=kol1"));
+    EXPECT_EQ(zonder.find("<img"), std::string::npos);
+    const std::string met = lichaam(zoek("voerin=x&zoekveld=C5&toonKolomVelden=kol1&toonKolomVelden=kol3&toonKolomVelden=kol6"));
+    EXPECT_NE(met.find("src=\"/morvikhttpquery_Images/c5afb.png\""), std::string::npos) << met;
+    EXPECT_NE(met.find("src=\"/morvikhttpquery_Images/c5strafb.png\""), std::string::npos);
+    const std::string plaatje = get(poort, "/morvikhttpquery_Images/c5afb.png");
+    EXPECT_EQ(statusKode(plaatje), 200);
+    EXPECT_EQ(lichaam(plaatje).substr(1, 3), "PNG");
+}
+
+TEST_F(WebServerTest, AProjectViewAnswers503NotAnOlderPage)
+{
+    toonProjekt("Amp");
+    const std::string antwoord = zoek("voerin=x&zoekveld=R1&toonKolomVelden=kol1");
+    EXPECT_EQ(statusKode(antwoord), 503);
+    EXPECT_EQ(tabel->geefModus(), 1);
+}
+
+TEST_F(WebServerTest, ParallelRequestsEachGetTheirOwnPage)
+{
+    const int aantal = 50;
+    std::vector<std::string> antwoorden(aantal);
+    std::vector<std::function<void()>> werk;
+    for (int i = 0; i < aantal; ++i)
+        werk.push_back([&, i] {
+            antwoorden[i] = WebProef::vraagHier(poort, "GET /?voerin=x&toonKolomVelden=kol1&zoekveld=term" + std::to_string(i)
+                                                            + " HTTP/1.1\r\nHost: x\r\n\r\n");
+        });
+    WebProef::terwijlLusDraait(werk);
+    for (int i = 0; i < aantal; ++i)
+    {
+        EXPECT_EQ(statusKode(antwoorden[i]), 200) << i;
+        EXPECT_NE(antwoorden[i].find("value=\"term" + std::to_string(i) + "\""), std::string::npos) << i;
+        // Nobody else's term.
+        size_t waarden = 0;
+        for (size_t p = antwoorden[i].find("value=\"term"); p != std::string::npos; p = antwoorden[i].find("value=\"term", p + 1))
+            ++waarden;
+        EXPECT_EQ(waarden, 1u) << i;
+    }
+
+    // Two overlapping curl runs.
+    std::string a, b;
+    WebProef::terwijlLusDraait(
+        {[&] { a = WebProef::voerUitHier({"curl", "-s", "http://127.0.0.1:" + std::to_string(poort) + "/?voerin=x&zoekveld=R1&toonKolomVelden=kol1"}).uit; },
+         [&] { b = WebProef::voerUitHier({"curl", "-s", "http://127.0.0.1:" + std::to_string(poort) + "/?voerin=x&zoekveld=C5&toonKolomVelden=kol1"}).uit; }});
+    EXPECT_NE(a.find(">R1<"), std::string::npos);
+    EXPECT_EQ(a.find(">C5<"), std::string::npos);
+    EXPECT_NE(b.find(">C5<"), std::string::npos);
+    EXPECT_EQ(b.find(">R1<"), std::string::npos);
+}
+
+// Connects and lets the GUI accept; the connection then waits for a request.
+static int verbindAanvaard(MorvikGridBasis* t, uint16_t p)
+{
+    const size_t voor = t->geefHTTPServer()->geefAantalActief();
+    const int fd = WebProef::verbind(p);
+    EXPECT_TRUE(WebProef::pomp([&] { return t->geefHTTPServer()->geefAantalActief() == voor + 1; }, 10000));
+    return fd;
+}
+
+// Waits, without turning the GUI loop, until the server holds n queries
+// for the GUI.
+static bool wachtOpOpdrachten(MorvikGridBasis* t, size_t n)
+{
+    const auto einde = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (t->geefHTTPServer()->geefAantalOpdrachten() != n)
+    {
+        if (std::chrono::steady_clock::now() > einde)
+            return false;
+        std::this_thread::yield();
+    }
+    return true;
+}
+
+TEST_F(WebServerTest, ABusyGuiGives503AndTheLateQueryIsDropped)
+{
+    MorvikHTTPVerbinding::guiWachttijdMs = 300;
+    const int fd = verbindAanvaard(tabel, poort);
+    ASSERT_GE(fd, 0);
+    std::string antwoord;
+    // The GUI loop does not turn while the client waits.
+    std::thread klant([&] {
+        WebProef::stuur(fd, "GET /?voerin=x&zoekveld=R1&sorteerkeuze=kol1 HTTP/1.1\r\nHost: x\r\n\r\n");
+        antwoord = WebProef::lees(fd, 15000);
+    });
+    klant.join();
+    ::close(fd);
+    MorvikHTTPVerbinding::guiWachttijdMs = MorvikHTTPVerbinding::GUI_WACHTTIJD_MS;
+    EXPECT_EQ(statusKode(antwoord), 503);
+    const wxString voor = tabel->geefLaatsteQuery();
+    WebProef::pomp([] { return false; }, 100);
+    // The queued query saw that nobody waits for it any more.
+    EXPECT_EQ(tabel->geefLaatsteQuery(), voor);
+    EXPECT_EQ(tabel->geefHTTPServer()->geefAantalOpdrachten(), 0u);
+}
+
+TEST_F(WebServerTest, ServerFullAndSilentClients)
+{
+    // 128 connections that never send a full head.
+    std::vector<int> stil;
+    for (int i = 0; i < 128; ++i)
+    {
+        const int fd = WebProef::verbind(poort);
+        ASSERT_GE(fd, 0);
+        stil.push_back(fd);
+    }
+    ASSERT_TRUE(WebProef::pomp([&] { return tabel->geefHTTPServer()->geefAantalActief() == 128; }, 10000));
+    bool gesloten = false;
+    const std::string vol = WebProef::vraag(poort, "GET / HTTP/1.1\r\nHost: x\r\n\r\n", &gesloten);
+    EXPECT_EQ(statusKode(vol), 503);
+    EXPECT_TRUE(gesloten);
+    for (size_t i = 1; i < stil.size(); ++i)
+        ::close(stil[i]);
+    ASSERT_TRUE(WebProef::pomp([&] { return tabel->geefHTTPServer()->geefAantalActief() <= 1; }, 10000));
+
+    // The one left is dropped after the head time while others are served.
+    EXPECT_EQ(statusKode(get(poort, "/")), 200);
+    bool eof = false;
+    std::string rest;
+    WebProef::terwijlLusDraait({[&] { rest = WebProef::lees(stil[0], 20000, &eof); }}, 30000);
+    EXPECT_TRUE(eof);
+    ::close(stil[0]);
+}
+
+TEST_F(WebServerTest, TheGridGoesWhileAQueryWaits)
+{
+    // A second table with its own server, deleted while a client waits for
+    // its query (never run: the loop does not turn).
+    auto* tweede = new MorvikGridBasis(&app, &haak);
+    tweede->zetModus(0);
+    tweede->zetTabelNaam(app.geefHuidigeVerzamelingZicht());
+    ASSERT_EQ(tweede->startStopHTTPServer(1, ZembrelDesktopIPv4Socket(wxS("127.0.0.1"), 0)), 0);
+    const int fd = verbindAanvaard(tweede, tweede->geefHTTPServerAdres().geefPoort());
+    ASSERT_GE(fd, 0);
+    std::string antwoord;
+    std::thread klant([&] {
+        WebProef::stuur(fd, "GET /?voerin=x&zoekveld=R1 HTTP/1.1\r\nHost: x\r\n\r\n");
+        antwoord = WebProef::lees(fd, 15000);
+    });
+    const bool wacht = wachtOpOpdrachten(tweede, 1);
+    delete tweede;
+    klant.join();
+    ::close(fd);
+    EXPECT_TRUE(wacht);
+    EXPECT_EQ(statusKode(antwoord), 503);
+    WebProef::pomp([] { return false; }, 50);
+}
+
+TEST_F(WebServerTest, StopAndStartAgain)
+{
+    EXPECT_EQ(tabel->geefHTTPServerStatus(), 1);
+    EXPECT_EQ(tabel->startStopHTTPServer(0, ZembrelDesktopIPv4Socket()), 0);
+    EXPECT_EQ(tabel->geefHTTPServerStatus(), 0);
+    EXPECT_EQ(WebProef::verbind(poort), -1);
+    EXPECT_EQ(tabel->startStopHTTPServer(0, ZembrelDesktopIPv4Socket()), 2);
+    // A second start finds the icon and leaves it.
+    const std::string ikoon = wortel + "/favicon.ico";
+    std::ofstream(ikoon, std::ios::binary | std::ios::trunc) << "mine";
+    ASSERT_EQ(tabel->startStopHTTPServer(1, ZembrelDesktopIPv4Socket(wxS("127.0.0.1"), poort)), 0);
+    EXPECT_EQ(WebProef::leesBestand(ikoon), "mine");
+    EXPECT_EQ(statusKode(get(poort, "/")), 200);
+}

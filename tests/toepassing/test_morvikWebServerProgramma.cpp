@@ -1,0 +1,144 @@
+// The program started with -a and no display: a read-only query server that
+// answers curl, searches and sorts by the query keys and ends cleanly on
+// SIGTERM; and the addresses -a listens on.
+#include "morvikKindProces.h"
+#include "morvikTestApplikatie.h"
+#include "webProef.h"
+
+#include "testomgeving.h"
+
+#include <gtest/gtest.h>
+#include <wx/file.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace
+{
+    // A port nobody listens on now (0 when it can't be had).
+    uint16_t vrijePoort(uint16_t gewenst = 0)
+    {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        int ja = 1;
+        ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &ja, sizeof ja);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(gewenst);
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        uint16_t poort = 0;
+        if (::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0)
+        {
+            socklen_t n = sizeof a;
+            ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n);
+            poort = ntohs(a.sin_port);
+        }
+        ::close(fd);
+        return poort;
+    }
+
+    std::string curl(uint16_t poort, const std::string& doel)
+    {
+        return WebProef::voerUitHier({"curl", "-s", "-S", "http://127.0.0.1:" + std::to_string(poort) + doel}).uit;
+    }
+
+    class WebServerProgramma : public ::testing::Test
+    {
+    protected:
+        void SetUp() override
+        {
+            if (MorvikKindProces::programma().empty())
+                GTEST_SKIP() << "the program was not built";
+        }
+
+        // A data file with two collections, made with the data operations.
+        std::string maakBestand()
+        {
+            MorvikTestApplikatie& app = morvikApp();
+            const std::string pad = MorvikTest::nieuweMap("webdemo") + "/demo.dbmk";
+            EXPECT_FALSE(app.isOpen());
+            EXPECT_TRUE(wxFile().Create(wxString::FromUTF8(pad), true));
+            EXPECT_EQ(app.openDBBestand(wxFileName(wxString::FromUTF8(pad)), false, wxEmptyString), 0);
+            app.maakKomponentKolommen();
+            app.maakProjektKolommen();
+            EXPECT_EQ(app.startDatabase(), 0);
+            Verzameling v(wxS("Chips"), wxS("The drawers"), wxS("Electronic parts"), wxS("EUR"), wxImage());
+            EXPECT_EQ(app.voegToeVerzameling(v, 1), 0);
+            const char* namen[][2] = {{"LM317", "Drawer 3"}, {"NE555", "Drawer 1"}, {"BC547", "Drawer 2"}};
+            int aantal = 10;
+            for (const auto& n : namen)
+            {
+                Komponent k(v.naam, wxString::FromUTF8(n[0]), wxS("DIP"), wxS("Maker"), wxS("A part"),
+                            wxS("https://example.org/part"), wxEmptyString, wxString::FromUTF8(n[1]), aantal, 0.35f,
+                            v.label, wxDateTime(2, wxDateTime::Jan, 2024), wxDateTime(3, wxDateTime::Feb, 2024));
+                aantal += 15;
+                EXPECT_EQ(app.voegToe(k, v, 1), 0) << n[0];
+            }
+            app.stopDatabase();
+            app.sluit();
+            return pad;
+        }
+    };
+
+    TEST_F(WebServerProgramma, HeadlessQueryServerAnswersSearchesSortsAndEndsOnSigterm)
+    {
+        const std::string bestand = maakBestand();
+        const std::string voor = WebProef::leesBestand(bestand);
+        const uint16_t poort = vrijePoort();
+        ASSERT_NE(poort, 0);
+        MorvikKindProces kind({"-a", "127.0.0.1:" + std::to_string(poort), bestand}, MorvikKindProces::Instellingen{});
+        ASSERT_TRUE(kind.wachtOpTekst("The HTTP server started listening on [ 127.0.0.1:" + std::to_string(poort) + " ]"))
+            << kind.alles();
+
+        const std::string eerste = curl(poort, "/");
+        EXPECT_NE(eerste.find("Morvik HTTP Server running on"), std::string::npos) << eerste.substr(0, 500);
+        EXPECT_NE(eerste.find("Chips"), std::string::npos);
+
+        const std::string gezocht = curl(poort, "/?voerin=Execute&zoekveld=NE5&toonKolomVelden=kol1&sorteerkeuze=kol1");
+        EXPECT_NE(gezocht.find(">NE555<"), std::string::npos) << gezocht.substr(0, 500);
+        EXPECT_EQ(gezocht.find(">LM317<"), std::string::npos);
+
+        // By location: NE555 (Drawer 1), BC547 (Drawer 2), LM317 (Drawer 3).
+        const std::string gesorteerd =
+            curl(poort, "/?voerin=Execute&toonKolomVelden=kol1&toonKolomVelden=kol7&sorteerkeuze=kol7");
+        const size_t a = gesorteerd.find(">NE555<"), b = gesorteerd.find(">BC547<"), c = gesorteerd.find(">LM317<");
+        ASSERT_NE(c, std::string::npos) << gesorteerd.substr(0, 500);
+        EXPECT_LT(a, b);
+        EXPECT_LT(b, c);
+
+        kind.stuurSignaal(SIGTERM);
+        EXPECT_EQ(kind.wachtOpEinde(), 0) << kind.alles();
+        EXPECT_EQ(WebProef::verbind(poort), -1);
+        EXPECT_EQ(WebProef::leesBestand(bestand), voor);
+        EXPECT_EQ(kind.fouten().find("rror"), std::string::npos) << kind.alles();
+    }
+
+    TEST_F(WebServerProgramma, TheAddressOptionListensOnItsPort)
+    {
+        const std::string bestand = maakBestand();
+        struct Geval
+        {
+            const char* adres;
+            uint16_t poort;
+        } gevallen[] = {{"127.0.0.1", 2069}, {"127.0.0.1:8080", 8080}};
+        for (const Geval& g : gevallen)
+        {
+            SCOPED_TRACE(g.adres);
+            if (vrijePoort(g.poort) != g.poort)
+            {
+                ADD_FAILURE() << "port " << g.poort << " is held by another program";
+                continue;
+            }
+            MorvikKindProces kind({"-a", g.adres, bestand}, MorvikKindProces::Instellingen{});
+            ASSERT_TRUE(kind.wachtOpTekst("The HTTP server started listening on")) << kind.alles();
+            const int fd = WebProef::verbind(g.poort);
+            EXPECT_GE(fd, 0);
+            if (fd >= 0)
+                ::close(fd);
+            kind.stuurSignaal(SIGTERM);
+            EXPECT_EQ(kind.wachtOpEinde(), 0) << kind.alles();
+        }
+    }
+}

@@ -1,0 +1,353 @@
+#include "morvikWebServer.h"
+
+#include "desktopHTML.h"
+#include "desktopLog.h"
+#include "desktopSignaal.h"
+#include "httpRequest.h"
+#include "httpResponse.h"
+#include "morvikgrid.h"
+
+#include <wx/intl.h>
+#include <wx/tokenzr.h>
+#include <wx/utils.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+    const char* const PAGINA_NAAM = "morvikhttpquery.html";
+
+    std::string alsUtf8(const wxString& tekst)
+    {
+        const wxScopedCharBuffer b = tekst.utf8_str();
+        return std::string(b.data(), b.length());
+    }
+
+    wxString vanUtf8(const std::string& tekst)
+    {
+        return wxString::FromUTF8(tekst.data(), tekst.size());
+    }
+
+    // Puts the page in place of the last one in one step (a private file
+    // renamed over it), so a reader of the web root never sees half a page.
+    void vervangLaatstePagina(const wxString& map, const std::string& pagina)
+    {
+        if (map.empty())
+            return;
+        const std::string doel = alsUtf8(map) + "/" + PAGINA_NAAM;
+        std::string sjabloon = alsUtf8(map) + "/.morvikpagina-XXXXXX";
+        std::vector<char> naam(sjabloon.begin(), sjabloon.end());
+        naam.push_back('\0');
+        const int fd = ::mkstemp(naam.data());
+        if (fd < 0)
+            return;
+        bool goed = true;
+        size_t gedaan = 0;
+        while (goed && gedaan < pagina.size())
+        {
+            const ssize_t n = ::write(fd, pagina.data() + gedaan, pagina.size() - gedaan);
+            if (n > 0)
+                gedaan += static_cast<size_t>(n);
+            else
+                goed = false;
+        }
+        if (::close(fd) != 0)
+            goed = false;
+        if (!goed || ::rename(naam.data(), doel.c_str()) != 0)
+            ::unlink(naam.data());
+    }
+}
+
+// ------------------------------------------------------------ MorvikWebVraag
+
+bool MorvikWebVraag::lees(const wxString& query, MorvikWebVraag& vraag)
+{
+    vraag = MorvikWebVraag();
+    if (query.empty())
+        return true;
+    const wxArrayString delen = wxSplit(query, '&', '\\');
+    for (const wxString& deel : delen)
+    {
+        const int is = deel.Find('=');
+        const wxString naam = is == wxNOT_FOUND ? deel : deel.Left(static_cast<size_t>(is));
+        const wxString ruw = is == wxNOT_FOUND ? wxString() : deel.Mid(static_cast<size_t>(is) + 1);
+        // Only the name decides the key: a value can never pose as one.
+        wxString naamTekst;
+        if (!HttpRequest::decodeer(naam, true, naamTekst))
+            return false;
+        wxString waarde;
+        if (!HttpRequest::decodeer(ruw, true, waarde))
+            return false;
+        if (naamTekst.Contains(wxS("voerin")) && is != wxNOT_FOUND)
+            vraag.uitvoeren = true;
+        if (naamTekst.Contains(wxS("zoekveld")))
+            vraag.zoekterm = alsUtf8(waarde);
+        if (naamTekst.Contains(wxS("verzamelingkeuze")))
+            vraag.verzameling = alsUtf8(waarde);
+        if (naamTekst.Contains(wxS("toonKolomVelden")))
+            vraag.kolommen.push_back(alsUtf8(waarde));
+        if (naamTekst.Contains(wxS("sorteerkeuze")))
+        {
+            vraag.sortering = alsUtf8(waarde);
+            vraag.heeftSortering = true;
+        }
+    }
+    return true;
+}
+
+// ------------------------------------------------------- MorvikQueryGegevens
+
+std::string MorvikQueryGegevens::maakPagina() const
+{
+    std::string pagina;
+    pagina.reserve(voorDeel.size() + naDeel.size() + cellen.size() * 48 + rijen * 40);
+    pagina += voorDeel;
+    const size_t breedte = kolommen.size();
+    const std::string rijBeginTekst = alsUtf8(rijBegin);
+    const std::string rijEindeTekst = alsUtf8(rijEinde);
+    for (size_t r = 0; r < rijen; ++r)
+    {
+        pagina += rijBeginTekst;
+        pagina += alsUtf8(ZembrelDesktopHTML::maakCel(wxString::Format(wxS("%zu"), r)));
+        for (size_t k = 0; k < breedte; ++k)
+        {
+            const std::string& tekst = cellen[r * breedte + k];
+            const int kolom = kolommen[k];
+            if (kolom == 3 || kolom == 6)
+                pagina += tekst; // the image cell, made with its file
+            else if (kolom == 12)
+                pagina += alsUtf8(ZembrelDesktopHTML::maakCelMetOpmaak(
+                              ZembrelDesktopHTML::maakLink(vanUtf8(tekst), vanUtf8(tekst), true)))
+                          + "\r\n";
+            else
+                pagina += alsUtf8(ZembrelDesktopHTML::maakCelMetOpmaak(
+                    ZembrelDesktopHTML::maakLettergrootte(vanUtf8(tekst), 1)));
+        }
+        pagina += rijEindeTekst;
+    }
+    pagina += naDeel;
+    // Every line end as CR LF.
+    std::string uit;
+    uit.reserve(pagina.size() + pagina.size() / 16);
+    for (size_t i = 0; i < pagina.size(); ++i)
+    {
+        if (pagina[i] == '\n' && (i == 0 || pagina[i - 1] != '\r'))
+            uit += '\r';
+        uit += pagina[i];
+    }
+    return uit;
+}
+
+// ------------------------------------------------------ MorvikHTTPVerbinding
+
+std::atomic<unsigned> MorvikHTTPVerbinding::guiWachttijdMs{MorvikHTTPVerbinding::GUI_WACHTTIJD_MS};
+
+MorvikHTTPVerbinding::MorvikHTTPVerbinding(MorvikHTTPServer* server, wxSocketBase* socket,
+                                           ZembrelDesktopSignaal* signaal, const HttpServerConfig& config)
+    : HttpVerbinding(server, socket, signaal, config), morvikServer(server)
+{
+}
+
+bool MorvikHTTPVerbinding::verwerkMetConfig(const HttpServerConfig& nieuweConfig)
+{
+    zetConfig(nieuweConfig);
+    return HandleRequest();
+}
+
+bool MorvikHTTPVerbinding::HandleRequest()
+{
+    const int gelezen = leesVerzoek();
+    if (gelezen == TE_GROOT)
+    {
+        stuurStatus(nullptr, 400);
+        return false;
+    }
+    if (gelezen != GELEZEN)
+        return false;
+
+    HttpRequest verzoek(this, geefKopTekst());
+    if (!verzoek.isGeldig())
+        return stuurStatus(&verzoek, 400);
+    if (verzoek.methode != wxS("GET"))
+    {
+        if (config.verzoekHandler)
+            return config.verzoekHandler(*this, verzoek);
+        // Told, not left waiting: the connection closes after it.
+        stuurStatus(&verzoek, 405);
+        return false;
+    }
+    if (isWebSocketVerzoek(verzoek))
+    {
+        if (!verzoek.geefHeader(wxS("Host")).empty() && !verzoek.geefHeader(wxS("Connection")).empty()
+            && !verzoek.geefHeader(wxS("Sec-WebSocket-Key")).empty()
+            && !verzoek.geefHeader(wxS("Sec-WebSocket-Version")).empty())
+            return maakWebSocketVerbinding(verzoek);
+        return stuurStatus(&verzoek, 400);
+    }
+    if (config.verzoekHandler)
+        return config.verzoekHandler(*this, verzoek);
+
+    wxString pad;
+    if (!verzoek.geefGedecodeerdPad(pad))
+        return stuurStatus(&verzoek, 404);
+    const wxString query = verzoek.geefQueryTekst();
+
+    // A file of the web root (its real path inside it), or for "/" without
+    // a query the first default document.
+    if (pad != wxS("/") || query.empty())
+    {
+        wxFileName bestand;
+        if (zoekBestand(verzoek, bestand))
+        {
+            HttpResponse antwoord(this, &verzoek, bestand, wxString());
+            return SendResponse(antwoord);
+        }
+        if (pad == wxS("/"))
+            return stuurStatus(&verzoek, 404);
+    }
+
+    MorvikWebVraag vraag;
+    if (!MorvikWebVraag::lees(query, vraag))
+        return stuurStatus(&verzoek, 400);
+    if (!vraag.uitvoeren)
+        return stuurStatus(&verzoek, 404);
+    return beantwoordQuery(verzoek, vraag);
+}
+
+bool MorvikHTTPVerbinding::beantwoordQuery(const HttpRequest& verzoek, const MorvikWebVraag& vraag)
+{
+    auto opdracht = std::make_shared<MorvikWebOpdracht>();
+    opdracht->vraag = vraag;
+    if (morvikServer == nullptr || !morvikServer->plaatsOpdracht(opdracht))
+        return stuurStatus(&verzoek, 503);
+    {
+        std::unique_lock<std::mutex> slot(opdracht->mutex);
+        const bool klaar = opdracht->conditie.wait_for(slot, std::chrono::milliseconds(guiWachttijdMs.load()),
+                                                       [&] { return opdracht->klaar; });
+        if (!klaar)
+        {
+            // The GUI is busy (a modal loop, a long command): the client
+            // hears so now rather than after the GUI gets to it.
+            opdracht->opgegeven = true;
+            slot.unlock();
+            return stuurStatus(&verzoek, 503);
+        }
+    }
+    if (opdracht->kode != 200)
+        return stuurStatus(&verzoek, opdracht->kode);
+
+    const std::string pagina = opdracht->gegevens.maakPagina();
+    vervangLaatstePagina(config.dokumentMap, pagina);
+    wxMemoryBuffer bytes(pagina.size());
+    bytes.AppendData(pagina.data(), pagina.size());
+    HttpResponse antwoord(this, &verzoek, bytes, wxS("text/html; charset=utf-8"));
+    return SendResponse(antwoord);
+}
+
+// ---------------------------------------------------------- MorvikHTTPServer
+
+MorvikHTTPServer::MorvikHTTPServer(MorvikGridBasis* grid) : grid(grid)
+{
+}
+
+MorvikHTTPServer::~MorvikHTTPServer()
+{
+    Stop();
+    // Waiting clients are told 503 and given a moment to hear it before
+    // their connections are shut.
+    if (beeindigOpdrachten() > 0)
+        for (int i = 0; i < 100 && geefAantalActief() > 0; ++i)
+            wxMilliSleep(5);
+    sluitVerbindingen(5000);
+}
+
+size_t MorvikHTTPServer::beeindigOpdrachten()
+{
+    size_t beeindigd = 0;
+    std::lock_guard<std::mutex> slot(opdrachtMutex);
+    sluitend = true;
+    for (const std::weak_ptr<MorvikWebOpdracht>& zwak : opdrachten)
+        if (std::shared_ptr<MorvikWebOpdracht> opdracht = zwak.lock())
+        {
+            std::lock_guard<std::mutex> opdrachtSlot(opdracht->mutex);
+            if (!opdracht->klaar)
+                ++beeindigd;
+            opdracht->kode = 503;
+            opdracht->klaar = true;
+            opdracht->conditie.notify_all();
+        }
+    opdrachten.clear();
+    return beeindigd;
+}
+
+bool MorvikHTTPServer::plaatsOpdracht(const std::shared_ptr<MorvikWebOpdracht>& opdracht)
+{
+    // Queued under the lock the destructor takes first, so nothing arrives
+    // for a server that is going.
+    std::lock_guard<std::mutex> slot(opdrachtMutex);
+    if (sluitend)
+        return false;
+    opdrachten.remove_if([](const std::weak_ptr<MorvikWebOpdracht>& w) { return w.expired(); });
+    opdrachten.push_back(opdracht);
+    CallAfter([this, opdracht] { voerOpdrachtUit(opdracht); });
+    return true;
+}
+
+size_t MorvikHTTPServer::geefAantalOpdrachten()
+{
+    std::lock_guard<std::mutex> slot(opdrachtMutex);
+    size_t n = 0;
+    for (const std::weak_ptr<MorvikWebOpdracht>& w : opdrachten)
+        if (std::shared_ptr<MorvikWebOpdracht> o = w.lock())
+        {
+            std::lock_guard<std::mutex> s(o->mutex);
+            if (!o->klaar)
+                ++n;
+        }
+    return n;
+}
+
+void MorvikHTTPServer::voerOpdrachtUit(const std::shared_ptr<MorvikWebOpdracht>& opdracht)
+{
+    {
+        std::lock_guard<std::mutex> slot(opdracht->mutex);
+        if (opdracht->opgegeven || opdracht->klaar)
+            return;
+    }
+    MorvikQueryGegevens gegevens;
+    int kode = 503;
+    if (opdrachtNaad)
+        kode = opdrachtNaad(opdracht->vraag, gegevens);
+    else if (grid != nullptr)
+        kode = grid->query(opdracht->vraag, gegevens);
+    std::lock_guard<std::mutex> slot(opdracht->mutex);
+    opdracht->kode = kode;
+    opdracht->gegevens = std::move(gegevens);
+    opdracht->klaar = true;
+    opdracht->conditie.notify_all();
+}
+
+void MorvikHTTPServer::verwerkServerEvent(wxSocketEvent&)
+{
+    accepteerVerbindingen();
+}
+
+void MorvikHTTPServer::verwerkSocketEvent(wxSocketEvent&)
+{
+    // Client sockets are read by their own threads, never watched here.
+}
+
+void MorvikHTTPServer::verwerkVerbindingGesloten(wxCommandEvent& event)
+{
+    ruimVerbindingOp(event);
+}
+
+HttpVerbinding* MorvikHTTPServer::maakVerbinding(wxSocketBase* socket, ZembrelDesktopSignaal* signaal)
+{
+    return new MorvikHTTPVerbinding(this, socket, signaal, config);
+}

@@ -1,0 +1,136 @@
+#ifndef MORVIKWEBSERVER_H
+#define MORVIKWEBSERVER_H
+
+// The program's web server: the HTTP library's server with a connection of
+// its own that serves the web root's files, its default documents and the
+// query page of the main grid.
+//
+// A query-page request never touches the grid from its connection thread:
+// the grid, the application's current collection and the database belong
+// to the GUI thread. The connection hands its request to the GUI thread
+// (CallAfter) and waits a bounded time for the page's data, which it then
+// turns into HTML itself; when the GUI does not answer in time, or the
+// grid cannot answer (no collection view), the client gets 503. Every
+// response carries the page of its own request.
+
+#include "connection.h"
+#include "server.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+class MorvikGridBasis;
+
+// The query-page keys of one request, decoded (UTF-8).
+struct MorvikWebVraag
+{
+    bool uitvoeren = false; // "voerin=" was present
+    std::string zoekterm;
+    std::string verzameling;
+    std::vector<std::string> kolommen;
+    std::string sortering;
+    bool heeftSortering = false;
+
+    // Splits the query text at "&" (a "\" keeps a "&" inside its part) and
+    // reads each part's name: a name that contains a key sets it, the
+    // value being the text after the first "=", percent-decoded with "+"
+    // as a blank. False for a value that does not decode (bad escape, NUL,
+    // invalid UTF-8).
+    static bool lees(const wxString& query, MorvikWebVraag& vraag);
+};
+
+// What the grid gathered for one query page, as plain UTF-8 text made on
+// the GUI thread; the connection thread writes the HTML from it.
+struct MorvikQueryGegevens
+{
+    // Ready markup: head, form and the headings before the result table.
+    std::string voorDeel;
+    // The shown columns, in column order, and per row one text per shown
+    // column (plain text, except the image columns, which hold markup).
+    std::vector<int> kolommen;
+    std::vector<std::string> cellen;
+    size_t rijen = 0;
+    // Ready markup after the table's rows: table end, footer, page end.
+    std::string naDeel;
+
+    // Builds the whole page; cell texts are escaped here.
+    std::string maakPagina() const;
+};
+
+class MorvikHTTPServer;
+
+// One query-page request on its way to the GUI thread and back.
+struct MorvikWebOpdracht
+{
+    MorvikWebVraag vraag;
+    std::mutex mutex;
+    std::condition_variable conditie;
+    bool klaar = false;
+    bool opgegeven = false; // the connection stopped waiting
+    int kode = 503;
+    MorvikQueryGegevens gegevens;
+};
+
+class MorvikHTTPVerbinding : public HttpVerbinding
+{
+public:
+    MorvikHTTPVerbinding(MorvikHTTPServer* server, wxSocketBase* socket, ZembrelDesktopSignaal* signaal,
+                         const HttpServerConfig& config);
+
+    bool HandleRequest() override;
+    bool verwerkMetConfig(const HttpServerConfig& nieuweConfig) override;
+
+    // How long a query-page request waits for the GUI thread (a test may
+    // shorten it).
+    static constexpr unsigned GUI_WACHTTIJD_MS = 10000;
+    static std::atomic<unsigned> guiWachttijdMs;
+
+private:
+    bool beantwoordQuery(const HttpRequest& verzoek, const MorvikWebVraag& vraag);
+
+    MorvikHTTPServer* morvikServer;
+};
+
+class MorvikHTTPServer : public HttpServer
+{
+public:
+    explicit MorvikHTTPServer(MorvikGridBasis* grid);
+    // Answers every waiting query-page request with 503, then ends the
+    // connections (bounded wait) before the grid they ask goes.
+    ~MorvikHTTPServer() override;
+
+    MorvikGridBasis* geefGrid() const { return grid; }
+
+    // From a connection thread: hands the request to the GUI thread. False
+    // when the server is closing (the request is not queued).
+    bool plaatsOpdracht(const std::shared_ptr<MorvikWebOpdracht>& opdracht);
+    // Waiting requests not yet answered (for tests).
+    size_t geefAantalOpdrachten();
+
+    // A test may stand in for the grid's answer (GUI thread).
+    std::function<int(const MorvikWebVraag&, MorvikQueryGegevens&)> opdrachtNaad;
+
+protected:
+    void verwerkServerEvent(wxSocketEvent& event) override;
+    void verwerkSocketEvent(wxSocketEvent& event) override;
+    void verwerkVerbindingGesloten(wxCommandEvent& event) override;
+    HttpVerbinding* maakVerbinding(wxSocketBase* socket, ZembrelDesktopSignaal* signaal) override;
+
+private:
+    void voerOpdrachtUit(const std::shared_ptr<MorvikWebOpdracht>& opdracht);
+    // Answers every waiting request with 503; how many were waiting.
+    size_t beeindigOpdrachten();
+
+    MorvikGridBasis* grid;
+    std::mutex opdrachtMutex;
+    bool sluitend = false;
+    std::list<std::weak_ptr<MorvikWebOpdracht>> opdrachten;
+};
+
+#endif

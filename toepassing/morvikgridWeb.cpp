@@ -1,0 +1,543 @@
+// The grid's web server and its query page: starting and stopping, the
+// web root, and one web query, which switches the current collection, the
+// table and the sort for its run and puts them back before it returns. It
+// all runs on the GUI thread; the page's HTML is then written by the
+// connection thread from the plain texts gathered here.
+
+#include "morvikgrid.h"
+
+#include "desktopFunkties.h"
+#include "desktopHTML.h"
+#include "desktopLog.h"
+#include "morvikSchema.h"
+#include "morvikWebServer.h"
+#include "morvikbase.h"
+
+#include <wx/busyinfo.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/utils.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+    const wxString PAGINA_NAAM = wxS("morvikhttpquery.html");
+    const wxString AFBEELDING_MAP = wxS("morvikhttpquery_Images");
+
+    std::string alsUtf8(const wxString& tekst)
+    {
+        const wxScopedCharBuffer b = tekst.utf8_str();
+        return std::string(b.data(), b.length());
+    }
+
+    wxString kolomKeuze(int kolom)
+    {
+        return wxString::Format(wxS("kol%d"), kolom);
+    }
+
+    // A JavaScript string literal of a text: nothing in it can end the
+    // literal or the script element.
+    wxString alsScriptTekst(const wxString& tekst)
+    {
+        wxString uit = wxS("\"");
+        for (wxUniChar c : tekst)
+        {
+            switch (c.GetValue())
+            {
+            case '\\': uit += wxS("\\\\"); break;
+            case '"': uit += wxS("\\\""); break;
+            case '\n': uit += wxS("\\n"); break;
+            case '\r': uit += wxS("\\r"); break;
+            case '<': uit += wxS("\\u003c"); break;
+            case '>': uit += wxS("\\u003e"); break;
+            case '&': uit += wxS("\\u0026"); break;
+            default: uit += c; break;
+            }
+        }
+        return uit + wxS("\"");
+    }
+
+    // A 32 x 32 icon of our own: a blue square with a white grid.
+    std::string maakIkoon()
+    {
+        const int maat = 32;
+        std::string ico;
+        auto woord = [&](unsigned w) { ico += char(w & 0xFF); ico += char((w >> 8) & 0xFF); };
+        auto dwoord = [&](unsigned w) { woord(w & 0xFFFF); woord(w >> 16); };
+        const unsigned pixels = maat * maat * 4, masker = maat * 4;
+        const unsigned lengte = 40 + pixels + masker;
+        woord(0); woord(1); woord(1);
+        ico += char(maat); ico += char(maat); ico += char(0); ico += char(0);
+        woord(1); woord(32); dwoord(lengte); dwoord(22);
+        dwoord(40); dwoord(maat); dwoord(maat * 2); woord(1); woord(32);
+        dwoord(0); dwoord(pixels + masker); dwoord(0); dwoord(0); dwoord(0); dwoord(0);
+        for (int y = 0; y < maat; ++y)
+            for (int x = 0; x < maat; ++x)
+            {
+                const bool lijn = (x > 3 && x < 28 && y > 3 && y < 28) && (x % 8 == 4 || y % 8 == 4);
+                const bool rand = x < 2 || y < 2 || x > 29 || y > 29;
+                ico += char(lijn ? 0xFF : rand ? 0x80 : 0xD0); // B
+                ico += char(lijn ? 0xFF : rand ? 0x30 : 0x70); // G
+                ico += char(lijn ? 0xFF : rand ? 0x10 : 0x20); // R
+                ico += char(0xFF);
+            }
+        ico.append(masker, '\0');
+        return ico;
+    }
+
+    bool isEigenMap(const wxString& pad)
+    {
+        struct stat st;
+        const wxCharBuffer naam = pad.fn_str();
+        return naam.data() && ::lstat(naam.data(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid()
+               && (st.st_mode & 0077) == 0;
+    }
+
+    // A file made only when it is not there; never through a link.
+    void schrijfNieuwBestand(const wxString& pad, const std::string& inhoud)
+    {
+        const wxCharBuffer naam = pad.fn_str();
+        if (!naam.data())
+            return;
+        const int fd = ::open(naam.data(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0)
+            return;
+        size_t gedaan = 0;
+        while (gedaan < inhoud.size())
+        {
+            const ssize_t n = ::write(fd, inhoud.data() + gedaan, inhoud.size() - gedaan);
+            if (n <= 0)
+                break;
+            gedaan += static_cast<size_t>(n);
+        }
+        ::close(fd);
+    }
+
+    // The page in place of the last one, in one step.
+    void vervangBestand(const wxString& pad, const std::string& inhoud)
+    {
+        const std::string doel = alsUtf8(pad);
+        std::string sjabloon = doel + ".XXXXXX";
+        std::vector<char> naam(sjabloon.begin(), sjabloon.end());
+        naam.push_back('\0');
+        const int fd = ::mkstemp(naam.data());
+        if (fd < 0)
+            return;
+        bool goed = true;
+        size_t gedaan = 0;
+        while (goed && gedaan < inhoud.size())
+        {
+            const ssize_t n = ::write(fd, inhoud.data() + gedaan, inhoud.size() - gedaan);
+            goed = n > 0;
+            if (goed)
+                gedaan += static_cast<size_t>(n);
+        }
+        if (::close(fd) != 0)
+            goed = false;
+        if (!goed || ::rename(naam.data(), doel.c_str()) != 0)
+            ::unlink(naam.data());
+    }
+
+    // Puts back what a web query switched, also when a step throws.
+    struct WebHerstel
+    {
+        std::function<void()> werk;
+        ~WebHerstel() { werk(); }
+    };
+}
+
+wxString MorvikGridBasis::maakWebRoot(const ZembrelDesktopIPv4Socket& adres)
+{
+    wxString naam = adres.geefAdresTekst(true);
+    naam.Replace(wxS("."), wxS("_"));
+    naam.Replace(wxS(":"), wxS("_"));
+    // The user's runtime folder, never the shared temporary one.
+    wxString basis;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime && *runtime && isEigenMap(wxString::FromUTF8(runtime)))
+        basis = wxString::FromUTF8(runtime);
+    else
+    {
+        basis = wxFileName::GetTempDir() + wxS("/Morvik-") + wxGetUserId();
+        const wxCharBuffer b = basis.fn_str();
+        if (!b.data() || (::mkdir(b.data(), 0700) != 0 && errno != EEXIST) || !isEigenMap(basis))
+            return wxString();
+    }
+    const wxString map = basis + wxS("/MorvikHTTP_") + naam;
+    const wxCharBuffer pad = map.fn_str();
+    if (!pad.data() || (::mkdir(pad.data(), 0700) != 0 && errno != EEXIST))
+        return wxString();
+    // Only a folder that is ours and closed to others: anybody else's
+    // file in it would be served.
+    if (!isEigenMap(map))
+    {
+        DLOG_FOUT("MorvikGridBasis::startStopHTTPServer")
+            ("%s", _("The folder of the HTTP server is not a private folder of this user:") + wxS(" ") + map);
+        return wxString();
+    }
+    return map;
+}
+
+void MorvikGridBasis::ruimHTTPServerOp()
+{
+    delete httpServer;
+    httpServer = nullptr;
+}
+
+int32_t MorvikGridBasis::geefHTTPServerStatus() const
+{
+    return httpServer && httpServer->status.isAan() ? 1 : 0;
+}
+
+int MorvikGridBasis::startStopStandaardHTTPServer(int32_t start)
+{
+    static const ZembrelDesktopIPv4Socket standaard(wxS("127.0.0.1"), 2069);
+    return startStopHTTPServer(start, standaard);
+}
+
+int MorvikGridBasis::startStopHTTPServer(int32_t start, const ZembrelDesktopIPv4Socket& adres)
+{
+    if (start == 0)
+    {
+        wxBusyCursor bezig;
+        return httpServer && httpServer->Stop() ? 0 : 2;
+    }
+
+    // No busy window without a screen anybody looks at.
+    std::unique_ptr<wxBusyInfo> bezig;
+    if (!applikatie->isTerminalModus())
+        bezig = std::make_unique<wxBusyInfo>(_("The HTTP server is starting up, please wait."));
+
+    if (!httpServer)
+        httpServer = new MorvikHTTPServer(this);
+    // A second start listens on the new address only.
+    httpServer->Stop();
+
+    const wxString map = maakWebRoot(adres);
+    if (map.empty())
+        return 2;
+    HttpServerConfig instellingen(wxFileName(map, PAGINA_NAAM));
+    if (!httpServer->Start(adres, instellingen))
+        return 2;
+
+    // The address as listened on: port 0 becomes the port the system gave.
+    httpServerAdres = ZembrelDesktopIPv4Socket(adres.geefAdresTekst(false), httpServer->geefPoort());
+    webRoot = map;
+    // The address itself: a reverse lookup could block the GUI.
+    httpHostTekst = httpServerAdres.geefAdresTekst(true);
+
+    schrijfNieuwBestand(webRoot + wxS("/favicon.ico"), maakIkoon());
+    // The first page: the current collection, no column asked for.
+    MorvikQueryGegevens gegevens;
+    if (query(wxString(), wxString(), wxArrayString(), wxS("kol0"), 0, gegevens) == 200)
+        vervangBestand(webRoot + wxS("/") + PAGINA_NAAM, gegevens.maakPagina());
+    return 0;
+}
+
+bool MorvikGridBasis::isKolomZichtbaar(int kolom) const
+{
+    return webKolommen.Index(kolomKeuze(kolom), true) != wxNOT_FOUND;
+}
+
+int MorvikGridBasis::query(const MorvikWebVraag& vraag, MorvikQueryGegevens& gegevens)
+{
+    wxArrayString kolommen;
+    for (const std::string& k : vraag.kolommen)
+        kolommen.Add(wxString::FromUTF8(k.data(), k.size()));
+    // Without a sort key the choice is unreadable, as an empty one.
+    const wxString sortering = vraag.heeftSortering ? wxString::FromUTF8(vraag.sortering.data(), vraag.sortering.size())
+                                                    : wxString();
+    return query(wxString::FromUTF8(vraag.zoekterm.data(), vraag.zoekterm.size()),
+                 wxString::FromUTF8(vraag.verzameling.data(), vraag.verzameling.size()), kolommen, sortering, 1,
+                 gegevens);
+}
+
+int MorvikGridBasis::query(const wxString& zoekterm, const wxString& verzamelingKeuze, const wxArrayString& kolommen,
+                           const wxString& sorteerKeuze, int32_t vanWeb, MorvikQueryGegevens& gegevens)
+{
+    wxCriticalSectionLocker slot(querySlot);
+    // A project view would run the item search on the project's columns.
+    if (modus != 0 || !database || !database->isOpen() || !applikatie->isVerzamelingGekozen())
+        return 503;
+
+    const wxString vorigeVerzameling = applikatie->geefHuidigeVerzamelingNaam();
+    const wxString vorigeTabel = tabelNaam;
+    const int32_t vorigeKolom = sorteerKolom;
+    const int32_t vorigeVorigeKolom = vorigeSorteerKolom;
+    const wxString vorigeKolomNaam = sorteerKolomNaam;
+    const wxString vorigeVorigeKolomNaam = vorigeSorteerKolomNaam;
+    const int32_t vorigeRichting = sorteerRichting;
+    WebHerstel herstel{[&] {
+        sorteerKolom = vorigeKolom;
+        vorigeSorteerKolom = vorigeVorigeKolom;
+        sorteerKolomNaam = vorigeKolomNaam;
+        vorigeSorteerKolomNaam = vorigeVorigeKolomNaam;
+        sorteerRichting = vorigeRichting;
+        tabelNaam = vorigeTabel;
+        if (applikatie->geefHuidigeVerzamelingNaam() != vorigeVerzameling)
+        {
+            if (vorigeVerzameling == MorvikSchema::alleKompTabellen)
+                applikatie->kiesAlleVerzamelingen();
+            else
+                applikatie->selecteerVerzameling(0, vorigeVerzameling);
+        }
+    }};
+
+    // Only a label the database has, matched exactly.
+    const bool alle = verzamelingKeuze == wxS("avz");
+    if (alle)
+        applikatie->kiesAlleVerzamelingen();
+    else if (!verzamelingKeuze.empty()
+             && applikatie->geefVerzamelingLabels(1, wxEmptyString).Index(verzamelingKeuze, true) != wxNOT_FOUND)
+        applikatie->selecteerVerzameling(1, verzamelingKeuze);
+    tabelNaam = applikatie->geefHuidigeVerzamelingZicht();
+
+    if (vanWeb != 0)
+    {
+        // "kol<n>": the first three characters are not compared; the rest
+        // must be a column of this view.
+        const wxString getal = sorteerKeuze.Mid(3);
+        unsigned long kolom = 0;
+        const bool gelezen = !getal.empty() && getal.length() <= 2 && getal.IsNumber() && !getal.Contains(wxS("-"))
+                             && !getal.Contains(wxS("+")) && getal.ToULong(&kolom, 10)
+                             && kolom < static_cast<unsigned long>(VERZAMELING_KOLOMMEN);
+        if (gelezen)
+        {
+            if (kolom == 0 && !alle)
+                kolom = 1;
+            kiesSorteerKolom(static_cast<int32_t>(kolom), false);
+            sorteerRichting = 1;
+        }
+        else
+            DLOG_FOUT("MorvikGridBasis::query")("%s", _("HTML GET parsing failed. Who is meddling with the URL?"));
+    }
+
+    query(zoekterm, true);
+    // The page is made before the sort is put back: its choice list shows
+    // the request's sort.
+    const int kode = maakQueryPagina(zoekterm, kolommen, sorteerKeuze, gegevens);
+    return kode;
+}
+
+int MorvikGridBasis::maakQueryPagina(const wxString& zoekterm, const wxArrayString& kolommen,
+                                     const wxString& sorteerKeuze, MorvikQueryGegevens& gegevens)
+{
+    if (modus != 0)
+        return 503;
+    // Only the grid's own column choices.
+    wxArrayString geldig;
+    for (const wxString& k : kolommen)
+        for (int i = 0; i < VERZAMELING_KOLOMMEN; ++i)
+            if (k == kolomKeuze(i) && geldig.Index(k, true) == wxNOT_FOUND)
+                geldig.Add(k);
+    const struct
+    {
+        int kolom;
+        int soort;
+    } plaatjes[] = {{3, 2}, {6, 3}};
+    for (const auto& p : plaatjes)
+        if (geldig.Index(kolomKeuze(p.kolom), true) != wxNOT_FOUND)
+            for (size_t r = 0; r < webKomponentRijen.GetCount(); ++r)
+                if (laadAfbeelding(1, static_cast<int>(r), p.soort, false) == 2)
+                    break;
+    const Verzameling verzameling = applikatie->geefVerzameling(1, wxEmptyString, false);
+    schrijfQueryPagina(verzameling, webKomponentRijen, zoekterm, geldig, sorteerKeuze, gegevens);
+    return 200;
+}
+
+void MorvikGridBasis::schrijfQueryPagina(const Verzameling& verzameling, const KomponentLijst& rijen,
+                                         const wxString& zoekterm, const wxArrayString& kolommen,
+                                         const wxString& sorteerKeuze, MorvikQueryGegevens& gegevens)
+{
+    using H = ZembrelDesktopHTML;
+    const wxString label = applikatie->zijnAlleVerzamelingenGekozen() ? wxString(_("All collections combined"))
+                                                                      : verzameling.label;
+    wxString p;
+    // ---- Head, style, top of the page.
+    p << H::maakKop(_("Query for collection named :") + wxS(" ") + label);
+    p << H::maakTag(wxS("style type=\"text/css\""))
+      << wxS("#queryresultaten {color: blue; height: 80%; overflow-y: auto; }\n#invoerveld {color: red; "
+             "overflow-y: visible; }\n\n#hoofdsektie { display: -webkit-flex; display: flex; }\n")
+      << H::maakTag(wxS("/style"));
+    p << H::maakTag(wxS("style")) << wxS(".verzamelingtabel th {\nfont-family:Arial,Verdana,sans-serif;\nfont-size:1.5em;\n"
+                                         "color:Blue;\nborder:2px solid SlateBlue;\nbackground-color:DodgerBlue;\n}\n")
+      << H::maakTag(wxS("/style"));
+    p << H::maakTag(wxS("style")) << wxS(".verzamelingtabel td {\nfont-family:Arial,Verdana,sans-serif;\n"
+                                         "font-size:0.5em;\nborder:1px solid SlateBlue;\ncolor:Black;\n}\n")
+      << H::maakTag(wxS("/style"));
+    p << kopEinde << bodyBegin;
+    p << wxS("<link rel=\"shortcut icon\" href=\"favicon.ico\" type=\"image/x-icon\">\n");
+    p << wxS("<section id=\"hoofdsektie\">\n<div style=\"text-align: center;\">\n\n");
+    p << H::maakTitel(1, _("Morvik HTTP Server running on") + wxS(" ") + httpHostTekst);
+    p << H::maakTitel(3, _("You are connected. Execute queries using the form below."));
+    p << wxS("\n<section id=\"invoerveld\">\n");
+    p << wxS(" <script>\n\"use strict\";\nfunction controleerKolomIngave() {\n"
+             "  var vinken = document.getElementsByName(\"toonKolomVelden\");\n  var aantal = 0;\n"
+             "  for (var i = 0; i < vinken.length; i++) {\n    if (vinken[i].checked) {\n      aantal++;\n    }\n  }\n"
+             "  if (aantal === 0) {\n    alert(")
+      << alsScriptTekst(_("You must select at least one column for display."))
+      << wxS(");\n    return false;\n  }\n}\nfunction schakelVinken(stand) {\n"
+             "  var vinken = document.getElementsByName(\"toonKolomVelden\");\n"
+             "  for (var i = 0; i < vinken.length; i++) {\n    vinken[i].checked = stand;\n  }\n}\n</script>\n");
+    p << wxS("<form onsubmit=\"return controleerKolomIngave()\" method=\"get\" enctype=\"text/plain\" "
+             "target=\"_parent\">\n<br>\n\n<span></span>\n");
+
+    // ---- The collection choice.
+    p << H::maakElement(wxS("i"), _("Select the collection:"));
+    wxArrayString waarden, teksten;
+    waarden.Add(wxS("avz"));
+    teksten.Add(_("All collections combined"));
+    const wxArrayString labels = applikatie->geefVerzamelingLabels(1, wxEmptyString);
+    int64_t gekozen = -1;
+    if (applikatie->zijnAlleVerzamelingenGekozen())
+        gekozen = 0;
+    for (const wxString& l : labels)
+    {
+        if (gekozen < 0 && l == verzameling.label)
+            gekozen = static_cast<int64_t>(waarden.size());
+        waarden.Add(l);
+        teksten.Add(l);
+    }
+    p << H::maakKeuzeLijst(wxS("verzamelingkeuze"), waarden, teksten, wxS("align:center;border:1px solid blue"), gekozen);
+
+    // ---- The column section.
+    webKolommen = kolommen;
+    wxString sektie = H::maakElementMetOpmaak(wxS("legend"), wxS("<br>") + H::maskeer(_("Display these columns:")));
+    sektie << wxS("<br>");
+    for (size_t i = 0; i < kolomTitels.size(); ++i)
+    {
+        const wxString keuze = kolomKeuze(static_cast<int>(i));
+        const bool aan = webKolommen.Index(keuze, true) != wxNOT_FOUND;
+        sektie << wxS("<input type=\"checkbox\" value=") << H::citeer(keuze) << (aan ? wxS(" checked") : wxS(""))
+               << wxS(" name=\"toonKolomVelden\" id=") << H::citeer(keuze) << wxS(">\n<label for=")
+               << H::citeer(keuze) << wxS(">") << H::maskeer(kolomTitels[i]) << wxS("</label>");
+        if (i > 0 && i % 4 == 0)
+            sektie << wxS("<br>\n");
+    }
+    sektie << wxS("<br><br>\n");
+    sektie << H::maakInvoerElement(wxString(), wxS("uitknop"), 1, 0, wxS("text-align:center;border:1px solid deepskyblue"),
+                                   _("Turn all columns off"), wxString(), wxString(), wxS("schakelVinken(false);"));
+    sektie << H::maakInvoerElement(wxString(), wxS("aanknop"), 1, 0, wxS("text-align:center;border:1px solid orangered"),
+                                   _("Turn all columns on"), wxString(), wxString(), wxS("schakelVinken(true);"));
+    sektie << wxS("<br>\n");
+    p << H::maakElementMetOpmaak(wxS("section"), sektie) << wxS("<br>\n");
+
+    // ---- The sort choice.
+    p << H::maakElement(wxS("i"), _("Sort by :"));
+    wxArrayString sorteerWaarden, sorteerTeksten;
+    int64_t sorteerIndex = -1;
+    for (size_t i = 0; i < kolomTitels.size(); ++i)
+    {
+        const wxString keuze = kolomKeuze(static_cast<int>(i));
+        if (keuze == sorteerKeuze)
+            sorteerIndex = static_cast<int64_t>(i);
+        sorteerWaarden.Add(keuze);
+        sorteerTeksten.Add(kolomTitels[i]);
+    }
+    p << H::maakKeuzeLijst(wxS("sorteerkeuze"), sorteerWaarden, sorteerTeksten, wxS("align:center;border:1px solid blue"),
+                           sorteerIndex);
+    p << wxS("<br><br>\n");
+
+    // ---- The query term.
+    p << H::maakElement(wxS("i"), _("The query term :"));
+    p << H::maakInvoerElement(wxS("zoekveld"), wxS("zoekveld"), 1, 18, wxS("text-align:center;border:1px solid deepskyblue"),
+                              zoekterm, wxString(), wxS("size=\"24\" maxlength=\"32\""), wxString());
+    p << wxS("<br><br>\n");
+
+    // ---- The form's end.
+    p << wxS("\n");
+    p << H::maakInvoerElement(wxS("maakschoon"), wxString(), 1, 14, wxS("text-align:center;border:1px solid red"),
+                              _("Clear"), wxString(), wxString(), wxString());
+    p << H::maakInvoerElement(wxS("voerin"), wxString(), 1, 16, wxS("text-align:center;border:1px solid red"),
+                              _("Execute"), wxString(), wxString(), wxString());
+    p << wxS("</form>\n</section>\n\n<hr>\n\n<section id=\"queryresultaten\">\n\n");
+
+    // ---- The result table: headings, then the header row.
+    p << wxS("<h1>") << H::maskeer(_("HTML collection output from")) << wxS(" <i>")
+      << H::maskeer(_("Morvik inventory management")) << wxS("</i></h1>\n\n");
+    p << H::maakTitel(3, _("Exported data from database") + DesktopFunkties::tussenAanhalingstekens(
+                                                                applikatie->geefDBNaam(true, false), true)
+                             + wxS(":") + DesktopFunkties::tussenAanhalingstekens(label, true) + wxS(".\n"));
+    p << H::maakTitel(3, _("Export Date :") + wxS(" ") + wxDateTime::Now().Format(wxS("%x")));
+    p << wxS("\n");
+    p << H::maakTabelBegin(wxS("verzamelingtabel")) << wxS("\n") << rijBegin << H::maakKolomKop(_("Index"));
+    gegevens.kolommen.clear();
+    for (size_t i = 0; i < kolomTitels.size() && i < static_cast<size_t>(VERZAMELING_KOLOMMEN); ++i)
+        if (isKolomZichtbaar(static_cast<int>(i)))
+        {
+            wxString titel = kolomTitels[i];
+            for (wxUniChar pijl : {wxUniChar(0x2193), wxUniChar(0x2191), wxUniChar(0x2190), wxUniChar(0x2192)})
+                titel.Replace(wxString(pijl), wxString());
+            p << H::maakKolomKop(titel);
+            gegevens.kolommen.push_back(static_cast<int>(i));
+        }
+    p << rijEinde;
+    gegevens.voorDeel = alsUtf8(p);
+
+    // ---- The rows, as texts; the connection escapes them.
+    gegevens.rijen = rijen.GetCount();
+    gegevens.cellen.clear();
+    gegevens.cellen.reserve(gegevens.rijen * gegevens.kolommen.size());
+    const wxFileName afbeeldingMap(webRoot + wxS("/") + AFBEELDING_MAP, wxEmptyString);
+    bool mapGemaakt = false;
+    for (size_t r = 0; r < gegevens.rijen; ++r)
+    {
+        const Komponent& k = rijen[r];
+        for (int kolom : gegevens.kolommen)
+        {
+            wxString tekst;
+            switch (kolom)
+            {
+            case 0: tekst = k.verzamelingLabel; break;
+            case 1: tekst = k.naam; break;
+            case 2: tekst = k.verpakking; break;
+            case 4: tekst = k.fabrikant; break;
+            case 5: tekst = k.streepjeskode; break;
+            case 7: tekst = k.lokatie; break;
+            case 8: tekst = wxString::Format(wxS("%d"), k.aantal); break;
+            case 9: tekst = DesktopFunkties::kommagetalNaarTekst(k.eenheidprijs, 2); break;
+            case 10: tekst = DesktopFunkties::kommagetalNaarTekst(static_cast<float>(k.aantal) * k.eenheidprijs, 2); break;
+            case 11: tekst = k.beschrijving; break;
+            case 12: tekst = k.url; break;
+            case 13: tekst = k.maakDatum.IsValid() ? k.maakDatum.Format(wxS("%x")) : wxString(); break;
+            case 3:
+            case 6:
+            {
+                if (webRoot.empty())
+                    break;
+                if (!mapGemaakt)
+                {
+                    const wxCharBuffer pad = afbeeldingMap.GetPath().fn_str();
+                    if (pad.data())
+                        ::mkdir(pad.data(), 0700);
+                    mapGemaakt = true;
+                }
+                const wxImage& beeld = kolom == 3 ? k.afbeelding : k.streepjesAfbeelding;
+                const wxImage& getoond = beeld.IsOk() ? beeld : geefPlaatsVervanger(kolom == 3 ? 2 : 3);
+                const wxString naam = wxString(k.naam) + (kolom == 3 ? wxS("Afb") : wxS("StrAfb")) + wxS(".png");
+                // Root-relative links: right whatever name the client used
+                // for this host.
+                tekst = H::maakAfbeeldingCel(getoond, wxFileName(afbeeldingMap.GetPath(), naam),
+                                             wxS("/") + AFBEELDING_MAP, getoond.GetSize(), 3);
+                break;
+            }
+            default: break;
+            }
+            gegevens.cellen.push_back(alsUtf8(tekst));
+        }
+    }
+
+    // ---- After the rows: table end, footer, page end.
+    wxString na = tabelEinde + wxS("\n\n");
+    na << wxS("<h6>")
+       << H::maakLink(wxS("https://www.zembrel.example"), _("(C) 2013-2024 Zembrel Embedded Systemen"), true)
+       << wxS("</h6>\n\n");
+    na << H::maakTitel(4, _("HTTP Server version") + wxS(" ") + applikatie->geefPlatformTekst(true));
+    na << wxS("<br></section>\n\n</div>\n</section>\n</body>\n</html>\n");
+    gegevens.naDeel = alsUtf8(na);
+}
