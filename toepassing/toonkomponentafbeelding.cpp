@@ -507,8 +507,18 @@ void ToonKomponentAfbeelding::zetSash()
 
 void ToonKomponentAfbeelding::pasVensterAan()
 {
-    if (!toolBar || !toolBar->GetToolState(ID_PASVENSTERAAN))
+    if (!toolBar || !scrolPaneel || !toolBar->GetToolState(ID_PASVENSTERAAN))
+    {
+        // Switched off the picture pane may be made small again.
+        if (scrolPaneel)
+            scrolPaneel->SetMinClientSize(wxSize(-1, -1));
         return;
+    }
+    // Around the picture, as far as the screen holds it.
+    wxSize grootte = getoondeAfbeelding.IsOk() ? getoondeAfbeelding.GetSize() : FromDIP(wxSize(150, 150));
+    const wxSize scherm = wxGetClientDisplayRect().GetSize();
+    grootte.DecTo(wxSize(scherm.x * 3 / 4, scherm.y / 2));
+    scrolPaneel->SetMinClientSize(grootte);
     SetSize(GetBestSize());
     onderPaneel->Fit();
     zetSash();
@@ -608,8 +618,15 @@ void ToonKomponentAfbeelding::OnCloseWindow(wxCloseEvent& event)
 
 // ------------------------------------------------------------ entry points
 
-void ToonKomponentAfbeelding::toonAfbeelding(const wxImage& afbeelding, const Komponent& nieuw)
+void ToonKomponentAfbeelding::toonAfbeelding(const wxImage& gegeven, const Komponent& nieuw)
 {
+    // A picture without a file type is a PNG.
+    wxImage afbeelding = gegeven;
+    if (afbeelding.IsOk() && (afbeelding.GetType() == wxBITMAP_TYPE_INVALID || afbeelding.GetType() == wxBITMAP_TYPE_ANY))
+    {
+        afbeelding = gegeven.Copy();
+        afbeelding.SetType(wxBITMAP_TYPE_PNG);
+    }
     // A refresh that hands in the same item and picture changes nothing:
     // no new estimate, no new question.
     if (komponentGezet && !geenAfbeelding && afbeeldingGewijzigd == 0 && nieuw.vergelijkSleutel(komponent, true) &&
@@ -625,6 +642,7 @@ void ToonKomponentAfbeelding::toonAfbeelding(const wxImage& afbeelding, const Ko
         // nothing of the previous item can be stored for it.
         zetBitmap(afbeelding);
         toonGeenAfbeelding(true);
+        afbeeldingGewijzigd = 0;
         return;
     }
     if (zetBitmap(afbeelding) != 0)

@@ -255,11 +255,16 @@ void ToonKomponentAfbeelding::OnPrintClick(wxCommandEvent&)
 bool ToonKomponentAfbeelding::neemAfbeeldingOp(const wxImage& afbeelding)
 {
     vraagOpslaanGewijzigdeAfbeelding();
-    if (zetBitmap(afbeelding) != 0)
+    // A picture without a file type is a PNG; the caller's stays as it is.
+    wxImage beeld = afbeelding.IsOk() ? afbeelding.Copy() : wxImage();
+    if (beeld.IsOk())
+        beeld.SetType(afbeelding.GetType() == wxBITMAP_TYPE_INVALID || afbeelding.GetType() == wxBITMAP_TYPE_ANY
+                          ? wxBITMAP_TYPE_PNG
+                          : afbeelding.GetType());
+    if (zetBitmap(beeld) != 0)
         return false;
     geenAfbeelding = false;
-    origineleAfbeelding = afbeelding.Copy();
-    origineleAfbeelding.SetType(afbeelding.GetType() == wxBITMAP_TYPE_INVALID ? wxBITMAP_TYPE_PNG : afbeelding.GetType());
+    origineleAfbeelding = beeld;
     afbeeldingGewijzigd = 1;
     toonAfbeeldingInformatie(getoondeAfbeelding);
     return true;

@@ -120,10 +120,12 @@ TEST_F(VertoningVensterTest, VerborgenGemaaktGetoondBijStart)
     EXPECT_FALSE(vertoning->IsShown());
     EXPECT_FALSE(venster->gebruikAfbeeldingVertoning.isAan());
 
-    vertoning->SetSize(wxSize(480, 500));
+    vertoning->SetSize(wxSize(610, 590));
+    const wxSize nu = vertoning->GetSize();
     sluit();
-    EXPECT_EQ(lees(GROEP + wxS("afbeeldingVertoningXGrootte")), 480);
-    EXPECT_EQ(lees(GROEP + wxS("afbeeldingVertoningYGrootte")), 500);
+    EXPECT_EQ(lees(GROEP + wxS("afbeeldingVertoningXGrootte")), nu.x);
+    EXPECT_EQ(lees(GROEP + wxS("afbeeldingVertoningYGrootte")), nu.y);
+    EXPECT_NE(nu, wxSize(520, 560));
 }
 
 TEST_F(VertoningVensterTest, UitOfZonderVensterBlijftHetVerborgen)
