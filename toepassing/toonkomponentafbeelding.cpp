@@ -241,6 +241,8 @@ void ToonKomponentAfbeelding::CreateControls()
     splitter = new wxSplitterWindow(this, ID_SPLITTER, wxDefaultPosition, wxSize(100, 100),
                                     wxSP_3DBORDER | wxSP_3DSASH | wxSP_LIVE_UPDATE | wxNO_BORDER);
     splitter->SetMinimumPaneSize(80);
+    // The lower pane keeps its height; the picture takes every change.
+    splitter->SetSashGravity(1.0);
     dialoogSizer->Add(splitter, 1, wxGROW, 0);
 
     // Upper pane: tools and the picture.
@@ -287,7 +289,6 @@ void ToonKomponentAfbeelding::CreateControls()
     afbeeldingControl->SetToolTip(
         _("The image can be dragged to a suitable dropping location (for example Microsoft Word)."));
     scrolPaneel->SetVirtualSize(afbeeldingControl->GetSize());
-    afbeeldingControl->Bind(wxEVT_SIZE, &ToonKomponentAfbeelding::OnSize, this);
     afbeeldingControl->Bind(wxEVT_LEFT_DOWN, &ToonKomponentAfbeelding::OnLeftDown, this);
     afbeeldingControl->Bind(wxEVT_MOTION, &ToonKomponentAfbeelding::OnMotion, this);
     afbeeldingControl->Bind(wxEVT_LEFT_UP, &ToonKomponentAfbeelding::OnLeftUp, this);
@@ -526,9 +527,8 @@ void ToonKomponentAfbeelding::pasVensterAan()
 
 void ToonKomponentAfbeelding::OnSize(wxSizeEvent& event)
 {
-    // The lower pane keeps its height; the picture takes every change.
-    if (splitter && onderPaneel)
-        CallAfter([this] { zetSash(); });
+    // The splitter's gravity keeps the lower pane's height: the picture
+    // takes every change, without a layout pass of our own per event.
     event.Skip();
 }
 

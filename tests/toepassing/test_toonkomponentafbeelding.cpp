@@ -14,6 +14,7 @@
 #include <wx/choice.h>
 #include <wx/dir.h>
 #include <wx/ffile.h>
+#include <wx/mstream.h>
 #include <wx/numdlg.h>
 #include <wx/spinctrl.h>
 #include <wx/splitter.h>
@@ -159,19 +160,26 @@ namespace
         // A picture whose TGA encoding has exactly that many whole kB.
         static wxImage tgaVan(unsigned int kiloBytes)
         {
-            for (int hoogte = 1; hoogte < 2000; ++hoogte)
-            {
+            // Each row of an uncompressed TGA adds the same bytes: the
+            // height follows from two encodings, and is checked.
+            auto grootte = [](int hoogte) {
                 wxImage beeld = vlak(200, hoogte, 90, 120, 150);
                 beeld.SetType(wxBITMAP_TYPE_TGA);
-                unsigned int kb = 0;
-                if (DesktopFunkties::berekenAfbeeldingGrootte(beeld, kb) != 0)
-                    return wxImage();
-                if (kb == kiloBytes)
-                    return beeld;
-                if (kb > kiloBytes)
-                    break;
-            }
-            return wxImage();
+                wxMemoryOutputStream strom;
+                beeld.SaveFile(strom, wxBITMAP_TYPE_TGA);
+                return static_cast<long>(strom.GetLength());
+            };
+            const long basis = grootte(1);
+            const long perRij = grootte(2) - basis;
+            if (perRij <= 0)
+                return wxImage();
+            const long hoogte = 1 + (static_cast<long>(kiloBytes) * 1000 + 500 - basis) / perRij;
+            wxImage beeld = vlak(200, static_cast<int>(hoogte), 90, 120, 150);
+            beeld.SetType(wxBITMAP_TYPE_TGA);
+            unsigned int kb = 0;
+            if (DesktopFunkties::berekenAfbeeldingGrootte(beeld, kb) != 0 || kb != kiloBytes)
+                return wxImage();
+            return beeld;
         }
 
         NepHoofdVenster haak{app};
@@ -356,6 +364,7 @@ TEST_F(VertoningTest, Groottekeuze)
 
     // Refusals: a side that would not shrink, and more pixels than the bound.
     log.wis();
+    menu(wxID_UNDO);
     vertoning->toonAfbeelding(vlak(1, 40), B);
     kiesGrootte(2);
     EXPECT_TRUE(log.bevat(wxS("An error occurred. It was not possible to resize the image."))) << log.alles();
