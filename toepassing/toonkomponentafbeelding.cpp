@@ -24,6 +24,7 @@
 #include <wx/stattext.h>
 #include <wx/toolbar.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 
@@ -351,6 +352,10 @@ void ToonKomponentAfbeelding::CreateControls()
     }
 
     splitter->SplitHorizontally(bovenPaneel, onderPaneel, FromDIP(400));
+    // The splitter asks no size of its panes: both must fit.
+    const wxSize boven = bovenPaneel->GetBestSize();
+    const wxSize onder = onderPaneel->GetBestSize();
+    splitter->SetMinSize(wxSize(std::max(boven.x, onder.x), boven.y + onder.y + splitter->GetSashSize()));
 }
 
 wxBitmap ToonKomponentAfbeelding::GetBitmapResource(const wxString& naam)
