@@ -32,6 +32,7 @@
 //   MorvikVensterDBFilters.cpp      the search filters and their update rules
 //   MorvikVensterDBVoorkeuren.cpp   the preferences: key table, reader, writer
 //   MorvikVensterDBStreepjesKodes.cpp  the bar-code manager window
+//   MorvikVensterDBAfbeeldingen.cpp the image viewer window
 //   MorvikVensterDBDemo.cpp         the demonstration-database command
 //   MorvikVensterDBImport.cpp       the import commands
 
@@ -41,6 +42,7 @@
 #include "morvikTypes.h"
 #include "morvikVensterHaak.h"
 #include "schakelaar.h"
+#include "toonKomponentAfbeeldingHaak.h"
 
 #include <wx/bitmap.h>
 #include <wx/datetime.h>
@@ -103,7 +105,10 @@ class MaakStreepjesKode;
 class MorvikWebBrowser;
 class ToonKomponentAfbeelding;
 
-class MorvikVensterDB : public wxFrame, public MorvikVensterHaak, public MaakStreepjesKodeHaak
+class MorvikVensterDB : public wxFrame,
+                        public MorvikVensterHaak,
+                        public MaakStreepjesKodeHaak,
+                        public ToonKomponentAfbeeldingHaak
 {
     wxDECLARE_CLASS(MorvikVensterDB);
     wxDECLARE_EVENT_TABLE();
@@ -723,6 +728,23 @@ protected:
     wxPoint geefStreepjesKodeBeheerPositie() const;
     wxPoint streepjesKodeBeheerPositie = wxDefaultPosition;
     // ==== end of bar-code manager
+
+    // ==== Image viewer (MorvikVensterDBAfbeeldingen.cpp).
+public:
+    int veranderOnderdeelAfbeelding(const wxImage& afbeelding, const Komponent& komponent) override;
+    void verwijderAfbeeldingInHuidigeSelektie() override;
+    void schakelAfbeeldingVertoning() override;
+    wxSize geefHerschalingGrootte() const override;
+    ToonKomponentAfbeelding* geefAfbeeldingVertoning() const { return afbeeldingVertoning; }
+
+protected:
+    // Made once, hidden, at its stored place and size; shown at a database
+    // start while it is switched on; its place stored at exit.
+    void maakAfbeeldingVertoning();
+    void plaatsAfbeeldingVertoning();
+    void toonAfbeeldingVertoningBijStart();
+    void bewaarAfbeeldingVertoningPlek();
+    // ==== end of image viewer
 
     // ==== Demonstration database: shared_ptr, as the builder's type is
     // known only where it is made.

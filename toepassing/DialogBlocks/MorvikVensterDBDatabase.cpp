@@ -67,7 +67,7 @@ int MorvikVensterDB::morvikStart(bool startDB, bool biedVerzamelingAan, bool met
     }
 
     grid->Hide();
-    // The image viewer follows its switch once it is part of the window.
+    toonAfbeeldingVertoningBijStart();
     if (hoofdToolBar && hoofdToolBar->FindById(ID_VERZAMELINGMODUS))
         hoofdToolBar->ToggleTool(ID_VERZAMELINGMODUS, true);
     gridBasis->zetModus(0);

@@ -7,6 +7,7 @@
 #include "MorvikStatusBar.h"
 #include "MorvikVensterDBKonstanten.h"
 #include "maakstreepjeskode.h"
+#include "toonkomponentafbeelding.h"
 #include "morvikbase.h"
 #include "morvikgrid.h"
 #include "zembrelWxConfig.h"
@@ -100,6 +101,7 @@ MorvikVensterDB::MorvikVensterDB(wxWindow* parent, wxWindowID id, const wxString
     Init();
     Create(parent, id, caption, pos, size, style);
     maakStreepjesKodeBeheer();
+    maakAfbeeldingVertoning();
 
     // The grid-pane picture was set when it was made; it only gets its tip.
     if (ShowToolTips())
@@ -109,10 +111,11 @@ MorvikVensterDB::MorvikVensterDB(wxWindow* parent, wxWindowID id, const wxString
     // page, sashes and column widths.
     leesInstellingen();
 
-    // The browser and the image viewer are not part of the window yet;
+    // The browser is not part of the window yet;
     // gebruikBrowser stays as it was stored, and in terminal mode nothing
     // of ours is ever shown.
     plaatsStreepjesKodeBeheer();
+    plaatsAfbeeldingVertoning();
 
     // The search page in use and the sash position kept for it (a page
     // number outside the three pages counts as the last one).
@@ -166,6 +169,12 @@ MorvikVensterDB::~MorvikVensterDB()
         applikatie->sluitBestand();
     }
 
+    // The viewer's place with the preferences; its own destructor stores
+    // its fit switch and last file.
+    if (!instellingenNietOpslaan)
+        bewaarAfbeeldingVertoningPlek();
+    delete afbeeldingVertoning;
+    afbeeldingVertoning = nullptr;
     // Its own destructor stores the chosen coding type.
     delete streepjesKodeBeheer;
     streepjesKodeBeheer = nullptr;
