@@ -310,15 +310,19 @@ void ZembrelFTPUpdater::installeer()
         return;
     }
 
-    wxDirDialog keuze(venster, _("Please select the path where the installer executable will be stored."),
-                      applikatie ? applikatie->geefStandaardPaden().GetDocumentsDir() : wxString(),
-                      wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST);
-    if (keuze.ShowModal() != wxID_OK)
+    wxString map;
+    if (!kiesMap(venster, map))
     {
         status = wxRemoveFile(pad) ? 1 : 2;
         return;
     }
-    wxFileName doel(keuze.GetPath(), lokaalBestand.GetFullName());
+    // A choice that names no existing folder keeps the file where it is.
+    if (!wxFileName::IsDirWritable(map) || !wxFileName(map).IsAbsolute())
+    {
+        status = 2;
+        return;
+    }
+    wxFileName doel(map, lokaalBestand.GetFullName());
     doel.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
     wxFileName bron(lokaalBestand);
     bron.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
@@ -344,4 +348,15 @@ void ZembrelFTPUpdater::installeer()
     }
     status = wxRemoveFile(pad) ? 0 : 2;
     DLOG_BERICHT("ZembrelFTPUpdater::installeer")("%s", _("The installer was stored as:") + wxS(" ") + doel.GetFullPath());
+}
+
+bool ZembrelFTPUpdater::kiesMap(wxWindow* ouder, wxString& map)
+{
+    wxDirDialog keuze(ouder, _("Please select the path where the installer executable will be stored."),
+                      applikatie ? applikatie->geefStandaardPaden().GetDocumentsDir() : wxString(),
+                      wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST);
+    if (keuze.ShowModal() != wxID_OK)
+        return false;
+    map = keuze.GetPath();
+    return true;
 }

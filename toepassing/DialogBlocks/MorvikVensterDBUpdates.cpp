@@ -87,10 +87,12 @@ void MorvikVensterDB::OnAboutClick(wxCommandEvent& event)
 {
     wxUnusedVar(event);
     // The box's picture at 200 x 266.
-    wxImage beeld = GetBitmapResource(wxS("afbeeldingen/MorvikDoorzichtig.png")).ConvertToImage();
     wxIcon icoon;
-    if (beeld.IsOk())
+    const wxIcon groot = GetIconResource(wxS("afbeeldingen/MorvikDoorzichtig.png"));
+    wxBitmap bitmap;
+    if (groot.IsOk() && bitmap.CopyFromIcon(groot))
     {
+        wxImage beeld = bitmap.ConvertToImage();
         beeld.Rescale(200, 266, wxIMAGE_QUALITY_HIGH);
         icoon.CopyFromBitmap(wxBitmap(beeld));
     }

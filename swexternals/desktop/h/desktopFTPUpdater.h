@@ -66,6 +66,9 @@ protected:
     // Waits for one of the worker's points in slices of at most 100 ms;
     // with verf the windows are painted between them (no input is taken).
     int wachtOp(const bool& vlag, uint32_t milliseconden, bool verf);
+    // The folder for a copy of the download (GTK's folder choice is
+    // native: a test answers here). False when cancelled.
+    virtual bool kiesMap(wxWindow* ouder, wxString& map);
     // Tells the worker to stop and write nothing more.
     void laatWerkerGaan();
     wxWindow* geefVenster() const;

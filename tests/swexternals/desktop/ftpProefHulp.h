@@ -9,7 +9,6 @@
 #include "testomgeving.h"
 
 #include <gtest/gtest.h>
-#include <wx/dirdlg.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -102,24 +101,6 @@ namespace FtpProef
         wxString* tekst;
         wxString* titel;
         long* stijl;
-    };
-
-    // The folder choice, answered with a folder (or cancelled).
-    class KiesMap : public wxExpectModalBase<wxDirDialog, KiesMap>
-    {
-    public:
-        explicit KiesMap(const wxString& map, int antwoord = wxID_OK) : map(map), antwoord(antwoord) {}
-
-    protected:
-        int OnInvoked(wxDirDialog* dialoog) const override
-        {
-            dialoog->SetPath(map);
-            return antwoord;
-        }
-
-    private:
-        wxString map;
-        int antwoord;
     };
 }
 

@@ -419,16 +419,42 @@ TEST_F(UpdaterTest, AfwijkendeGrootteGeeftVijf)
     EXPECT_TRUE(log.bevat("FTP : The downloaded file size does not match the original size.")) << log.alles();
 }
 
+namespace
+{
+    // The folder choice answered with a folder, or cancelled (empty).
+    class KiezendeUpdater : public ZembrelFTPUpdater
+    {
+    public:
+        KiezendeUpdater(const FTPToegang& toegang, const std::string& map)
+            : ZembrelFTPUpdater(&desktopTestApp(), toegang, wxS("/pub/Morvik"), false, true), map(map)
+        {
+        }
+        int gevraagd = 0;
+
+    protected:
+        bool kiesMap(wxWindow*, wxString& gekozen) override
+        {
+            ++gevraagd;
+            gekozen = wxString::FromUTF8(map);
+            return !map.empty();
+        }
+
+    private:
+        std::string map;
+    };
+}
+
 TEST_F(UpdaterTest, KopieInGekozenMapOfWegNaAnnuleren)
 {
     ASSERT_TRUE(start());
     const std::string naam = zetNieuwste("3.9.3");
     const std::string map = MorvikTest::nieuweMap("bewaard");
     {
-        ZembrelFTPUpdater updater(&desktopTestApp(), toegang(), wxS("/pub/Morvik"), false, true);
+        KiezendeUpdater updater(toegang(), map);
         LogVanger log;
         int resultaat = -1;
-        wxTEST_DIALOG(resultaat = updater.ga(10000), Vraag(wxYES), Vraag(wxYES), KiesMap(wxString::FromUTF8(map)));
+        wxTEST_DIALOG(resultaat = updater.ga(10000), Vraag(wxYES), Vraag(wxYES));
+        EXPECT_EQ(updater.gevraagd, 1);
         EXPECT_EQ(resultaat, 0);
         EXPECT_TRUE(lees(map + "/" + naam) == inhoud);
         EXPECT_EQ(modus(map + "/" + naam), 0600u);
@@ -437,19 +463,17 @@ TEST_F(UpdaterTest, KopieInGekozenMapOfWegNaAnnuleren)
     }
     {
         // Again into the same folder: asked before the copy is replaced.
-        ZembrelFTPUpdater updater(&desktopTestApp(), toegang(), wxS("/pub/Morvik"), false, true);
+        KiezendeUpdater updater(toegang(), map);
         int resultaat = -1;
-        wxTEST_DIALOG(resultaat = updater.ga(10000), Vraag(wxYES), Vraag(wxYES), KiesMap(wxString::FromUTF8(map)),
-                      Vraag(wxNO));
+        wxTEST_DIALOG(resultaat = updater.ga(10000), Vraag(wxYES), Vraag(wxYES), Vraag(wxNO));
         EXPECT_EQ(resultaat, 1);
         EXPECT_TRUE(wxFileExists(wxString::FromUTF8(privePad(naam))));
     }
     {
         // The folder choice cancelled: the download goes.
-        ZembrelFTPUpdater updater(&desktopTestApp(), toegang(), wxS("/pub/Morvik"), false, true);
+        KiezendeUpdater updater(toegang(), "");
         int resultaat = -1;
-        wxTEST_DIALOG(resultaat = updater.ga(10000), Vraag(wxYES), Vraag(wxYES),
-                      KiesMap(wxString::FromUTF8(map), wxID_CANCEL));
+        wxTEST_DIALOG(resultaat = updater.ga(10000), Vraag(wxYES), Vraag(wxYES));
         EXPECT_EQ(resultaat, 1);
         EXPECT_FALSE(wxFileExists(wxString::FromUTF8(privePad(naam))));
     }
