@@ -101,11 +101,17 @@ TEST_F(UpdateVensterTest, OpdrachtenAanMetEnZonderDatabase)
         EXPECT_TRUE(venster->geefHoofdToolBar()->GetToolEnabled(wxID_HELP));
         if (ronde == 0)
         {
+            // A started database file, opened again as a user does.
+            app.maakKomponentKolommen();
+            app.maakProjektKolommen();
+            ASSERT_EQ(app.startDatabase(), 0);
+            app.commitTransaktie();
+            ASSERT_EQ(app.stopDatabase(), 0);
+            app.sluit();
             ASSERT_EQ(app.openDBBestand(wxFileName(pad), false, wxEmptyString), 0);
             GEEN_DIALOOG(ASSERT_EQ(venster->morvikStart(true, true, true), 0));
         }
     }
-    venster->morvikStop(false);
 }
 
 TEST_F(UpdateVensterTest, SchakelaarVoorDeStartHeenEnWeer)
