@@ -16,7 +16,7 @@ morvik_testpakketten=(
   libgtest-dev googletest libbenchmark-dev
   xvfb xauth locales-all xdotool imagemagick
   zbar-tools
-  curl python3-websockets libxml2-utils clang libclang-rt-14-dev
+  curl python3-websockets python3-pyftpdlib libxml2-utils clang libclang-rt-14-dev
 )
 
 morvik_installeer() {

@@ -341,6 +341,10 @@ void MorvikApplikatie::startZonderBestand()
         }
     }
 
+    // The update check, when the user switched it on; silent unless a newer
+    // version is there.
+    ::hoofdVenster->controleerUpdateBijStart();
+
     // Nothing to start when nothing was opened.
     if (::hoofdVenster->morvikStart(isOpen(), true, true) > 1)
         DLOG_FOUT(HERKOMST)("%s", _("Morvik start: failed to start the database."));

@@ -3,32 +3,14 @@
 #include "morvikbase.h"
 
 #include "desktopLog.h"
+#include "desktopVersie.h"
 #include "morvikSchema.h"
 #include "zembrelWxConfig.h"
 
 #include <wx/msgdlg.h>
-#include <wx/tokenzr.h>
 
 namespace
 {
-    // The leading digits of a version part as a number (0 without any), and
-    // what follows them.
-    void splitsDeel(const wxString& deel, unsigned long long& getal, wxString& rest)
-    {
-        size_t i = 0;
-        getal = 0;
-        while (i < deel.length() && deel[i] >= '0' && deel[i] <= '9')
-        {
-            // A part too long to count is larger than any we write.
-            if (getal > 1000000000000ULL)
-                getal = 1000000000000ULL;
-            else
-                getal = getal * 10 + static_cast<unsigned long long>(deel[i] - '0');
-            ++i;
-        }
-        rest = deel.Mid(i);
-    }
-
     // The most recent program version that wrote a row of the daily overview,
     // compared by number: the text maximum would put 3.9.2 above 3.10.0.
     wxString geefNieuwsteVersie(SQLite3Basis& db)
@@ -45,24 +27,7 @@ namespace
 
 int MorvikApplikatie::vergelijkVersies(const wxString& a, const wxString& b)
 {
-    const wxArrayString delenA = wxStringTokenize(a.Strip(wxString::both), wxS("."), wxTOKEN_RET_EMPTY_ALL);
-    const wxArrayString delenB = wxStringTokenize(b.Strip(wxString::both), wxS("."), wxTOKEN_RET_EMPTY_ALL);
-    const size_t aantal = std::max(delenA.size(), delenB.size());
-    for (size_t i = 0; i < aantal; ++i)
-    {
-        unsigned long long getalA = 0, getalB = 0;
-        wxString restA, restB;
-        if (i < delenA.size())
-            splitsDeel(delenA[i], getalA, restA);
-        if (i < delenB.size())
-            splitsDeel(delenB[i], getalB, restB);
-        if (getalA != getalB)
-            return getalA < getalB ? -1 : 1;
-        const int tekst = restA.Cmp(restB);
-        if (tekst != 0)
-            return tekst < 0 ? -1 : 1;
-    }
-    return 0;
+    return DesktopVersie::vergelijk(a, b);
 }
 
 int MorvikApplikatie::startDatabase()

@@ -35,6 +35,7 @@
 //   MorvikVensterDBAfbeeldingen.cpp the image viewer window
 //   MorvikVensterDBDemo.cpp         the demonstration-database command
 //   MorvikVensterDBImport.cpp       the import commands
+//   MorvikVensterDBUpdates.cpp      the update check, context help, about box
 
 #include "begrensdeWaarde.h"
 #include "lopendGemiddelde.h"
@@ -457,6 +458,28 @@ public:
     std::function<int(NetwerkDialoog& dialoog)> netwerkDialoogNaad;
     std::function<void(const wxString& url, const wxString& status)> biedURLAanNaad;
     // ==== end of built-in HTTP server
+    // ==== Update check, context help and about box (MorvikVensterDBUpdates.cpp).
+    // One check against the update server: tijd in ms for the worker's
+    // answer, stil keeps quiet unless a newer version is found, meldFouten
+    // lets the worker report its own failures. The updater's result.
+    int controleerOpUpdate(uint16_t tijd, bool stil, bool meldFouten);
+    // At start, when the user switched it on: 5000 ms, silent. 1 when off.
+    int controleerUpdateBijStart();
+    void OnControleerNieuweVersieNuIDClick(wxCommandEvent& event);
+    void OnAutoNieuweVersieControleIDClick(wxCommandEvent& event);
+    void OnHelpClick(wxCommandEvent& event);
+    bool isAutoNieuweVersieControle() const { return autoNieuweVersieControle.isAan(); }
+    // The update server, "host[:port]" from the configuration; empty: none.
+    wxString geefUpdateServer() const;
+    static const wxString updateServerSleutel;
+    static const wxString updateMap;
+    // The about box's credit lines, in order.
+    static wxArrayString geefVermeldingen();
+    // Sees each updater before it runs (a test sets its progress seam).
+    std::function<void(class ZembrelFTPUpdater&)> updaterNaad;
+    // The about box goes through here when set (GTK's box is native).
+    std::function<void(const wxString& webAdres, const wxIcon& icoon, const wxArrayString& vermeldingen)> overNaad;
+    // ==== end of update check, context help and about box
 
 protected:
     // ---- Control creation, in the order of CreateControls.

@@ -68,6 +68,11 @@ wxBEGIN_EVENT_TABLE(MorvikVensterDB, wxFrame)
 
     // ---- Database menu
     EVT_MENU(wxID_ABOUT, MorvikVensterDB::OnAboutClick)
+    // ==== Update check, context help and about box.
+    EVT_MENU(10106, MorvikVensterDB::OnControleerNieuweVersieNuIDClick)
+    EVT_MENU(10107, MorvikVensterDB::OnAutoNieuweVersieControleIDClick)
+    EVT_MENU(wxID_HELP, MorvikVensterDB::OnHelpClick)
+    // ==== end of update check, context help and about box
 
     // ---- Database commands: life cycle of the open database, commit,
     // undo, save-point mode, journal mode, information, vacuum, repair.
@@ -184,12 +189,6 @@ wxBEGIN_EVENT_TABLE(MorvikVensterDB, wxFrame)
     EVT_UPDATE_UI(10243, MorvikVensterDB::OnTransaktieOpenUpdate)
 wxEND_EVENT_TABLE()
 // clang-format on
-
-void MorvikVensterDB::OnAboutClick(wxCommandEvent& event)
-{
-    wxUnusedVar(event);
-    applikatie->toonOver(wxEmptyString, GetIconResource(wxS("afbeeldingen/MorvikDoorzichtig.png")), wxArrayString());
-}
 
 void MorvikVensterDB::OnOnmiddelijkeDeleteIDClick(wxCommandEvent& event)
 {

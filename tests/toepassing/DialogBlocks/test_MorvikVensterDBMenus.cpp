@@ -720,7 +720,7 @@ TEST_F(MenuTest, ElkeOpdrachtHeeftEenHandlerOfIsGrijs)
 
     // Items and tools follow the rules in the idle pass.
     venster->UpdateWindowUI(wxUPDATE_UI_RECURSE);
-    EXPECT_FALSE(tools->GetToolEnabled(wxID_HELP));
+    EXPECT_TRUE(tools->GetToolEnabled(wxID_HELP));
     EXPECT_FALSE(tools->GetToolEnabled(10203));
     EXPECT_FALSE(tools->GetToolEnabled(wxID_UP));
 

@@ -1,0 +1,480 @@
+// The update check: the version texts, the worker against a real FTP server
+// (python3-pyftpdlib on 127.0.0.1) and the updater's dialogue with the user,
+// questions answered through the toolkit's test hook.
+#include "desktopFTP.h"
+#include "desktopFTPUpdater.h"
+#include "desktopTestApp.h"
+#include "desktopVersie.h"
+
+#include "ftpProefHulp.h"
+#include "guitest.h"
+#include "logvanger.h"
+#include "testomgeving.h"
+
+#include "wx/wxSQLite3/dbDialoogHaak.h"
+
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/progdlg.h>
+#include <wx/socket.h>
+#include <wx/stdpaths.h>
+#include <wx/stopwatch.h>
+
+#include <sys/stat.h>
+
+using namespace FtpProef;
+
+namespace
+{
+    std::string s(const wxString& t)
+    {
+        return std::string(t.utf8_str());
+    }
+
+    std::string privePad(const std::string& naam)
+    {
+        return s(ZembrelFTPUpdateDraad::geefDoelMap(
+                   desktopTestApp().geefStandaardPaden().GetUserDir(wxStandardPaths::Dir_Cache), wxS("Morvik"))) +
+               "/" + naam;
+    }
+
+    mode_t modus(const std::string& pad)
+    {
+        struct stat info{};
+        return ::stat(pad.c_str(), &info) == 0 ? (info.st_mode & 0777) : 0;
+    }
+
+    // A server on a fresh folder; every worker has ended when it goes.
+    class FtpTest : public ::testing::Test
+    {
+    protected:
+        void SetUp() override
+        {
+            if (!wxSocketBase::IsInitialized())
+                wxSocketBase::Initialize();
+            wortel = MorvikTest::nieuweMap("ftpwortel");
+        }
+        void TearDown() override
+        {
+            server.stop();
+            EXPECT_TRUE(wachtOpWerkers());
+        }
+        bool start(const std::string& soort = "gewoon") { return server.start(soort, wortel); }
+        FTPToegang toegang(const std::string& adres = "") const
+        {
+            return FTPToegang(wxString::FromUTF8(adres.empty() ? server.adres() : adres), true, true, wxS("anonymous"),
+                              wxEmptyString);
+        }
+
+        // Runs one worker to its end; its shared block.
+        std::shared_ptr<ZembrelFTPGedeeld> voerUit(const std::string& versie, bool meldFouten,
+                                                  const std::string& adres = "")
+        {
+            auto gedeeld = std::make_shared<ZembrelFTPGedeeld>();
+            auto* draad = new ZembrelFTPUpdateDraad(&desktopTestApp(), toegang(adres), gedeeld, wxS("/pub/Morvik"),
+                                                    wxString::FromUTF8(versie), meldFouten);
+            EXPECT_EQ(draad->Create(), wxTHREAD_NO_ERROR);
+            EXPECT_EQ(draad->Run(), wxTHREAD_NO_ERROR);
+            EXPECT_EQ(gedeeld->signaal.wachtOp(gedeeld->beeindigd, 40000), 0);
+            EXPECT_TRUE(wachtOpWerkers());
+            return gedeeld;
+        }
+
+        std::string wortel;
+        FtpProefServer server;
+    };
+}
+
+// ---------------------------------------------------------------- texts
+
+TEST(DesktopVersie, VergelijktDeelPerDeelAlsGetal)
+{
+    struct Geval
+    {
+        const char* a;
+        const char* b;
+        int verwacht;
+    };
+    const Geval gevallen[] = {
+        {"3.10.0", "3.9.2", 1}, {"3.9.2a", "3.9.2", 1}, {"3.9.3", "3.9.2", 1}, {"3.9.2", "3.9.2", 0},
+        {"3.9.1", "3.9.2", -1}, {"3.9", "3.9.0", 0},    {"10.0", "9.99", 1},   {" 3.9.2 ", "3.9.2", 0},
+    };
+    for (const Geval& g : gevallen)
+    {
+        EXPECT_EQ(DesktopVersie::vergelijk(g.a, g.b), g.verwacht) << g.a << " vs " << g.b;
+        EXPECT_EQ(DesktopVersie::vergelijk(g.b, g.a), -g.verwacht) << g.b << " vs " << g.a;
+    }
+}
+
+TEST(DesktopVersie, AlleenVeiligeTekstenMogenEenNaamWorden)
+{
+    for (const char* goed : {"3.10.0", "3.9.2a", "1", "v3_9-2.rc1", "abcdefghijklmnopqrstuvwxyz012345"})
+        EXPECT_TRUE(DesktopVersie::isGeldig(goed)) << goed;
+    for (const char* fout : {"", "../../x", "3..9", "3.9/2", "3.9\\2", " 3.9.2", "3.9.2 ", "a:b", "3.9.2\t",
+                             "abcdefghijklmnopqrstuvwxyz0123456", "3.9.\xC3\xA9"})
+        EXPECT_FALSE(DesktopVersie::isGeldig(wxString::FromUTF8(fout))) << fout;
+}
+
+TEST(FTPToegang, ServerMetOfZonderPoort)
+{
+    struct Geval
+    {
+        const char* server;
+        bool goed;
+        const char* host;
+        uint16_t poort;
+    };
+    const Geval gevallen[] = {
+        {"ftp.example.org", true, "ftp.example.org", 21},
+        {"127.0.0.1:2121", true, "127.0.0.1", 2121},
+        {" 127.0.0.1:65535 ", true, "127.0.0.1", 65535},
+        {"127.0.0.1:0", false, "", 0},
+        {"127.0.0.1:65536", false, "", 0},
+        {"127.0.0.1:-1", false, "", 0},
+        {"127.0.0.1:", false, "", 0},
+        {":21", false, "", 0},
+        {"", false, "", 0},
+    };
+    for (const Geval& g : gevallen)
+    {
+        FTPToegang t(g.server, true, true, "anonymous", "");
+        wxString host;
+        uint16_t poort = 0;
+        EXPECT_EQ(t.geefHostEnPoort(host, poort), g.goed) << g.server;
+        if (g.goed)
+        {
+            EXPECT_EQ(s(host), g.host);
+            EXPECT_EQ(poort, g.poort);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- the worker
+
+TEST_F(FtpTest, EersteRegelVanLaatsteVersieBeslist)
+{
+    ASSERT_TRUE(start());
+    struct Geval
+    {
+        std::string inhoud;
+        int status;
+        const char* versie;
+    };
+    const Geval gevallen[] = {
+        {":3.9.3", 0, "3.9.3"},
+        {":3.9.2", 1, "3.9.2"},
+        {":3.9.1", 1, "3.9.1"},
+        {":3.10.0", 0, "3.10.0"},
+        {":3.9.2a", 0, "3.9.2a"},
+        {"Morvik:3.10.0\r\n:1.0\r\n", 0, "3.10.0"},
+        {":3.9.1\n:9.9.9\n", 1, "3.9.1"},
+        // A byte-order mark chooses the encoding.
+        {std::string("\xFF\xFE:\0" "3\0.\0" "1\0" "0\0.\0" "0\0", 16), 0, "3.10.0"},
+        {"\xEF\xBB\xBF:3.9.3", 0, "3.9.3"},
+        // Refused before any path or name is made of it.
+        {"3.9.3", 2, ""},
+        {":../../x", 2, ""},
+        {": 3.9.3", 2, ""},
+        {"a:b:c", 2, ""},
+        {"", 2, ""},
+    };
+    for (const Geval& g : gevallen)
+    {
+        SCOPED_TRACE(g.inhoud);
+        maakWortel(wortel, g.inhoud);
+        LogVanger log;
+        auto gedeeld = voerUit("", true);
+        EXPECT_EQ(gedeeld->geefStatus(), g.status);
+        EXPECT_EQ(s(gedeeld->geefVersie()), g.versie);
+        EXPECT_TRUE(gedeeld->signaal.isGezet(gedeeld->controleKlaar));
+        EXPECT_EQ(log.aantal(wxLOG_Error), g.status == 2 ? 1u : 0u) << log.alles();
+    }
+}
+
+TEST_F(FtpTest, FoutenVanDeControleAlleenGemeldAlsGevraagd)
+{
+    ASSERT_TRUE(start());
+    // No application folder on this server.
+    for (bool meld : {false, true})
+    {
+        LogVanger log;
+        auto gedeeld = voerUit("", meld);
+        EXPECT_EQ(gedeeld->geefStatus(), 2);
+        EXPECT_EQ(log.bevat("could not change to the application directory: Morvik "), meld) << log.alles();
+    }
+
+    // A closed port: no connection, no signal of the check, and the error
+    // only when asked for.
+    const std::string dicht = server.adres();
+    server.stop();
+    for (bool meld : {false, true})
+    {
+        LogVanger log;
+        auto gedeeld = voerUit("", meld, dicht);
+        EXPECT_EQ(gedeeld->geefStatus(), 2);
+        EXPECT_FALSE(gedeeld->signaal.isGezet(gedeeld->controleKlaar));
+        EXPECT_EQ(log.bevat(wxString::FromUTF8("FTP : unable to connect to :" + dicht)), meld) << log.alles();
+    }
+}
+
+TEST_F(FtpTest, DownloadKomtHeelEnPriveAan)
+{
+    ASSERT_TRUE(start());
+    const std::string inhoud = willekeurig(3 * 1000 * 1000 + 123, 7);
+    const std::string naam = maakInstallatie(wortel, "3.10.0", inhoud);
+    // A file left by an earlier download is replaced.
+    schrijf(privePad(naam), "oud en half");
+
+    auto gedeeld = voerUit("3.10.0", false);
+    EXPECT_EQ(gedeeld->geefStatus(), 0);
+    EXPECT_TRUE(gedeeld->signaal.isGezet(gedeeld->grootteBekend));
+    EXPECT_TRUE(gedeeld->signaal.isGezet(gedeeld->overdrachtKlaar));
+    EXPECT_EQ(gedeeld->geefGrootte(), inhoud.size());
+    EXPECT_EQ(s(gedeeld->geefDoelBestand()), privePad(naam));
+    EXPECT_TRUE(lees(privePad(naam)) == inhoud);
+    EXPECT_EQ(modus(privePad(naam)), 0600u);
+    EXPECT_EQ(modus(privePad("")), 0700u);
+}
+
+TEST_F(FtpTest, GrootteUitDeLijstAlsSizeOntbreekt)
+{
+    ASSERT_TRUE(start("geenSize"));
+    const std::string inhoud = willekeurig(54321, 3);
+    maakInstallatie(wortel, "3.9.3", inhoud);
+    auto gedeeld = voerUit("3.9.3", false);
+    EXPECT_EQ(gedeeld->geefStatus(), 0);
+    EXPECT_EQ(gedeeld->geefGrootte(), inhoud.size());
+}
+
+TEST_F(FtpTest, OntbrekendeVersieMapGeeftFoutMetPad)
+{
+    ASSERT_TRUE(start());
+    maakWortel(wortel, ":3.10.0");
+    LogVanger log;
+    auto gedeeld = voerUit("3.10.0", false);
+    EXPECT_EQ(gedeeld->geefStatus(), 2);
+    EXPECT_FALSE(gedeeld->signaal.isGezet(gedeeld->grootteBekend));
+    EXPECT_TRUE(log.bevat(wxS("FTP : could not find the requested file \"/pub/Morvik/Versie_3.10.0/") +
+                          ZembrelFTPUpdateDraad::geefInstallatieNaam(wxS("Morvik"), wxS("3.10.0")) + wxS("\" .")))
+        << log.alles();
+}
+
+TEST_F(FtpTest, ServerWegMiddenInDeOverdracht)
+{
+    ASSERT_TRUE(start("traag"));
+    maakInstallatie(wortel, "3.10.0", willekeurig(3 * 1000 * 1000, 11));
+    auto gedeeld = std::make_shared<ZembrelFTPGedeeld>();
+    auto* draad = new ZembrelFTPUpdateDraad(&desktopTestApp(), toegang(), gedeeld, wxS("/pub/Morvik"), wxS("3.10.0"),
+                                            false);
+    ASSERT_EQ(draad->Create(), wxTHREAD_NO_ERROR);
+    ASSERT_EQ(draad->Run(), wxTHREAD_NO_ERROR);
+    ASSERT_EQ(gedeeld->signaal.wachtOp(gedeeld->grootteBekend, 20000), 0);
+    while (gedeeld->gekopieerd.load() == 0 && !gedeeld->signaal.isGezet(gedeeld->beeindigd))
+        gedeeld->signaal.wachtOp(gedeeld->beeindigd, 20);
+    server.stop();
+    ASSERT_EQ(gedeeld->signaal.wachtOp(gedeeld->beeindigd, 40000), 0);
+    EXPECT_EQ(gedeeld->geefStatus(), 2);
+    EXPECT_LT(gedeeld->gekopieerd.load(), 3u * 1000 * 1000);
+}
+
+// ---------------------------------------------------------------- the updater
+
+namespace
+{
+    class UpdaterTest : public FtpTest
+    {
+    protected:
+        // The server's newest version, with its installer.
+        std::string zetNieuwste(const std::string& versie, size_t grootte = 200000)
+        {
+            maakWortel(wortel, ":" + versie);
+            inhoud = willekeurig(grootte, 5);
+            return maakInstallatie(wortel, versie, inhoud);
+        }
+        std::string inhoud;
+    };
+}
+
+TEST_F(UpdaterTest, NieuwerEnJaBewaartHetBestandEnNoemtHet)
+{
+    ASSERT_TRUE(start());
+    const std::string naam = zetNieuwste("3.10.0");
+    ZembrelFTPUpdater updater(&desktopTestApp(), toegang(), wxS("/pub/Morvik"), false, true);
+    wxString vraag1, titel1, vraag2, titel2;
+    int resultaat = -1;
+    wxTEST_DIALOG(resultaat = updater.ga(10000), Vraag(wxYES, &vraag1, &titel1), Vraag(wxNO, &vraag2, &titel2));
+    EXPECT_EQ(resultaat, 0);
+    EXPECT_EQ(s(titel1), "A newer version is available !");
+    EXPECT_EQ(s(vraag1), "You are using version (3.9.2) .\nA newer version (3.10.0) is available for download.\n"
+                         "Would you like to download it?");
+    EXPECT_EQ(s(titel2), "Download completed successfully.");
+    EXPECT_TRUE(vraag2.Contains(wxString::FromUTF8(privePad(naam)))) << s(vraag2);
+    EXPECT_EQ(s(updater.geefLokaalBestand().GetFullPath()), privePad(naam));
+    EXPECT_TRUE(lees(privePad(naam)) == inhoud);
+    EXPECT_EQ(modus(privePad(naam)), 0600u);
+}
+
+TEST_F(UpdaterTest, ZelfdeVersie)
+{
+    ASSERT_TRUE(start());
+    zetNieuwste("3.9.2");
+    {
+        // Silent: nothing is shown.
+        ZembrelFTPUpdater updater(&desktopTestApp(), toegang(), wxS("/pub/Morvik"), true, false);
+        LogVanger log;
+        int resultaat = -1;
+        GEEN_DIALOOG(resultaat = updater.ga(10000));
+        EXPECT_EQ(resultaat, 1);
+        EXPECT_TRUE(log.regels().empty()) << log.alles();
+    }
+    {
+        ZembrelFTPUpdater updater(&desktopTestApp(), toegang(), wxS("/pub/Morvik"), false, true);
+        wxString vraag, titel;
+        long stijl = 0;
+        int resultaat = -1;
+        wxTEST_DIALOG(resultaat = updater.ga(10000), Vraag(wxNO, &vraag, &titel, &stijl));
+        EXPECT_EQ(resultaat, 1);
+        EXPECT_EQ(s(titel), "Would you like to download the installer again?");
+        EXPECT_EQ(s(vraag), "You are already using the latest version: (3.9.2) .\n"
+                            "However, you can download the installer again if you want that.");
+        EXPECT_TRUE(stijl & wxNO_DEFAULT);
+    }
+}
+
+TEST_F(UpdaterTest, ServerDieNooitGroetEindigtNaDeTijd)
+{
+    ASSERT_TRUE(start("stil"));
+    ZembrelFTPUpdater updater(&desktopTestApp(), toegang(), wxS("/pub/Morvik"), false, true);
+    LogVanger log;
+    wxStopWatch klok;
+    const int resultaat = updater.ga(1500);
+    EXPECT_EQ(resultaat, 1);
+    EXPECT_LT(klok.Time(), 10000);
+    EXPECT_TRUE(log.bevat("Checking for a new version could not be carried out properly.")) << log.alles();
+}
+
+TEST_F(UpdaterTest, GeenServerIngesteld)
+{
+    for (bool stil : {true, false})
+    {
+        ZembrelFTPUpdater updater(&desktopTestApp(), FTPToegang("", true, true, "anonymous", ""), wxS("/pub/Morvik"),
+                                  stil, !stil);
+        LogVanger log;
+        EXPECT_EQ(updater.ga(1000), 2);
+        EXPECT_EQ(ZembrelDesktopFTPThread::geefAantalLopend(), 0);
+        EXPECT_EQ(log.bevat("No update server is configured."), !stil);
+    }
+}
+
+TEST_F(UpdaterTest, AnnulerenTijdensDeDownload)
+{
+    ASSERT_TRUE(start("traag"));
+    const std::string naam = zetNieuwste("3.10.0", 3 * 1000 * 1000);
+    auto updater = std::make_unique<ZembrelFTPUpdater>(&desktopTestApp(), toegang(), wxS("/pub/Morvik"), false, true);
+    wxString bericht, titel;
+    int aanroepen = 0;
+    updater->voortgangNaad = [&](wxProgressDialog& dialoog) {
+        ++aanroepen;
+        // Once some of it arrived: look, then press Cancel as a user would.
+        if (dialoog.GetValue() < 1)
+            return;
+        if (bericht.empty())
+        {
+            bericht = dialoog.GetMessage();
+            titel = dialoog.GetTitle();
+            MorvikTest::verwerkEvents(100);
+            EXPECT_TRUE(MorvikTest::bewaarSchermafdruk(&dialoog, wxString::FromUTF8(MorvikTest::nieuweMap("afdruk")) +
+                                                                     wxS("/download.png")));
+            if (const char* map = std::getenv("MORVIK_SCHERMAFDRUKKEN"))
+                MorvikTest::bewaarSchermafdruk(&dialoog, wxString::FromUTF8(map) + wxS("/download.png"));
+        }
+        auto* knop = dynamic_cast<wxButton*>(dialoog.FindWindow(wxID_CANCEL));
+        ASSERT_NE(knop, nullptr);
+        wxCommandEvent klik(wxEVT_BUTTON, wxID_CANCEL);
+        klik.SetEventObject(knop);
+        knop->ProcessWindowEvent(klik);
+    };
+    int resultaat = -1;
+    wxTEST_DIALOG(resultaat = updater->ga(10000), Vraag(wxYES));
+    updater.reset();
+    EXPECT_EQ(resultaat, 1);
+    EXPECT_GT(aanroepen, 0);
+    EXPECT_TRUE(bericht.StartsWith(wxS("Progress of the download: "))) << s(bericht);
+    EXPECT_TRUE(bericht.EndsWith(wxS(" of 3000 KBytes"))) << s(bericht);
+    EXPECT_EQ(s(titel), "Download of Morvik version 3.10.0 ");
+    // The worker stops by itself; nothing of it is left.
+    EXPECT_TRUE(wachtOpWerkers());
+    EXPECT_LT(lees(privePad(naam)).size(), inhoud.size());
+}
+
+TEST_F(UpdaterTest, AfwijkendeGrootteGeeftVijf)
+{
+    ASSERT_TRUE(start("liegt"));
+    zetNieuwste("3.10.0");
+    ZembrelFTPUpdater updater(&desktopTestApp(), toegang(), wxS("/pub/Morvik"), false, true);
+    LogVanger log;
+    int resultaat = -1;
+    wxTEST_DIALOG(resultaat = updater.ga(10000), Vraag(wxYES));
+    EXPECT_EQ(resultaat, 5);
+    EXPECT_TRUE(log.bevat("FTP : The downloaded file size does not match the original size.")) << log.alles();
+}
+
+namespace
+{
+    // The folder choice answered with a folder, or cancelled (empty).
+    class KiezendeUpdater : public ZembrelFTPUpdater
+    {
+    public:
+        KiezendeUpdater(const FTPToegang& toegang, const std::string& map)
+            : ZembrelFTPUpdater(&desktopTestApp(), toegang, wxS("/pub/Morvik"), false, true), map(map)
+        {
+        }
+        int gevraagd = 0;
+
+    protected:
+        bool kiesMap(wxWindow*, wxString& gekozen) override
+        {
+            ++gevraagd;
+            gekozen = wxString::FromUTF8(map);
+            return !map.empty();
+        }
+
+    private:
+        std::string map;
+    };
+}
+
+TEST_F(UpdaterTest, KopieInGekozenMapOfWegNaAnnuleren)
+{
+    ASSERT_TRUE(start());
+    const std::string naam = zetNieuwste("3.9.3");
+    const std::string map = MorvikTest::nieuweMap("bewaard");
+    {
+        KiezendeUpdater updater(toegang(), map);
+        LogVanger log;
+        int resultaat = -1;
+        wxTEST_DIALOG(resultaat = updater.ga(10000), Vraag(wxYES), Vraag(wxYES));
+        EXPECT_EQ(updater.gevraagd, 1);
+        EXPECT_EQ(resultaat, 0);
+        EXPECT_TRUE(lees(map + "/" + naam) == inhoud);
+        EXPECT_EQ(modus(map + "/" + naam), 0600u);
+        EXPECT_FALSE(wxFileExists(wxString::FromUTF8(privePad(naam))));
+        EXPECT_TRUE(log.bevat(wxString::FromUTF8(map + "/" + naam))) << log.alles();
+    }
+    {
+        // Again into the same folder: asked before the copy is replaced.
+        KiezendeUpdater updater(toegang(), map);
+        int resultaat = -1;
+        wxTEST_DIALOG(resultaat = updater.ga(10000), Vraag(wxYES), Vraag(wxYES), Vraag(wxNO));
+        EXPECT_EQ(resultaat, 1);
+        EXPECT_TRUE(wxFileExists(wxString::FromUTF8(privePad(naam))));
+    }
+    {
+        // The folder choice cancelled: the download goes.
+        KiezendeUpdater updater(toegang(), "");
+        int resultaat = -1;
+        wxTEST_DIALOG(resultaat = updater.ga(10000), Vraag(wxYES), Vraag(wxYES));
+        EXPECT_EQ(resultaat, 1);
+        EXPECT_FALSE(wxFileExists(wxString::FromUTF8(privePad(naam))));
+    }
+}
