@@ -158,7 +158,7 @@ void MorvikVensterDB::viewGekozenHandler(wxCommandEvent& event)
         }
         if (geweigerd)
         {
-            zetMenu(ID_PROJEKTENTONEN, false);
+            // Checking 10164 unchecks its radio partner 10165.
             zetTool(ID_PROJEKTMODUS, false);
             zetMenu(ID_VERZAMELINGENTONEN, true);
             event.SetId(ID_VERZAMELINGENTONEN);

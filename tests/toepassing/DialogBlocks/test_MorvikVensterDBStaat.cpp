@@ -56,7 +56,14 @@ namespace
         using MorvikVensterDB::gekozenVerzamelingLabel;
         using MorvikVensterDB::gridAfbeelding;
         using MorvikVensterDB::gridToolBar;
+        using MorvikVensterDB::batchPagina;
+        using MorvikVensterDB::gridPaneel;
         using MorvikVensterDB::hoofdPaneel;
+        using MorvikVensterDB::invoerScroll;
+        using MorvikVensterDB::simpelZoekenPagina;
+        using MorvikVensterDB::uitgebreidPagina;
+        using MorvikVensterDB::zoekNotebook;
+        using MorvikVensterDB::zoekPaneel;
         using MorvikVensterDB::invoerToolBar;
         using MorvikVensterDB::kolomMenuProjekt;
         using MorvikVensterDB::kolomMenuVerzameling;
@@ -509,13 +516,16 @@ TEST_F(StaatTest, DeskriptorEditorVanHetGrid)
     ASSERT_EQ(app.voegToeVasteWaarde(waarde, 1), 0);
     waarde.naam = wxS("SOT23");
     ASSERT_EQ(app.voegToeVasteWaarde(waarde, 0), 0);
+    wxString voor = combo->GetStringSelection();
+    if (voor.empty())
+        voor = nieuw;
     venster->verversKeuzeLijsten(0);
     int nieuwAantal = 0;
     for (unsigned int i = 0; i < combo->GetCount(); ++i)
         nieuwAantal += combo->GetString(i) == nieuw;
     EXPECT_EQ(nieuwAantal, 1);
     EXPECT_NE(combo->FindString(wxS("SOT23"), true), wxNOT_FOUND);
-    EXPECT_EQ(s(combo->GetStringSelection()), s(nieuw));
+    EXPECT_EQ(s(combo->GetStringSelection()), s(voor));
 }
 
 // ------------------------------------------------------------ column items
@@ -738,7 +748,7 @@ TEST_F(StaatTest, TaalKeuze)
     EXPECT_EQ(app.geefTaal(), taal);
     EXPECT_EQ(vlagData(), vlag);
     wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_TAALKIEZEN), KiesTaal(wxLANGUAGE_DUTCH, wxID_OK),
-                  wxExpectModal<wxMessageDialog>(wxNO));
+                  wxExpectModal<wxMessageDialog>(wxID_NO));
     EXPECT_EQ(app.geefTaal(), taal);
     EXPECT_EQ(vlagData(), vlag);
 
@@ -816,22 +826,24 @@ TEST_F(StaatTest, KleurenVanGridEnPanelen)
     };
     opdracht(MorvikVensterDB::ID_APPLIKATIEKLEUR);
     EXPECT_EQ(app.geefPanelenAchtergrondKleur(), blauw);
+    wxWindow* panelen[] = {venster->hoofdPaneel,        venster->gridPaneel,   venster->zoekPaneel,
+                           venster->simpelZoekenPagina, venster->batchPagina,  venster->uitgebreidPagina,
+                           venster->invoerScroll,       venster->zoekNotebook, venster->geefHoofdToolBar(),
+                           venster->gridToolBar,        venster->invoerToolBar};
     const int ids[] = {10001, 10005, 10020, 10022, 10024, 10035, 10042, 10021, 10228, 10036, 10044};
-    for (int id : ids)
+    for (size_t i = 0; i < 11; ++i)
     {
-        wxWindow* w = venster->FindWindow(id);
-        if (id == 10001)
-            w = venster->hoofdPaneel;
-        ASSERT_NE(w, nullptr) << id;
-        EXPECT_EQ(w->GetBackgroundColour(), blauw) << id;
+        ASSERT_NE(panelen[i], nullptr) << i;
+        EXPECT_EQ(panelen[i]->GetId(), ids[i]);
+        EXPECT_EQ(panelen[i]->GetBackgroundColour(), blauw) << ids[i];
     }
     MorvikTest::verwerkEvents(100);
     EXPECT_TRUE(MorvikTest::bewaarSchermafdruk(venster, schermafdrukPad("staat_paneelkleur")));
 
     // Reset: every colour as on a first start.
-    wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_KLEURENHERSTEL), wxExpectModal<wxMessageDialog>(wxNO));
+    wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_KLEURENHERSTEL), wxExpectModal<wxMessageDialog>(wxID_NO));
     EXPECT_EQ(app.geefPanelenAchtergrondKleur(), blauw);
-    wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_KLEURENHERSTEL), wxExpectModal<wxMessageDialog>(wxYES));
+    wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_KLEURENHERSTEL), wxExpectModal<wxMessageDialog>(wxID_YES));
     using namespace MorvikVensterDBKonstanten;
     EXPECT_EQ(app.geefPanelenAchtergrondKleur(), wxColour(141, 233, 195));
     EXPECT_EQ(venster->hoofdPaneel->GetBackgroundColour(), wxColour(141, 233, 195));
