@@ -354,6 +354,13 @@ TEST_F(StaatTest, WisselenTussenVerzamelingenEnProjektenBewaartElkeView)
     EXPECT_TRUE(toolAan(MorvikVensterDB::ID_PROJEKTMODUS));
     EXPECT_EQ(modus(), 1);
     EXPECT_EQ(gekozen(), "Radio");
+
+    // The second collection of the same type, through the choice.
+    klikTool(MorvikVensterDB::ID_VERZAMELINGMODUS);
+    kies(wxS("Capacitors"));
+    EXPECT_EQ(veld(4), "\"Capacitors\" is active now.");
+    EXPECT_EQ(venster->geefGrid()->GetNumberRows(), 2);
+    EXPECT_TRUE(MorvikTest::bewaarSchermafdruk(venster, schermafdrukPad("staat_verzameling_capacitors")));
     EXPECT_EQ(log.aantal(wxLOG_Error), 0u) << log.alles();
 }
 
@@ -434,6 +441,8 @@ TEST_F(StaatTest, SorterenLaatDeHogereBitsVanHetVoorkeurWoordStaan)
 TEST_F(StaatTest, OnbruikbaarVoorkeurWoordGeeftOngesorteerd)
 {
     LogVanger log;
+    // Leaving a collection stores its view: another one is shown first.
+    kies(wxS("Capacitors"));
     // Column 63 is none of the view's 14, direction 7 none of the three.
     ASSERT_EQ(app.execute(wxS("update verzamelingen set sorteerKolom=511 where label=='Resistors'")), 0);
     ASSERT_EQ(app.execute(wxS("update verzamelingen set sorteerKolom=130 where label=='Seeds'")), 0); // col 2, dir 2
