@@ -356,7 +356,7 @@ void MorvikVensterDB::richtVensterIn(bool biedVerzamelingAan)
         gekozenVerzamelingLabel = _("All collections together");
     else if (!applikatie->geefHuidigeVerzamelingNaam().empty())
         gekozenVerzamelingLabel = applikatie->geefVerzameling(0, wxEmptyString, false).label;
-    else if (gekozenVerzamelingLabel.empty())
+    else if (gekozenVerzamelingLabel.empty() && applikatie->geefAantalVerzamelingen() > 0)
         // A file that never recorded one shows its first collection.
         gekozenVerzamelingLabel = applikatie->geefEersteVerzameling(false).label;
     if (applikatie->zijnAlleProjektenGekozen())

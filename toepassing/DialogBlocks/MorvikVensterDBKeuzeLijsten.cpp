@@ -154,11 +154,16 @@ void MorvikVensterDB::verversKeuzeLijsten(int32_t samenvoegen)
     {
         // The collections an item can move to.
         gridBasis->zetKeuzeLijst(0, applikatie->geefVerzamelingLabels(1, wxEmptyString));
-        // A descriptor editor the grid never made is left alone: it gets
-        // its names when it is made.
+        // The descriptor editors' lists; a choice control the grid never
+        // made is not touched (it is made from the list when it is needed).
+        static const int kolommen[3] = {2, 4, 7};
         for (int soort = 0; soort < 3; ++soort)
+        {
             if (wxWindow* control = deskriptorEditorControls[static_cast<size_t>(soort)].get())
                 vulDeskriptorKeuzeEditor(soort, false, control);
+            else
+                gridBasis->zetKeuzeLijst(kolommen[soort], applikatie->geefVasteWaarde(soort, 1, wxEmptyString));
+        }
     }
     vulToewijzingsLijst(1, samenvoegen == 1, projektToewijzingen, wxEmptyString, Komponent());
 }
