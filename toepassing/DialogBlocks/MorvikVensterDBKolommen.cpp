@@ -73,11 +73,12 @@ void MorvikVensterDB::voegKolomZichtbaarheidItemToe(const wxArrayString& titels,
         menu->Check(id, zichtbaar);
         if (grid && gridGeinitialiseerd && static_cast<int>(i) < grid->GetNumberCols())
         {
-            // One way of hiding for every road: width 0 through HideCol.
-            if (zichtbaar)
-                grid->ShowCol(static_cast<int>(i));
-            else
+            // One way of hiding for every road: width 0 through HideCol. A
+            // column already shown keeps its width.
+            if (!zichtbaar)
                 grid->HideCol(static_cast<int>(i));
+            else if (!grid->IsColShown(static_cast<int>(i)))
+                grid->ShowCol(static_cast<int>(i));
         }
     }
 }
