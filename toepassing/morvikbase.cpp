@@ -73,6 +73,11 @@ MorvikApplikatie::MorvikApplikatie()
 
 MorvikApplikatie::~MorvikApplikatie()
 {
+    schrijfVoorkeuren();
+}
+
+void MorvikApplikatie::schrijfVoorkeuren()
+{
     valuta.schrijfConfig(geefConfig(), VOORKEUREN_GROEP);
     long kleur = static_cast<long>(panelenAchtergrondKleur.Blue()) * 65536 +
                  static_cast<long>(panelenAchtergrondKleur.Green()) * 256 + panelenAchtergrondKleur.Red();
@@ -194,6 +199,9 @@ int MorvikApplikatie::slaOpInstellingen()
 {
     schrijfAfsluitGegevens();
     schrijfConfiguratie();
+    // "Store settings now" keeps the currency and the panel colour too: a
+    // run that ends without its destructor would lose them.
+    schrijfVoorkeuren();
     return 0;
 }
 

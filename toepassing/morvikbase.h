@@ -310,6 +310,10 @@ public:
     int32_t geefVasteWaardeSortering() const { return vasteWaardeSortering; }
     Valuta geefValuta() const { return valuta; }
     void zetValuta(const Valuta& nieuw);
+    // Descriptors used universally (1): a new one is for all collection
+    // types; off (0), while one collection is shown, for its type only.
+    void zetUniverseleDeskriptoren(int toestand) { universeleDeskriptoren.zet(toestand); }
+    bool zijnDeskriptorenUniverseel() const { return universeleDeskriptoren.isAan(); }
     wxDateTime geefDatabaseMaakDatum() const { return databaseMaakDatum; }
     int geefAantalProjekten();
     int geefAantalVerzamelingen();
@@ -527,7 +531,10 @@ public:
     static constexpr long STANDAARD_PANEEL_KLEUR = 12839309;
 
 protected:
+    // The currency and the panel colour into the configuration.
+    void schrijfVoorkeuren();
     Valuta valuta;
+    Schakelaar universeleDeskriptoren;
     wxHtmlHelpController* hulpController;
     wxHelpControllerHelpProvider* hulpAanbieder;
     int32_t vasteWaardeSortering;

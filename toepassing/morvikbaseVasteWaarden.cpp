@@ -185,10 +185,10 @@ int32_t MorvikApplikatie::voegToeVasteWaarde(const VasteWaarde& waarde, int32_t 
                          SQLite3Basis::maakInsert(kolommen, false);
     DLOG_TRACE("(Vaste Waarde voeg toe sql = %s", sql);
 
-    // Added while one collection is shown, a descriptor belongs to that
-    // collection's type.
+    // Added while one collection is shown and descriptors are not used
+    // universally, a descriptor belongs to that collection's type.
     int verzamelingsoort = waarde.verzamelingsoort;
-    if (huidigeVerzamelingNaam != MorvikSchema::alleKompTabellen)
+    if (!universeleDeskriptoren.isAan() && huidigeVerzamelingNaam != MorvikSchema::alleKompTabellen)
         verzamelingsoort = huidigeVerzamelingNaam.empty() ? -1 : geefVerzamelingSoort(0, huidigeVerzamelingNaam);
 
     try

@@ -20,8 +20,10 @@
 //   MorvikVensterDBSluiten.cpp      closing the database and the window
 //   MorvikVensterDBTransakties.cpp  commit, undo, save-point mode, re-sync
 //   MorvikVensterDBOnderhoud.cpp    journal mode, information, vacuum, repair
-//   MorvikVensterDBViewKeuze.cpp    collection/project choice, project view
-//   MorvikVensterDBVerzamelingen.cpp  making a collection the shown one
+//   MorvikVensterDBStaat.cpp        the view command, current collection and project
+//   MorvikVensterDBKeuzeLijsten.cpp choice lists, stored view preferences
+//   MorvikVensterDBKolommen.cpp     column items, field labels, universal descriptors
+//   MorvikVensterDBInstellingen.cpp language, currency, colours, settings commands
 //   MorvikVensterDBProjekten.cpp    the project-assignment list
 //   MorvikVensterDBMenus.cpp        menu bar, menu rows, column items
 //   MorvikVensterDBGereedschap.cpp  the main tool bar
@@ -64,6 +66,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -97,6 +100,7 @@ class wxSplitterWindow;
 class wxStaticBox;
 class wxStaticText;
 class wxToolBar;
+class wxToolBarToolBase;
 class wxWindowDestroyEvent;
 class wxNotificationMessage;
 
@@ -165,7 +169,6 @@ public:
     // Fills a column menu with one check item per column title, after the
     // shown view's mask; items of these ids already in it are replaced.
     void voegKolomZichtbaarheidItemToe(const wxArrayString& titels, wxMenu* menu);
-    void kolomZichtbaarheidHandler(wxCommandEvent& event);
     void OnExitClick(wxCommandEvent& event);
     void OnCloseClick(wxCommandEvent& event);
     void OnOpenClick(wxCommandEvent& event);
@@ -553,7 +556,6 @@ protected:
     Schakelaar webServerActief;
     Schakelaar ToonProjektToevoegingPaneel;
     wxDateTime savePointStart;
-    int32_t getoondeToepassingSoort;
     int32_t kolomAanpassing;
     Schakelaar autoNieuweVersieControle;
     Schakelaar statischeQuery;
@@ -567,8 +569,6 @@ protected:
     int32_t huidigeZoekMachine;
     int32_t herschalingBreedte;
     int32_t herschalingHoogte;
-    wxString laatsteVerzameling;
-    wxString laatsteProjekt;
     Komponent invoerKomponent;
     ProjektOnderdeel vindOnderdeel;
     bool selektieHerstelGepost;
@@ -846,6 +846,107 @@ protected:
     // Shown when marks were registered automatically (made at first use).
     std::shared_ptr<wxNotificationMessage> toewijzingMelding;
     // ==== end of query runs, entry fields, grid set-up, assignments ====
+public:
+    // ==== Window state: the view switch and the current collection or
+    // project, choice lists and stored view preferences, idle state, column
+    // visibility, field labels, universal descriptors, language, currency,
+    // colours and the settings commands (MorvikVensterDBStaat.cpp,
+    // MorvikVensterDBKeuzeLijsten.cpp, MorvikVensterDBKolommen.cpp,
+    // MorvikVensterDBInstellingen.cpp).
+    enum
+    {
+        ID_PROJEKTENTONEN = 10165,
+        ID_PROJEKTMODUS = 10230,
+        ID_KOLOMZICHTBAARHEID = 10182,
+        ID_ALLEKOLOMMEN = 10183,
+        ID_UNIVERSEEL = 10119,
+        ID_VELDENSCHOON = 10117,
+        ID_AUTOONDERDEELNUMMER = 10120,
+        ID_TAALKIEZEN = 10126,
+        ID_VALUTAKIEZEN = 10127,
+        ID_GRIDFONT = 10128,
+        ID_VERZAMELINGKLEUR = 10129,
+        ID_PROJEKTKLEUR = 10130,
+        ID_TOOLTIPS = 10132,
+        ID_INSTELLINGENOPSLAAN = 10133,
+        ID_APPLIKATIEKLEUR = 10249,
+        ID_KLEURENHERSTEL = 10250,
+        // veldLabelSoort after a view switch: no type has this id, so the
+        // next collection relabels the form.
+        GEEN_VELDLABELSOORT = 100000
+    };
+    // The view command of 10164, 10165, 10229 and 10230.
+    void viewGekozenHandler(wxCommandEvent& event);
+    // The collection/project choice 10231.
+    void OnVerzamelingProjektKeuzeSelected(wxCommandEvent& event);
+    void OnViewMenuUpdate(wxUpdateUIEvent& event);
+    void OnKolomZichtbaarheidUpdate(wxUpdateUIEvent& event);
+    void OnUniverseelUpdate(wxUpdateUIEvent& event);
+    void OnUniverseelIDClick(wxCommandEvent& event);
+    // Sorts by a column where the view allows it and marks its label; the
+    // column and direction go into bits 0-8 of the view's preference word.
+    void zetSorteerKolom(int kolom, bool wissel);
+    void OnGridLabelLinksKlik(wxGridEvent& event);
+    void OnGridLabelRechtsKlik(wxGridEvent& event);
+    void OnToonAlleKolommenClick(wxCommandEvent& event);
+
+    // Choice lists; samenvoegen 1 keeps the entries the control has.
+    void vulDeskriptorKeuze(int soort, int32_t samenvoegen, wxComboBox* box);
+    // The stored view preferences: empty name the current entry.
+    void slaOpVerzamelingVoorkeuren(const wxString& naam);
+    void leesVerzamelingVoorkeuren(const wxString& naam);
+    void leesProjektVoorkeuren(const wxString& naam);
+
+    // Column items of a view (0 collections, 1 projects), rebuilt after a
+    // switch; wisselKolomZichtbaarheid is their one command handler.
+    void herbouwKolomMenus(int32_t view);
+    void wisselKolomZichtbaarheid(wxCommandEvent& event);
+    void zetVeldLabels(const ToepassingSoort& soort);
+    void zetUniverseleDeskriptoren(int toestand);
+
+    // Settings.
+    void zetToolBarToolTips();
+    void kiesTaal();
+    void OnKiesTaalIDClick(wxCommandEvent& event);
+    void OnKiesValutaIDClick(wxCommandEvent& event);
+    void zetAchtergrondKleur(const wxColour& kleur);
+    static wxArrayInt geefTaalKodes();
+    void OnGridFontIDClick(wxCommandEvent& event);
+    void OnVerzamelingKleurIDClick(wxCommandEvent& event);
+    void OnProjektKleurIDClick(wxCommandEvent& event);
+    void OnApplikatieKleurIDClick(wxCommandEvent& event);
+    void OnKleurenHerstelIDClick(wxCommandEvent& event);
+    void OnToolTipsIDClick(wxCommandEvent& event);
+    void OnInstellingenOpslaanIDClick(wxCommandEvent& event);
+    void OnVeldenSchoonIDClick(wxCommandEvent& event);
+    void OnAutoOnderdeelNummerIDClick(wxCommandEvent& event);
+    // GTK's colour and font choosers are native and answer no modal hook:
+    // a test puts its answer here (false: cancelled).
+    std::function<bool(wxColour& kleur)> kleurDialoogNaad;
+    std::function<bool(wxFont& font, wxColour& kleur)> fontDialoogNaad;
+    // Windows beside the main window that take the panel colour (browser,
+    // image viewer) register a setter here when they exist.
+    void zetKleurVolger(int sleutel, std::function<void(const wxColour&)> volger);
+
+protected:
+    void kiesViewModus(int32_t modus);
+    void toonSorteerPijl();
+    void toonZoekMachine(int32_t machine);
+    // The sort word of a view applied to the grid table; a column outside
+    // the view or a direction above 2 means unsorted.
+    void pasVoorkeurWoordToe(int32_t woord, int32_t view);
+    bool kiesKleur(wxColour& kleur);
+    int32_t kiesKleurIndex(const wxString& titel);
+    wxString gekozenVerzamelingLabel;
+    wxString gekozenProjektLabel;
+    int32_t veldLabelSoort = GEEN_VELDLABELSOORT;
+    // Tool short helps as made, restored when tips are switched on again.
+    std::vector<std::pair<wxToolBarToolBase*, wxString>> toolTips;
+    // The grid's descriptor editors by kind, once the grid made them.
+    std::array<wxWeakRef<wxWindow>, 3> deskriptorEditorControls;
+    std::map<int, std::function<void(const wxColour&)>> kleurVolgers;
+    // ==== end of window state
 };
+
 
 #endif

@@ -10,6 +10,7 @@
 #include "desktopLog.h"
 #include "morvikbase.h"
 #include "morvikgrid.h"
+#include "morvikSchema.h"
 
 #include <wx/checklst.h>
 #include <wx/choice.h>
@@ -344,19 +345,27 @@ void MorvikVensterDB::richtVensterIn(bool biedVerzamelingAan)
         applikatie->wisHuidigProjekt();
 
     vulToewijzingsLijst(1, false, projektToewijzingen, wxEmptyString, Komponent());
-    vulVerzamelingProjektKeuze(0, false, verzamelingProjektKeuze);
 
+    // The entries current when the file was last stopped are the ones each
+    // view shows first.
     const wxString verzameling = applikatie->geefHuidigeVerzamelingNaam();
-    if (!verzameling.empty() && !applikatie->bestaatVerzameling(0, verzameling))
+    if (!verzameling.empty() && verzameling != MorvikSchema::alleKompTabellen &&
+        !applikatie->bestaatVerzameling(0, verzameling))
         applikatie->wisHuidigeVerzameling();
-    else if (!verzameling.empty())
-    {
-        laatsteVerzameling = applikatie->geefVerzameling(0, wxEmptyString, false).label;
-        if (verzamelingProjektKeuze)
-            verzamelingProjektKeuze->SetStringSelection(laatsteVerzameling);
-        if (applikatie->geefAantalProjekten() > 0 && !applikatie->geefHuidigProjektNaam().empty())
-            laatsteProjekt = applikatie->geefProjekt(0, wxEmptyString, 0).label;
-    }
+    if (applikatie->zijnAlleVerzamelingenGekozen())
+        gekozenVerzamelingLabel = _("All collections together");
+    else if (!applikatie->geefHuidigeVerzamelingNaam().empty())
+        gekozenVerzamelingLabel = applikatie->geefVerzameling(0, wxEmptyString, false).label;
+    else if (gekozenVerzamelingLabel.empty() && applikatie->geefAantalVerzamelingen() > 0)
+        // A file that never recorded one shows its first collection.
+        gekozenVerzamelingLabel = applikatie->geefEersteVerzameling(false).label;
+    if (applikatie->zijnAlleProjektenGekozen())
+        gekozenProjektLabel = _("All projects combined");
+    else if (applikatie->geefAantalProjekten() > 0 && !applikatie->geefHuidigProjektNaam().empty())
+        gekozenProjektLabel = applikatie->geefProjekt(0, wxEmptyString, 0).label;
+    if (verzamelingProjektKeuze)
+        verzamelingProjektKeuze->Enable();
+    vulVerzamelingProjektKeuze(0, false, verzamelingProjektKeuze);
 
     const bool zonderVerzameling = applikatie->geefAantalVerzamelingen() == 0;
     if (zonderVerzameling)
@@ -382,9 +391,8 @@ void MorvikVensterDB::richtVensterIn(bool biedVerzamelingAan)
     else
         verversKeuzeLijsten(0);
 
+    veldLabelSoort = GEEN_VELDLABELSOORT;
     wisselVerzameling(true);
-    if (verzamelingProjektKeuze && gridBasis->geefModus() == 0 && !applikatie->zijnAlleVerzamelingenGekozen())
-        verzamelingProjektKeuze->SetStringSelection(laatsteVerzameling);
     zetKolomTypen();
 
     const int kolommen = std::min(grid->GetNumberCols(), static_cast<int>(verzamelingKolomBreedten.size()));
@@ -427,8 +435,10 @@ int MorvikVensterDB::morvikStop(bool metVBSCommit)
     {
         std::vector<int32_t>& breedten = modus == 0 ? verzamelingKolomBreedten : projektKolomBreedten;
         const int kolommen = std::min(grid->GetNumberCols(), static_cast<int>(breedten.size()));
+        // A hidden column keeps the width it had when it was shown.
         for (int kolom = 0; kolom < kolommen; ++kolom)
-            breedten[static_cast<size_t>(kolom)] = grid->GetColSize(kolom);
+            if (grid->GetColSize(kolom) > 0)
+                breedten[static_cast<size_t>(kolom)] = grid->GetColSize(kolom);
     }
     if (modus == 1)
     {
@@ -509,15 +519,6 @@ bool MorvikVensterDB::kanSchrijvendHeropenen(const wxFileName& bestand) const
     const wxString pad = bestand.GetFullPath();
     return !pad.empty() && wxFileName::FileExists(pad) && wxFileName::IsFileWritable(pad) &&
            wxFileName::IsDirWritable(bestand.GetPath());
-}
-
-void MorvikVensterDB::zetNietsBezigStatus()
-{
-    grid->Hide();
-    gridAfbeelding->Show();
-    gridKaderSizer->Layout();
-    zetStatusTekst(_("Nothing is being done right now"), 3);
-    zetStatusTekst(_("Nothing to report"), 4);
 }
 
 int32_t MorvikVensterDB::geefActieveVBS() const

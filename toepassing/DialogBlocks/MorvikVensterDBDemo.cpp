@@ -43,13 +43,14 @@ void MorvikVensterDB::runDemoDBHandler(wxCommandEvent& event)
     for (int soort = 0; soort < 3; ++soort)
         if (vakken[soort])
             vakken[soort]->Set(applikatie->geefVasteWaarde(soort, 1, wxEmptyString));
+    gekozenVerzamelingLabel = applikatie->geefVerzamelingLabel(applikatie->geefHuidigeVerzamelingNaam());
     if (verzamelingProjektKeuze)
-    {
-        verzamelingProjektKeuze->Set(applikatie->geefVerzamelingLabels(0, wxEmptyString));
-        const wxString huidige = applikatie->geefVerzamelingLabel(applikatie->geefHuidigeVerzamelingNaam());
-        if (!verzamelingProjektKeuze->SetStringSelection(huidige) && verzamelingProjektKeuze->GetCount() > 0)
-            verzamelingProjektKeuze->SetSelection(0);
-    }
+        verzamelingProjektKeuze->Enable();
+    vulVerzamelingProjektKeuze(0, false, verzamelingProjektKeuze);
+    if (verzamelingProjektKeuze && verzamelingProjektKeuze->GetSelection() == wxNOT_FOUND &&
+        verzamelingProjektKeuze->GetCount() > 1)
+        verzamelingProjektKeuze->SetSelection(1);
+    veldLabelSoort = GEEN_VELDLABELSOORT;
 
     wisselVerzameling(true);
     verversGridMetMelding(true);

@@ -146,6 +146,33 @@ wxBEGIN_EVENT_TABLE(MorvikVensterDB, wxFrame)
     EVT_MENU(10216, MorvikVensterDB::OnStartStopHTTPServerIDClick)
     EVT_UPDATE_UI(10216, MorvikVensterDB::OnStartStopHTTPServerUpdate)
     // ==== end of built-in HTTP server
+    // ==== Window state: the view command and the collection/project
+    // choice, column items and sorting, universal descriptors, settings.
+    EVT_MENU(ID_VERZAMELINGENTONEN, MorvikVensterDB::viewGekozenHandler)
+    EVT_MENU(ID_PROJEKTENTONEN, MorvikVensterDB::viewGekozenHandler)
+    EVT_MENU(ID_VERZAMELINGMODUS, MorvikVensterDB::viewGekozenHandler)
+    EVT_MENU(ID_PROJEKTMODUS, MorvikVensterDB::viewGekozenHandler)
+    EVT_UPDATE_UI(ID_VERZAMELINGENTONEN, MorvikVensterDB::OnViewMenuUpdate)
+    EVT_UPDATE_UI(ID_PROJEKTENTONEN, MorvikVensterDB::OnViewMenuUpdate)
+    EVT_CHOICE(ID_VERZAMELINGPROJEKTKEUZE, MorvikVensterDB::OnVerzamelingProjektKeuzeSelected)
+    EVT_UPDATE_UI(ID_KOLOMZICHTBAARHEID, MorvikVensterDB::OnKolomZichtbaarheidUpdate)
+    EVT_MENU(ID_ALLEKOLOMMEN, MorvikVensterDB::OnToonAlleKolommenClick)
+    EVT_GRID_CMD_LABEL_LEFT_CLICK(ID_GRID, MorvikVensterDB::OnGridLabelLinksKlik)
+    EVT_GRID_CMD_LABEL_RIGHT_CLICK(ID_GRID, MorvikVensterDB::OnGridLabelRechtsKlik)
+    EVT_MENU(ID_UNIVERSEEL, MorvikVensterDB::OnUniverseelIDClick)
+    EVT_UPDATE_UI(ID_UNIVERSEEL, MorvikVensterDB::OnUniverseelUpdate)
+    EVT_MENU(ID_VELDENSCHOON, MorvikVensterDB::OnVeldenSchoonIDClick)
+    EVT_MENU(ID_AUTOONDERDEELNUMMER, MorvikVensterDB::OnAutoOnderdeelNummerIDClick)
+    EVT_MENU(ID_TAALKIEZEN, MorvikVensterDB::OnKiesTaalIDClick)
+    EVT_MENU(ID_VALUTAKIEZEN, MorvikVensterDB::OnKiesValutaIDClick)
+    EVT_MENU(ID_GRIDFONT, MorvikVensterDB::OnGridFontIDClick)
+    EVT_MENU(ID_VERZAMELINGKLEUR, MorvikVensterDB::OnVerzamelingKleurIDClick)
+    EVT_MENU(ID_PROJEKTKLEUR, MorvikVensterDB::OnProjektKleurIDClick)
+    EVT_MENU(ID_APPLIKATIEKLEUR, MorvikVensterDB::OnApplikatieKleurIDClick)
+    EVT_MENU(ID_KLEURENHERSTEL, MorvikVensterDB::OnKleurenHerstelIDClick)
+    EVT_MENU(ID_TOOLTIPS, MorvikVensterDB::OnToolTipsIDClick)
+    EVT_MENU(ID_INSTELLINGENOPSLAAN, MorvikVensterDB::OnInstellingenOpslaanIDClick)
+    // ==== end of window state
 
     // ---- Every item and tool without a handler yet: greyed.
     EVT_UPDATE_UI(wxID_ANY, MorvikVensterDB::OnZonderHandlerUpdate)

@@ -107,7 +107,9 @@ void MorvikVensterDB::OnGridEditorGemaakt(wxGridEditorCreatedEvent& event)
         }
         else if (kolom == 2 || kolom == 4 || kolom == 7)
         {
-            vulDeskriptorKeuzeEditor(kolom == 2 ? 0 : kolom == 4 ? 1 : 2, false, control);
+            const int soort = kolom == 2 ? 0 : kolom == 4 ? 1 : 2;
+            deskriptorEditorControls[static_cast<size_t>(soort)] = control;
+            vulDeskriptorKeuzeEditor(soort, false, control);
             keuzeEditorControls.emplace_back(control);
         }
         else if (bevat({1, 3, 5, 6, 8, 9, 11, 12}, kolom))
@@ -124,16 +126,6 @@ void MorvikVensterDB::OnGridEditorGemaakt(wxGridEditorCreatedEvent& event)
     default:
         break;
     }
-}
-
-void MorvikVensterDB::vulDeskriptorKeuzeEditor(int soort, bool samenvoegen, wxWindow* control)
-{
-    wxUnusedVar(samenvoegen);
-    static const int kolommen[3] = {2, 4, 7};
-    if (soort < 0 || soort > 2 || !control)
-        return;
-    // The table's editor puts "Add new ..." last and fills its combo box.
-    gridBasis->zetKeuzeLijst(kolommen[soort], applikatie->geefVasteWaarde(soort, 1, wxEmptyString));
 }
 
 void MorvikVensterDB::laatEditorsLos()

@@ -70,7 +70,6 @@ MorvikVensterDB::MorvikVensterDB(wxWindow* parent, wxWindowID id, const wxString
       veldenSchoonNaToevoeging(true),
       genereerAutoOnderdeelNummer(true),
       onmiddelijkeDelete(true),
-      getoondeToepassingSoort(10000),
       kolomAanpassing(1),
       autoOverslaanSchalingVanGroteKolommenRijen(true),
       maxCelTekstLengte(100),
@@ -135,6 +134,8 @@ MorvikVensterDB::MorvikVensterDB(wxWindow* parent, wxWindowID id, const wxString
     Bind(wxEVT_TIMER, &MorvikVensterDB::queryTimerHandler, this, ID_QUERYTIMER);
 
     statusBar->zetTaalVlag(applikatie->geefTaal());
+    zetToolBarToolTips();
+    zetAchtergrondKleur(applikatie->geefPanelenAchtergrondKleur());
 
     // The application's start-up and its dialogs find the window from here.
     hoofdVenster = this;

@@ -568,57 +568,8 @@ void MorvikVensterDB::bindMenuOpdrachten()
 
     // The column-visibility items come and go with every view switch; their
     // ids are bound once here so that refilling the menus adds no handler.
-    Bind(wxEVT_MENU, &MorvikVensterDB::kolomZichtbaarheidHandler, this, KOLOM_VERZAMELING_ID,
+    Bind(wxEVT_MENU, &MorvikVensterDB::wisselKolomZichtbaarheid, this, KOLOM_VERZAMELING_ID,
          KOLOM_VERZAMELING_ID + KOLOM_IDS - 1);
-    Bind(wxEVT_MENU, &MorvikVensterDB::kolomZichtbaarheidHandler, this, KOLOM_PROJEKT_ID,
+    Bind(wxEVT_MENU, &MorvikVensterDB::wisselKolomZichtbaarheid, this, KOLOM_PROJEKT_ID,
          KOLOM_PROJEKT_ID + KOLOM_IDS - 1);
-}
-
-void MorvikVensterDB::voegKolomZichtbaarheidItemToe(const wxArrayString& titels, wxMenu* menu)
-{
-    if (titels.empty() || !menu || !gridBasis)
-        return;
-    const bool verzameling = gridBasis->geefModus() == 0;
-    const int basis = verzameling ? KOLOM_VERZAMELING_ID : KOLOM_PROJEKT_ID;
-    const uint16_t masker = verzameling ? *verzamelingKolommenMasker : *projektKolommenMasker;
-    const size_t aantal = std::min<size_t>(titels.size(), KOLOM_IDS);
-    for (size_t i = 0; i < aantal; ++i)
-    {
-        const int id = basis + static_cast<int>(i);
-        if (menu->FindChildItem(id))
-            menu->Destroy(id);
-        // A title is the name of a type field: its "&" stays a letter and a
-        // TAB would start an accelerator.
-        wxString titel = titels[i];
-        titel.Replace(wxS("\t"), wxS(" "));
-        titel = wxControl::EscapeMnemonics(titel);
-        const wxString label = _("Show column") + wxS(" ") + DesktopFunkties::tussenAanhalingstekens(titel, false);
-        menu->AppendCheckItem(id, label, _("Check this value to see the column"));
-        const bool zichtbaar = i < 16 && (masker & (1u << i)) != 0;
-        menu->Check(id, zichtbaar);
-        if (grid && static_cast<int>(i) < grid->GetNumberCols())
-        {
-            if (zichtbaar)
-                grid->ShowCol(static_cast<int>(i));
-            else
-                grid->HideCol(static_cast<int>(i));
-        }
-    }
-}
-
-void MorvikVensterDB::kolomZichtbaarheidHandler(wxCommandEvent& event)
-{
-    const int id = event.GetId();
-    const bool verzameling = id < KOLOM_PROJEKT_ID;
-    const int index = id - (verzameling ? KOLOM_VERZAMELING_ID : KOLOM_PROJEKT_ID);
-    uint16_t* masker = verzameling ? verzamelingKolommenMasker : projektKolommenMasker;
-    if (!masker || index < 0)
-        return;
-    *masker = static_cast<uint16_t>(*masker ^ (1u << (index % 16)));
-    const bool zichtbaar = (*masker & (1u << (index % 16))) != 0;
-    for (wxMenu* menu : {verzameling ? kolomMenuVerzameling : kolomMenuProjekt, kolomZichtbaarheidMenu})
-        if (menu && menu->FindChildItem(id))
-            menu->Check(id, zichtbaar);
-    if (applikatie->isOpen() && gridGeinitialiseerd)
-        verversGrid(true);
 }

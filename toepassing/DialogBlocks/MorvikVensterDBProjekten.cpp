@@ -35,7 +35,7 @@ void MorvikVensterDB::vulToewijzingsLijst(int soort, bool samenvoegen, wxCheckLi
             lijst->Check(i, false);
         for (const wxString& label : applikatie->queryOndereelInProjekt(komponent, 1))
         {
-            const int plek = lijst->FindString(label, true);
+            const int plek = lijst->FindString(label, false);
             if (plek != wxNOT_FOUND)
                 lijst->Check(static_cast<unsigned int>(plek), true);
         }

@@ -26,20 +26,8 @@ wxString MorvikVensterDB::zetTussenAanhalingstekens(const wxString& tekst, bool 
     return DesktopFunkties::tussenAanhalingstekens(tekst, metSpaties);
 }
 
-namespace
-{
-    // The universal-descriptors option as its menu item shows it.
-    bool isAangevinkt(const wxFrame* venster, int id)
-    {
-        const wxMenuBar* balk = venster->GetMenuBar();
-        const wxMenuItem* item = balk ? balk->FindItem(id) : nullptr;
-        return item && item->IsCheckable() && item->IsChecked();
-    }
-}
-
 int MorvikVensterDB::bereidSluitenVoor(wxCommandEvent& event)
 {
-    auto isUniverseel = [this] { return isAangevinkt(this, 10119); };
     if (!applikatie->isOpen())
         return 0;
 
@@ -69,22 +57,7 @@ int MorvikVensterDB::bereidSluitenVoor(wxCommandEvent& event)
         }
     }
     else if (!applikatie->isAlleenLezen() && applikatie->isVerzamelingGekozen() && gridBasis->geefModus() == 0)
-    {
-        // The view as the grid shows it: its columns and its sort word
-        // (column in bits 0 to 5, direction in bits 6 to 8). Supplier,
-        // search engine and universal descriptors stay as stored until the
-        // window reads them in with the collection.
-        int32_t kolommen = 0xFFFF;
-        int32_t sorteerWoord = 0;
-        wxString leverancier;
-        int32_t zoekmachine = huidigeZoekMachine;
-        int32_t universeel = isUniverseel() ? 1 : 0;
-        applikatie->geefVerzamelingVoorkeuren(kolommen, sorteerWoord, leverancier, zoekmachine, universeel, wxEmptyString);
-        const int32_t kolom = gridBasis->geefSorteerKolom();
-        sorteerWoord = kolom < 0 ? 0 : (kolom & 0x3F) | ((gridBasis->geefSorteerRichting() & 0x7) << 6);
-        applikatie->zetVerzamelingVoorkeuren(*verzamelingKolommenMasker, sorteerWoord, leverancier, zoekmachine,
-                                             universeel, wxEmptyString);
-    }
+        slaOpVerzamelingVoorkeuren(wxEmptyString);
 
     if (savePointModus.isAan())
         OnSafePointStartStopIDClick(event);

@@ -142,33 +142,6 @@ void MorvikVensterDB::herstelNaDatabaseWijziging(int32_t modus)
     kiesView(modus);
 }
 
-void MorvikVensterDB::kiesView(int32_t modus)
-{
-    if (!applikatie->isOpen() || modus == 2)
-    {
-        gridBasis->zetModus(2);
-        zetNietsBezigStatus();
-        return;
-    }
-    if (modus == 1)
-        wisselProjekt(true);
-    else
-    {
-        wisselVerzameling(true);
-        // The choice names the collection shown, also when it had to be
-        // another than the one asked for.
-        if (verzamelingProjektKeuze && gridBasis->geefModus() == 0)
-        {
-            if (applikatie->zijnAlleVerzamelingenGekozen())
-                verzamelingProjektKeuze->SetSelection(0);
-            else
-                verzamelingProjektKeuze->SetStringSelection(laatsteVerzameling);
-        }
-    }
-    if (gridBasis->geefModus() != 2)
-        herhaalQueryNaDatabaseWerk();
-}
-
 void MorvikVensterDB::herhaalQueryNaDatabaseWerk()
 {
     verversGridMetMelding(true);

@@ -299,6 +299,7 @@ void MorvikVensterDB::leesInstellingen()
 
     const bool universeel = leesBool(config, UniverseleDeskriptoren);
     zetVinkje(10119, universeel);
+    applikatie->zetUniverseleDeskriptoren(universeel ? 1 : 0);
     zetVasteWaardenKleuren(universeel);
 
     const bool hoofdletter = leesBool(config, Hoofdletter);

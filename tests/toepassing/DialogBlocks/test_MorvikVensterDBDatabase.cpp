@@ -834,7 +834,8 @@ TEST_F(DatabaseOpdrachtTest, OngedaanGemaakteVerzamelingLaatDeEersteZien)
     LogVanger log;
     GEEN_DIALOOG(opdracht(wxID_UNDO));
     EXPECT_EQ(log.aantal(wxLOG_Error), 0u) << log.alles();
-    EXPECT_EQ(s(app.geefVerzameling(0, wxEmptyString, false).label), "Parts");
+    // The choice's entry is gone: all collections together.
+    EXPECT_EQ(s(app.geefVerzameling(0, wxEmptyString, false).label), "All collections together");
     EXPECT_EQ(gridNamen(), (std::vector<std::string>{"BC547", "LM317", "NE555"}));
     EXPECT_EQ(venster->verzamelingProjektKeuze->FindString(wxS("Zzz")), wxNOT_FOUND);
 }
@@ -1123,7 +1124,8 @@ TEST_F(ReparatieVensterTest, HuidigeVerzamelingVerdwenen)
     LogVanger log;
     GEEN_DIALOOG(opdracht(MorvikVensterDB::ID_REPAREREN));
     EXPECT_EQ(log.aantal(wxLOG_Error), 0u) << log.alles();
-    EXPECT_EQ(s(app.geefVerzameling(0, wxEmptyString, false).label), "Parts");
+    // The choice's entry is gone: all collections together.
+    EXPECT_EQ(s(app.geefVerzameling(0, wxEmptyString, false).label), "All collections together");
     EXPECT_EQ(gridNamen(), (std::vector<std::string>{"BC547", "LM317", "NE555"}));
 }
 

@@ -129,9 +129,11 @@ namespace
         EXPECT_EQ(venster->geefGridBasis()->geefModus(), 0);
 
         wxChoice* keuze = venster->verzamelingProjektKeuze;
-        ASSERT_EQ(keuze->GetCount(), 3u);
-        EXPECT_EQ(s(keuze->GetString(0)), "My electronics parts");
-        EXPECT_EQ(s(keuze->GetString(2)), "A book collection");
+        // The entry for all collections, then the labels in ascending order.
+        ASSERT_EQ(keuze->GetCount(), 4u);
+        EXPECT_EQ(s(keuze->GetString(0)), "All collections together");
+        EXPECT_EQ(s(keuze->GetString(1)), "A book collection");
+        EXPECT_NE(keuze->FindString(wxS("My electronics parts"), true), wxNOT_FOUND);
         EXPECT_EQ(s(keuze->GetStringSelection()), "A book collection");
         EXPECT_GE(venster->verpakkingVeld->GetCount(), 1u);
         // The descriptor lists follow the shown collection's type: the books.
@@ -156,10 +158,16 @@ namespace
 
         EXPECT_TRUE(MorvikTest::bewaarSchermafdruk(venster, schermafdrukPad("demo_boeken")));
         const char* namen[] = {"demo_onderdelen", "demo_zaden"};
+        // The electronic parts first, then the third collection (the seeds).
+        wxString zaden;
+        for (unsigned int plek = 2; plek < keuze->GetCount(); ++plek)
+            if (keuze->GetString(plek) != wxS("My electronics parts"))
+                zaden = keuze->GetString(plek);
+        const wxString labels[] = {wxS("My electronics parts"), zaden};
         for (int i = 0; i < 2; ++i)
         {
-            keuze->SetSelection(i);
-            ASSERT_EQ(app.selecteerVerzameling(1, keuze->GetString(i)), 0);
+            ASSERT_TRUE(keuze->SetStringSelection(labels[i]));
+            ASSERT_EQ(app.selecteerVerzameling(1, labels[i]), 0);
             venster->wisselVerzameling(true);
             venster->verversGridMetMelding(true);
             MorvikTest::verwerkEvents(100);

@@ -494,6 +494,10 @@ TEST_F(FormulierTest, ToolTipsOokAlsZeUitStaan)
         ASSERT_NE(control, nullptr) << id;
         EXPECT_NE(control->GetToolTip(), nullptr) << id;
     }
+    // The tools' short helps follow the switch (cleared while it was off)
+    // and come back when it is on again.
+    EXPECT_TRUE(venster->invoerToolBar->FindById(10121)->GetShortHelp().empty());
+    venster->zetToolBarToolTips();
     EXPECT_FALSE(venster->invoerToolBar->FindById(10121)->GetShortHelp().empty());
     EXPECT_FALSE(venster->invoerToolBar->FindById(10121)->GetLongHelp().empty());
 }

@@ -213,6 +213,10 @@ namespace
         void kies(const char* label)
         {
             ASSERT_EQ(app.selecteerVerzameling(1, wxString::FromUTF8(label)), 0);
+            // The window shows the entry its choice names.
+            auto* keuze = dynamic_cast<wxChoice*>(venster->FindWindow(MorvikVensterDB::ID_VERZAMELINGPROJEKTKEUZE));
+            ASSERT_NE(keuze, nullptr);
+            ASSERT_TRUE(keuze->SetStringSelection(wxString::FromUTF8(label)));
             venster->wisselVerzameling(true);
             venster->zetKolomTypen();
             venster->verversGrid(true);
@@ -462,6 +466,7 @@ TEST_F(ZoekTest, InvoerModusUitDeQuery)
 
     // All collections: always 0.
     app.kiesAlleVerzamelingen();
+    dynamic_cast<wxChoice*>(venster->FindWindow(MorvikVensterDB::ID_VERZAMELINGPROJEKTKEUZE))->SetSelection(0);
     venster->wisselVerzameling(true);
     venster->voerQueryUit();
     EXPECT_EQ(venster->geefInvoerModus(), 0);
