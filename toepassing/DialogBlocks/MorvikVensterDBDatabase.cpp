@@ -457,8 +457,9 @@ int MorvikVensterDB::morvikStop(bool metVBSCommit)
     if (metVBSCommit && vbsKoppeling.soort && vbsKoppeling.soort() != 0 && vbsGebruikt && applikatie->isGewijzigd() &&
         !applikatie->isAlleenLezen() && vbsKoppeling.isAutoCommit && vbsKoppeling.isAutoCommit() && vbsKoppeling.commit)
     {
-        resultaat = vbsKoppeling.commit();
-        if (resultaat == 2)
+        // The database is stopped already: a failed commit is told, and
+        // the close that called us goes on with the file as it is.
+        if (vbsKoppeling.commit() == 2)
             DLOG_WAARSCHUWING("MorvikVensterDB::morvikStop")
             ("%s", _("Error at stopping : automatic version control commit failed."));
     }
