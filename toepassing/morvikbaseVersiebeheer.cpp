@@ -217,7 +217,7 @@ int MorvikApplikatie::updateDatabaseUitVBS(DesktopVBS& vbs, bool alleenLezen)
                                _("Commit or revert them before you update."));
                     return 2;
                 }
-                if (vbs.revert(bestand, true) != 0)
+                if (vbs.herstelStil(bestand) != 0)
                     return 2;
             }
             return vbs.update(bestand, false);

@@ -189,21 +189,7 @@ int DesktopVBS::wijzig(Wijziging wijziging, const wxFileName& bestand, bool stil
                                    : _("The Git commit request was executed with the following results:");
                 break;
             case Wijziging::revert:
-                if (svn)
-                {
-                    argumenten.Add(wxS("revert"));
-                    argumenten.Add(wxS("--"));
-                    argumenten.Add(padArgument(pad));
-                }
-                else
-                {
-                    // The file as the last commit has it, in the index and
-                    // in the working tree; no revert commit is made.
-                    for (const char* argument :
-                         {"--literal-pathspecs", "restore", "--source=HEAD", "--staged", "--worktree", "--"})
-                        argumenten.Add(wxString::FromUTF8(argument));
-                    argumenten.Add(bestand.GetFullName());
-                }
+                argumenten = revertArgumenten(bestand);
                 kopFout = svn ? _("The SVN revert request encountered the following errors:")
                               : _("The Git revert HEAD request encountered the following errors:");
                 kopResultaat = svn ? _("The SVN revert request was executed with the following results:")
@@ -269,6 +255,33 @@ int DesktopVBS::wijzig(Wijziging wijziging, const wxFileName& bestand, bool stil
     }
     zetStatus(_("File :") + wxS(" ") + pad, bestandVeld);
     return resultaat;
+}
+
+wxArrayString DesktopVBS::revertArgumenten(const wxFileName& bestand) const
+{
+    wxArrayString argumenten;
+    if (soort == SVN)
+    {
+        argumenten.Add(wxS("revert"));
+        argumenten.Add(wxS("--"));
+        argumenten.Add(padArgument(bestand.GetFullPath()));
+    }
+    else
+    {
+        // The file as the last commit has it, in the index and in the
+        // working tree; no revert commit is made.
+        for (const char* argument : {"--literal-pathspecs", "restore", "--source=HEAD", "--staged", "--worktree", "--"})
+            argumenten.Add(wxString::FromUTF8(argument));
+        argumenten.Add(bestand.GetFullName());
+    }
+    return argumenten;
+}
+
+int DesktopVBS::herstelStil(const wxFileName& bestand)
+{
+    if (soort != SVN && soort != GIT)
+        return 5;
+    return voerUitKommando(revertArgumenten(bestand), bestand.GetPath());
 }
 
 int DesktopVBS::custom(const wxFileName& bestand)

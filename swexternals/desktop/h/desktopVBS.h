@@ -104,6 +104,10 @@ public:
     int commit(const wxFileName& bestand, bool stil);
     int revert(const wxFileName& bestand, bool stil);
     int update(const wxFileName& bestand, bool stil);
+    // The working copy's base version back in place, nothing asked, shown
+    // or counted as the run's first change: for housekeeping of our own.
+    // 0 done, else the run's code (5 kind 0 or unknown).
+    int herstelStil(const wxFileName& bestand);
     // Asks for a subcommand and runs it in the file's folder.
     int custom(const wxFileName& bestand);
     int verzoekInfo(const wxFileName& bestand);
@@ -119,6 +123,7 @@ private:
         update
     };
     int wijzig(Wijziging soortWijziging, const wxFileName& bestand, bool stil, const char* herkomst);
+    wxArrayString revertArgumenten(const wxFileName& bestand) const;
     // The tool's path of the current kind.
     const wxString& geefGereedschap() const;
     // Arguments naming the file (or folder) for the tool of the kind.

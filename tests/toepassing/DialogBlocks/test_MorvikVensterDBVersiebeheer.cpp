@@ -111,6 +111,7 @@ namespace
             Projekt versterker(wxS("Amplifier"), wxS("Loud"), wxS("c1"), wxS("c2"), wxS("c3"), wxImage());
             ASSERT_EQ(app.voegToeProjekt(versterker, 1, 1), 0);
             ASSERT_EQ(app.selecteerVerzameling(1, wxS("Parts")), 0);
+            ASSERT_EQ(app.selecteerProjekt(1, wxS("Amplifier")), 0);
             app.commitTransaktie();
             ASSERT_EQ(app.stopDatabase(), 0);
         }
@@ -362,9 +363,11 @@ TEST_F(VersiebeheerVensterTest, GitRevertHoudtDeProjektView)
 
 TEST_F(VersiebeheerVensterTest, SvnRevertVanEenWalDatabase)
 {
-    inWerkKopie(DesktopVBS::SVN);
+    // A stand-in svn that notes whether a log lies beside the file.
+    const std::string wrapper = maakScript(
+        map, "svn", "echo \"$2 $(test -s proef.dbmk-wal && echo wal || echo geen)\" >> '" + map + "/log'\nexec /usr/bin/svn \"$@\"");
+    inWerkKopie(DesktopVBS::SVN, wx(wrapper));
     bouwEnStart();
-    GEEN_DIALOOG(opdracht(MorvikVensterDB::ID_WALKEUZE, 0));
     wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_WALKEUZE, 1), BeantwoordBericht(wxID_YES));
     ASSERT_EQ(app.geefJournaalModus(), 4);
     ASSERT_EQ(app.voegToe(item("TL072"), parts, 1), 0);
@@ -379,6 +382,8 @@ TEST_F(VersiebeheerVensterTest, SvnRevertVanEenWalDatabase)
     // The file went back to its committed journal, with no log left.
     EXPECT_NE(app.leesJournaalModus(), 4);
     EXPECT_FALSE(bestaat(bestand + "-wal"));
+    const std::string log = lees(map + "/log");
+    EXPECT_NE(log.find("revert geen\n"), std::string::npos) << log;
     EXPECT_EQ(venster->geefGridBasis()->geefModus(), 0);
     EXPECT_EQ(rijen(), 3);
 }
@@ -457,7 +462,9 @@ TEST_F(VersiebeheerVensterTest, SvnUpdateVanuitHetMenu)
     EXPECT_EQ(venster->geefGridBasis()->geefModus(), 0);
     EXPECT_EQ(rijen(), 3);
 
-    // A fourth item committed from another checkout.
+    // A fourth item committed from another checkout. Nothing changed
+    // here, so the update asks nothing.
+    app.wisGewijzigd();
     ASSERT_TRUE(svnKloon(map, "ander"));
     {
         wxSQLite3Database ander;
@@ -497,8 +504,9 @@ TEST_F(VersiebeheerVensterTest, EigenKommando)
     EXPECT_TRUE(viewToolsLos());
     EXPECT_TRUE(app.isOpen());
 
-    // A command that works starts the database again.
-    ASSERT_EQ(app.startDatabase(), 0);
+    // A command that works starts the database again, in the view it had.
+    GEEN_DIALOOG(ASSERT_EQ(venster->morvikStart(true, false, false), 0));
+    ASSERT_EQ(venster->geefGridBasis()->geefModus(), 0);
     log.wis();
     wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_VBSCUSTOM), BeantwoordKommando(wxID_OK, wxS("log -1 --format=%s")),
                   BeantwoordBericht(wxID_NO), BeantwoordBericht(wxID_YES));
