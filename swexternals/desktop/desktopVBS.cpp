@@ -143,6 +143,9 @@ int DesktopVBS::kiesBestand(const wxString& vraag, const wxString& startMap, con
     if (dialoog.ShowModal() != wxID_OK)
         return 1;
     gekozen = dialoog.GetPath();
+    // GTK may leave the path to the folder and the name.
+    if (gekozen.empty())
+        gekozen = wxFileName(dialoog.GetDirectory(), dialoog.GetFilename()).GetFullPath();
     return 0;
 }
 

@@ -7,8 +7,12 @@
 // small file helpers. The fixtures' own shell lines carry only paths the
 // test made itself.
 
+#include "guitest.h"
+
+#include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/string.h>
+#include <wx/testing.h>
 #include <wx/utils.h>
 
 #include <cstdio>
@@ -125,6 +129,33 @@ namespace VBSProef
     {
         return wxString::FromUTF8(tekst);
     }
+
+    // An open-file dialog answered with a file; notes the folder it began
+    // in. GTK's chooser takes the file once it has read its folder.
+    class KiesGereedschap : public wxExpectModalBase<wxFileDialog>
+    {
+    public:
+        KiesGereedschap(const wxString& pad, int antwoord = wxID_OK, wxString* startMap = nullptr)
+            : pad(pad), antwoord(antwoord), startMap(startMap)
+        {
+        }
+
+    protected:
+        int OnInvoked(wxFileDialog* dialoog) const override
+        {
+            if (startMap)
+                *startMap = dialoog->GetDirectory();
+            dialoog->SetPath(pad);
+            for (int i = 0; i < 100 && !pad.empty() && dialoog->GetPath() != pad; ++i)
+                MorvikTest::verwerkEvents(20);
+            return antwoord;
+        }
+
+    private:
+        wxString pad;
+        int antwoord;
+        wxString* startMap;
+    };
 }
 
 #endif

@@ -200,7 +200,8 @@ int MorvikVensterDB::morvikStart(bool startDB, bool biedVerzamelingAan, bool met
 int MorvikVensterDB::controleerVBSBijStart()
 {
     const DBOverzicht overzicht = applikatie->leesDBOverzicht();
-    if (overzicht.versieBeheerSoort == 0 || !vbsKoppeling.isActueel || vbsKoppeling.isActueel() != 0)
+    // A kind we do not know (-1) is none.
+    if (overzicht.versieBeheerSoort <= 0 || !vbsKoppeling.isActueel || vbsKoppeling.isActueel() != 0)
         return 0;
 
     // A newer version waits in the repository.

@@ -7,6 +7,7 @@
 #include "desktopVBS.h"
 
 #include "logvanger.h"
+#include "guitest.h"
 #include "testomgeving.h"
 #include "vbsProef.h"
 #include "wx/wxSQLite3/dbDialoogHaak.h"
@@ -60,30 +61,6 @@ namespace
         wxString* aangeboden;
     };
 
-    // A file dialog that notes the folder it starts in and answers.
-    class KiesBestandInMap : public wxExpectModalBase<wxFileDialog>
-    {
-    public:
-        KiesBestandInMap(const wxString& pad, int antwoord, wxString* startMap)
-            : pad(pad), antwoord(antwoord), startMap(startMap)
-        {
-        }
-
-    protected:
-        int OnInvoked(wxFileDialog* dialoog) const override
-        {
-            if (startMap)
-                *startMap = dialoog->GetDirectory();
-            dialoog->SetPath(pad);
-            return antwoord;
-        }
-
-    private:
-        wxString pad;
-        int antwoord;
-        wxString* startMap;
-    };
-
     class VBSTest : public ::testing::Test
     {
     protected:
@@ -113,6 +90,7 @@ namespace
                           soort == 1 && !gereedschap.empty() ? gereedschap : wxString(wxS("/usr/bin/svn")));
             config->Write(wxS("/Configuratie/VBS/VBS_GitPad"),
                           soort == 2 && !gereedschap.empty() ? gereedschap : wxString(wxS("/usr/bin/git")));
+            config->Write(wxS("/Configuratie/VBS/VBS_customcommando"), wxEmptyString);
             vbs = std::make_unique<DesktopVBS>(venster, config.get(), balk, 0, 1);
             return *vbs;
         }
@@ -180,7 +158,7 @@ TEST_F(VBSTest, SelekteerGereedschap)
     wxString start;
 
     // The git on the search path: chosen, and the dialog began in its folder.
-    wxTEST_DIALOG(EXPECT_EQ(v.selekteer(2), 0), KiesBestandInMap(wxS("/usr/bin/git"), wxID_OK, &start));
+    wxTEST_DIALOG(EXPECT_EQ(v.selekteer(2), 0), KiesGereedschap(wxS("/usr/bin/git"), wxID_OK, &start));
     EXPECT_EQ(v.geefSoort(), 2);
     EXPECT_EQ(s(v.geefGitPad()), "/usr/bin/git");
     EXPECT_EQ(s(start), "/usr/bin");
@@ -191,7 +169,7 @@ TEST_F(VBSTest, SelekteerGereedschap)
     {
         SCOPED_TRACE(pad);
         log.wis();
-        wxTEST_DIALOG(EXPECT_EQ(v.selekteer(2), 2), KiesBestand(wx(pad)));
+        wxTEST_DIALOG(EXPECT_EQ(v.selekteer(2), 2), KiesGereedschap(wx(pad)));
         EXPECT_EQ(v.geefSoort(), 2);
         EXPECT_EQ(s(v.geefGitPad()), "/usr/bin/git");
         EXPECT_TRUE(log.bevat(wxS("No valid Git version binary found or selected.")));
@@ -200,21 +178,21 @@ TEST_F(VBSTest, SelekteerGereedschap)
     // Cancelling the svn dialog while Git was chosen: no version control,
     // the git path kept.
     log.wis();
-    wxTEST_DIALOG(EXPECT_EQ(v.selekteer(1), 1), KiesBestand(wxEmptyString, wxID_CANCEL));
+    wxTEST_DIALOG(EXPECT_EQ(v.selekteer(1), 1), KiesGereedschap(wxEmptyString, wxID_CANCEL, nullptr));
     EXPECT_EQ(v.geefSoort(), 0);
     EXPECT_EQ(s(v.geefGitPad()), "/usr/bin/git");
     EXPECT_TRUE(log.bevat(wxS("Version Control setup was cancelled.")));
 
     // svn found, svnversion cancelled: 5 and no message.
     log.wis();
-    wxTEST_DIALOG(EXPECT_EQ(v.selekteer(1), 5), KiesBestand(wx(bin + "/svn")), KiesBestand(wxEmptyString, wxID_CANCEL));
+    wxTEST_DIALOG(EXPECT_EQ(v.selekteer(1), 5), KiesGereedschap(wx(bin + "/svn"), wxID_OK, nullptr), KiesGereedschap(wxEmptyString, wxID_CANCEL, nullptr));
     EXPECT_EQ(v.geefSoort(), 1);
     EXPECT_EQ(s(v.geefSVNPad()), bin + "/svn");
     EXPECT_TRUE(log.regels().empty()) << log.alles();
 
     // Both found; the second dialog starts beside the svn just chosen.
-    wxTEST_DIALOG(EXPECT_EQ(v.selekteer(1), 0), KiesBestandInMap(wx(bin + "/svn"), wxID_OK, nullptr),
-                  KiesBestandInMap(wx(bin + "/svnversion"), wxID_OK, &start));
+    wxTEST_DIALOG(EXPECT_EQ(v.selekteer(1), 0), KiesGereedschap(wx(bin + "/svn"), wxID_OK, nullptr),
+                  KiesGereedschap(wx(bin + "/svnversion"), wxID_OK, &start));
     EXPECT_EQ(s(start), bin);
     EXPECT_EQ(s(v.geefSVNVersiePad()), bin + "/svnversion");
 

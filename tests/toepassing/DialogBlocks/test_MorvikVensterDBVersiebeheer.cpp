@@ -278,14 +278,14 @@ TEST_F(VersiebeheerVensterTest, KeuzeEnSchakelaarsBijDeStartEnHunRegels)
         EXPECT_FALSE(ingeschakeld(id)) << id;
 
     // Git again, located; then cancelled: the radio follows the kind.
-    wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_VBSGIT), KiesBestand(wxS("/usr/bin/git")));
+    wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_VBSGIT), KiesGereedschap(wxS("/usr/bin/git")));
     EXPECT_TRUE(aangevinkt(MorvikVensterDB::ID_VBSGIT));
     EXPECT_EQ(venster->geefActieveVBS(), 2);
-    wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_VBSSVN), KiesBestand(wxEmptyString, wxID_CANCEL));
+    wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_VBSSVN), KiesGereedschap(wxEmptyString, wxID_CANCEL));
     EXPECT_TRUE(aangevinkt(MorvikVensterDB::ID_VBSGEEN));
 
     // A memory database: nothing of version control.
-    wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_VBSGIT), KiesBestand(wxS("/usr/bin/git")));
+    wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_VBSGIT), KiesGereedschap(wxS("/usr/bin/git")));
     GEEN_DIALOOG(opdracht(wxID_CLOSE));
     ASSERT_EQ(app.openGeheugenDB(wxEmptyString), 0);
     GEEN_DIALOOG(ASSERT_EQ(venster->morvikStart(true, false, false), 0));
@@ -307,7 +307,7 @@ TEST_F(VersiebeheerVensterTest, VastgelegdeSoortWordtZonderVraagGebruikt)
     EXPECT_EQ(venster->geefActieveVBS(), 1);
 
     // Configured for Git, recorded SVN: asked, and No leaves it off.
-    wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_VBSGIT), KiesBestand(wxS("/usr/bin/git")));
+    wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_VBSGIT), KiesGereedschap(wxS("/usr/bin/git")));
     wxString vraag;
     wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_VBSGEBRUIKEN, 1), BeantwoordBericht(wxID_NO, &vraag));
     EXPECT_EQ(s(vraag), "Morvik is configured for using this VCS: Git but this database is controlled by "
