@@ -282,8 +282,15 @@ TEST_F(VBSTest, UitgangsKodeBeslistEnTijdslimietEnRegelGrens)
     EXPECT_TRUE(traag.geefFoutRegels().Last().Contains(wxS("did not end within")));
     const std::string kind = lees(map + "/kind");
     ASSERT_FALSE(kind.empty());
-    // The killed child is a zombie of init at most, never running on.
-    const std::string stat = lees("/proc/" + kind.substr(0, kind.find('\n')) + "/stat");
+    // The killed child is a zombie of init at most, never running on
+    // (once the signal has reached it).
+    const std::string proc = "/proc/" + kind.substr(0, kind.find('\n')) + "/stat";
+    std::string stat = lees(proc);
+    for (int i = 0; i < 100 && !stat.empty() && stat.find(") Z") == std::string::npos; ++i)
+    {
+        MorvikTest::verwerkEvents(20);
+        stat = lees(proc);
+    }
     EXPECT_TRUE(stat.empty() || stat.find(") Z") != std::string::npos) << stat;
 
     // A tool that is not there.
