@@ -438,7 +438,9 @@ TEST_F(VersiebeheerVensterTest, CommitVanuitHetMenu)
     EXPECT_EQ(leesGetal(kopie, wxS("select count(*) from ") + parts.naam), 4);
     EXPECT_EQ(leesGetal(kopie, wxS("pragma user_version")), 0);
     // Working on after the commit.
-    EXPECT_EQ(rijen(), 4);
+    EXPECT_TRUE(app.isOpen());
+    EXPECT_EQ(venster->geefGridBasis()->geefModus(), 0);
+    EXPECT_EQ(getal(wxS("select count(*) from ") + parts.naam), 4);
 }
 
 // ---------------------------------------------------------------- update
@@ -547,12 +549,12 @@ TEST_F(VersiebeheerVensterTest, StartMetLokaleWijzigingenMaaktEenKopieEnHerstelt
     ASSERT_TRUE(kloon(map, "ander"));
     schrijf(map + "/ander/notitie.txt", "elders");
     ASSERT_EQ(sh(map + "/ander", "git add notitie.txt && git commit -q -m ander && git push -q origin main"), 0);
-    // A local change that was never committed.
+    // A local change that was never committed (closed without a stop, so
+    // the day's row still records Git).
     ASSERT_EQ(app.openDBBestand(wxFileName(pad), false, wxEmptyString), 0);
     ASSERT_EQ(app.startDatabase(), 0);
     ASSERT_EQ(app.voegToe(item("TL072"), parts, 1), 0);
     app.commitTransaktie();
-    app.stopDatabase();
     app.sluit();
 
     ASSERT_EQ(app.openDBBestand(wxFileName(pad), false, wxEmptyString), 0);
