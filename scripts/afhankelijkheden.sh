@@ -17,6 +17,7 @@ morvik_testpakketten=(
   xvfb xauth locales-all xdotool imagemagick
   zbar-tools
   curl python3-websockets python3-pyftpdlib libxml2-utils clang libclang-rt-14-dev
+  git subversion
 )
 
 morvik_installeer() {

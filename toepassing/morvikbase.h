@@ -32,7 +32,9 @@
 #include <deque>
 #include <vector>
 
+class DesktopVBS;
 class MorvikVensterDB;
+class wxFileHistory;
 class wxHelpControllerHelpProvider;
 class wxHtmlHelpController;
 class wxLogStderr;
@@ -91,6 +93,38 @@ public:
     // the daily overview at the start. Without a window: kind 0, no check.
     void zetVBSKoppeling(std::function<int32_t()> actieveVBS, std::function<void(int32_t)> controleerInstelling);
     int32_t geefActieveVBS();
+
+    // ---- Version control of the database file (morvikbaseVersiebeheer.cpp).
+    // commit: 1 unchanged (without forceer), a memory database, no version
+    // control or save-point mode; 2 failure, nothing committed (also outside
+    // a working copy); else the tool's result, 0 clears the changed mark.
+    int commitDatabaseNaarVBS(DesktopVBS& vbs, bool forceer);
+    // update and revert close the file, run the tool on it and open it
+    // again in the given access mode (not started). 0 done; 1 a memory
+    // database or none open; 2 failure (the file is open again unless the
+    // reopen failed, whose result is given then); 5 declined. The update
+    // gives the up-to-date check's non-zero answer (1 up to date) as is.
+    int updateDatabaseUitVBS(DesktopVBS& vbs, bool alleenLezen);
+    int herstelDatabaseUitVBS(DesktopVBS& vbs, bool alleenLezen);
+    // 2 no file, 1 no working copy, else the tool check's answer (1
+    // unchanged or up to date, 0 not).
+    int isDatabaseOngewijzigdInVBS(DesktopVBS& vbs);
+    int isDatabaseActueelInVBS(DesktopVBS& vbs);
+    // Drops entries that name no readable and writable file (the open
+    // database's own entry stays); true when one went.
+    bool controleerGeschiedenisBestanden(wxFileHistory& geschiedenis);
+    // True when a write-ahead log with pages or a journal still to be
+    // played back lies beside the file.
+    static bool heeftAchtergelatenLog(const wxFileName& bestand);
+    // True when the file differs from the working copy's base only in what
+    // every open writes (the open stamp, the change counter).
+    bool isAlleenBoekhoudingGewijzigd(DesktopVBS& vbs, const wxFileName& bestand);
+    // Every page of the write-ahead log into the file; 0, or 2 reported.
+    int schrijfLogInBestand();
+    // The tool's work on the closed file, which is opened again after: the
+    // reopen's result. werkResultaat is -1 when the work was refused
+    // because a log or journal was left beside the file (reported).
+    int werkOpGeslotenBestand(bool alleenLezen, const std::function<int()>& werk, int& werkResultaat);
 
     // ---- The user's save-point mode (morvikbaseSafePoint.cpp). aan 1
     // opens the save point and remembers the current selection; any other
@@ -615,6 +649,7 @@ private:
 
     // Logged when the start had to change the schema of the file.
     static void meldInterneWijziging();
+
     // Runs werk inside a save point of its own: all of it stays or none.
     // werk answers 0 to keep its changes.
     int binnenSavepoint(const wxString& naam, const std::function<int()>& werk);

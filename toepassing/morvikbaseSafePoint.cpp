@@ -37,7 +37,9 @@ int MorvikApplikatie::schakelSafePoint(int32_t aan)
     if (resultaat != 2)
     {
         resultaat = zetSavepoint(1, wxEmptyString);
-        DLOG_BERICHT("MorvikApplikatie::schakelSafePoint")("%s", _("Save point mode was disabled on:") + tijdTekst());
+        // Said only when the ordinary transactions are really back.
+        if (resultaat == 0)
+            DLOG_BERICHT("MorvikApplikatie::schakelSafePoint")("%s", _("Save point mode was disabled on:") + tijdTekst());
     }
     return resultaat;
 }

@@ -38,6 +38,7 @@
 //   MorvikVensterDBDemo.cpp         the demonstration-database command
 //   MorvikVensterDBImport.cpp       the import commands
 //   MorvikVensterDBUpdates.cpp      the update check, context help, about box
+//   MorvikVensterDBVersiebeheer.cpp version control of the database file
 
 #include "begrensdeWaarde.h"
 #include "lopendGemiddelde.h"
@@ -441,6 +442,59 @@ public:
     bool isDatabaseGestart() const { return databaseGestart; }
     bool geefInstellingenNietOpslaan() const { return instellingenNietOpslaan; }
     void zetInstellingenNietOpslaan(bool waarde) { instellingenNietOpslaan = waarde; }
+
+    // ==== Version control of the database file (MorvikVensterDBVersiebeheer.cpp):
+    // the window's DesktopVBS, the menu "Version control" and the set-up items.
+    enum
+    {
+        ID_VBSGEEN = 10123,
+        ID_VBSSVN = 10124,
+        ID_VBSGIT = 10125,
+        ID_VBSSTATUS = 10218,
+        ID_VBSINFO = 10219,
+        ID_VBSLIJST = 10220,
+        ID_VBSUPDATE = 10221,
+        ID_VBSCOMMIT = 10222,
+        ID_VBSHERSTEL = 10223,
+        ID_VBSCUSTOM = 10224,
+        ID_VBSSTIL = 10225,
+        ID_VBSAUTOUPDATE = 10226,
+        ID_VBSAUTOCOMMIT = 10227
+    };
+    void vbsKeuzeHandler(wxCommandEvent& event);
+    void OnVBSGebruikIDClick(wxCommandEvent& event);
+    void OnVBSGebruikUpdate(wxUpdateUIEvent& event);
+    void vbsUIHandler(wxUpdateUIEvent& event);
+    void OnVBSRevertUpdate(wxUpdateUIEvent& event);
+    void OnVBSSchakelaarUpdate(wxUpdateUIEvent& event);
+    void vbsStatusHandler(wxCommandEvent& event);
+    void OnVBSInfoIDClick(wxCommandEvent& event);
+    void OnVBSListIDClick(wxCommandEvent& event);
+    void vbsUpdateHandler(wxCommandEvent& event);
+    void vbsCommitHandler(wxCommandEvent& event);
+    void OnVBSRevertIDClick(wxCommandEvent& event);
+    void vbsCustomHandler(wxCommandEvent& event);
+    void OnVBSStilIDClick(wxCommandEvent& event);
+    void OnVBSAutoUpdateIDClick(wxCommandEvent& event);
+    void OnVBSAutoCommitIDClick(wxCommandEvent& event);
+    // Employs the kind for the open database (0: none) and labels 10217.
+    void controleerVBSInstelling(int32_t soort);
+    DesktopVBS* geefVBS() const { return vbs; }
+
+protected:
+    // Made by the constructor, gone with the destructor (after the last stop).
+    void maakVersiebeheer();
+    void ruimVersiebeheerOp();
+    void zetVBSKeuze();
+    bool isVBSGebruikt() const;
+    void laatViewToolsLos();
+    // Before and after the tool works on the closed file.
+    void stopVoorVBS(int32_t& modus, bool& alleenLezen);
+    bool startNaVBS(int32_t modus, bool metVBSControle);
+    void toonGeslotenToestand();
+
+public:
+    // ==== end of version control
 
     // ==== Demonstration database (MorvikVensterDBDemo.cpp): command 10099
     // and the window's demo builder, made at its first use.

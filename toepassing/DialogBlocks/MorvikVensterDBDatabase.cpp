@@ -201,7 +201,8 @@ int MorvikVensterDB::morvikStart(bool startDB, bool biedVerzamelingAan, bool met
 int MorvikVensterDB::controleerVBSBijStart()
 {
     const DBOverzicht overzicht = applikatie->leesDBOverzicht();
-    if (overzicht.versieBeheerSoort == 0 || !vbsKoppeling.isActueel || vbsKoppeling.isActueel() != 0)
+    // A kind we do not know (-1) is none.
+    if (overzicht.versieBeheerSoort <= 0 || !vbsKoppeling.isActueel || vbsKoppeling.isActueel() != 0)
         return 0;
 
     // A newer version waits in the repository.
@@ -467,8 +468,9 @@ int MorvikVensterDB::morvikStop(bool metVBSCommit)
     if (metVBSCommit && vbsKoppeling.soort && vbsKoppeling.soort() != 0 && vbsGebruikt && applikatie->isGewijzigd() &&
         !applikatie->isAlleenLezen() && vbsKoppeling.isAutoCommit && vbsKoppeling.isAutoCommit() && vbsKoppeling.commit)
     {
-        resultaat = vbsKoppeling.commit();
-        if (resultaat == 2)
+        // The database is stopped already: a failed commit is told, and
+        // the close that called us goes on with the file as it is.
+        if (vbsKoppeling.commit() == 2)
             DLOG_WAARSCHUWING("MorvikVensterDB::morvikStop")
             ("%s", _("Error at stopping : automatic version control commit failed."));
     }

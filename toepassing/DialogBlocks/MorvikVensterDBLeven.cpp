@@ -140,9 +140,7 @@ MorvikVensterDB::MorvikVensterDB(wxWindow* parent, wxWindowID id, const wxString
     // The application's start-up and its dialogs find the window from here.
     hoofdVenster = this;
     applikatie->zetHoofdVenster(this, true);
-    // The check of the kind recorded in the file comes with the
-    // version-control object.
-    applikatie->zetVBSKoppeling([this] { return geefActieveVBS(); }, {});
+    maakVersiebeheer();
 }
 
 MorvikVensterDB::~MorvikVensterDB()
@@ -207,6 +205,7 @@ MorvikVensterDB::~MorvikVensterDB()
         delete gridBasis;
     gridBasis = nullptr;
 
+    ruimVersiebeheerOp();
     applikatie->zetVBSKoppeling({}, {});
     if (hoofdVenster == this)
         hoofdVenster = nullptr;

@@ -1,0 +1,603 @@
+// The main window's version control driven as a user does, on real git and
+// svn working copies: the set-up items and what they enable, employing
+// version control for the file, revert, commit, update and the custom
+// command, and the start's and the stop's own use of version control.
+
+#include "MorvikStatusBar.h"
+#include "MorvikVensterDB.h"
+#include "../morvikTestApplikatie.h"
+#include "desktopVBS.h"
+#include "morvikgrid.h"
+#include "zembrelWxConfig.h"
+
+#include "../../swexternals/desktop/wx/wxSQLite3/dbDialoogHaak.h"
+#include "guitest.h"
+#include "logvanger.h"
+#include "testomgeving.h"
+#include "vbsProef.h"
+
+#include <gtest/gtest.h>
+#include <wx/menu.h>
+#include <wx/textdlg.h>
+#include <wx/toolbar.h>
+#include <wx/wxsqlite3.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+using namespace VBSProef;
+
+namespace
+{
+    std::string s(const wxString& t)
+    {
+        return std::string(t.utf8_str());
+    }
+
+    class ProefVenster : public MorvikVensterDB
+    {
+    public:
+        using MorvikVensterDB::MorvikVensterDB;
+        using MorvikVensterDB::bestandGeschiedenis;
+    };
+
+    wxString schermafdrukPad(const char* naam)
+    {
+        static const std::string map = [] {
+            const char* gekozen = std::getenv("MORVIK_SCHERMAFDRUKKEN");
+            return gekozen && *gekozen ? std::string(gekozen) : MorvikTest::nieuweMap("schermafdrukken");
+        }();
+        return wxString::FromUTF8(map) + wxS("/") + wxString::FromUTF8(naam) + wxS(".png");
+    }
+
+    // The custom command's dialog: answered with a text, and looked at.
+    class BeantwoordKommando : public wxExpectModalBase<wxTextEntryDialog>
+    {
+    public:
+        BeantwoordKommando(int antwoord, const wxString& tekst, const char* schermafdruk = nullptr)
+            : antwoord(antwoord), tekst(tekst), schermafdruk(schermafdruk)
+        {
+        }
+
+    protected:
+        int OnInvoked(wxTextEntryDialog* dialoog) const override
+        {
+            if (schermafdruk)
+            {
+                dialoog->Show();
+                MorvikTest::verwerkEvents(200);
+                MorvikTest::bewaarSchermafdruk(dialoog, schermafdrukPad(schermafdruk));
+                dialoog->Hide();
+            }
+            if (antwoord == wxID_OK)
+                dialoog->SetValue(tekst);
+            return antwoord;
+        }
+
+    private:
+        int antwoord;
+        wxString tekst;
+        const char* schermafdruk;
+    };
+
+    int leesGetal(const std::string& pad, const wxString& sql)
+    {
+        wxSQLite3Database db;
+        db.Open(wx(pad), wxEmptyString, WXSQLITE_OPEN_READONLY);
+        const int waarde = db.ExecuteScalar(sql);
+        db.Close();
+        return waarde;
+    }
+
+    // Collection "Parts" with three items and project "Amplifier", the file
+    // recording the kind of version control it is under.
+    class VersiebeheerVensterTest : public MorvikDBTest
+    {
+    protected:
+        void SetUp() override
+        {
+            MorvikDBTest::SetUp();
+            zetGitOmgeving();
+            map = MorvikTest::nieuweMap("vbsvenster");
+            app.geefConfig()->DeleteGroup(wxS("/Configuratie/VBS"));
+            app.maakKomponentKolommen();
+            app.maakProjektKolommen();
+            ASSERT_EQ(app.startDatabase(), 0);
+            parts = Verzameling(wxS("Parts"), wxS("Drawers"), wxS("Electronic parts"), wxS("EUR"), wxImage());
+            ASSERT_EQ(app.voegToeVerzameling(parts, 1), 0);
+            for (const char* naam : {"NE555", "LM317", "BC547"})
+                ASSERT_EQ(app.voegToe(item(naam), parts, 1), 0);
+            Projekt versterker(wxS("Amplifier"), wxS("Loud"), wxS("c1"), wxS("c2"), wxS("c3"), wxImage());
+            ASSERT_EQ(app.voegToeProjekt(versterker, 1, 1), 0);
+            ASSERT_EQ(app.selecteerVerzameling(1, wxS("Parts")), 0);
+            ASSERT_EQ(app.selecteerProjekt(1, wxS("Amplifier")), 0);
+            app.commitTransaktie();
+            ASSERT_EQ(app.stopDatabase(), 0);
+        }
+
+        void TearDown() override
+        {
+            if (venster)
+            {
+                while (venster->bestandGeschiedenis.GetCount() > 0)
+                    venster->bestandGeschiedenis.RemoveFileFromHistory(0);
+                venster->Destroy();
+                MorvikTest::verwerkEvents(50);
+                venster = nullptr;
+            }
+            // The window's object wrote its settings back when it went.
+            app.geefConfig()->DeleteGroup(wxS("/Configuratie/VBS"));
+            MorvikDBTest::TearDown();
+        }
+
+        Komponent item(const char* naam)
+        {
+            const wxDateTime dag(3, wxDateTime::Mar, 2024);
+            return Komponent(parts.naam, wxString::FromUTF8(naam), wxS("DIP8"), wxS("Maker A"), wxS("part"),
+                             wxS("https://example.org"), wxEmptyString, wxS("Drawer 1"), 4, 0.5f, wxEmptyString, dag,
+                             dag);
+        }
+
+        // The file, recording the kind, committed in a working copy of that
+        // kind; the window's configuration names the tool.
+        void inWerkKopie(int soort, const wxString& svnGereedschap = wxS("/usr/bin/svn"))
+        {
+            ASSERT_EQ(app.execute(wxString(wxS("update databaseOverzicht set versieBeheer='true', versieBeheerSoort=")) +
+                                  (soort == DesktopVBS::GIT ? wxS("'Git'") : wxS("'SVN'"))),
+                      0);
+            app.sluit();
+            const std::string inhoud = lees(s(pad));
+            ASSERT_TRUE(soort == DesktopVBS::GIT ? maakGit(map, "proef.dbmk", inhoud)
+                                                 : maakSvn(map, "proef.dbmk", inhoud));
+            bestand = map + "/werk/proef.dbmk";
+            pad = wx(bestand);
+            configureer(soort, svnGereedschap);
+        }
+
+        void configureer(int soort, const wxString& svnGereedschap = wxS("/usr/bin/svn"))
+        {
+            ZembrelWxConfig* config = app.geefConfig();
+            config->Write(wxS("/Configuratie/VBS/VBSSoort"), static_cast<long>(soort));
+            config->Write(wxS("/Configuratie/VBS/VBS_SVNPad"), svnGereedschap);
+            config->Write(wxS("/Configuratie/VBS/VBS_GitPad"), wxS("/usr/bin/git"));
+            config->Write(wxS("/Configuratie/VBS/VBS_StilleUpdateCommit"), true);
+        }
+
+        void bouwVenster()
+        {
+            venster = new ProefVenster(nullptr, MorvikVensterDB::ID_MORVIKVENSTERDB, wxS("Morvik"), wxDefaultPosition,
+                                       wxSize(1024, 768));
+            venster->Show();
+            MorvikTest::verwerkEvents(100);
+        }
+
+        // The window with the file open and started, without the start's
+        // comparison with the repository.
+        void bouwEnStart()
+        {
+            if (!app.isOpen())
+            {
+                ASSERT_EQ(app.openDBBestand(wxFileName(pad), false, wxEmptyString), 0);
+            }
+            bouwVenster();
+            GEEN_DIALOOG(ASSERT_EQ(venster->morvikStart(true, false, false), 0));
+        }
+
+        void opdracht(int id, int vinkje = -1)
+        {
+            wxCommandEvent keuze(wxEVT_MENU, id);
+            keuze.SetEventObject(venster);
+            if (vinkje >= 0)
+                keuze.SetInt(vinkje);
+            venster->ProcessWindowEvent(keuze);
+        }
+
+        bool ingeschakeld(int id)
+        {
+            wxUpdateUIEvent vraag(id);
+            vraag.SetEventObject(venster->GetMenuBar()->GetMenu(0));
+            venster->ProcessWindowEvent(vraag);
+            return !vraag.GetSetEnabled() || vraag.GetEnabled();
+        }
+
+        bool aangevinkt(int id) { return venster->GetMenuBar()->IsChecked(id); }
+        std::string veld(int nummer) { return s(venster->geefStatusBar()->GetStatusText(nummer)); }
+        int rijen() { return venster->geefGrid()->IsShown() ? venster->geefGrid()->GetNumberRows() : -1; }
+        int aantalInBestand() { return leesGetal(bestand, wxS("select count(*) from ") + parts.naam); }
+        std::string git(const std::string& regel) { return uitvoer(map + "/werk", "git " + regel); }
+
+        // The view tools are released when neither is pressed.
+        bool viewToolsLos()
+        {
+            wxToolBar* balk = venster->geefHoofdToolBar();
+            return !balk->GetToolState(10229) && !balk->GetToolState(10230);
+        }
+
+        Verzameling parts;
+        ProefVenster* venster = nullptr;
+        std::string map;
+        std::string bestand;
+    };
+}
+
+// ---------------------------------------------------------------- set-up and enabling
+
+TEST_F(VersiebeheerVensterTest, KeuzeEnSchakelaarsBijDeStartEnHunRegels)
+{
+    app.sluit();
+    ZembrelWxConfig* config = app.geefConfig();
+    configureer(DesktopVBS::GIT);
+    for (const char* sleutel : {"VBS_StilleUpdateCommit", "VBS_AutoUpdate", "VBS_AutoCommit"})
+        config->Write(wxS("/Configuratie/VBS/") + wxString::FromUTF8(sleutel), true);
+    bouwEnStart();
+    EXPECT_TRUE(aangevinkt(MorvikVensterDB::ID_VBSGIT));
+    for (int id : {10225, 10226, 10227})
+        EXPECT_TRUE(aangevinkt(id)) << id;
+
+    // What each state enables: 10217, the commands 10218-10224, the
+    // switches 10225-10227, and the active kind.
+    struct Geval
+    {
+        const char* naam;
+        int gebruik; // 10217 checked
+        bool eigen;
+        bool opdrachten;
+        bool schakelaars;
+        int actief;
+    };
+    const Geval gevallen[] = {
+        {"Git, not employed", 0, true, false, false, 0},
+        {"Git, employed", 1, true, true, true, 2},
+    };
+    for (const Geval& geval : gevallen)
+    {
+        SCOPED_TRACE(geval.naam);
+        GEEN_DIALOOG(opdracht(MorvikVensterDB::ID_VBSGEBRUIKEN, geval.gebruik));
+        EXPECT_EQ(aangevinkt(MorvikVensterDB::ID_VBSGEBRUIKEN), geval.gebruik == 1);
+        EXPECT_EQ(ingeschakeld(MorvikVensterDB::ID_VBSGEBRUIKEN), geval.eigen);
+        for (int id = 10218; id <= 10224; ++id)
+            EXPECT_EQ(ingeschakeld(id), geval.opdrachten) << id;
+        for (int id = 10225; id <= 10227; ++id)
+            EXPECT_EQ(ingeschakeld(id), geval.schakelaars) << id;
+        EXPECT_EQ(venster->geefActieveVBS(), geval.actief);
+    }
+    // A database that records none: employing it asks nothing.
+    EXPECT_EQ(s(venster->GetMenuBar()->FindItem(MorvikVensterDB::ID_VBSGEBRUIKEN)->GetItemLabelText()),
+              "Git is used for this database");
+
+    // "No version control": the switches' marks go, their values stay.
+    GEEN_DIALOOG(opdracht(MorvikVensterDB::ID_VBSGEEN));
+    EXPECT_TRUE(aangevinkt(MorvikVensterDB::ID_VBSGEEN));
+    for (int id : {10225, 10226, 10227})
+        EXPECT_FALSE(aangevinkt(id)) << id;
+    EXPECT_EQ(venster->geefVBS()->isAutoCommit(), 1u);
+    EXPECT_EQ(venster->geefActieveVBS(), 0);
+    EXPECT_FALSE(ingeschakeld(MorvikVensterDB::ID_VBSGEBRUIKEN));
+    for (int id = 10218; id <= 10227; ++id)
+        EXPECT_FALSE(ingeschakeld(id)) << id;
+
+    // Git again, located; then cancelled: the radio follows the kind.
+    wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_VBSGIT), KiesGereedschap(wxS("/usr/bin/git")));
+    EXPECT_TRUE(aangevinkt(MorvikVensterDB::ID_VBSGIT));
+    EXPECT_EQ(venster->geefActieveVBS(), 2);
+    wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_VBSSVN), KiesGereedschap(wxEmptyString, wxID_CANCEL));
+    EXPECT_TRUE(aangevinkt(MorvikVensterDB::ID_VBSGEEN));
+
+    // A memory database: nothing of version control.
+    wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_VBSGIT), KiesGereedschap(wxS("/usr/bin/git")));
+    GEEN_DIALOOG(opdracht(wxID_CLOSE));
+    ASSERT_EQ(app.openGeheugenDB(wxEmptyString), 0);
+    GEEN_DIALOOG(ASSERT_EQ(venster->morvikStart(true, false, false), 0));
+    venster->GetMenuBar()->Check(MorvikVensterDB::ID_VBSGEBRUIKEN, true);
+    EXPECT_FALSE(ingeschakeld(MorvikVensterDB::ID_VBSGEBRUIKEN));
+    for (int id = 10218; id <= 10224; ++id)
+        EXPECT_FALSE(ingeschakeld(id)) << id;
+    wxTEST_DIALOG(opdracht(wxID_CLOSE), BeantwoordBericht(wxID_NO));
+}
+
+TEST_F(VersiebeheerVensterTest, VastgelegdeSoortWordtZonderVraagGebruikt)
+{
+    inWerkKopie(DesktopVBS::SVN);
+    bouwEnStart();
+    EXPECT_TRUE(aangevinkt(MorvikVensterDB::ID_VBSSVN));
+    EXPECT_TRUE(aangevinkt(MorvikVensterDB::ID_VBSGEBRUIKEN));
+    EXPECT_EQ(s(venster->GetMenuBar()->FindItem(MorvikVensterDB::ID_VBSGEBRUIKEN)->GetItemLabelText()),
+              "Subversion is used for this database");
+    EXPECT_EQ(venster->geefActieveVBS(), 1);
+
+    // Configured for Git, recorded SVN: asked, and No leaves it off.
+    wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_VBSGIT), KiesGereedschap(wxS("/usr/bin/git")));
+    wxString vraag;
+    wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_VBSGEBRUIKEN, 1), BeantwoordBericht(wxID_NO, &vraag));
+    EXPECT_EQ(s(vraag), "Morvik is configured for using this VCS: Git but this database is controlled by "
+                        "Subversion.Do you want to switch to Git?");
+    EXPECT_FALSE(aangevinkt(MorvikVensterDB::ID_VBSGEBRUIKEN));
+    wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_VBSGEBRUIKEN, 1), BeantwoordBericht(wxID_YES));
+    EXPECT_EQ(s(venster->GetMenuBar()->FindItem(MorvikVensterDB::ID_VBSGEBRUIKEN)->GetItemLabelText()),
+              "Git is used for this database");
+
+    // A kind the file records that this program does not know counts as none.
+    GEEN_DIALOOG(opdracht(MorvikVensterDB::ID_VBSGEBRUIKEN, 0));
+    ASSERT_EQ(app.execute(wxS("update databaseOverzicht set versieBeheerSoort='Mercurial'")), 0);
+    GEEN_DIALOOG(opdracht(MorvikVensterDB::ID_VBSGEBRUIKEN, 1));
+    EXPECT_TRUE(aangevinkt(MorvikVensterDB::ID_VBSGEBRUIKEN));
+}
+
+// ---------------------------------------------------------------- revert
+
+TEST_F(VersiebeheerVensterTest, GitRevertHoudtDeProjektView)
+{
+    inWerkKopie(DesktopVBS::GIT);
+    bouwEnStart();
+    ASSERT_TRUE(aangevinkt(MorvikVensterDB::ID_VBSGEBRUIKEN));
+    ASSERT_EQ(app.selecteerProjekt(1, wxS("Amplifier")), 0);
+    venster->geefGridBasis()->zetModus(1);
+    venster->kiesView(1);
+    ASSERT_EQ(venster->geefGridBasis()->geefModus(), 1);
+    ASSERT_EQ(app.voegToe(item("TL072"), parts, 1), 0);
+    app.commitTransaktie();
+    ASSERT_EQ(aantalInBestand(), 4);
+
+    // No: nothing happens.
+    wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_VBSHERSTEL), BeantwoordBericht(wxID_NO));
+    EXPECT_EQ(aantalInBestand(), 4);
+    EXPECT_TRUE(app.isOpen());
+    EXPECT_EQ(venster->geefGridBasis()->geefModus(), 1);
+
+    // Yes: the committed file, started again in the project view. The
+    // start then compares with the repository: git cannot know it is up to
+    // date, so it offers an update (declined) and asks whether to go on.
+    wxString vraag;
+    wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_VBSHERSTEL), BeantwoordBericht(wxID_YES),
+                  BeantwoordBericht(wxID_NO, &vraag), BeantwoordBericht(wxID_YES));
+    EXPECT_TRUE(vraag.StartsWith(wxS("A newer version of your database exists in the repository.")));
+    ASSERT_TRUE(app.isOpen());
+    EXPECT_EQ(getal(wxS("select count(*) from ") + parts.naam), 3);
+    EXPECT_EQ(git("rev-list --count HEAD"), "1");
+    EXPECT_EQ(venster->geefGridBasis()->geefModus(), 1);
+    EXPECT_EQ(veld(4), "The database reversion from the version control repository was executed successfully.");
+    MorvikTest::verwerkEvents(200);
+    MorvikTest::bewaarSchermafdruk(venster, schermafdrukPad("versiebeheer_na_revert"));
+}
+
+TEST_F(VersiebeheerVensterTest, SvnRevertVanEenWalDatabase)
+{
+    // A stand-in svn that notes whether a log lies beside the file.
+    const std::string wrapper = maakScript(
+        map, "svn", "echo \"$2 $(test -s proef.dbmk-wal && echo wal || echo geen)\" >> '" + map + "/log'\nexec /usr/bin/svn \"$@\"");
+    inWerkKopie(DesktopVBS::SVN, wx(wrapper));
+    bouwEnStart();
+    wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_WALKEUZE, 1), BeantwoordBericht(wxID_YES));
+    ASSERT_EQ(app.geefJournaalModus(), 4);
+    ASSERT_EQ(app.voegToe(item("TL072"), parts, 1), 0);
+    app.commitTransaktie();
+
+    // svn knows the file is up to date: the start asks nothing more.
+    wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_VBSHERSTEL), BeantwoordBericht(wxID_YES));
+    ASSERT_TRUE(app.isOpen());
+    EXPECT_EQ(veld(4), "The database reversion from the version control repository was executed successfully.");
+    EXPECT_EQ(getal(wxS("select count(*) from ") + parts.naam), 3);
+    EXPECT_EQ(tekst(wxS("pragma integrity_check")), "ok");
+    // The file went back to its committed journal, with no log left.
+    EXPECT_NE(app.leesJournaalModus(), 4);
+    EXPECT_FALSE(bestaat(bestand + "-wal"));
+    const std::string log = lees(map + "/log");
+    EXPECT_NE(log.find("revert geen\n"), std::string::npos) << log;
+    EXPECT_EQ(venster->geefGridBasis()->geefModus(), 0);
+    EXPECT_EQ(rijen(), 3);
+}
+
+TEST_F(VersiebeheerVensterTest, ZonderWerkKopieMeldtHetVensterDeFout)
+{
+    configureer(DesktopVBS::GIT);
+    app.sluit();
+    bestand = s(pad);
+    bouwEnStart();
+    GEEN_DIALOOG(opdracht(MorvikVensterDB::ID_VBSGEBRUIKEN, 1));
+    ASSERT_EQ(app.voegToe(item("TL072"), parts, 1), 0);
+    LogVanger log;
+    GEEN_DIALOOG(opdracht(MorvikVensterDB::ID_VBSCOMMIT));
+    EXPECT_EQ(veld(4), "Error when committing the database to version control.");
+    EXPECT_TRUE(app.isGewijzigd());
+
+    wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_VBSHERSTEL), BeantwoordBericht(wxID_YES));
+    EXPECT_EQ(veld(4), "Error when reverting the database from the version control repository.");
+    EXPECT_TRUE(log.bevat(wxS("Git warning :The directory you want to revert is not a Git controlled directory.")));
+    // Stopped, nothing shown, the data as they were.
+    EXPECT_EQ(venster->geefGridBasis()->geefModus(), 2);
+    EXPECT_FALSE(venster->geefGrid()->IsShown());
+    EXPECT_TRUE(viewToolsLos());
+    EXPECT_EQ(aantalInBestand(), 4);
+}
+
+// ---------------------------------------------------------------- commit
+
+TEST_F(VersiebeheerVensterTest, CommitVanuitHetMenu)
+{
+    inWerkKopie(DesktopVBS::GIT);
+    bouwEnStart();
+    LogVanger log;
+
+    // Unchanged and not forced: said so, also as a warning.
+    app.wisGewijzigd();
+    wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_VBSCOMMIT), BeantwoordBericht(wxID_NO));
+    EXPECT_EQ(veld(4), "The database commit to version control was not carried out, because the database was not "
+                       "altered.");
+    EXPECT_EQ(log.aantal(wxLOG_Warning), 1u);
+    EXPECT_EQ(git("rev-list --count HEAD"), "1");
+
+    // A change: committed with the day as message, the file complete.
+    ASSERT_EQ(app.voegToe(item("TL072"), parts, 1), 0);
+    GEEN_DIALOOG(opdracht(MorvikVensterDB::ID_VBSCOMMIT));
+    EXPECT_EQ(veld(4), "The database commit to version control was executed successfully.");
+    EXPECT_EQ(git("rev-list --count HEAD"), "2");
+    EXPECT_EQ(git("log -1 --format=%s"), s(wxDateTime::Now().Format(wxS("%Y-%m-%d"))));
+    const std::string kopie = map + "/kopie.dbmk";
+    ASSERT_EQ(sh(map + "/werk", "git show HEAD:proef.dbmk > '" + kopie + "'"), 0);
+    EXPECT_EQ(leesGetal(kopie, wxS("select count(*) from ") + parts.naam), 4);
+    EXPECT_EQ(leesGetal(kopie, wxS("pragma user_version")), 0);
+    // Working on after the commit.
+    EXPECT_TRUE(app.isOpen());
+    EXPECT_EQ(venster->geefGridBasis()->geefModus(), 0);
+    EXPECT_EQ(getal(wxS("select count(*) from ") + parts.naam), 4);
+}
+
+// ---------------------------------------------------------------- update
+
+TEST_F(VersiebeheerVensterTest, SvnUpdateVanuitHetMenu)
+{
+    // A stand-in svn that notes whether the database is open in our
+    // process while the real one runs.
+    const std::string wrapper =
+        maakScript(map, "svn",
+                   "echo \"$2 $(ls -l /proc/$PPID/fd 2>/dev/null | grep -c proef.dbmk)\" >> '" + map +
+                       "/open'\nexec /usr/bin/svn \"$@\"");
+    inWerkKopie(DesktopVBS::SVN, wx(wrapper));
+    bouwEnStart();
+    ASSERT_TRUE(aangevinkt(MorvikVensterDB::ID_VBSGEBRUIKEN));
+
+    // Up to date: nothing more happens, the database keeps running.
+    LogVanger log;
+    GEEN_DIALOOG(opdracht(MorvikVensterDB::ID_VBSUPDATE));
+    EXPECT_EQ(veld(4), "Update result: no newer version was found in the repository.");
+    EXPECT_EQ(venster->geefGridBasis()->geefModus(), 0);
+    EXPECT_EQ(rijen(), 3);
+
+    // A fourth item committed from another checkout. Nothing changed
+    // here, so the update asks nothing.
+    app.wisGewijzigd();
+    ASSERT_TRUE(svnKloon(map, "ander"));
+    {
+        wxSQLite3Database ander;
+        ander.Open(wx(map + "/ander/proef.dbmk"));
+        ander.ExecuteUpdate(wxS("insert into ") + parts.naam +
+                            wxS("(naam, verpakking, fabrikant, lokatie, aantal, maakDatum) select 'TL072', verpakking, "
+                                "fabrikant, lokatie, 1, maakDatum from ") +
+                            parts.naam + wxS(" limit 1"));
+        ander.Close();
+    }
+    ASSERT_EQ(sh(map + "/ander", "svn commit -q -m ander"), 0);
+    schrijf(map + "/open", "");
+    GEEN_DIALOOG(opdracht(MorvikVensterDB::ID_VBSUPDATE));
+    EXPECT_EQ(veld(4), "The database update from version control was executed successfully.") << log.alles();
+    EXPECT_EQ(rijen(), 4);
+    EXPECT_EQ(venster->geefGridBasis()->geefModus(), 0);
+    // The tool changed the file while we had it closed.
+    const std::string open = lees(map + "/open");
+    EXPECT_NE(open.find("update 0\n"), std::string::npos) << open;
+    EXPECT_EQ(open.find("update 1"), std::string::npos) << open;
+}
+
+// ---------------------------------------------------------------- custom command
+
+TEST_F(VersiebeheerVensterTest, EigenKommando)
+{
+    inWerkKopie(DesktopVBS::GIT);
+    bouwEnStart();
+    LogVanger log;
+
+    wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_VBSCUSTOM),
+                  BeantwoordKommando(wxID_OK, wxS("nonsense"), "versiebeheer_eigen_kommando"));
+    EXPECT_TRUE(log.bevat(wxS("Error when executing a custom command in version control.")));
+    // Stopped: no view, both view tools released, the file open again.
+    EXPECT_EQ(venster->geefGridBasis()->geefModus(), 2);
+    EXPECT_FALSE(venster->geefGrid()->IsShown());
+    EXPECT_TRUE(viewToolsLos());
+    EXPECT_TRUE(app.isOpen());
+
+    // A command that works starts the database again, in the view it had.
+    GEEN_DIALOOG(ASSERT_EQ(venster->morvikStart(true, false, false), 0));
+    ASSERT_EQ(venster->geefGridBasis()->geefModus(), 0);
+    log.wis();
+    wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_VBSCUSTOM), BeantwoordKommando(wxID_OK, wxS("log -1 --format=%s")),
+                  BeantwoordBericht(wxID_NO), BeantwoordBericht(wxID_YES));
+    EXPECT_TRUE(log.bevat(wxS("begin")));
+    EXPECT_EQ(venster->geefGridBasis()->geefModus(), 0);
+    EXPECT_EQ(rijen(), 3);
+}
+
+// ---------------------------------------------------------------- start and stop
+
+TEST_F(VersiebeheerVensterTest, StartHaaltEerstDeNieuwereVersie)
+{
+    inWerkKopie(DesktopVBS::GIT);
+    app.geefConfig()->Write(wxS("/Configuratie/VBS/VBS_AutoUpdate"), true);
+    // A fourth item pushed from another clone.
+    ASSERT_TRUE(kloon(map, "ander"));
+    {
+        wxSQLite3Database ander;
+        ander.Open(wx(map + "/ander/proef.dbmk"));
+        ander.ExecuteUpdate(wxS("insert into ") + parts.naam +
+                            wxS("(naam, verpakking, fabrikant, lokatie, aantal, maakDatum) select 'TL072', verpakking, "
+                                "fabrikant, lokatie, 1, maakDatum from ") +
+                            parts.naam + wxS(" limit 1"));
+        ander.Close();
+    }
+    ASSERT_EQ(sh(map + "/ander", "git commit -q -am ander && git push -q origin main"), 0);
+
+    ASSERT_EQ(app.openDBBestand(wxFileName(pad), false, wxEmptyString), 0);
+    bouwVenster();
+    GEEN_DIALOOG(ASSERT_EQ(venster->morvikStart(true, false, true), 0));
+    EXPECT_EQ(rijen(), 4);
+    EXPECT_EQ(getal(wxS("select count(*) from ") + parts.naam), 4);
+}
+
+TEST_F(VersiebeheerVensterTest, StartMetLokaleWijzigingenMaaktEenKopieEnHerstelt)
+{
+    inWerkKopie(DesktopVBS::GIT);
+    ASSERT_TRUE(kloon(map, "ander"));
+    schrijf(map + "/ander/notitie.txt", "elders");
+    ASSERT_EQ(sh(map + "/ander", "git add notitie.txt && git commit -q -m ander && git push -q origin main"), 0);
+    // A local change that was never committed (closed without a stop, so
+    // the day's row still records Git).
+    ASSERT_EQ(app.openDBBestand(wxFileName(pad), false, wxEmptyString), 0);
+    ASSERT_EQ(app.startDatabase(), 0);
+    ASSERT_EQ(app.voegToe(item("TL072"), parts, 1), 0);
+    app.commitTransaktie();
+    app.sluit();
+
+    ASSERT_EQ(app.openDBBestand(wxFileName(pad), false, wxEmptyString), 0);
+    bouwVenster();
+    LogVanger log;
+    const std::string kopie = map + "/kopie.dbmk";
+    wxString vraag;
+    wxTEST_DIALOG(ASSERT_EQ(venster->morvikStart(true, false, true), 0), BeantwoordBericht(wxID_YES, &vraag),
+                  KiesBestand(wx(kopie)));
+    EXPECT_TRUE(vraag.StartsWith(
+        wxS("A newer version of your database exists in the repository AND you have local modifications.")));
+    EXPECT_EQ(leesGetal(kopie, wxS("select count(*) from ") + parts.naam), 4);
+    EXPECT_EQ(getal(wxS("select count(*) from ") + parts.naam), 3);
+    EXPECT_TRUE(log.bevat(wxS("Your database was saved in a backup copy and reverted to the unchanged baseline "
+                              "version.Please perform a merge of the two versions.")));
+    EXPECT_EQ(rijen(), 3);
+}
+
+TEST_F(VersiebeheerVensterTest, AutomatischeCommitBijHetSluiten)
+{
+    inWerkKopie(DesktopVBS::GIT);
+    app.geefConfig()->Write(wxS("/Configuratie/VBS/VBS_AutoCommit"), true);
+    bouwEnStart();
+    ASSERT_TRUE(aangevinkt(MorvikVensterDB::ID_VBSGEBRUIKEN));
+    ASSERT_EQ(app.voegToe(item("TL072"), parts, 1), 0);
+    GEEN_DIALOOG(opdracht(wxID_CLOSE));
+    EXPECT_FALSE(app.isOpen());
+    EXPECT_EQ(git("rev-list --count HEAD"), "2");
+    EXPECT_EQ(git("log -1 --format=%s"), s(wxDateTime::Now().Format(wxS("%Y-%m-%d"))));
+    EXPECT_EQ(git("status --porcelain -- proef.dbmk"), "");
+    EXPECT_EQ(aantalInBestand(), 4);
+
+    // A hook that refuses: told, and the close goes on all the same.
+    schrijf(map + "/werk/.git/hooks/pre-commit", "#!/bin/sh\necho 'refused by hook' 1>&2\nexit 1\n");
+    ASSERT_EQ(sh(map + "/werk", "chmod +x .git/hooks/pre-commit"), 0);
+    ASSERT_EQ(app.openDBBestand(wxFileName(pad), false, wxEmptyString), 0);
+    GEEN_DIALOOG(ASSERT_EQ(venster->morvikStart(true, false, false), 0));
+    ASSERT_EQ(app.voegToe(item("LM741"), parts, 1), 0);
+    LogVanger log;
+    GEEN_DIALOOG(opdracht(wxID_CLOSE));
+    EXPECT_TRUE(log.bevat(wxS("Error at stopping : automatic version control commit failed."))) << log.alles();
+    EXPECT_TRUE(log.bevat(wxS("refused by hook")));
+    EXPECT_FALSE(app.isOpen());
+    EXPECT_EQ(git("rev-list --count HEAD"), "2");
+    EXPECT_EQ(aantalInBestand(), 5);
+}
