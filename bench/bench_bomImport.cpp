@@ -11,6 +11,7 @@
 #include "morvikImportLezer.h"
 #include "morvikOpdrachtSavepoint.h"
 
+#include <wx/combobox.h>
 #include <wx/ffile.h>
 #include <wx/file.h>
 #include <wx/filename.h>

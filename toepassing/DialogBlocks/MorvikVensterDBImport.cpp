@@ -156,7 +156,6 @@ void MorvikVensterDB::OnImporteerExterneVerzamelingIDClick(wxCommandEvent&)
     const bool andereView = geefViewModus() != 0;
     if (applikatie->selecteerVerzameling(1, eersteNaam) == 0)
     {
-        laatsteVerzameling = eersteNaam;
         if (verzamelingProjektKeuze)
             verzamelingProjektKeuze->SetStringSelection(eersteNaam);
         wisselVerzameling(andereView);
