@@ -274,11 +274,11 @@ void ImporteerBOMBestand::CreateControls()
 
     // File, separator and templates.
     auto* bestandGroep = new wxStaticBoxSizer(wxVERTICAL, paneel, _("File Import settings"));
-    groepen->Add(bestandGroep, 1, wxEXPAND | wxALL, 2);
+    groepen->Add(bestandGroep, 1, wxEXPAND | wxALL, 1);
     // No wxFLP_CHANGE_DIR: the process's working folder is not ours to move.
     bestandKiezer = new wxFilePickerCtrl(bestandGroep->GetStaticBox(), ID_BESTANDKIEZER, wxEmptyString,
                                          _("Load a CSV file"), _("CSV files (*.csv)|*.csv;*.CSV"), wxDefaultPosition,
-                                         wxSize(160, -1), wxFLP_OPEN | wxFLP_FILE_MUST_EXIST | wxFLP_USE_TEXTCTRL);
+                                         wxSize(120, -1), wxFLP_OPEN | wxFLP_FILE_MUST_EXIST | wxFLP_USE_TEXTCTRL);
     bestandKiezer->SetToolTip(_("Import a CSV file with data separated by the selected separation symbol"));
     bestandGroep->Add(bestandKiezer, 0, wxEXPAND | wxALL, 2);
     bestandGroep->Add(new wxButton(bestandGroep->GetStaticBox(), wxID_OPEN, _("&Open")), 0, wxALL, 2);
@@ -291,9 +291,14 @@ void ImporteerBOMBestand::CreateControls()
                                     wxDefaultSize, 4, scheidingen, wxCB_DROPDOWN);
     scheidingKeuze->SetSelection(0);
     scheidingGroep->Add(scheidingKeuze, 0, wxEXPAND | wxALL, 2);
-    auto* sjabloonGroep = new wxStaticBoxSizer(wxVERTICAL, bestandGroep->GetStaticBox(),
-                                               _("Select or store a defined import templates"));
+    // The long titles are wrapped texts inside their frames: as frame titles
+    // they would hold the three groups wider than the screen.
+    auto* sjabloonGroep = new wxStaticBoxSizer(wxVERTICAL, bestandGroep->GetStaticBox(), wxEmptyString);
     bestandGroep->Add(sjabloonGroep, 0, wxEXPAND | wxALL, 2);
+    auto* sjabloonTitel =
+        new wxStaticText(sjabloonGroep->GetStaticBox(), wxID_STATIC, _("Select or store a defined import templates"));
+    sjabloonTitel->Wrap(FromDIP(120));
+    sjabloonGroep->Add(sjabloonTitel, 0, wxALL, 2);
     sjabloonKeuze = new wxComboBox(sjabloonGroep->GetStaticBox(), ID_SJABLOON, wxEmptyString, wxDefaultPosition,
                                    wxDefaultSize, 0, nullptr, wxCB_DROPDOWN | wxTE_PROCESS_ENTER);
     sjabloonKeuze->SetToolTip(
@@ -303,8 +308,8 @@ void ImporteerBOMBestand::CreateControls()
 
     // The nine column choices.
     auto* kolomGroep = new wxStaticBoxSizer(wxVERTICAL, paneel, _("Column assignments"));
-    groepen->Add(kolomGroep, 1, wxEXPAND | wxALL, 2);
-    auto* kolomRaster = new wxFlexGridSizer(2, 2, 4);
+    groepen->Add(kolomGroep, 1, wxEXPAND | wxALL, 1);
+    auto* kolomRaster = new wxFlexGridSizer(2, 2, 2);
     kolomRaster->AddGrowableCol(1);
     kolomGroep->Add(kolomRaster, 1, wxEXPAND | wxALL, 2);
     for (int v = 0; v < AANTAL_VELDEN; ++v)
@@ -318,8 +323,12 @@ void ImporteerBOMBestand::CreateControls()
     }
 
     // The target collection.
-    auto* doelGroep = new wxStaticBoxSizer(wxVERTICAL, paneel, _("Import and assignment to location and projects"));
-    groepen->Add(doelGroep, 0, wxEXPAND | wxALL, 2);
+    auto* doelGroep = new wxStaticBoxSizer(wxVERTICAL, paneel, wxEmptyString);
+    groepen->Add(doelGroep, 0, wxEXPAND | wxALL, 1);
+    auto* doelTitel =
+        new wxStaticText(doelGroep->GetStaticBox(), wxID_STATIC, _("Import and assignment to location and projects"));
+    doelTitel->Wrap(FromDIP(150));
+    doelGroep->Add(doelTitel, 0, wxALL, 2);
     auto* verzamelingGroep =
         new wxStaticBoxSizer(wxVERTICAL, doelGroep->GetStaticBox(), _("Import into collection :"));
     doelGroep->Add(verzamelingGroep, 0, wxEXPAND | wxALL, 2);

@@ -6,16 +6,10 @@
 #include <type_traits>
 #include <utility>
 
-// The windows are found by their headers, so that the program opens them as
-// soon as their sources are part of it.
-#if __has_include("beheerToepassingSoorten.h")
 #include "beheerToepassingSoorten.h"
-#define MORVIK_MET_SOORTENBEHEER 1
-#endif
-#if __has_include("toonverzamelingenafbeeldingen.h")
 #include "toonverzamelingenafbeeldingen.h"
+#define MORVIK_MET_SOORTENBEHEER 1
 #define MORVIK_MET_GALERIJ 1
-#endif
 
 namespace
 {

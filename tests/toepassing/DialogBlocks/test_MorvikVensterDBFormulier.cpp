@@ -783,8 +783,13 @@ TEST_F(FormulierTest, LegeVoorkeurenGevenDeStandaarden)
 // "Quit", a separator and each stored file once.
 TEST_F(FormulierTest, OpgeslagenGeschiedenisEenKeerInHetMenu)
 {
-    config().Write(wxS("/Operationeel/GekozenBestanden/file1"), wxS("/tmp/een.dbmk"));
-    config().Write(wxS("/Operationeel/GekozenBestanden/file2"), wxS("/tmp/twee.dbmk"));
+    // The start drops files that are gone: these two exist.
+    const std::string map = MorvikTest::nieuweMap("geschiedenis");
+    const wxString een = wxString::FromUTF8(map + "/een.dbmk"), twee = wxString::FromUTF8(map + "/twee.dbmk");
+    for (const wxString& pad : {een, twee})
+        wxFile(pad, wxFile::write).Write(wxS("x"));
+    config().Write(wxS("/Operationeel/GekozenBestanden/file1"), een);
+    config().Write(wxS("/Operationeel/GekozenBestanden/file2"), twee);
     config().Flush();
     bouw();
     const wxMenuItemList& items = venster->GetMenuBar()->GetMenu(0)->GetMenuItems();
@@ -798,8 +803,8 @@ TEST_F(FormulierTest, OpgeslagenGeschiedenisEenKeerInHetMenu)
     EXPECT_NE(s(items[n - 1]->GetItemLabelText()).find("twee.dbmk"), std::string::npos);
     sluit();
     // Written back as read.
-    EXPECT_EQ(s(config().Read(wxS("/Operationeel/GekozenBestanden/file1"), wxEmptyString)), "/tmp/een.dbmk");
-    EXPECT_EQ(s(config().Read(wxS("/Operationeel/GekozenBestanden/file2"), wxEmptyString)), "/tmp/twee.dbmk");
+    EXPECT_EQ(s(config().Read(wxS("/Operationeel/GekozenBestanden/file1"), wxEmptyString)), s(een));
+    EXPECT_EQ(s(config().Read(wxS("/Operationeel/GekozenBestanden/file2"), wxEmptyString)), s(twee));
     EXPECT_EQ(s(config().Read(wxS("/Operationeel/GekozenBestanden/file3"), wxEmptyString)), "");
 }
 
@@ -1136,8 +1141,8 @@ TEST_F(FormulierTest, ViewerEnStreepjesKodeBeheerHoudenHunGroep)
     const std::vector<std::pair<const char*, long>> opgeslagen = {
         {"/Operationeel/Afbeeldingvertoning/afbeeldingVertoningXkoord", 11},
         {"/Operationeel/Afbeeldingvertoning/afbeeldingVertoningYkoord", 22},
-        {"/Operationeel/Afbeeldingvertoning/afbeeldingVertoningXGrootte", 333},
-        {"/Operationeel/Afbeeldingvertoning/afbeeldingVertoningYGrootte", 444},
+        {"/Operationeel/Afbeeldingvertoning/afbeeldingVertoningXGrootte", 733},
+        {"/Operationeel/Afbeeldingvertoning/afbeeldingVertoningYGrootte", 544},
         {"/Operationeel/MaakStreepjeskode/afbeeldingVertoningXkoord", 55},
         {"/Operationeel/MaakStreepjeskode/afbeeldingVertoningYkoord", 66},
     };
