@@ -830,7 +830,11 @@ TEST_F(DatabaseOpdrachtTest, OngedaanGemaakteVerzamelingLaatDeEersteZien)
     Verzameling nieuw(wxS("Zzz"), wxS("later"), wxS("Electronic parts"), wxS("EUR"), wxImage());
     ASSERT_EQ(app.voegToeVerzameling(nieuw, 1), 0);
     ASSERT_EQ(app.selecteerVerzameling(1, wxS("Zzz")), 0);
+    // The window shows the entry its choice names.
+    venster->verzamelingProjektKeuze->Append(wxS("Zzz"));
+    ASSERT_TRUE(venster->verzamelingProjektKeuze->SetStringSelection(wxS("Zzz")));
     venster->wisselVerzameling(true);
+    ASSERT_EQ(s(app.geefVerzameling(0, wxEmptyString, false).label), "Zzz");
     LogVanger log;
     GEEN_DIALOOG(opdracht(wxID_UNDO));
     EXPECT_EQ(log.aantal(wxLOG_Error), 0u) << log.alles();
