@@ -137,7 +137,7 @@ void ToonUitgevoerdeProjekten::vulLijst()
 
 void ToonUitgevoerdeProjekten::OnClearClick(wxCommandEvent&)
 {
-    if (wxMessageBox(_("Do you want to clear the selected entries?"), _("Clearing entries from the overview"),
+    if (wxMessageBox(_("Do you want to clear the selected entries?"), _("Clearing entries from the execution log"),
                      wxYES_NO | wxCENTRE | wxICON_QUESTION, this) != wxYES)
         return;
     if (applikatie)
