@@ -4,6 +4,7 @@
 #include "desktopLog.h"
 #include "morvikLeesHulp.h"
 #include "morvikSchema.h"
+#include "morvikTypes.h"
 #include "sqLite3AppBasis.h"
 
 #include <wx/intl.h>
@@ -41,6 +42,14 @@ namespace MorvikKomponentHulp
     {
         return wxS("(select id from ") + MorvikLeesHulp::metAlias(alias, MorvikSchema::verpakkingenTabel) +
                wxS(" where naam==") + SQLite3Basis::maakTekstLiteraal(verpakking) + wxS(")");
+    }
+
+    void meldRegelNietGevonden(const ProjektOnderdeel& lijn, const char* herkomst)
+    {
+        DLOG_FOUT(herkomst)
+        ("%s", _("The project") + DesktopFunkties::tussenAanhalingstekens(lijn.label.empty() ? lijn.naam : lijn.label, true) +
+                   _("has no line for the item") + DesktopFunkties::tussenAanhalingstekens(lijn.onderdeel, true) +
+                   _("with package") + wxS(" ") + DesktopFunkties::tussenAanhalingstekens(lijn.verpakking, false) + wxS("."));
     }
 
     void meldNietGevonden(const wxString& naam, const wxString& verpakking, const char* herkomst)

@@ -7,6 +7,8 @@
 
 #include <wx/string.h>
 
+class ProjektOnderdeel;
+
 namespace MorvikKomponentHulp
 {
     // Splits "alias.komponenten<n>" or "komponenten<n>" into its alias
@@ -23,6 +25,8 @@ namespace MorvikKomponentHulp
 
     // Logs that no row of the collection has this item's name and package.
     void meldNietGevonden(const wxString& naam, const wxString& verpakking, const char* herkomst);
+    // Logs that the project has no line for this line's item and package.
+    void meldRegelNietGevonden(const ProjektOnderdeel& lijn, const char* herkomst);
     // Logs that a package, manufacturer or location could not be found or added.
     void meldVasteWaardeFout(const wxString& naam, const char* herkomst);
 }

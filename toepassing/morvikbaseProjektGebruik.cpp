@@ -5,6 +5,7 @@
 
 #include "desktopFunkties.h"
 #include "desktopLog.h"
+#include "morvikKomponentHulp.h"
 #include "morvikSchema.h"
 
 namespace
@@ -12,14 +13,6 @@ namespace
     wxString gebruikFout()
     {
         return _("Database error : update the project item usage count was not possible.");
-    }
-
-    void meldNietGevonden(const ProjektOnderdeel& lijn, const char* herkomst)
-    {
-        DLOG_FOUT(herkomst)
-        ("%s", _("The project") + DesktopFunkties::tussenAanhalingstekens(lijn.label.empty() ? lijn.naam : lijn.label, true) +
-                   _("has no line for the item") + DesktopFunkties::tussenAanhalingstekens(lijn.onderdeel, true) +
-                   _("with package") + wxS(" ") + DesktopFunkties::tussenAanhalingstekens(lijn.verpakking, false) + wxS("."));
     }
 }
 
@@ -48,7 +41,7 @@ int MorvikApplikatie::veranderGebruiktRij(const ProjektOnderdeel& lijn, const st
     const int id = zoekProjektRegelId(lijn, verzamelingTabel);
     DLOG_TRACE("(%s) : regel id = %d", herkomst, id);
     if (id == 0)
-        meldNietGevonden(lijn, herkomst);
+        MorvikKomponentHulp::meldRegelNietGevonden(lijn, herkomst);
     if (id <= 0)
     {
         DLOG_FOUT(herkomst)("%s", gebruikFout());
@@ -107,7 +100,7 @@ int MorvikApplikatie::veranderKumulatiefGebruikt(const ProjektOnderdeel& lijn, i
     if (aantal != 1)
     {
         if (aantal == 0)
-            meldNietGevonden(lijn, herkomst);
+            MorvikKomponentHulp::meldRegelNietGevonden(lijn, herkomst);
         DLOG_FOUT(herkomst)("%s", gebruikFout());
         return 2;
     }

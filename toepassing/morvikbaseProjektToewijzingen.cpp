@@ -8,6 +8,7 @@
 
 #include "desktopFunkties.h"
 #include "desktopLog.h"
+#include "morvikKomponentHulp.h"
 #include "morvikLeesHulp.h"
 #include "morvikSchema.h"
 
@@ -16,13 +17,6 @@ namespace
     wxString ta(const wxString& tekst, bool metSpaties)
     {
         return DesktopFunkties::tussenAanhalingstekens(tekst, metSpaties);
-    }
-
-    void meldRegelNietGevonden(const ProjektOnderdeel& lijn, const char* herkomst)
-    {
-        DLOG_FOUT(herkomst)
-        ("%s", _("The project") + ta(lijn.label.empty() ? lijn.naam : lijn.label, true) + _("has no line for the item") +
-                   ta(lijn.onderdeel, true) + _("with package") + wxS(" ") + ta(lijn.verpakking, false) + wxS("."));
     }
 }
 
@@ -229,7 +223,7 @@ int MorvikApplikatie::vervang(const ProjektOnderdeel& oud, const ProjektOnderdee
     if (aantal != 1)
     {
         if (aantal == 0)
-            meldRegelNietGevonden(oud, herkomst);
+            MorvikKomponentHulp::meldRegelNietGevonden(oud, herkomst);
         DLOG_FOUT(herkomst)("%s", _("Error while modifying a project assignement on :") + wxS(" ") + oud.onderdeel);
         return 2;
     }
@@ -265,7 +259,7 @@ int MorvikApplikatie::verwijderProjektOnderdeel(const ProjektOnderdeel& lijn, in
         return 2;
     if (aantal == 0)
     {
-        meldRegelNietGevonden(lijn, herkomst);
+        MorvikKomponentHulp::meldRegelNietGevonden(lijn, herkomst);
         return 2;
     }
     meldWijziging();

@@ -6,9 +6,12 @@
 
 #include "desktopFunkties.h"
 #include "desktopLog.h"
+#include "morvikKomponentHulp.h"
+#include "morvikSchema.h"
 
 #include <cstdint>
 #include <limits>
+#include <map>
 
 int MorvikApplikatie::voerUitProjektOnderdeel(const ProjektOnderdeel& lijn, int32_t hoeveelheid, int32_t begin)
 {
@@ -39,6 +42,17 @@ int MorvikApplikatie::voerUitProjektOnderdeel(const ProjektOnderdeel& lijn, int3
     return 0;
 }
 
+namespace
+{
+    // The two changes of every line of one collection, prepared once per
+    // execution: a project draws its lines from a few collections only.
+    struct VerzamelingStappen
+    {
+        wxSQLite3Statement voorraad;
+        wxSQLite3Statement gebruik;
+    };
+}
+
 int MorvikApplikatie::voerUitProjekt(const wxString& projektLabel, int32_t eenheden, const wxString& beschrijving, int32_t begin)
 {
     const char* herkomst = "MorvikApplikatie::voerUitProjekt";
@@ -58,17 +72,71 @@ int MorvikApplikatie::voerUitProjekt(const wxString& projektLabel, int32_t eenhe
     const wxString projektNaam = lijnen[0].naam;
     if (begin == 1 && beginTransaktie() == 2)
         return 2;
+    // One save point for the whole run: every line and the log row, or none.
     const int resultaat = binnenSavepoint(wxS("voerUitProjekt"), [&]() -> int {
-        for (const ProjektOnderdeel& lijn : lijnen)
+        std::map<wxString, VerzamelingStappen> stappen;
+        try
         {
-            const int64_t hoeveelheid = static_cast<int64_t>(eenheden) * lijn.gebruikt;
-            if (hoeveelheid > std::numeric_limits<int32_t>::max())
+            for (const ProjektOnderdeel& lijn : lijnen)
             {
-                DLOG_FOUT(herkomst)("%s", _("Error while modifying the item quantity."));
-                return 2;
+                const int64_t hoeveelheid = static_cast<int64_t>(eenheden) * lijn.gebruikt;
+                if (hoeveelheid > std::numeric_limits<int32_t>::max() || hoeveelheid <= std::numeric_limits<int32_t>::min())
+                {
+                    DLOG_FOUT(herkomst)("%s", _("Error while modifying the item quantity."));
+                    return 2;
+                }
+                const wxString sleutel = (lijn.verzamelingIsLabel ? wxS("L") : wxS("N")) + lijn.verzameling;
+                auto gevonden = stappen.find(sleutel);
+                if (gevonden == stappen.end())
+                {
+                    wxString tabel;
+                    if (!geefRegelVerzamelingTabel(lijn, tabel, herkomst))
+                        return 2;
+                    const wxString verpakking = wxS("(select id from ") + MorvikSchema::verpakkingenTabel + wxS(" where naam==?3)");
+                    VerzamelingStappen nieuw;
+                    // Stock and cumulative use move together: no units are
+                    // counted as used that did not leave the stock, and none
+                    // leave it uncounted.
+                    nieuw.voorraad = PrepareStatement(wxS("update ") + tabel + wxS(" set aantal=aantal+?1 where naam==?2 and verpakking==") +
+                                                      verpakking);
+                    nieuw.gebruik = PrepareStatement(
+                        wxS("update ") + projektNaam +
+                        wxS(" set kumulatiefGebruiktAantal=kumulatiefGebruiktAantal+?4 where verzameling==(select id from ") +
+                        MorvikSchema::verzamelingenTotaalZicht + wxS(" where naam==") + maakTekstLiteraal(tabel) +
+                        wxS(") and onderdeel==(select comp_id from ") + tabel + wxS(" where naam==?2 and verpakking==") + verpakking +
+                        wxS(")"));
+                    gevonden = stappen.emplace(sleutel, nieuw).first;
+                }
+                VerzamelingStappen& stap = gevonden->second;
+                stap.voorraad.Bind(1, static_cast<int>(-hoeveelheid));
+                stap.voorraad.Bind(2, lijn.onderdeel);
+                stap.voorraad.Bind(3, lijn.verpakking);
+                const int voorraadRijen = stap.voorraad.ExecuteUpdate();
+                stap.voorraad.Reset();
+                if (voorraadRijen != 1)
+                {
+                    MorvikKomponentHulp::meldNietGevonden(lijn.onderdeel, lijn.verpakking, herkomst);
+                    DLOG_FOUT(herkomst)("%s", _("Error while modifying the item quantity."));
+                    return 2;
+                }
+                stap.gebruik.Bind(2, lijn.onderdeel);
+                stap.gebruik.Bind(3, lijn.verpakking);
+                stap.gebruik.Bind(4, static_cast<int>(hoeveelheid));
+                const int gebruikRijen = stap.gebruik.ExecuteUpdate();
+                stap.gebruik.Reset();
+                if (gebruikRijen != 1)
+                {
+                    if (gebruikRijen == 0)
+                        MorvikKomponentHulp::meldRegelNietGevonden(lijn, herkomst);
+                    DLOG_FOUT(herkomst)("%s", _("Database error : update the project item usage count was not possible."));
+                    return 2;
+                }
             }
-            if (voerUitProjektOnderdeel(lijn, static_cast<int32_t>(hoeveelheid), 0) != 0)
-                return 2;
+        }
+        catch (const wxSQLite3Exception& fout)
+        {
+            meldSQLiteFout(fout);
+            return 2;
         }
         return voegToe(projektNaam, eenheden, beschrijving, 0);
     });

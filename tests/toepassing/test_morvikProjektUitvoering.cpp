@@ -78,3 +78,39 @@ TEST_F(ProjektOnderdelen, UitvoerenInDeEigenVerzameling)
     EXPECT_EQ(voorraad(2, wxS("Same")), 36);
     EXPECT_EQ(regels(1), (Teksten{"1|1|2|100", "2|1|3|11"}));
 }
+
+TEST_F(ProjektOnderdelen, ProjektUitvoerenOverTweeVerzamelingen)
+{
+    verzameling(1, wxS("Left"));
+    verzameling(2, wxS("Right"));
+    item(1, wxS("Same"), 40);
+    item(2, wxS("Same"), 40);
+    item(2, wxS("Other"), 5);
+    projekt(1, wxS("P1"));
+    wijsToe(1, komponent(1, wxS("Same")), 2);
+    wijsToe(1, komponent(2, wxS("Same")), 3);
+    wijsToe(1, komponent(2, wxS("Other")), 1);
+
+    // Each line takes from its own collection, however the lines interleave.
+    EXPECT_EQ(app.voerUitProjekt(wxS("P1"), 2, wxS("two"), 1), 0);
+    EXPECT_EQ(voorraad(1, wxS("Same")), 36);
+    EXPECT_EQ(voorraad(2, wxS("Same")), 34);
+    EXPECT_EQ(voorraad(2, wxS("Other")), 3);
+
+    // A unit count whose use does not fit a quantity, and a last line the
+    // stock cannot cover after the others were taken: nothing moves, nothing
+    // is logged.
+    ASSERT_EQ(sql(wxS("update projekt1 set gebruiktAantal=1073741824 where verzameling==1")), 0);
+    EXPECT_EQ(app.voerUitProjekt(wxS("P1"), 2, wxS("too big"), 1), 2);
+    ASSERT_EQ(sql(wxS("update projekt1 set gebruiktAantal=2 where verzameling==1")), 0);
+    {
+        LogVanger log;
+        EXPECT_EQ(app.voerUitProjekt(wxS("P1"), 4, wxS("short"), 1), 2);
+        EXPECT_TRUE(log.bevat(wxS("was not executed"))) << log.alles();
+    }
+    EXPECT_EQ(voorraad(1, wxS("Same")), 36);
+    EXPECT_EQ(voorraad(2, wxS("Same")), 34);
+    EXPECT_EQ(voorraad(2, wxS("Other")), 3);
+    EXPECT_EQ(getal(wxS("select count(*) from projektenUitgevoerd")), 1);
+    EXPECT_EQ(getal(wxS("select sum(kumulatiefGebruiktAantal) from projekt1")), 4 + 6 + 2);
+}
