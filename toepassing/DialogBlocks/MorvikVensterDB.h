@@ -1000,6 +1000,29 @@ protected:
     std::array<wxWeakRef<wxWindow>, 3> deskriptorEditorControls;
     std::map<int, std::function<void(const wxColour&)>> kleurVolgers;
     // ==== end of window state
+
+public:
+    // ==== Export, printing and transfer with another file
+    // (MorvikVensterDBExport.cpp, MorvikVensterDBOverdracht.cpp): 10191-10193,
+    // wxID_PRINT, 10148.
+    void OnExporteerViewNaarCSVIDClick(wxCommandEvent& event);
+    void OnExporteerGekozenKolommenNaarCSVIDClick(wxCommandEvent& event);
+    void OnExporteerViewNaarHTMLIDClick(wxCommandEvent& event);
+    void OnExportUpdate(wxUpdateUIEvent& event);
+    void OnPrintClick(wxCommandEvent& event);
+    void OnImporteerExterneItemsIDClick(wxCommandEvent& event);
+    // The proposed file name and the name the writers get, by the view.
+    void geefExportNamen(wxString& voorstel, wxString& schrijfNaam);
+    // Shows a written page in the browser (file name as given); set by the
+    // browser when it is in use, tests put their own here.
+    std::function<void(const wxFileName& pagina, const wxString& basisUrl)> toonExportPagina;
+
+protected:
+    // The save dialog of an export: the chosen file with the filter's
+    // extension added, the overwrite asked about; empty on Cancel.
+    wxFileName kiesExportBestand(const wxString& bericht, const wxString& voorstel, const wxString& filter,
+                                 const wxString& extensie);
+    // ==== end of export, printing and transfer
 };
 
 

@@ -201,6 +201,18 @@ wxBEGIN_EVENT_TABLE(MorvikVensterDB, wxFrame)
     EVT_MENU(MorvikVensterDB::ID_VBSAUTOCOMMIT, MorvikVensterDB::OnVBSAutoCommitIDClick)
     EVT_UPDATE_UI(MorvikVensterDB::ID_VBSAUTOCOMMIT, MorvikVensterDB::OnVBSSchakelaarUpdate)
 
+    // ==== Export, printing and transfer with another file.
+    EVT_MENU(10191, MorvikVensterDB::OnExporteerViewNaarCSVIDClick)
+    EVT_MENU(10192, MorvikVensterDB::OnExporteerGekozenKolommenNaarCSVIDClick)
+    EVT_MENU(10193, MorvikVensterDB::OnExporteerViewNaarHTMLIDClick)
+    EVT_UPDATE_UI(10191, MorvikVensterDB::OnExportUpdate)
+    EVT_UPDATE_UI(10192, MorvikVensterDB::OnExportUpdate)
+    EVT_UPDATE_UI(10193, MorvikVensterDB::OnExportUpdate)
+    EVT_MENU(wxID_PRINT, MorvikVensterDB::OnPrintClick)
+    EVT_UPDATE_UI(wxID_PRINT, MorvikVensterDB::OnExportUpdate)
+    EVT_MENU(10148, MorvikVensterDB::OnImporteerExterneItemsIDClick)
+    // ==== end of export, printing and transfer
+
     // ---- Every item and tool without a handler yet: greyed.
     EVT_UPDATE_UI(wxID_ANY, MorvikVensterDB::OnZonderHandlerUpdate)
 
