@@ -50,6 +50,7 @@
 
 #include <wx/bitmap.h>
 #include <wx/datetime.h>
+#include <wx/dnd.h>
 #include <wx/fdrepdlg.h>
 #include <wx/filehistory.h>
 #include <wx/filename.h>
@@ -1023,6 +1024,38 @@ protected:
     wxFileName kiesExportBestand(const wxString& bericht, const wxString& voorstel, const wxString& filter,
                                  const wxString& extensie);
     // ==== end of export, printing and transfer
+
+public:
+    // ==== Image viewer and bar-code manager toggles, trimming item
+    // pictures, drops (MorvikVensterDBHulpVensters.cpp,
+    // MorvikVensterDBTrimmen.cpp, MorvikVensterDBDrops.cpp): 10204, 10205,
+    // 10131, 10177.
+    void OnToonAfbeeldingVertoningIDClick(wxCommandEvent& event);
+    void OnToonMaakStreepjesKodeIDClick(wxCommandEvent& event);
+    // The item's picture in the viewer (its placeholder when it has none).
+    void toonKomponentInVertoning(const Komponent& komponent);
+    // The grid's selection to the viewer and the manager that are shown.
+    void geefSelektieAanHulpVensters();
+    // A double click on the picture cell opens the viewer, on the bar-code
+    // cell the manager; true when the click was one of these.
+    bool openHulpVensterVoorCel(int rij, int kolom);
+    void OnAfbeeldingAutoHerschalingIDClick(wxCommandEvent& event);
+    void OnHerschaalKomponentAfbeeldingIDClick(wxCommandEvent& event);
+    void OnHerschaalKomponentAfbeeldingIDUpdate(wxUpdateUIEvent& event);
+    // 0 scaled to the limits, 1 nothing to do (switch off, no limits, or
+    // small enough when only shrinking), another code on failure.
+    int herschaalAfbeelding(wxImage& afbeelding, bool alleenVerkleinen) const;
+    // "[300x200].", "[x=256]." or "[y=256].".
+    static wxString geefLimietTekst(int breedte, int hoogte);
+    // Drops on the grid, in the grid window's coordinates.
+    bool geefDropCel(const wxPoint& punt, int& rij, int& kolom) const;
+    bool zetGridDropAfbeelding(const wxPoint& punt, const wxImage& afbeelding);
+    bool zetGridDropTekst(const wxPoint& punt, const wxString& tekst);
+    wxDropTarget* geefGridDropDoel() const;
+
+protected:
+    void maakDropDoelen();
+    // ==== end of viewer and manager toggles, trimming, drops
 };
 
 

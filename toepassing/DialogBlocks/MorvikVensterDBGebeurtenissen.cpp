@@ -212,6 +212,14 @@ wxBEGIN_EVENT_TABLE(MorvikVensterDB, wxFrame)
     EVT_UPDATE_UI(wxID_PRINT, MorvikVensterDB::OnExportUpdate)
     EVT_MENU(10148, MorvikVensterDB::OnImporteerExterneItemsIDClick)
     // ==== end of export, printing and transfer
+    // ==== Viewer and manager toggles, trimming item pictures.
+    EVT_MENU(10204, MorvikVensterDB::OnToonAfbeeldingVertoningIDClick)
+    EVT_MENU(10205, MorvikVensterDB::OnToonMaakStreepjesKodeIDClick)
+    EVT_UPDATE_UI(10205, MorvikVensterDB::OnDatabaseSchrijfbaarUpdate)
+    EVT_MENU(10131, MorvikVensterDB::OnAfbeeldingAutoHerschalingIDClick)
+    EVT_MENU(10177, MorvikVensterDB::OnHerschaalKomponentAfbeeldingIDClick)
+    EVT_UPDATE_UI(10177, MorvikVensterDB::OnHerschaalKomponentAfbeeldingIDUpdate)
+    // ==== end of viewer and manager toggles, trimming
 
     // ---- Every item and tool without a handler yet: greyed.
     EVT_UPDATE_UI(wxID_ANY, MorvikVensterDB::OnZonderHandlerUpdate)

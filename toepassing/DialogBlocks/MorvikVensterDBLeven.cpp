@@ -101,6 +101,7 @@ MorvikVensterDB::MorvikVensterDB(wxWindow* parent, wxWindowID id, const wxString
     Create(parent, id, caption, pos, size, style);
     maakStreepjesKodeBeheer();
     maakAfbeeldingVertoning();
+    maakDropDoelen();
 
     // The grid-pane picture was set when it was made; it only gets its tip.
     if (ShowToolTips())
