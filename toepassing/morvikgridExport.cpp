@@ -405,6 +405,19 @@ namespace
         return s;
     }
 
+    // Each export writes its pictures anew (an old file may show a picture
+    // that has changed since); an img element has no end tag.
+    wxString afbeeldingCel(const wxImage& beeld, const wxFileName& doel, const wxString& linkBasis)
+    {
+        {
+            wxLogNull stil;
+            if (!beeld.SaveFile(doel.GetFullPath(), wxBITMAP_TYPE_PNG))
+                return wxString();
+        }
+        return wxS("<td><img src=") + H::citeer(linkBasis + wxS("/") + doel.GetFullName()) +
+               wxString::Format(wxS(" alt=\"\" border=3 height=%d width=%d></td>\n"), beeld.GetHeight(), beeld.GetWidth());
+    }
+
     wxString tekstCel(const wxString& tekst, bool stijl)
     {
         return stijl ? H::maakCelMetOpmaak(H::maakLettergrootte(tekst, 1)) : H::maakCel(tekst);
@@ -536,14 +549,7 @@ bool MorvikGridBasis::naarHtml(const Verzameling& verzameling, const KomponentLi
                 }
                 wxString cel;
                 if (beeld && beeld->IsOk())
-                {
-                    const wxFileName doel(afbeeldingMap, namen.geef(k, i == 6));
-                    // Each export writes its pictures anew: an old file
-                    // may show a picture that has changed since.
-                    if (doel.FileExists())
-                        wxRemoveFile(doel.GetFullPath());
-                    cel = H::maakAfbeeldingCel(*beeld, doel, linkBasis, beeld->GetSize(), 3);
-                }
+                    cel = afbeeldingCel(*beeld, wxFileName(afbeeldingMap, namen.geef(k, i == 6)), linkBasis);
                 // A picture that cannot be written leaves its cell empty,
                 // never the row's later cells out of their columns.
                 regel << (cel.empty() ? H::maakCel(wxString()) : cel);

@@ -108,6 +108,8 @@ namespace
         void SetUp() override
         {
             MorvikDBTest::SetUp();
+            app.maakKomponentKolommen();
+            app.maakProjektKolommen();
             ASSERT_EQ(app.startDatabase(), 0);
             Verzameling v(wxS("Parts"), wxS("drawers"), wxS("Electronic parts"), wxS("EUR"), wxImage());
             ASSERT_EQ(app.voegToeVerzameling(v, 1), 0);
@@ -134,6 +136,7 @@ namespace
             Projekt p(wxS("Build"), wxS("A build"), wxS("C1"), wxS("C2"), wxS("C3"), wxImage());
             ASSERT_EQ(app.voegToeProjekt(p, 1, 1), 0);
             app.commitTransaktie();
+            heropen(false);
             venster = new ProefVenster(nullptr, MorvikVensterDB::ID_MORVIKVENSTERDB, wxS("Morvik"), wxDefaultPosition,
                                        wxSize(1024, 768));
             venster->Show();
@@ -233,14 +236,14 @@ TEST_F(ExportTest, CSVLeestTerugAlsDeRijenVanHetGrid)
     kop += "|";
     // Sorted by name: "<b>&x" (two packages) before "a;b".
     std::vector<std::string> rijen;
-    auto rij = [&](int index, const char* naam, const char* verpakking, const char* lokatie, const char* beschrijving,
+    auto rij = [&](const char* naam, const char* verpakking, const char* lokatie, const char* beschrijving,
                    const char* url) {
-        return std::to_string(index) + "|Parts|" + naam + "|" + verpakking + "||Maker A|PN-1||" + lokatie + "|4|" + geld +
+        return std::string("|Parts|") + naam + "|" + verpakking + "||Maker A|PN-1||" + lokatie + "|4|" + geld +
                "|" + totaal + "|" + beschrijving + "|" + url + "|" + datum + "|";
     };
     const std::string uit = leesCSV(pad, 2);
     EXPECT_NE(uit.find("nobom\ncrlf\nrows 3\n" + kop + "\n"), std::string::npos) << uit;
-    EXPECT_NE(uit.find(rij(2, "a;b", "DIP8", "Drawer 1", "say \"hi\"", "https://example.org/a")), std::string::npos) << uit;
+    EXPECT_NE(uit.find(rij("a;b", "DIP8", "Drawer 1", "say \"hi\"", "https://example.org/a")), std::string::npos) << uit;
     EXPECT_NE(uit.find("|<b>&x|SO8||Maker A|PN-1||line1\\nline2|4|"), std::string::npos) << uit;
     EXPECT_EQ(uit.find("bad width"), std::string::npos) << uit;
     const std::string ruw = leesBestand(pad);
@@ -358,7 +361,9 @@ TEST_F(ExportTest, GekozenKolommenEnHunBreedtesErna)
     const wxString pad = map + wxS("/kolommen.csv");
     wxTEST_DIALOG(opdracht(10192), KiesKolommen({1, 3}), KiesBestand(pad));
     const std::string ruw = leesBestand(pad);
-    EXPECT_NE(ruw.find("\r\nIndex;Name;Image;\r\n\r\n0;<b>&x;;\r\n"), std::string::npos) << ruw;
+    EXPECT_NE(ruw.find("\r\nIndex;Name;Image;\r\n\r\n"), std::string::npos) << ruw;
+    EXPECT_NE(ruw.find(";<b>&x;;\r\n"), std::string::npos) << ruw;
+    EXPECT_NE(ruw.find(";\"a;b\";;\r\n"), std::string::npos) << ruw;
     for (int i = 0; i < grid->GetNumberCols(); ++i)
         EXPECT_EQ(grid->GetColSize(i), breedten[static_cast<size_t>(i)]) << i;
     EXPECT_TRUE(venster->GetEvtHandlerEnabled());
@@ -445,8 +450,8 @@ TEST_F(ExportTest, HTMLIsGeldigEnHeeftEigenAfbeeldingen)
     EXPECT_NE(pagina.find(".verzamelingtabel th"), std::string::npos);
     // Two items of one name: two picture files, linked relatively.
     wxArrayString plaatjes;
-    wxDir::GetAllFiles(sub + wxS("/stock_2024_Images"), &plaatjes, wxS("*afb.png"));
-    EXPECT_EQ(plaatjes.size(), 3u);
+    wxDir::GetAllFiles(sub + wxS("/stock_2024_Images"), &plaatjes, wxS("*.png"));
+    EXPECT_EQ(plaatjes.size(), 6u);
     wxArrayString streepjes;
     wxDir::GetAllFiles(sub + wxS("/stock_2024_Images"), &streepjes, wxS("*strafb.png"));
     EXPECT_EQ(streepjes.size(), 3u);

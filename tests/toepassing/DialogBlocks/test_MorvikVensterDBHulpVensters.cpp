@@ -78,6 +78,8 @@ namespace
         void SetUp() override
         {
             MorvikDBTest::SetUp();
+            app.maakKomponentKolommen();
+            app.maakProjektKolommen();
             ASSERT_EQ(app.startDatabase(), 0);
             Verzameling v(wxS("Parts"), wxS("drawers"), wxS("Electronic parts"), wxS("EUR"), wxImage());
             ASSERT_EQ(app.voegToeVerzameling(v, 1), 0);
@@ -97,6 +99,7 @@ namespace
                 ASSERT_EQ(app.voegToe(k, v, 1), 0);
             }
             app.commitTransaktie();
+            heropen(false);
             venster = new ProefVenster(nullptr, MorvikVensterDB::ID_MORVIKVENSTERDB, wxS("Morvik"), wxDefaultPosition,
                                        wxSize(1024, 768));
             venster->Show();

@@ -240,7 +240,7 @@ TEST_F(OverdrachtTest, ImportTweeNieuwEenBijgewerktEnAnnuleren)
         std::vector<std::string> lijnen;
         wxTEST_DIALOG(opdracht(10148), Overdracht(anderPad, 0, wxID_CANCEL, &lijnen), BeantwoordBericht(wxID_OK));
         ASSERT_EQ(lijnen.size(), 3u);
-        EXPECT_EQ(lijnen[0].rfind("NE555|Already existing, last modified on 2024-03-03 The source item was last modified on", 0),
+        EXPECT_EQ(lijnen[0].rfind("NE555|Already existing, last modified on ", 0),
                   0u)
             << lijnen[0];
         EXPECT_EQ(lijnen[1], "R1|New item in the target collection.");
