@@ -167,10 +167,10 @@ bool MorvikVensterDB::openHulpVensterVoorCel(int rij, int kolom)
         gridBasis->geefKomponent(komponent, rij);
         if (!applikatie->heeftAfbeelding(komponent, 0))
             return false;
-        if (gebruikAfbeeldingVertoning.isAan())
-            toonKomponentInVertoning(komponent);
-        else
+        if (!gebruikAfbeeldingVertoning.isAan())
             OnToonAfbeeldingVertoningIDClick(opdracht);
+        // The clicked item, whatever else is selected.
+        toonKomponentInVertoning(komponent);
         return true;
     }
     if (kolom == 6)

@@ -4,6 +4,7 @@
 // printed page through the print seam, and the file dialog's proposals.
 
 #include "MorvikVensterDB.h"
+#include "MorvikStatusBar.h"
 #include "../morvikTestApplikatie.h"
 #include "../dialoogProef.h"
 #include "desktopFunkties.h"
@@ -22,6 +23,7 @@
 #include <wx/ffile.h>
 #include <wx/filesys.h>
 #include <wx/grid.h>
+#include <wx/intl.h>
 #include <wx/html/htmprint.h>
 #include <wx/listbox.h>
 #include <wx/menu.h>
@@ -180,7 +182,7 @@ namespace
             return !vraag.GetSetEnabled() || vraag.GetEnabled();
         }
 
-        std::string statusTekst() { return s(venster->GetStatusBar()->GetStatusText(4)); }
+        std::string statusTekst() { return s(venster->geefStatusBar()->GetStatusText(4)); }
 
         // python3's reading of the CSV file: "rows n", the header, each
         // item row as its fields joined by "|" (line breaks as "\n"), and
@@ -260,7 +262,7 @@ TEST_F(ExportTest, CSVLeegNietsGetoondEnModusTwee)
     ASSERT_TRUE(tabel->exporteerVerzamelingCSV(wxS("Parts"), KomponentLijst(), wxFileName(pad)));
     std::string ruw = leesBestand(pad);
     EXPECT_NE(ruw.find("\r\nA total of 0 items is exported.\r\nIndex;Collection;"), std::string::npos) << ruw;
-    EXPECT_EQ(ruw.substr(ruw.size() - 4), ";\r\n\r\n");
+    EXPECT_EQ(ruw.substr(ruw.size() - 5), ";\r\n\r\n");
 
     // Nothing shown: "Index;" and one "j;" per row.
     for (int i = 0; i < grid->GetNumberCols(); ++i)
@@ -334,9 +336,9 @@ TEST_F(ExportTest, MisluktOfAfgebrokenLaatHetOudeBestandStaan)
 
 TEST_F(ExportTest, KostprijsInNederlandseNotatie)
 {
-    const char* vorige = std::setlocale(LC_ALL, nullptr);
-    const std::string bewaard = vorige ? vorige : "C";
-    ASSERT_NE(std::setlocale(LC_ALL, "nl_NL.UTF-8"), nullptr) << "locales-all missing";
+    // As the program sets its language: through the toolkit's locale.
+    auto nl = std::make_unique<wxLocale>();
+    ASSERT_TRUE(nl->Init(wxLANGUAGE_DUTCH, wxLOCALE_DONT_LOAD_DEFAULT)) << "locales-all missing";
     ProjektOnderdeelLijst lijnen;
     ProjektOnderdeel lijn(wxS("projekt0"), wxS("Parts"), wxS("a;b"), wxS("DIP8"), wxS("Maker A"), wxS("Drawer 1"), wxS("Build"),
                           4, 1, 1234.5f, wxS("c1"), wxS("c2"), wxS("c3"), wxDateTime(3, wxDateTime::Mar, 2024), 4,
@@ -344,7 +346,7 @@ TEST_F(ExportTest, KostprijsInNederlandseNotatie)
     lijnen.Add(lijn);
     const wxString pad = map + wxS("/projekt.csv");
     const bool gelukt = tabel->exporteerProjektCSV(wxS("Build"), lijnen, wxFileName(pad));
-    std::setlocale(LC_ALL, bewaard.c_str());
+    nl.reset();
     ASSERT_TRUE(gelukt);
     const std::string ruw = leesBestand(pad);
     EXPECT_EQ(ruw.rfind("Export file for project \"Build\" generated on ", 0), 0u);
@@ -361,7 +363,8 @@ TEST_F(ExportTest, GekozenKolommenEnHunBreedtesErna)
     const wxString pad = map + wxS("/kolommen.csv");
     wxTEST_DIALOG(opdracht(10192), KiesKolommen({1, 3}), KiesBestand(pad));
     const std::string ruw = leesBestand(pad);
-    EXPECT_NE(ruw.find("\r\nIndex;Name;Image;\r\n\r\n"), std::string::npos) << ruw;
+    const std::string kop = "\r\nIndex;" + s(tabel->geefKolomTitels()[1]) + ";" + s(tabel->geefKolomTitels()[3]) + ";\r\n\r\n";
+    EXPECT_NE(ruw.find(kop), std::string::npos) << ruw;
     EXPECT_NE(ruw.find(";<b>&x;;\r\n"), std::string::npos) << ruw;
     EXPECT_NE(ruw.find(";\"a;b\";;\r\n"), std::string::npos) << ruw;
     for (int i = 0; i < grid->GetNumberCols(); ++i)

@@ -3,6 +3,7 @@
 // the grid, over a started file with the collection "Parts".
 
 #include "MorvikVensterDB.h"
+#include "MorvikStatusBar.h"
 #include "../morvikTestApplikatie.h"
 #include "../dialoogProef.h"
 #include "MorvikVensterDroppers.h"
@@ -162,7 +163,7 @@ namespace
                 grid->SelectRow(r, true);
         }
 
-        std::string statusTekst() { return s(venster->GetStatusBar()->GetStatusText(4)); }
+        std::string statusTekst() { return s(venster->geefStatusBar()->GetStatusText(4)); }
 
         // The stored picture's size and the first bytes of its blob.
         std::string opgeslagen(const char* naam)
@@ -322,7 +323,8 @@ TEST_F(HulpVensterTest, TrimmenNaarDeLimieten)
 
 TEST_F(HulpVensterTest, SchakelaarEnGeenLimieten)
 {
-    // Cancel: the check mark goes again.
+    // Cancel: the check mark goes again, the switch stays as it was.
+    venster->AfbeeldingAutoHerschaling.zetUit();
     wxTEST_DIALOG(opdracht(10131, 1), Limieten(300, 200, wxID_CANCEL));
     EXPECT_FALSE(aangevinkt(10131));
     EXPECT_FALSE(venster->AfbeeldingAutoHerschaling.isAan());
@@ -344,7 +346,7 @@ TEST_F(HulpVensterTest, SchakelaarEnGeenLimieten)
     LogVanger log;
     wxTEST_DIALOG(opdracht(10177), BeantwoordBericht(wxID_YES));
     EXPECT_TRUE(log.bevat(wxS("Trimming the image associated with item \"A\" was not necessary.")));
-    EXPECT_FALSE(log.bevat(wxS("\"A\" could not be done.")));
+    EXPECT_FALSE(log.bevat(wxS("image associated with item \"A\" could not be done.")));
     EXPECT_EQ(opgeslagen("A"), voor);
     EXPECT_EQ(statusTekst(), "before");
     EXPECT_FALSE(app.heeftOpenTransaktie());
