@@ -27,6 +27,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <stdlib.h>
 
@@ -239,149 +240,122 @@ bool MorvikGridBasis::exporteerCSV(const wxString& naam, const wxFileName& besta
     return false;
 }
 
-bool MorvikGridBasis::exporteerVerzamelingCSV(const wxString& naam, const KomponentLijst& rijen, const wxFileName& bestand)
+namespace
 {
-    const char* herkomst = "MorvikGridBasis::exporteerVerzamelingCSV";
-    UitvoerBestand uit(bestand);
-    if (!uit.isOk())
+    // The frame both CSV files share: the two header lines, the titles of
+    // the shown columns, then one line per row with its index and the cells
+    // cel writes; through a temporary file, so a failure or Cancel leaves
+    // any old file as it was.
+    template <class Lijst, class Cel>
+    bool schrijfCSV(const char* herkomst, const wxFileName& bestand, const wxString& titel, const wxString& naam,
+                    const wxString& naTotaal, const Lijst& rijen, const std::vector<bool>& getoond,
+                    const wxArrayString& titels, wxWindow* ouder, Cel cel)
     {
-        meldSchrijfFout(herkomst, bestand);
-        return false;
-    }
-    wxTextOutputStream& t = *uit;
-    const size_t n = rijen.GetCount();
-    const wxDateTime nu = wxDateTime::Now();
-    t << _("Export file for collection") << DesktopFunkties::tussenAanhalingstekens(naam, true) << _("generated on")
-      << wxS(" ") << nu.Format(wxS("%Y-%m-%d %H:%M:%S")) << wxS("\n");
-    t << wxString::Format(_("A total of %d items is exported."), static_cast<int>(n)) << wxS("\n");
-
-    bool getoond[VERZAMELING_KOLOMMEN];
-    wxString kop = _("Index;");
-    for (int i = 0; i < VERZAMELING_KOLOMMEN; ++i)
-    {
-        getoond[i] = isKolomZichtbaar(false, i);
-        if (getoond[i] && static_cast<size_t>(i) < kolomTitels.size())
-            kop << csvVeld(kolomTitels[static_cast<size_t>(i)]) << wxS(";");
-    }
-    t << kop << wxS("\n\n");
-
-    Voortgang voortgang(n, ouderVan(GetView()), _("Writing the CSV file ..."));
-    wxString regel;
-    for (size_t j = 0; j < n; ++j)
-    {
-        const Komponent& k = rijen[j];
-        regel.clear();
-        regel << j << wxS(";");
-        for (int i = 0; i < VERZAMELING_KOLOMMEN; ++i)
+        UitvoerBestand uit(bestand);
+        if (!uit.isOk())
         {
-            if (!getoond[i])
-                continue;
-            switch (i)
-            {
-            case 0: regel << csvVeld(k.verzamelingLabel); break;
-            case 1: regel << csvVeld(k.naam); break;
-            case 2: regel << csvVeld(k.verpakking); break;
-            case 4: regel << csvVeld(k.fabrikant); break;
-            case 5: regel << csvVeld(k.streepjeskode); break;
-            case 7: regel << csvVeld(k.lokatie); break;
-            case 8: regel << getal(k.aantal); break;
-            case 9: regel << csvVeld(geld(k.eenheidprijs)); break;
-            case 10: regel << csvVeld(geld(static_cast<float>(k.aantal) * k.eenheidprijs)); break;
-            case 11: regel << csvGeciteerd(k.beschrijving); break;
-            case 12: regel << csvVeld(k.url); break;
-            case 13: regel << csvVeld(datum(k.maakDatum)); break;
-            default: break; // the two picture columns: an empty field
-            }
-            regel << wxS(";");
-        }
-        t << regel << wxS("\n");
-        if (!voortgang.werkBij(j))
-        {
-            uit.gooiWeg();
-            meldAfgebroken(herkomst);
+            meldSchrijfFout(herkomst, bestand);
             return false;
         }
+        wxTextOutputStream& t = *uit;
+        const size_t n = rijen.GetCount();
+        t << titel << DesktopFunkties::tussenAanhalingstekens(naam, true) << _("generated on") << wxS(" ")
+          << wxDateTime::Now().Format(wxS("%Y-%m-%d %H:%M:%S")) << wxS("\n");
+        t << wxString::Format(_("A total of %d items is exported."), static_cast<int>(n)) << naTotaal;
+
+        wxString kop = _("Index;");
+        for (size_t i = 0; i < getoond.size(); ++i)
+            if (getoond[i] && i < titels.size())
+                kop << csvVeld(titels[i]) << wxS(";");
+        t << kop << wxS("\n\n");
+
+        Voortgang voortgang(n, ouder, _("Writing the CSV file ..."));
+        wxString regel;
+        for (size_t j = 0; j < n; ++j)
+        {
+            regel.clear();
+            regel << j << wxS(";");
+            for (size_t i = 0; i < getoond.size(); ++i)
+            {
+                if (!getoond[i])
+                    continue;
+                cel(regel, rijen[j], static_cast<int>(i));
+                regel << wxS(";");
+            }
+            t << regel << wxS("\n");
+            if (!voortgang.werkBij(j))
+            {
+                uit.gooiWeg();
+                meldAfgebroken(herkomst);
+                return false;
+            }
+        }
+        if (!uit.sluit())
+        {
+            meldSchrijfFout(herkomst, bestand);
+            return false;
+        }
+        return true;
     }
-    if (!uit.sluit())
+
+    std::vector<bool> getoondeKolommen(const MorvikGridBasis& grid, int aantal)
     {
-        meldSchrijfFout(herkomst, bestand);
-        return false;
+        std::vector<bool> getoond(static_cast<size_t>(aantal));
+        for (int i = 0; i < aantal; ++i)
+            getoond[static_cast<size_t>(i)] = grid.isKolomZichtbaar(false, i);
+        return getoond;
     }
-    return true;
+}
+
+bool MorvikGridBasis::exporteerVerzamelingCSV(const wxString& naam, const KomponentLijst& rijen, const wxFileName& bestand)
+{
+    return schrijfCSV("MorvikGridBasis::exporteerVerzamelingCSV", bestand, _("Export file for collection"), naam, wxS("\n"),
+                      rijen, getoondeKolommen(*this, VERZAMELING_KOLOMMEN), kolomTitels, ouderVan(GetView()),
+                      [](wxString& regel, const Komponent& k, int i) {
+                          switch (i)
+                          {
+                          case 0: regel << csvVeld(k.verzamelingLabel); break;
+                          case 1: regel << csvVeld(k.naam); break;
+                          case 2: regel << csvVeld(k.verpakking); break;
+                          case 4: regel << csvVeld(k.fabrikant); break;
+                          case 5: regel << csvVeld(k.streepjeskode); break;
+                          case 7: regel << csvVeld(k.lokatie); break;
+                          case 8: regel << getal(k.aantal); break;
+                          case 9: regel << csvVeld(geld(k.eenheidprijs)); break;
+                          case 10: regel << csvVeld(geld(static_cast<float>(k.aantal) * k.eenheidprijs)); break;
+                          case 11: regel << csvGeciteerd(k.beschrijving); break;
+                          case 12: regel << csvVeld(k.url); break;
+                          case 13: regel << csvVeld(datum(k.maakDatum)); break;
+                          default: break; // the two picture columns: an empty field
+                          }
+                      });
 }
 
 bool MorvikGridBasis::exporteerProjektCSV(const wxString& naam, const ProjektOnderdeelLijst& rijen, const wxFileName& bestand)
 {
-    const char* herkomst = "MorvikGridBasis::exporteerProjektCSV";
-    UitvoerBestand uit(bestand);
-    if (!uit.isOk())
-    {
-        meldSchrijfFout(herkomst, bestand);
-        return false;
-    }
-    wxTextOutputStream& t = *uit;
-    const size_t n = rijen.GetCount();
-    const wxDateTime nu = wxDateTime::Now();
-    t << _("Export file for project") << DesktopFunkties::tussenAanhalingstekens(naam, true) << _("generated on")
-      << wxS(" ") << nu.Format(wxS("%Y-%m-%d %H:%M:%S")) << wxS("\n");
-    t << wxString::Format(_("A total of %d items is exported."), static_cast<int>(n)) << wxS("\n\n");
-
-    bool getoond[PROJEKT_KOLOMMEN];
-    wxString kop = _("Index;");
-    for (int i = 0; i < PROJEKT_KOLOMMEN; ++i)
-    {
-        getoond[i] = isKolomZichtbaar(false, i);
-        if (getoond[i] && static_cast<size_t>(i) < kolomTitels.size())
-            kop << csvVeld(kolomTitels[static_cast<size_t>(i)]) << wxS(";");
-    }
-    t << kop << wxS("\n\n");
-
-    Voortgang voortgang(n, ouderVan(GetView()), _("Writing the CSV file ..."));
-    wxString regel;
-    for (size_t j = 0; j < n; ++j)
-    {
-        const ProjektOnderdeel& p = rijen[j];
-        regel.clear();
-        regel << j << wxS(";");
-        for (int i = 0; i < PROJEKT_KOLOMMEN; ++i)
-        {
-            if (!getoond[i])
-                continue;
-            switch (i)
-            {
-            case 0: regel << csvVeld(p.label); break;
-            case 1: regel << csvVeld(p.verzameling); break;
-            case 2: regel << csvVeld(p.onderdeel); break;
-            case 3: regel << csvVeld(p.verpakking); break;
-            case 4: regel << csvVeld(p.fabrikant); break;
-            case 5: regel << csvVeld(p.lokatie); break;
-            case 6: regel << getal(p.aantal); break;
-            case 7: regel << getal(p.gebruikt); break;
-            case 8: regel << csvVeld(geld(p.gebruiktprijs)); break;
-            case 9: regel << csvVeld(p.kommentaar); break;
-            case 10: regel << csvVeld(p.kommentaar2); break;
-            case 11: regel << csvVeld(p.kommentaar3); break;
-            case 12: regel << csvVeld(datum(p.toewijzingDatum)); break;
-            case 13: regel << getal(p.eenheden); break;
-            case 14: regel << csvVeld(wxGetTranslation(p.beschikbaarheid)); break;
-            default: break;
-            }
-            regel << wxS(";");
-        }
-        t << regel << wxS("\n");
-        if (!voortgang.werkBij(j))
-        {
-            uit.gooiWeg();
-            meldAfgebroken(herkomst);
-            return false;
-        }
-    }
-    if (!uit.sluit())
-    {
-        meldSchrijfFout(herkomst, bestand);
-        return false;
-    }
-    return true;
+    return schrijfCSV("MorvikGridBasis::exporteerProjektCSV", bestand, _("Export file for project"), naam, wxS("\n\n"),
+                      rijen, getoondeKolommen(*this, PROJEKT_KOLOMMEN), kolomTitels, ouderVan(GetView()),
+                      [](wxString& regel, const ProjektOnderdeel& p, int i) {
+                          switch (i)
+                          {
+                          case 0: regel << csvVeld(p.label); break;
+                          case 1: regel << csvVeld(p.verzameling); break;
+                          case 2: regel << csvVeld(p.onderdeel); break;
+                          case 3: regel << csvVeld(p.verpakking); break;
+                          case 4: regel << csvVeld(p.fabrikant); break;
+                          case 5: regel << csvVeld(p.lokatie); break;
+                          case 6: regel << getal(p.aantal); break;
+                          case 7: regel << getal(p.gebruikt); break;
+                          case 8: regel << csvVeld(geld(p.gebruiktprijs)); break;
+                          case 9: regel << csvVeld(p.kommentaar); break;
+                          case 10: regel << csvVeld(p.kommentaar2); break;
+                          case 11: regel << csvVeld(p.kommentaar3); break;
+                          case 12: regel << csvVeld(datum(p.toewijzingDatum)); break;
+                          case 13: regel << getal(p.eenheden); break;
+                          case 14: regel << csvVeld(wxGetTranslation(p.beschikbaarheid)); break;
+                          default: break;
+                          }
+                      });
 }
 
 // ----------------------------------------------------------------- HTML
