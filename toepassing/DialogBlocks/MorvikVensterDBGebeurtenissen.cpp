@@ -104,7 +104,7 @@ wxBEGIN_EVENT_TABLE(MorvikVensterDB, wxFrame)
     EVT_UPDATE_UI(ID_AUTOGENEREERIDS, MorvikVensterDB::OnGeselekteerdeRijenWijzigbaarUpdate)
     EVT_MENU(ID_VOERPROJEKTUIT, MorvikVensterDB::voerProjektUitHandler)
     EVT_UPDATE_UI(ID_VOERPROJEKTUIT, MorvikVensterDB::OnVoerProjektUitUpdate)
-    EVT_MENU(ID_TOONUITGEVOERDEPROJEKTEN, MorvikVensterDB::toonUitgevoerdeProjektenHandler)
+    EVT_MENU(ID_UITVOERINGSGESCHIEDENIS, MorvikVensterDB::toonUitgevoerdeProjektenHandler)
     // ==== end of entry form commands
 
     // ---- Database menu

@@ -15,6 +15,7 @@
 #include "projektuitvoering.h"
 #include "toonUitgevoerdeProjekten.h"
 #include "toonkomponentafbeelding.h"
+#include "toonverzamelingenafbeeldingen.h"
 #include "zembrelWxConfig.h"
 
 #include "logvanger.h"
@@ -276,6 +277,26 @@ namespace
             return true;
         }
 
+        // The image pop-up's items: their rule as the opening menu asks it,
+        // and the command.
+        bool popupAan(int id)
+        {
+            wxUpdateUIEvent vraag(id);
+            vraag.SetEventObject(venster);
+            venster->ProcessWindowEvent(vraag);
+            return !vraag.GetSetEnabled() || vraag.GetEnabled();
+        }
+
+        bool popupOpdracht(int id)
+        {
+            if (!popupAan(id))
+                return false;
+            wxCommandEvent opdracht(wxEVT_MENU, id);
+            opdracht.SetEventObject(venster);
+            venster->ProcessWindowEvent(opdracht);
+            return true;
+        }
+
         void scan(const char* code)
         {
             venster->streepjesKodeVeld->ChangeValue(wxString::FromUTF8(code));
@@ -381,7 +402,9 @@ TEST_F(InvoerTest, HoeveelheidVeranderenAlleenVanHetIngevoerdeItem)
         ASSERT_EQ(gridNamen(), (Teksten{"R10", "R1"}));
         venster->aantalVeld->SetValue(geval.hoeveelheid);
         if (venster->AutoInvoerStreepjesModeIsPositief.isAan() != geval.positief)
+        {
             ASSERT_TRUE(klik(MorvikVensterDB::ID_POLARITEIT));
+        }
         LogVanger log;
         ASSERT_TRUE(klik(wxID_APPLY));
         EXPECT_EQ(aantalVan(1, "R1"), geval.verwacht);
@@ -534,7 +557,11 @@ TEST_F(InvoerTest, ApplyUitgeschakeld)
     app.zetAlleenLezen(false);
     ASSERT_TRUE(aan(wxID_APPLY));
 
-    ASSERT_EQ(app.selecteerVerzameling(1, _("All collections together")), 0);
+    auto* keuze = dynamic_cast<wxChoice*>(venster->FindWindow(MorvikVensterDB::ID_VERZAMELINGPROJEKTKEUZE));
+    keuze->SetSelection(0);
+    venster->wisselVerzameling(true);
+    ASSERT_TRUE(app.zijnAlleVerzamelingenGekozen());
+    venster->invoerModus = 2;
     EXPECT_FALSE(aan(wxID_APPLY));
     kies("Parts");
     venster->invoerModus = 2;
@@ -584,14 +611,19 @@ TEST_F(InvoerTest, WissenVanEenVolFormulier)
         EXPECT_EQ(s(venster->afbeeldingInfo[0]->GetLabel()), "Image type: unknown");
         EXPECT_EQ(s(venster->afbeeldingInfo[1]->GetLabel()), "Dimensions: unknown");
         EXPECT_EQ(venster->invoerModus, 0);
-        // The grid shows the whole collection; the Exclude box is kept.
-        EXPECT_EQ(gridNamen().size(), 3u);
+        // The Exclude box is kept.
         EXPECT_TRUE(venster->fabrikantUitsluiten->GetValue());
         venster->fabrikantUitsluiten->SetValue(false);
         // No field event restarted the search.
         EXPECT_FALSE(venster->queryTimer.IsRunning());
         EXPECT_FALSE(aan(wxID_CLEAR));
     }
+    // The grid's filters are empty: the whole collection shows.
+    vulInvoer("R1", "0805");
+    venster->voerQueryUit();
+    ASSERT_EQ(gridNamen().size(), 2u);
+    ASSERT_TRUE(klik(wxID_CLEAR));
+    EXPECT_EQ(gridNamen().size(), 3u);
 }
 
 TEST_F(InvoerTest, WissenAlleenMetIetsIngevuld)
@@ -898,22 +930,46 @@ TEST_F(InvoerTest, AutomatischHerschalenEnDeBeeldvertoning)
     ToonKomponentAfbeelding* viewer = venster->geefAfbeeldingVertoning();
     ASSERT_NE(viewer, nullptr);
     venster->gebruikAfbeeldingVertoning.zetUit();
-    EXPECT_FALSE(venster->isOpdrachtAktief(MorvikVensterDB::ID_AFBEELDINGVERTONING));
+    EXPECT_FALSE(popupAan(MorvikVensterDB::ID_AFBEELDINGVERTONING));
     venster->gebruikAfbeeldingVertoning.zetAan();
     Komponent k;
     venster->geefGridBasis()->geefKomponent(k, 0);
     viewer->toonAfbeelding(vlak(900, 700), k);
-    ASSERT_TRUE(venster->isOpdrachtAktief(MorvikVensterDB::ID_AFBEELDINGVERTONING));
-    ASSERT_TRUE(opdracht(MorvikVensterDB::ID_AFBEELDINGVERTONING));
+    ASSERT_TRUE(popupAan(MorvikVensterDB::ID_AFBEELDINGVERTONING));
+    ASSERT_TRUE(popupOpdracht(MorvikVensterDB::ID_AFBEELDINGVERTONING));
     EXPECT_EQ(venster->geefInvoerAfbeelding().GetWidth(), 900);
     EXPECT_EQ(venster->geefInvoerAfbeelding().GetHeight(), 700);
     venster->gebruikAfbeeldingVertoning.zetUit();
 
     // Clear the shown picture: placeholder and unknown texts.
-    ASSERT_TRUE(opdracht(MorvikVensterDB::ID_AFBEELDINGWISSEN));
+    ASSERT_TRUE(popupOpdracht(MorvikVensterDB::ID_AFBEELDINGWISSEN));
     EXPECT_FALSE(venster->geefInvoerAfbeelding().IsOk());
     EXPECT_EQ(s(venster->afbeeldingInfo[2]->GetLabel()), "Image size: unknown");
-    EXPECT_FALSE(venster->isOpdrachtAktief(MorvikVensterDB::ID_AFBEELDINGWISSEN));
+    EXPECT_FALSE(popupAan(MorvikVensterDB::ID_AFBEELDINGWISSEN));
+}
+
+TEST_F(InvoerTest, GalerijAfbeeldingOpDeOpslagGrootte)
+{
+    bouwEnStart();
+    kies("Parts");
+    bewaarAfbeelding("NE555", vlak(400, 300));
+    venster->verversGrid(true);
+    venster->AfbeeldingAutoHerschaling.zetUit();
+    wxString titel;
+    DialoogProef::bijVolgendeDialoog<ToonVerzamelingenAfbeeldingenDialoog>(
+        [&titel](ToonVerzamelingenAfbeeldingenDialoog& d) {
+            titel = d.GetTitle();
+            AfbeeldingListCtrl* lijst = d.geefAfbeeldingenLijst();
+            ASSERT_GT(lijst->GetItemCount(), 0);
+            lijst->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+            MorvikTest::verwerkEvents(20);
+            d.EndModal(wxID_OK);
+        });
+    ASSERT_TRUE(popupOpdracht(MorvikVensterDB::ID_AFBEELDINGGALERIJ));
+    EXPECT_EQ(s(titel), "Display collection images");
+    EXPECT_EQ(venster->geefInvoerAfbeelding().GetWidth(), 150);
+    EXPECT_EQ(venster->geefInvoerAfbeelding().GetHeight(), 150);
+    EXPECT_EQ(s(venster->afbeeldingInfo[1]->GetLabel()), "Dimensions: 150 x 150 pixels");
 }
 
 TEST_F(InvoerTest, AfbeeldingInformatieOpHetScherm)
@@ -1084,7 +1140,9 @@ TEST_F(InvoerTest, ProjektUitvoerenAnnulerenOfBewaren)
     {
         SCOPED_TRACE(savePoint);
         if (savePoint)
+        {
             ASSERT_EQ(app.zetSavepoint(1, wxS("MorvikSafePoint")), 0);
+        }
         const int modus = app.geefTransaktieModus();
         for (int antwoord : {wxID_CANCEL, wxID_OK})
         {
@@ -1122,7 +1180,7 @@ TEST_F(InvoerTest, ProjektUitvoerenAnnulerenOfBewaren)
                     regels = d.lijst->GetItemCount();
                     d.EndModal(wxID_OK);
                 });
-                ASSERT_TRUE(opdracht(MorvikVensterDB::ID_TOONUITGEVOERDEPROJEKTEN));
+                ASSERT_TRUE(opdracht(MorvikVensterDB::ID_UITVOERINGSGESCHIEDENIS));
                 EXPECT_EQ(regels, 1);
             }
         }
@@ -1144,7 +1202,7 @@ TEST_F(InvoerTest, GeschiedenisZonderProjekten)
     kies("Parts");
     sql(wxS("delete from projekten"));
     LogVanger log;
-    GEEN_DIALOOG(ASSERT_TRUE(opdracht(MorvikVensterDB::ID_TOONUITGEVOERDEPROJEKTEN)));
+    GEEN_DIALOOG(ASSERT_TRUE(opdracht(MorvikVensterDB::ID_UITVOERINGSGESCHIEDENIS)));
     EXPECT_TRUE(log.bevat(wxS("No projects were found in the current database, therefore no list of executed projects "
                               "can be shown.")))
         << log.alles();
