@@ -37,6 +37,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
+#include <wx/uiaction.h>
 
 #include <algorithm>
 #include <functional>
@@ -946,6 +947,38 @@ TEST_F(InvoerTest, AutomatischHerschalenEnDeBeeldvertoning)
     EXPECT_FALSE(venster->geefInvoerAfbeelding().IsOk());
     EXPECT_EQ(s(venster->afbeeldingInfo[2]->GetLabel()), "Image size: unknown");
     EXPECT_FALSE(popupAan(MorvikVensterDB::ID_AFBEELDINGWISSEN));
+}
+
+TEST_F(InvoerTest, AfbeeldingKnopToontHetMenuAlleenInDeVerzamelingView)
+{
+    bouwEnStart();
+    kies("Parts");
+    std::vector<wxMenu*> getoond;
+    venster->popupNaad = [&](wxMenu& menu, wxWindow*) { getoond.push_back(&menu); };
+    wxBitmapButton* knop = venster->afbeeldingKnop;
+    ASSERT_TRUE(aan(MorvikVensterDB::ID_AFBEELDING));
+    ASSERT_TRUE(knop->IsShownOnScreen());
+    wxUIActionSimulator sim;
+    sim.MouseMove(knop->ClientToScreen(wxPoint(knop->GetSize().x / 2, knop->GetSize().y / 2)));
+    MorvikTest::verwerkEvents(50);
+    sim.MouseClick(wxMOUSE_BTN_LEFT);
+    MorvikTest::verwerkEvents(100);
+    sim.MouseClick(wxMOUSE_BTN_RIGHT);
+    MorvikTest::verwerkEvents(100);
+    ASSERT_EQ(getoond.size(), 2u);
+    EXPECT_EQ(getoond[0], getoond[1]);
+    // Loading and the gallery are there; clearing needs a picture.
+    EXPECT_TRUE(popupAan(MorvikVensterDB::ID_AFBEELDINGLADEN));
+    EXPECT_TRUE(popupAan(MorvikVensterDB::ID_AFBEELDINGGALERIJ));
+    EXPECT_FALSE(popupAan(MorvikVensterDB::ID_AFBEELDINGWISSEN));
+    // The project view: no menu.
+    venster->geefGridBasis()->zetModus(1);
+    wxCommandEvent klik(wxEVT_BUTTON, MorvikVensterDB::ID_AFBEELDING);
+    klik.SetEventObject(knop);
+    knop->GetEventHandler()->ProcessEvent(klik);
+    EXPECT_EQ(getoond.size(), 2u);
+    venster->geefGridBasis()->zetModus(0);
+    venster->popupNaad = nullptr;
 }
 
 TEST_F(InvoerTest, GalerijAfbeeldingOpDeOpslagGrootte)
