@@ -568,7 +568,24 @@ void MorvikVensterDB::OnKopieerItemNaarUitgebreidZoekenIDClick(wxCommandEvent& e
 
 void MorvikVensterDB::OnKopieerItemNaarUitgebreidZoekenIDUpdate(wxUpdateUIEvent& event)
 {
-    event.Enable(applikatie->isOpen() && grid && grid->GetSelectedRows().size() == 1);
+    // Counted over the selection's blocks, not its rows: this runs on every
+    // idle pass, also with a whole large collection selected.
+    bool een = false;
+    if (applikatie->isOpen() && grid && grid->IsSelection())
+    {
+        const int laatsteKolom = grid->GetNumberCols() - 1;
+        int rijen = 0;
+        for (const wxGridBlockCoords& blok : grid->GetSelectedBlocks())
+        {
+            if (blok.GetLeftCol() > 0 || blok.GetRightCol() < laatsteKolom)
+                continue;
+            rijen += blok.GetBottomRow() - blok.GetTopRow() + 1;
+            if (rijen > 1)
+                break;
+        }
+        een = rijen == 1;
+    }
+    event.Enable(een);
 }
 
 void MorvikVensterDB::OnEenheidPrijsIDUpdate(wxUpdateUIEvent& event)

@@ -741,6 +741,34 @@ TEST_F(InvoerTest, ScansVeranderenDeVoorraad)
     EXPECT_EQ(aantalVan(2, "A"), 3);
 }
 
+// A keyboard-wedge scanner types the code and Return, or the keypad's Enter.
+TEST_F(InvoerTest, ScannerEindigtMetReturnOfKeypadEnter)
+{
+    bouwEnStart();
+    kies("Scan");
+    ASSERT_TRUE(opdracht(MorvikVensterDB::ID_AUTOSTREEPJESKODE));
+    venster->AutoInvoerStreepjesModeIsPositief.zetAan();
+    venster->aantalVeld->SetValue(1);
+    venster->Raise();
+    venster->streepjesKodeVeld->SetFocus();
+    MorvikTest::verwerkEvents(100);
+    if (wxWindow::FindFocus() != venster->streepjesKodeVeld)
+        GTEST_SKIP() << "no keyboard focus under this X server";
+    wxUIActionSimulator sim;
+    int verwacht = 3;
+    for (int toets : {int(WXK_RETURN), int(WXK_NUMPAD_ENTER)})
+    {
+        SCOPED_TRACE(toets);
+        sim.Text("4006381333931");
+        MorvikTest::verwerkEvents(50);
+        ASSERT_EQ(s(venster->streepjesKodeVeld->GetValue()), "4006381333931");
+        sim.Char(toets);
+        MorvikTest::verwerkEvents(100);
+        EXPECT_EQ(aantalVan(2, "A"), ++verwacht);
+        EXPECT_EQ(s(venster->streepjesKodeVeld->GetValue()), "");
+    }
+}
+
 // ------------------------------------------------------------ an item into the form
 
 TEST_F(InvoerTest, ItemNaarHetFormulier)
