@@ -1160,7 +1160,8 @@ TEST_F(InvoerTest, OnderdeelNummersGenereren)
     EXPECT_EQ(beeld.GetHeight(), 480);
 
     // Yes: all anew and distinct; an item without manufacturer is skipped.
-    sql(wxS("update komponenten1 set fabrikant=0 where naam=='R10'"));
+    sql(wxS("insert into fabrikanten(id,naam,verzamelingsoort) values(9,'',-1)"));
+    sql(wxS("update komponenten1 set fabrikant=9 where naam=='R10'"));
     venster->verversGrid(true);
     g->SelectAll();
     gezien.clear();
