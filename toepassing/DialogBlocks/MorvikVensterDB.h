@@ -902,6 +902,83 @@ protected:
     std::shared_ptr<wxNotificationMessage> toewijzingMelding;
     // ==== end of query runs, entry fields, grid set-up, assignments ====
 public:
+    // ==== Entry form commands: Apply, adding an item, Clear, the bar-code
+    // mode, copying an item into the form, its picture, the descriptor
+    // buttons, part numbers, project execution and its history
+    // (MorvikVensterDBInvoerToepassen.cpp, MorvikVensterDBInvoerAfbeelding.cpp,
+    // MorvikVensterDBOnderdeelNummers.cpp).
+    enum
+    {
+        ID_AUTOSTREEPJESKODE = 10121,
+        ID_AUTOGENEREERIDS = 10180,
+        ID_VOERPROJEKTUIT = 10195,
+        ID_UITVOERINGSGESCHIEDENIS = 10201,
+        ID_AFBEELDINGLADEN = 543,
+        ID_AFBEELDINGGALERIJ = 544,
+        ID_AFBEELDINGKLIPBORD = 545,
+        ID_AFBEELDINGWISSEN = 546,
+        ID_AFBEELDINGVERTONING = 547
+    };
+    void OnApplyClick(wxCommandEvent& event);
+    void OnApplyUpdate(wxUpdateUIEvent& event);
+    void voegInvoerToe(wxCommandEvent& event);
+    void OnPolariteitClick(wxCommandEvent& event);
+    void OnPolariteitUpdate(wxUpdateUIEvent& event);
+    // Name, packaging, manufacturer and location with their companions.
+    void OnInvoerVeldUpdate(wxUpdateUIEvent& event);
+    void OnStreepjesKodeVeldUpdate(wxUpdateUIEvent& event);
+    // Files dropped on the link field: true when links were written.
+    bool voegBestandsLinksToe(const wxArrayString& bestanden);
+    void OnClearClick(wxCommandEvent& event);
+    void OnClearUpdate(wxUpdateUIEvent& event);
+    void OnAutoStreepjesKodeInvoerIDClick(wxCommandEvent& event);
+    void zetAutoStreepjesKodeMode();
+    void OnStreepjesIngaveIDEnter(wxCommandEvent& event);
+    void OnKopieerItemNaarUitgebreidZoekenIDClick(wxCommandEvent& event);
+    void OnKopieerItemNaarUitgebreidZoekenIDUpdate(wxUpdateUIEvent& event);
+    void OnEenheidPrijsIDUpdate(wxUpdateUIEvent& event);
+    void kopieerItemNaarInvoerVelden(const Komponent& komponent);
+    void voerProjektUitHandler(wxCommandEvent& event);
+    void OnVoerProjektUitUpdate(wxUpdateUIEvent& event);
+    void toonUitgevoerdeProjektenHandler(wxCommandEvent& event);
+    // The entry picture: kind 0 the item's, 1 its bar-code picture.
+    bool zetAfbeelding(const wxFileName& bestand, int soort, bool vraag);
+    bool zetDropAfbeelding(const wxImage& afbeelding);
+    void toonAfbeeldingInformatie();
+    void wisAfbeeldingInformatie();
+    // 1 while automatic rescaling is off, else the scaler's code.
+    int pasAutoHerschalingToe(wxImage& afbeelding, bool alleenVerkleinen);
+    void laadAfbeeldingHandler(wxCommandEvent& event);
+    void vindEnGebruikAfbeeldingVoorToevoegenHandler(wxCommandEvent& event);
+    void kopieerClipboardAfbeeldingHandler(wxCommandEvent& event);
+    void wisAfbeeldingHandler(wxCommandEvent& event);
+    void plakViewerAfbeeldingHandler(wxCommandEvent& event);
+    void OnAfbeeldingMenuUpdate(wxUpdateUIEvent& event);
+    void OnAfbeeldingKnopUpdate(wxUpdateUIEvent& event);
+    void OnDeskriptorBewerkenClick(wxCommandEvent& event);
+    void OnDeskriptorBewerkenUpdate(wxUpdateUIEvent& event);
+    void OnAutoGenereerOntbrekendeIDsClick(wxCommandEvent& event);
+    void OnGeselekteerdeRijenWijzigbaarUpdate(wxUpdateUIEvent& event);
+    const wxImage& geefInvoerAfbeelding() const { return invoerAfbeelding; }
+    const wxImage& geefInvoerStreepjesAfbeelding() const { return invoerStreepjesAfbeelding; }
+    // The window last given the keyboard focus by these commands (GTK
+    // under Xvfb gives no reliable focus to ask for).
+    wxWindow* geefFocusVerzoek() const { return focusVerzoek; }
+
+protected:
+    void geefFocus(wxWindow* venster);
+    // The grid row of the item the entry form names: by name and package,
+    // in automatic bar-code mode by part number; -1 when no row is it.
+    int vindInvoerRij() const;
+    wxString itemStatus(const wxString& naam, const wxString& verpakking) const;
+    wxWindow* focusVerzoek = nullptr;
+    // Whether the user took in or cleared the entry pictures since the
+    // form was last filled; an untouched picture stays as stored.
+    bool invoerAfbeeldingGekozen = false;
+    bool invoerStreepjesAfbeeldingGekozen = false;
+    // ==== end of entry form commands
+
+public:
     // ==== Window state: the view switch and the current collection or
     // project, choice lists and stored view preferences, idle state, column
     // visibility, field labels, universal descriptors, language, currency,
