@@ -13,6 +13,7 @@
 
 #include <wx/button.h>
 #include <wx/checklst.h>
+#include <wx/clipbrd.h>
 #include <wx/combobox.h>
 #include <wx/filename.h>
 #include <wx/grid.h>
@@ -200,6 +201,44 @@ wxBEGIN_EVENT_TABLE(MorvikVensterDB, wxFrame)
     EVT_UPDATE_UI(MorvikVensterDB::ID_VBSAUTOUPDATE, MorvikVensterDB::OnVBSSchakelaarUpdate)
     EVT_MENU(MorvikVensterDB::ID_VBSAUTOCOMMIT, MorvikVensterDB::OnVBSAutoCommitIDClick)
     EVT_UPDATE_UI(MorvikVensterDB::ID_VBSAUTOCOMMIT, MorvikVensterDB::OnVBSSchakelaarUpdate)
+
+    // ==== Clipboards, pasting and deleting items. The clipboard's kind is
+    // asked without waiting when a menu opens, the window becomes active
+    // and now and then at idle; the update rules read the answer.
+    EVT_MENU_OPEN(MorvikVensterDB::OnKlembordMenuGeopend)
+    EVT_ACTIVATE(MorvikVensterDB::OnKlembordActivering)
+    EVT_IDLE(MorvikVensterDB::OnKlembordIdle)
+    wx__DECLARE_EVT0(wxEVT_CLIPBOARD_CHANGED, wxClipboardEventHandler(MorvikVensterDB::OnKlembordGewijzigd))
+    EVT_MENU(MorvikVensterDB::ID_KOPIEERITEMNAAM, MorvikVensterDB::OnKopieerItemNaamIDClick)
+    EVT_UPDATE_UI(MorvikVensterDB::ID_KOPIEERITEMNAAM, MorvikVensterDB::OnGeselekteerdeRijenUpdate)
+    EVT_MENU(MorvikVensterDB::ID_KOPIEERITEMNUMMER, MorvikVensterDB::OnKopieerItemNummerIDClick)
+    EVT_UPDATE_UI(MorvikVensterDB::ID_KOPIEERITEMNUMMER, MorvikVensterDB::OnGeselekteerdeRijenUpdate)
+    EVT_BUTTON(ID_LAADZOEKLIJST, MorvikVensterDB::OnLaadZoekLijstIDClick)
+    EVT_MENU(ID_LAADZOEKLIJST, MorvikVensterDB::OnLaadZoekLijstIDClick)
+    EVT_UPDATE_UI(ID_LAADZOEKLIJST, MorvikVensterDB::OnLaadZoekLijstIDUpdate)
+    EVT_MENU(MorvikVensterDB::ID_KOPIEERITEM, MorvikVensterDB::OnKopieerItemIDClick)
+    EVT_UPDATE_UI(MorvikVensterDB::ID_KOPIEERITEM, MorvikVensterDB::OnKopieerItemIDUpdate)
+    EVT_MENU(MorvikVensterDB::ID_KNIPITEM, MorvikVensterDB::OnKnipItemIDClick)
+    EVT_UPDATE_UI(MorvikVensterDB::ID_KNIPITEM, MorvikVensterDB::OnDeleteUpdate)
+    EVT_MENU(MorvikVensterDB::ID_PLAKITEM, MorvikVensterDB::OnPlakItemIDClick)
+    EVT_UPDATE_UI(MorvikVensterDB::ID_PLAKITEM, MorvikVensterDB::OnPlakItemIDUpdate)
+    EVT_MENU(MorvikVensterDB::ID_WISITEMKLEMBORD, MorvikVensterDB::OnWisItemKlembordIDClick)
+    EVT_UPDATE_UI(MorvikVensterDB::ID_WISITEMKLEMBORD, MorvikVensterDB::OnWisItemKlembordIDUpdate)
+    EVT_MENU(wxID_DUPLICATE, MorvikVensterDB::OnDuplicateClick)
+    EVT_UPDATE_UI(wxID_DUPLICATE, MorvikVensterDB::OnDuplicateUpdate)
+    EVT_MENU(wxID_DELETE, MorvikVensterDB::OnDeleteClick)
+    EVT_UPDATE_UI(wxID_DELETE, MorvikVensterDB::OnDeleteUpdate)
+    EVT_MENU(wxID_COPY, MorvikVensterDB::OnCopyClick)
+    EVT_UPDATE_UI(wxID_COPY, MorvikVensterDB::OnCopyUpdate)
+    EVT_MENU(wxID_CUT, MorvikVensterDB::OnCutClick)
+    EVT_UPDATE_UI(wxID_CUT, MorvikVensterDB::OnCutUpdate)
+    EVT_MENU(MorvikVensterDB::ID_KOPIEERAFBEELDING, MorvikVensterDB::OnKopieerAfbeeldingIDClick)
+    EVT_UPDATE_UI(MorvikVensterDB::ID_KOPIEERAFBEELDING, MorvikVensterDB::OnKopieerAfbeeldingIDUpdate)
+    EVT_MENU(wxID_PASTE, MorvikVensterDB::OnPasteClick)
+    EVT_UPDATE_UI(wxID_PASTE, MorvikVensterDB::OnPasteUpdate)
+    EVT_MENU(MorvikVensterDB::ID_PLAKAFBEELDING, MorvikVensterDB::OnPlakAfbeeldingIDClick)
+    EVT_UPDATE_UI(MorvikVensterDB::ID_PLAKAFBEELDING, MorvikVensterDB::OnPlakAfbeeldingIDUpdate)
+    // ==== end of clipboards, pasting and deleting items
 
     // ---- Every item and tool without a handler yet: greyed.
     EVT_UPDATE_UI(wxID_ANY, MorvikVensterDB::OnZonderHandlerUpdate)
