@@ -267,8 +267,11 @@ int MorvikVensterDB::plakItemsInVerzameling()
             keuze.SetSelection(indexVan(labels, ingang.verzamelingLabel));
             if (keuze.ShowModal() != wxID_OK)
                 continue;
-            komponent.verzamelingLabel = keuze.GetStringSelection();
-            komponent.verzameling = applikatie->geefVerzamelingNaam(keuze.GetStringSelection(), wxEmptyString);
+            const int gekozen = keuze.GetSelection();
+            if (gekozen < 0 || static_cast<size_t>(gekozen) >= labels.size())
+                continue;
+            komponent.verzamelingLabel = labels[static_cast<size_t>(gekozen)];
+            komponent.verzameling = applikatie->geefVerzamelingNaam(labels[static_cast<size_t>(gekozen)], wxEmptyString);
         }
         else
         {
@@ -336,7 +339,10 @@ int MorvikVensterDB::plakItemsInProjekt()
             keuze.SetSelection(indexVan(labels, lijn.label));
             if (keuze.ShowModal() != wxID_OK)
                 continue;
-            static_cast<Projekt&>(lijn) = applikatie->geefProjekt(1, keuze.GetStringSelection(), 0);
+            const int gekozen = keuze.GetSelection();
+            if (gekozen < 0 || static_cast<size_t>(gekozen) >= labels.size())
+                continue;
+            static_cast<Projekt&>(lijn) = applikatie->geefProjekt(1, labels[static_cast<size_t>(gekozen)], 0);
         }
 
         if (!applikatie->isToegewezen(lijn))
@@ -368,6 +374,8 @@ int MorvikVensterDB::plakItemsInProjekt()
         keuze.SetBackgroundColour(applikatie->geefPanelenAchtergrondKleur());
         if (keuze.ShowModal() != wxID_OK)
             continue;
+        // The ticks as the list shows them.
+        keuze.TransferDataFromWindow();
         for (int index : keuze.GetSelections())
         {
             ProjektOnderdeel kopie(lijn);
