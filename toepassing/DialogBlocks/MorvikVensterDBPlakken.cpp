@@ -378,6 +378,8 @@ int MorvikVensterDB::plakItemsInProjekt()
         keuze.TransferDataFromWindow();
         for (int index : keuze.GetSelections())
         {
+            if (index < 0 || static_cast<size_t>(index) >= andere.size())
+                continue;
             ProjektOnderdeel kopie(lijn);
             static_cast<Projekt&>(kopie) = applikatie->geefProjekt(1, andere[static_cast<size_t>(index)], 0);
             if (!applikatie->isToegewezen(kopie))
