@@ -13,7 +13,6 @@
 
 #include <wx/button.h>
 #include <wx/checklst.h>
-#include <wx/clipbrd.h>
 #include <wx/combobox.h>
 #include <wx/filename.h>
 #include <wx/grid.h>
@@ -208,7 +207,6 @@ wxBEGIN_EVENT_TABLE(MorvikVensterDB, wxFrame)
     EVT_MENU_OPEN(MorvikVensterDB::OnKlembordMenuGeopend)
     EVT_ACTIVATE(MorvikVensterDB::OnKlembordActivering)
     EVT_IDLE(MorvikVensterDB::OnKlembordIdle)
-    wx__DECLARE_EVT0(wxEVT_CLIPBOARD_CHANGED, wxClipboardEventHandler(MorvikVensterDB::OnKlembordGewijzigd))
     EVT_MENU(MorvikVensterDB::ID_KOPIEERITEMNAAM, MorvikVensterDB::OnKopieerItemNaamIDClick)
     EVT_UPDATE_UI(MorvikVensterDB::ID_KOPIEERITEMNAAM, MorvikVensterDB::OnGeselekteerdeRijenUpdate)
     EVT_MENU(MorvikVensterDB::ID_KOPIEERITEMNUMMER, MorvikVensterDB::OnKopieerItemNummerIDClick)

@@ -68,11 +68,40 @@ namespace
 
 // ------------------------------------------------------------ the clipboard's kind
 
+namespace
+{
+    // The toolkit answers a question it was asked through the handler it
+    // was given, also after the window that asked is gone: the answer goes
+    // to this handler, which lives as long as the program, and on to the
+    // window while it exists.
+    class KlembordOntvanger : public wxEvtHandler
+    {
+    public:
+        KlembordOntvanger() { Bind(wxEVT_CLIPBOARD_CHANGED, &KlembordOntvanger::OnKlembord, this); }
+        wxWeakRef<MorvikVensterDB> venster;
+
+    private:
+        void OnKlembord(wxClipboardEvent& event)
+        {
+            if (venster)
+                venster->OnKlembordGewijzigd(event);
+        }
+    };
+
+    KlembordOntvanger& klembordOntvanger()
+    {
+        static KlembordOntvanger* ontvanger = new KlembordOntvanger;
+        return *ontvanger;
+    }
+}
+
 void MorvikVensterDB::vraagKlembordSoortOp()
 {
     laatsteKlembordVraag = wxGetUTCTimeMillis();
-    if (wxTheClipboard)
-        wxTheClipboard->IsSupportedAsync(this);
+    if (!wxTheClipboard || IsBeingDeleted())
+        return;
+    klembordOntvanger().venster = this;
+    wxTheClipboard->IsSupportedAsync(&klembordOntvanger());
 }
 
 void MorvikVensterDB::OnKlembordGewijzigd(wxClipboardEvent& event)
