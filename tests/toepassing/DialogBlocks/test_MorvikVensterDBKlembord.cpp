@@ -633,7 +633,8 @@ TEST_F(KlembordTest, KnipEnPlakHoudtHetVolleBeeld)
     bouwEnStart();
     selecteer({rij("R1")});
     ASSERT_TRUE(ingeschakeld(MorvikVensterDB::ID_KNIPITEM));
-    GEEN_DIALOOG(opdracht(MorvikVensterDB::ID_KNIPITEM));
+    // A project uses R1: the deletion asks first.
+    wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_KNIPITEM), wxExpectModal<wxMessageDialog>(wxYES));
     EXPECT_EQ(veld(4), "One item was cut to the clipboard.");
     EXPECT_EQ(namenIn(parts), (std::vector<std::string>{"R2", "R3"}));
     // Its project line went with it.
@@ -647,13 +648,15 @@ TEST_F(KlembordTest, KnipEnPlakHoudtHetVolleBeeld)
     EXPECT_EQ(afbeeldingVan(parts, "R1"), wxSize(640, 480));
     EXPECT_EQ(s(lees(parts, "R1").streepjeskode), "P-R1");
 
-    // Two items: the count, and one the user keeps because a project uses it.
+    // Two items of which the user keeps the first: no "cut" is reported.
     selecteer({rij("R2"), rij("R3")});
+    const std::string status = veld(4);
     wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_KNIPITEM), wxExpectModal<wxMessageDialog>(wxNO));
-    EXPECT_NE(veld(4), "2 items were cut to the clipboard.");
-    EXPECT_EQ(namenIn(parts), (std::vector<std::string>{"R1", "R3"}));
-    selecteer({rij("R3")});
-    wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_KNIPITEM), wxExpectModal<wxMessageDialog>(wxYES));
+    EXPECT_EQ(veld(4), status);
+    EXPECT_EQ(namenIn(parts), (std::vector<std::string>{"R1", "R2", "R3"}));
+    wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_KNIPITEM), wxExpectModal<wxMessageDialog>(wxYES),
+                  wxExpectModal<wxMessageDialog>(wxYES));
+    EXPECT_EQ(veld(4), "2 items were cut to the clipboard.");
     EXPECT_EQ(namenIn(parts), (std::vector<std::string>{"R1"}));
 }
 
@@ -750,7 +753,8 @@ TEST_F(KlembordTest, PlakkenNaEenAndereDatabase)
     // Cut: the entry carries its full picture; this database's R2 has none.
     open(pad);
     selecteer({rij("R2")});
-    GEEN_DIALOOG(opdracht(MorvikVensterDB::ID_KNIPITEM));
+    wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_KNIPITEM), wxExpectModal<wxMessageDialog>(wxYES));
+    EXPECT_EQ(namenIn(parts), (std::vector<std::string>{"R1", "R3"}));
     open(tweede);
     ASSERT_EQ(app.verwijderAfbeelding(lees(parts, "R2"), 0, 1), 0);
     app.commitTransaktie();
