@@ -654,6 +654,7 @@ TEST_F(KlembordTest, KnipEnPlakHoudtHetVolleBeeld)
     wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_KNIPITEM), wxExpectModal<wxMessageDialog>(wxNO));
     EXPECT_EQ(veld(4), status);
     EXPECT_EQ(namenIn(parts), (std::vector<std::string>{"R1", "R2", "R3"}));
+    selecteer({rij("R2"), rij("R3")});
     wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_KNIPITEM), wxExpectModal<wxMessageDialog>(wxYES),
                   wxExpectModal<wxMessageDialog>(wxYES));
     EXPECT_EQ(veld(4), "2 items were cut to the clipboard.");
