@@ -925,7 +925,8 @@ TEST_F(KlembordTest, CelInhoudKopieren)
             GEEN_DIALOOG(opdracht(wxID_COPY));
         const std::string tekst = klembordTekst();
         EXPECT_TRUE(tekst == geval.verwacht || (geval.verwacht.empty() && tekst == "<none>")) << tekst;
-        EXPECT_EQ(veld(4), "From column \"Description\" one or more cells copied to the clipboard.");
+        EXPECT_EQ(veld(4), "From column \"" + s(venster->geefGridBasis()->geefKolomTitel(11)) +
+                               "\" one or more cells copied to the clipboard.");
     }
 
     // "Skip formatting": the clipboard stays as it was.
