@@ -124,9 +124,11 @@ void MorvikVensterDB::OnKlembordActivering(wxActivateEvent& event)
 
 void MorvikVensterDB::OnKlembordIdle(wxIdleEvent& event)
 {
-    // Another program can take the clipboard at any time; without a menu
-    // opening (the batch page's button) the answer is refreshed now and then.
-    if (wxGetUTCTimeMillis() - laatsteKlembordVraag >= 1000)
+    // Another program can take the clipboard at any time; for the batch
+    // page's button and the accelerators the answer is refreshed now and
+    // then while the user works in this window. The toolkit takes one such
+    // question at a time, so other windows are left their turn.
+    if (IsActive() && wxGetUTCTimeMillis() - laatsteKlembordVraag >= 1000)
         vraagKlembordSoortOp();
     event.Skip();
 }
