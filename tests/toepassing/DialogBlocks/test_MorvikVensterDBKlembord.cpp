@@ -379,7 +379,7 @@ namespace
         void toon(const Verzameling& v)
         {
             ASSERT_EQ(app.selecteerVerzameling(1, v.label), 0);
-            venster->kiesView(0);
+            venster->wisselVerzameling(false);
             ASSERT_EQ(venster->geefGridBasis()->geefModus(), 0);
         }
 
