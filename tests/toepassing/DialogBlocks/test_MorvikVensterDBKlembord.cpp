@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/checklst.h>
+#include <wx/choice.h>
 #include <wx/choicdlg.h>
 #include <wx/clipbrd.h>
 #include <wx/ffile.h>
@@ -378,8 +379,20 @@ namespace
 
         void toon(const Verzameling& v)
         {
-            ASSERT_EQ(app.selecteerVerzameling(1, v.label), 0);
-            venster->wisselVerzameling(false);
+            if (venster->geefGridBasis()->geefModus() != 0)
+                venster->kiesView(0);
+            // The user picks the entry of the collection choice.
+            wxChoice* keuze = dynamic_cast<wxChoice*>(venster->FindWindow(MorvikVensterDB::ID_VERZAMELINGPROJEKTKEUZE));
+            ASSERT_TRUE(keuze);
+            const int plek = keuze->FindString(v.label, true);
+            ASSERT_NE(plek, wxNOT_FOUND);
+            keuze->SetSelection(plek);
+            wxCommandEvent e(wxEVT_CHOICE, MorvikVensterDB::ID_VERZAMELINGPROJEKTKEUZE);
+            e.SetEventObject(keuze);
+            e.SetInt(plek);
+            e.SetString(v.label);
+            keuze->GetEventHandler()->ProcessEvent(e);
+            MorvikTest::verwerkEvents(30);
             ASSERT_EQ(venster->geefGridBasis()->geefModus(), 0);
         }
 
