@@ -1137,6 +1137,8 @@ public:
 protected:
     void maakDropDoelen();
     // ==== end of viewer and manager toggles, trimming, drops
+
+public:
     // ==== Clipboards, pasting and deleting items: item texts and the batch
     // list, the item clipboard, the cell clipboard, pasting into cells and
     // items, deleting (MorvikVensterDBKlembord.cpp, MorvikVensterDBPlakken.cpp,
