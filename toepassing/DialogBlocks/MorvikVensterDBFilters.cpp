@@ -78,15 +78,9 @@ void MorvikVensterDB::bindNogNietBeschikbaar()
     // are there, and disabled, until their handlers exist. Each part that
     // brings a handler takes its ids out of this list.
     static const int ids[] = {
-        ID_BATCHVERWIJDER,        ID_BATCHTOEVOEGEN,      ID_LAADZOEKLIJST,        ID_BATCHWISSEN,
-        ID_BATCHVINKEN,           ID_BATCHVERGELIJKLIJST, ID_BATCHVERGELIJKTABEL,
-        ID_BEWERKBESCHRIJVING,  ID_OPGESLAGENQUERY,      ID_VOEROPGESLAGENQUERYUIT,
-        ID_BEWAARQUERY,           ID_DATUMFILTER,         ID_DATUMFILTERWAARDE,    ID_KOMMENTAARFILTER,
-        ID_BESCHIKBAARHEIDFILTER, ID_BESCHIKBAARHEIDMODUS, ID_VERPAKKINGUITSLUITEN, ID_VERPAKKINGBEWERKEN,
-        ID_FABRIKANTUITSLUITEN,   ID_FABRIKANTBEWERKEN,   ID_LOKATIEUITSLUITEN,    ID_LOKATIEBEWERKEN,
-        ID_POLARITEIT,            ID_LEVERANCIERZOEKEN,   ID_URLOPENEN,
-        wxID_APPLY,               wxID_CLEAR,             wxID_FIND,               10118,
-        10121,
+        ID_LAADZOEKLIJST,         ID_BEWERKBESCHRIJVING,  ID_VERPAKKINGBEWERKEN,   ID_FABRIKANTBEWERKEN,
+        ID_LOKATIEBEWERKEN,       ID_POLARITEIT,          ID_LEVERANCIERZOEKEN,    ID_URLOPENEN,
+        wxID_APPLY,               wxID_CLEAR,             10118,                   10121,
         543,                      544,                    545,                     546,
         547,
     };
