@@ -56,8 +56,8 @@ namespace
     {
     public:
         KiesUitLijst(const wxString& label, std::vector<std::string>* aanbod = nullptr, wxString* titel = nullptr,
-                     int antwoord = wxID_OK)
-            : label(label), aanbod(aanbod), titel(titel), antwoord(antwoord)
+                     int antwoord = wxID_OK, const char* afdruk = nullptr)
+            : label(label), aanbod(aanbod), titel(titel), antwoord(antwoord), afdruk(afdruk)
         {
         }
 
@@ -76,6 +76,13 @@ namespace
                         if (lijst->GetString(i).StartsWith(label))
                             dialoog->SetSelection(static_cast<int>(i));
                 }
+            if (afdruk)
+            {
+                // Shown for a moment, as the user would see it.
+                dialoog->Show();
+                EXPECT_FALSE(DialoogProef::schermafdruk(dialoog, wxString::FromUTF8(afdruk)).empty());
+                dialoog->Hide();
+            }
             return antwoord;
         }
 
@@ -84,6 +91,7 @@ namespace
         std::vector<std::string>* aanbod;
         wxString* titel;
         int antwoord;
+        const char* afdruk;
     };
 
     // The item dialog of an image: the name and package typed in, and the
@@ -326,7 +334,7 @@ TEST_F(BulkTest, SamenvoegenAanbodEnInschakeling)
     ASSERT_TRUE(ingeschakeld(10181));
     std::vector<std::string> aanbod;
     wxString titel;
-    wxTEST_DIALOG(opdracht(10181), KiesUitLijst(wxS("R1"), &aanbod, &titel, wxID_CANCEL));
+    wxTEST_DIALOG(opdracht(10181), KiesUitLijst(wxS("R1"), &aanbod, &titel, wxID_CANCEL, "samenvoegen.png"));
     EXPECT_EQ(s(titel), "Merging of 3 items");
     EXPECT_EQ(aanbod.size(), 3u);
     EXPECT_EQ(aanbod[0], "R1 [0805] : Drawer 1");
@@ -397,7 +405,7 @@ TEST_F(BulkTest, VerplaatsenEnOngedaanMaken)
     selecteer({rij("10K"), rij("NE555")});
     ASSERT_TRUE(ingeschakeld(10140));
     std::vector<std::string> aanbod;
-    wxTEST_DIALOG(opdracht(10140), KiesUitLijst(wxS("D"), &aanbod));
+    wxTEST_DIALOG(opdracht(10140), KiesUitLijst(wxS("D"), &aanbod, nullptr, wxID_OK, "verplaatsen.png"));
     EXPECT_EQ(aanbod, (std::vector<std::string>{"D"})) << "the current collection is not offered";
     EXPECT_EQ(items("D"), (std::vector<std::string>{"10K|0805|1", "NE555|DIP8|4", "R2|0805|7"}));
     EXPECT_EQ(items("C").size(), 3u);
@@ -959,6 +967,7 @@ TEST_F(VindTest, AllesVervangenVanafDeGevondenRij)
     const std::vector<int> rijen = treffers(wxS("Drawer"));
     ASSERT_EQ(rijen.size(), 5u);
     openDialoog(wxID_REPLACE);
+    EXPECT_FALSE(DialoogProef::schermafdruk(venster->geefVindVervangDialoog(), wxS("vervangen.png")).empty());
     // Find stops on the fourth row; Replace All goes on from there.
     for (int i = 0; i < 4; ++i)
         stuur(wxEVT_FIND_NEXT, wxS("Drawer"), wxFR_DOWN, wxS("Shelf"));

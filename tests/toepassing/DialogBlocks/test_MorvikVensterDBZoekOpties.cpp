@@ -307,6 +307,7 @@ TEST_F(OptieTest, LijstMetDeTabelVergelijken)
     app.zetExacteOvereenkomst(true);
     GEEN_DIALOOG(opdracht(MorvikVensterDB::ID_BATCHVERGELIJKLIJST, wxEVT_BUTTON));
     EXPECT_EQ(vinkjes(), (std::vector<bool>{false, true, true}));
+    EXPECT_FALSE(DialoogProef::schermafdruk(venster, wxS("batchlijst.png")).empty());
 
     // Stopped: no marks, no selection.
     MorvikVoortgang::luisteraar = [](const wxString& titel, int, const wxString&) { return !titel.empty(); };
@@ -433,6 +434,7 @@ TEST_F(OptieTest, OpgeslagenQueries)
     bewaar("R10", 1, "1.00");
     ASSERT_EQ(venster->opgeslagenQueryKeuze->GetCount(), 2u);
     EXPECT_EQ(s(venster->opgeslagenQueryKeuze->GetString(0)).rfind("Other: R10", 0), 0u);
+    EXPECT_FALSE(DialoogProef::schermafdruk(venster, wxS("opgeslagen.png")).empty());
 
     // Executing the older one switches back to its collection.
     venster->naamVeld->ChangeValue(wxEmptyString);
@@ -458,4 +460,8 @@ TEST_F(OptieTest, OpgeslagenQueries)
     GEEN_DIALOOG(opdracht(MorvikVensterDB::ID_VOEROPGESLAGENQUERYUIT, wxEVT_BUTTON));
     EXPECT_TRUE(log.bevat(wxS("no longer exists"))) << log.alles();
     EXPECT_EQ(s(app.geefVerzamelingLabel(app.geefHuidigeVerzamelingNaam())), "Parts");
+
+    // Closing the database forgets them.
+    ASSERT_EQ(venster->morvikStop(false), 0);
+    EXPECT_EQ(venster->opgeslagenQueryKeuze->GetCount(), 0u);
 }
