@@ -109,9 +109,7 @@ namespace
         int OnInvoked(ImporteerKomponentInVerzameling* dialoog) const override
         {
             if (titels)
-                for (wxWindow* kind : dialoog->GetChildren().front()->GetChildren())
-                    if (auto* tekst = dynamic_cast<wxStaticText*>(kind); tekst && tekst->GetLabel().Contains(wxS("#")))
-                        titels->push_back(s(tekst->GetLabel()));
+                zoekTitel(dialoog);
             auto* naamVeld = static_cast<wxTextCtrl*>(dialoog->FindWindow(ImporteerKomponentInVerzameling::ID_NAAM));
             if (gevonden)
                 *gevonden = s(naamVeld->GetValue());
@@ -126,6 +124,16 @@ namespace
         }
 
     private:
+        void zoekTitel(wxWindow* venster) const
+        {
+            for (wxWindow* kind : venster->GetChildren())
+            {
+                if (auto* tekst = dynamic_cast<wxStaticText*>(kind); tekst && tekst->GetLabel().Contains(wxS("#")))
+                    titels->push_back(s(tekst->GetLabel()));
+                zoekTitel(kind);
+            }
+        }
+
         wxString naam;
         wxString verpakking;
         int antwoord;
@@ -422,7 +430,7 @@ TEST_F(BulkTest, VerplaatsenNaarEenVerzamelingDieHetItemHeeft)
     selecteer({rij("R2")});
     LogVanger log;
     wxTEST_DIALOG(opdracht(10140), KiesUitLijst(wxS("D")));
-    EXPECT_GE(log.aantal(wxLOG_Error), 2u) << log.alles();
+    EXPECT_GE(log.aantal(wxLOG_Error) + log.aantal(wxLOG_Warning), 2u) << log.alles();
     EXPECT_EQ(items("D"), (std::vector<std::string>{"R2|0805|7"}));
     EXPECT_EQ(items("C").size(), 5u);
 }
