@@ -301,9 +301,10 @@ void MorvikVensterDB::OnVerplaatsItemsIDClick(wxCommandEvent&)
     queryTimer.Stop();
     if (keuze->ShowModal() != wxID_OK)
         return;
-    const wxString doelLabel = keuze->GetStringSelection();
-    if (doelLabel.empty())
+    const int gekozen = keuze->GetSelection();
+    if (gekozen < 0 || static_cast<size_t>(gekozen) >= labels.size())
         return;
+    const wxString doelLabel = labels[static_cast<size_t>(gekozen)];
 
     const char* herkomst = "MorvikVensterDB::OnVerplaatsItemsIDClick";
     auto meld = [&](const wxString& naam) {
@@ -671,7 +672,10 @@ void MorvikVensterDB::OnVerwerkImportVanFotoLijstIDClick(wxCommandEvent&)
     keuze->SetSelection(huidig == wxNOT_FOUND ? 0 : huidig);
     if (keuze->ShowModal() != wxID_OK)
         return;
-    const wxString label = keuze->GetStringSelection();
+    const int gekozen = keuze->GetSelection();
+    if (gekozen < 0 || static_cast<size_t>(gekozen) >= labels.size())
+        return;
+    const wxString label = labels[static_cast<size_t>(gekozen)];
 
     wxArrayString paden;
     if (fotoLijstNaad)

@@ -228,9 +228,11 @@ namespace
         void kies(const char* label)
         {
             ASSERT_EQ(app.selecteerVerzameling(1, wxString::FromUTF8(label)), 0);
-            venster->kiesView(0);
             ASSERT_TRUE(venster->verzamelingProjektKeuze->SetStringSelection(wxString::FromUTF8(label)));
+            venster->wisselVerzameling(true);
+            venster->zetKolomTypen();
             venster->verversGrid(true);
+            ASSERT_GT(venster->geefGrid()->GetNumberRows(), 0);
         }
 
         void kiesProjekt(const char* label)

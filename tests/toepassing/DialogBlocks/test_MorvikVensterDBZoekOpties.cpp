@@ -110,6 +110,8 @@ namespace
                                                 4, 0.5f, wxEmptyString, dag, dag),
                                       *v, 1),
                           0);
+            // Made on a known day, whatever day the add writes.
+            ASSERT_EQ(app.executeEnkel(wxS("update ") + parts.naam + wxS(" set maakDatum='2024-03-03'")), 0);
             app.commitTransaktie();
             ASSERT_EQ(app.stopDatabase(), 0);
             app.sluit();
@@ -145,9 +147,11 @@ namespace
         void kies(const char* label)
         {
             ASSERT_EQ(app.selecteerVerzameling(1, wxString::FromUTF8(label)), 0);
-            venster->kiesView(0);
             ASSERT_TRUE(venster->verzamelingProjektKeuze->SetStringSelection(wxString::FromUTF8(label)));
+            venster->wisselVerzameling(true);
+            venster->zetKolomTypen();
             venster->verversGrid(true);
+            ASSERT_GT(venster->geefGrid()->GetNumberRows(), 0);
         }
 
         void opdracht(int id, wxEventType soort = wxEVT_MENU, int waarde = 0)
@@ -396,13 +400,13 @@ TEST_F(OptieTest, GesleepteTekstWordtRegels)
 TEST_F(OptieTest, TabelMetDeLijstVergelijken)
 {
     bouwEnStart(1);
-    vulLijst({"R1", "", "2N3904"});
+    vulLijst({"R10", "", "2N3904"});
     app.zetExacteOvereenkomst(true);
     // No: the rows that did not match.
     wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_BATCHVERGELIJKTABEL, wxEVT_BUTTON), BeantwoordBericht(wxID_NO));
-    EXPECT_EQ(geselekteerdeNamen(), (std::vector<std::string>{"BC547", "R10"}));
+    EXPECT_EQ(geselekteerdeNamen(), (std::vector<std::string>{"BC547", "R1"}));
     wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_BATCHVERGELIJKTABEL, wxEVT_BUTTON), BeantwoordBericht(wxID_YES));
-    EXPECT_EQ(geselekteerdeNamen(), (std::vector<std::string>{"2N3904", "R1"}));
+    EXPECT_EQ(geselekteerdeNamen(), (std::vector<std::string>{"2N3904", "R10"}));
     // Stopped: nothing asked, nothing selected.
     MorvikVoortgang::luisteraar = [](const wxString& titel, int, const wxString&) { return !titel.empty(); };
     GEEN_DIALOOG(opdracht(MorvikVensterDB::ID_BATCHVERGELIJKTABEL, wxEVT_BUTTON));
