@@ -555,7 +555,8 @@ void MorvikVensterDB::OnVoerOpgeslagenQueryUitClick(wxCommandEvent&)
     if (verzamelingProjektKeuze && label != verzamelingProjektKeuze->GetStringSelection())
     {
         // A collection or project deleted since: nothing switches.
-        if (verzamelingProjektKeuze->FindString(label, true) == wxNOT_FOUND)
+        const bool bestaat = view == 0 ? applikatie->bestaatVerzameling(1, label) : applikatie->bestaatProjekt(1, label);
+        if (!bestaat || verzamelingProjektKeuze->FindString(label, true) == wxNOT_FOUND)
         {
             DLOG_WAARSCHUWING("MorvikVensterDB::OnVoerOpgeslagenQueryUitClick")
             ("%s", (view == 0 ? _("The collection") : _("The project")) +

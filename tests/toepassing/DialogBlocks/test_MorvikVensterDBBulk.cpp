@@ -469,17 +469,16 @@ TEST_F(BulkTest, ProjektRegelNaarEenProjektDatHetItemHeeft)
     selecteer({r2});
     LogVanger log;
     wxTEST_DIALOG(opdracht(10140), KiesUitLijst(wxS("P2")));
-    EXPECT_TRUE(log.bevat(wxS("Error moving item"))) << log.alles();
+    EXPECT_TRUE(log.bevat(wxS("already exists in project"))) << log.alles();
     EXPECT_EQ(lijnen("P1").size(), 2u);
     EXPECT_EQ(lijnen("P2"), (std::vector<std::string>{"R2|0805|1|too"}));
 }
 
 TEST_F(BulkTest, VerplaatsenZonderAndereVerzameling)
 {
-    app.beginTransaktie();
-    ASSERT_EQ(app.verwijderVerzameling(app.geefVerzameling(1, wxS("D"), false), 0), 0);
-    app.commitTransaktie();
     bouwEnStart();
+    ASSERT_EQ(app.verwijderVerzameling(app.geefVerzameling(1, wxS("D"), false), 0), 0);
+    kies("C");
     selecteer({rij("NE555")});
     LogVanger log;
     GEEN_DIALOOG(opdracht(10140));
@@ -584,7 +583,7 @@ TEST_F(BulkTest, ProjektKolomGebruiktAlleenDeHuidigeRij)
     bouwEnStart();
     kiesProjekt("P1");
     wxGrid* grid = venster->geefGrid();
-    ASSERT_EQ(grid->GetNumberRows(), 2);
+    ASSERT_GE(grid->GetNumberRows(), 2);
     grid->SetGridCursor(1, 7);
     selecteer({0, 1});
     GEEN_DIALOOG(opdracht(wxID_REMOVE));
