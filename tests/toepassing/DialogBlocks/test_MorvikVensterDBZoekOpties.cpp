@@ -303,6 +303,7 @@ TEST_F(OptieTest, LijstMetDeTabelVergelijken)
     bouwEnStart(1);
     kies("Parts");
     vulLijst({"BC547\t10 pcs", "BC-547", "XYZ"});
+    app.zetExacteOvereenkomst(false);
     ASSERT_TRUE(knopAan(MorvikVensterDB::ID_BATCHVERGELIJKLIJST));
     GEEN_DIALOOG(opdracht(MorvikVensterDB::ID_BATCHVERGELIJKLIJST, wxEVT_BUTTON));
     EXPECT_EQ(vinkjes(), (std::vector<bool>{false, false, true}));
@@ -463,7 +464,7 @@ TEST_F(OptieTest, OpgeslagenQueries)
     LogVanger log;
     GEEN_DIALOOG(opdracht(MorvikVensterDB::ID_VOEROPGESLAGENQUERYUIT, wxEVT_BUTTON));
     EXPECT_TRUE(log.bevat(wxS("no longer exists"))) << log.alles();
-    EXPECT_EQ(s(app.geefVerzamelingLabel(app.geefHuidigeVerzamelingNaam())), "Parts");
+    EXPECT_EQ(s(venster->verzamelingProjektKeuze->GetStringSelection()), "Parts");
 
     // Closing the database forgets them.
     ASSERT_EQ(venster->morvikStop(false), 0);
