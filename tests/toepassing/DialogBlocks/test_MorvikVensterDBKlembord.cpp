@@ -976,9 +976,10 @@ TEST_F(KlembordTest, CelInhoudKopieren)
     EXPECT_TRUE(ingeschakeld(wxID_COPY));
     venster->focus = venster->batchLijst;
     EXPECT_FALSE(ingeschakeld(wxID_COPY));
-    // The cut waits for the removal of the bulk commands.
-    venster->focus = grid()->GetGridWindow();
+    // The cut follows the grid's focus as well.
     EXPECT_FALSE(ingeschakeld(wxID_CUT));
+    venster->focus = grid()->GetGridWindow();
+    EXPECT_TRUE(ingeschakeld(wxID_CUT));
 }
 
 TEST_F(KlembordTest, AfbeeldingKopierenVolleGrootte)
