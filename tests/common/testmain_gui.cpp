@@ -1,6 +1,11 @@
 // Test main for programs that need the GUI toolkit. It runs under Xvfb
+// (test.sh starts it), or on a private Xvfb of its own when
+// MORVIK_TEST_EIGEN_SCHERM is set: the parts of one test program that run
+// side by side each get their own display, so focus and clipboard tests
+// cannot meet.
 // (test.sh starts it); the application object is created as in the program,
 // but its event loop is never entered: tests drive windows themselves.
+#include "desktopPriveScherm.h"
 #include "guitest.h"
 #include "testomgeving.h"
 
@@ -12,6 +17,10 @@
 #include <wx/log.h>
 #include <wx/stopwatch.h>
 #include <wx/window.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 MorvikTestAppFabriek morvikTestAppFabriek = nullptr;
 
@@ -76,6 +85,17 @@ namespace MorvikTest
 
 int main(int argc, char** argv)
 {
+    static DesktopPriveScherm eigenScherm;
+    if (const char* eigen = getenv("MORVIK_TEST_EIGEN_SCHERM"); eigen && *eigen)
+    {
+        std::string fout;
+        if (eigenScherm.start(fout) != DesktopPriveScherm::GESTART)
+        {
+            fprintf(stderr, "no private display for the tests: %s\n", fout.c_str());
+            return 1;
+        }
+        eigenScherm.gebruik();
+    }
     MorvikTest::maakTestOmgeving();
     ::testing::InitGoogleTest(&argc, argv);
 
@@ -105,5 +125,6 @@ int main(int argc, char** argv)
         fprintf(stderr, "the test application did not start\n");
     wxEntryCleanup();
     MorvikTest::ruimTestOmgevingOp();
+    eigenScherm.stop();
     return resultaat;
 }

@@ -282,8 +282,9 @@ TEST_F(GridBewerkenTest, ProjektKolommen)
     const wxString lijnR1 = wxS(" from projekt0 where onderdeel==(select comp_id from komponenten0 where naam=='R1')");
     EXPECT_EQ(rijen(wxS("select kommentaar, kommentaar2, kommentaar3") + lijnR1), (Teksten{"check 'this'|r2|r3"}));
 
+    // Below 0 is taken as 0: a change like any other cell's.
     tabel->SetValue(r1, 7, wxS("-4"));
-    EXPECT_FALSE(tabel->isGewijzigd());
+    EXPECT_TRUE(tabel->isGewijzigd());
     EXPECT_EQ(getal(wxS("select gebruiktAantal") + lijnR1), 0);
     tabel->SetValue(r1, 7, wxS("6"));
     EXPECT_EQ(getal(wxS("select gebruiktAantal") + lijnR1), 6);

@@ -31,7 +31,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <set>
+#include <vector>
 
 // ------------------------------------------------------------ search options
 
@@ -212,6 +214,45 @@ namespace
     };
 }
 
+namespace
+{
+    // The rows' search fields for one match run: each row is lowered and
+    // stripped once, the first time it is compared, instead of once for
+    // every entry it is compared with.
+    class ZoekRijen
+    {
+    public:
+        ZoekRijen(MorvikGridBasis& basis, int rijen, bool los)
+            : basis(basis), velden(static_cast<size_t>(std::max(rijen, 0))), los(los)
+        {
+        }
+
+        bool past(int rij, const ZoekTekst& zoek)
+        {
+            std::optional<ZoekVelden>& rijVelden = velden[static_cast<size_t>(rij)];
+            if (!rijVelden)
+            {
+                if (basis.geefModus() == 0)
+                {
+                    const Komponent* item = basis.geefKomponentPtr(rij);
+                    rijVelden = item ? item->zoekVelden(false) : ZoekVelden({});
+                }
+                else
+                {
+                    const ProjektOnderdeel* lijn = basis.geefProjektOnderdeelPtr(rij);
+                    rijVelden = lijn ? lijn->zoekVelden(false) : ZoekVelden({});
+                }
+            }
+            return rijVelden->vindt(zoek, los) != 0;
+        }
+
+    private:
+        MorvikGridBasis& basis;
+        std::vector<std::optional<ZoekVelden>> velden;
+        bool los;
+    };
+}
+
 bool MorvikVensterDB::rijPastBijSleutel(int rij, const wxString& sleutel) const
 {
     const bool los = !applikatie->isExacteOvereenkomst();
@@ -344,19 +385,21 @@ void MorvikVensterDB::OnBatchVergelijkLijstClick(wxCommandEvent&)
     const int rijen = grid->GetNumberRows();
     const unsigned int n = batchLijst->GetCount();
     const bool vergelijkbaar = gridBasis->geefModus() != 2;
+    const bool hoofdletters = applikatie->isHoofdletterGevoelig();
+    ZoekRijen zoekRijen(*gridBasis, rijen, !applikatie->isExacteOvereenkomst());
     {
         MatchVoortgang voortgang(this, static_cast<int64_t>(rijen) * n);
         int64_t gedaan = 0;
         for (unsigned int i = 0; i < n; ++i)
         {
             batchLijst->SetSelection(static_cast<int>(i));
-            const wxString sleutel = sleutelVan(batchLijst->GetString(i));
+            const ZoekTekst sleutel(sleutelVan(batchLijst->GetString(i)), hoofdletters);
             bool gevonden = false;
             bool afgebroken = false;
             for (int rij = 0; vergelijkbaar && rij < rijen; ++rij)
             {
                 ++gedaan;
-                if (rijPastBijSleutel(rij, sleutel))
+                if (zoekRijen.past(rij, sleutel))
                 {
                     grid->SelectRow(rij, true);
                     gevonden = true;
@@ -390,11 +433,13 @@ void MorvikVensterDB::OnBatchVergelijkTabelClick(wxCommandEvent&)
         return;
     queryTimer.Stop();
     grid->ClearSelection();
-    wxArrayString sleutels;
+    const bool hoofdletters = applikatie->isHoofdletterGevoelig();
+    std::vector<ZoekTekst> sleutels;
     for (unsigned int i = 0; i < batchLijst->GetCount(); ++i)
         if (const wxString sleutel = sleutelVan(batchLijst->GetString(i)); !sleutel.empty())
-            sleutels.Add(sleutel);
+            sleutels.emplace_back(sleutel, hoofdletters);
     const int rijen = grid->GetNumberRows();
+    ZoekRijen zoekRijen(*gridBasis, rijen, !applikatie->isExacteOvereenkomst());
     int aantal = 0;
     bool afgebroken = false;
     {
@@ -407,8 +452,8 @@ void MorvikVensterDB::OnBatchVergelijkTabelClick(wxCommandEvent&)
                 grid->ClearSelection();
                 break;
             }
-            for (const wxString& sleutel : sleutels)
-                if (rijPastBijSleutel(rij, sleutel))
+            for (const ZoekTekst& sleutel : sleutels)
+                if (zoekRijen.past(rij, sleutel))
                 {
                     grid->SelectRow(rij, true);
                     ++aantal;

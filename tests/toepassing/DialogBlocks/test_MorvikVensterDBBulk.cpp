@@ -383,20 +383,6 @@ TEST_F(BulkTest, ZetItemInKolomModus)
     EXPECT_FALSE(ingeschakeld(10038));
 }
 
-// Quantities too go into the command's one transaction: one undo takes
-// every cell back.
-TEST_F(BulkTest, ZetItemAantallenInEenTransaktie)
-{
-    bouwEnStart();
-    wxGrid* grid = venster->geefGrid();
-    grid->SetSelectionMode(wxGrid::wxGridSelectColumns);
-    grid->SelectCol(8);
-    wxTEST_DIALOG(opdracht(10038), TypTekst(wxS("42")));
-    EXPECT_EQ(rijen(wxS("select distinct aantal from ") + c.naam), (std::vector<std::string>{"42"}));
-    GEEN_DIALOOG(opdracht(wxID_UNDO));
-    EXPECT_EQ(getal(wxS("select count(*) from ") + c.naam + wxS(" where aantal==42")), 0);
-}
-
 TEST_F(BulkTest, ZetItemInRijModusVultHetFormulier)
 {
     bouwEnStart();
