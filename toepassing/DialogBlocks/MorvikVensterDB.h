@@ -11,6 +11,10 @@
 //   MorvikVensterDBPlaatjes.cpp     the picture look-ups
 //   MorvikVensterDBWerkgebied.cpp   control creation: splitter, grid, panel, notebook
 //   MorvikVensterDBGrid.cpp         grid events and the row reselection
+//   MorvikVensterDBSelektie.cpp     selecting by clicks and keys, the selection test, selection mode
+//   MorvikVensterDBGridMuis.cpp     the mouse on cells and labels, column widths, refresh, print set-up
+//   MorvikVensterDBGridMaat.cpp     sizing columns and rows
+//   MorvikVensterDBBeschrijving.cpp editing a cell, the description editor
 //   MorvikVensterDBZoeken.cpp       running the grid's query, the adaptive delay
 //   MorvikVensterDBInvoerLezen.cpp  reading the entry fields into an item
 //   MorvikVensterDBGridOpzet.cpp    grid set-up and cell types

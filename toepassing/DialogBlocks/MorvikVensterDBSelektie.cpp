@@ -95,6 +95,8 @@ void MorvikVensterDB::selekteerRijen(const std::vector<int>& rijen)
 
 void MorvikVensterDB::selekteerLijn(int lijn, bool toevoegen)
 {
+    if (!toevoegen)
+        grid->ClearSelection();
     if (grid->GetSelectionMode() == wxGrid::wxGridSelectColumns)
         grid->SelectCol(lijn, toevoegen);
     else
@@ -367,6 +369,7 @@ void MorvikVensterDB::selekteerRij(int rij)
     controleerProjektToewijzingen();
     if (!grid || rij < 0 || rij >= grid->GetNumberRows() || grid->GetSelectionMode() != wxGrid::wxGridSelectRows)
         return;
+    grid->ClearSelection();
     grid->SelectRow(rij, false);
     // Two rows above it stay in sight: the row comes third from the top.
     int som = 0;

@@ -57,6 +57,7 @@ namespace
         using MorvikVensterDB::selektieHerstelGeblokkeerd;
         using MorvikVensterDB::verzamelingKolomBreedten;
         using MorvikVensterDB::verzamelingProjektKeuze;
+        using MorvikVensterDB::verzamelingViewOpties;
         using MorvikVensterDB::isOpdrachtAktief;
 
         // Without a window manager no window is active: the grid's focus
@@ -99,6 +100,18 @@ namespace
         wxString* kop;
         wxString* tekst;
         bool* bewerkbaar;
+    };
+
+    class BeantwoordGetal : public wxExpectModalBase<wxNumberEntryDialog, BeantwoordGetal>
+    {
+    public:
+        explicit BeantwoordGetal(int antwoord) : antwoord(antwoord) {}
+
+    protected:
+        int OnInvoked(wxNumberEntryDialog*) const override { return antwoord; }
+
+    private:
+        int antwoord;
     };
 
     constexpr int AANTAL = 40;
@@ -393,6 +406,7 @@ TEST_F(GridInteraktieTest, HetOnthoudenItemWordtNaHetHerladenEenmaalGekozen)
 
 TEST_F(GridInteraktieTest, NietGeregistreerdeToewijzingenWordenGevraagdBijEenAndereRij)
 {
+    venster->zetToewijzingsPaneel(false);
     wxCheckListBox* lijst = venster->projektToewijzingen;
     ASSERT_TRUE(lijst && lijst->IsShown());
     venster->autoToewijzing->SetValue(false);
@@ -420,6 +434,39 @@ TEST_F(GridInteraktieTest, NietGeregistreerdeToewijzingenWordenGevraagdBijEenAnd
 }
 
 // ------------------------------------------------------------ mouse and widths
+
+TEST_F(GridInteraktieTest, SorterenMetPijlenOpDeLabels)
+{
+    const std::string op = "\u2191", neer = "\u2193";
+    MorvikGridBasis* tabel = venster->geefGridBasis();
+    auto label = [&](int kolom) { return s(grid()->GetColLabelValue(kolom)); };
+    auto heeft = [](const std::string& tekst, const std::string& deel) { return tekst.find(deel) != std::string::npos; };
+
+    klikLabel(-1, 4);
+    ASSERT_EQ(tabel->geefSorteerKolom(), 4);
+    ASSERT_EQ(tabel->geefSorteerRichting(), 1);
+    // Another label that the arrows never came from loses its arrows too.
+    tabel->SetColLabelValue(2, tabel->GetColLabelValue(2) + wxString::FromUTF8("\u2190\u2192"));
+    klikLabel(-1, 1);
+    EXPECT_TRUE(heeft(label(1), op)) << label(1);
+    EXPECT_FALSE(heeft(label(4), op) || heeft(label(4), neer)) << label(4);
+    EXPECT_FALSE(heeft(label(2), "\u2190") || heeft(label(2), "\u2192")) << label(2);
+    klikLabel(-1, 1);
+    EXPECT_TRUE(heeft(label(1), neer)) << label(1);
+    EXPECT_EQ(venster->verzamelingViewOpties & 0x3F, 1);
+    EXPECT_EQ((venster->verzamelingViewOpties >> 6) & 7, 2);
+    // Another column while descending: its first click keeps descending.
+    klikLabel(-1, 5);
+    EXPECT_TRUE(heeft(label(5), neer)) << label(5);
+    EXPECT_EQ(tabel->geefSorteerRichting(), 2);
+
+    // The collection column sorts only over all collections.
+    klikLabel(-1, 0);
+    EXPECT_EQ(tabel->geefSorteerKolom(), 5);
+    kies(wxS("All collections together"));
+    klikLabel(-1, 0);
+    EXPECT_EQ(tabel->geefSorteerKolom(), 0);
+}
 
 TEST_F(GridInteraktieTest, KolomBreedtenPerViewEnNietVoorbijDeLijst)
 {
@@ -496,7 +543,7 @@ TEST_F(GridInteraktieTest, OverslaanUitOpentGeenDialoogEnAnnulerenHoudtDeGrens)
     venster->maxCelTekstLengte = 77;
     GEEN_DIALOOG(opdracht(MorvikVensterDB::ID_OVERSLAANGROTEKOLOMMEN));
     EXPECT_FALSE(venster->autoOverslaanSchalingVanGroteKolommenRijen.isAan());
-    wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_OVERSLAANGROTEKOLOMMEN), wxExpectModal<wxNumberEntryDialog>(wxID_CANCEL));
+    wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_OVERSLAANGROTEKOLOMMEN), BeantwoordGetal(wxID_CANCEL));
     EXPECT_TRUE(venster->autoOverslaanSchalingVanGroteKolommenRijen.isAan());
     EXPECT_EQ(venster->maxCelTekstLengte, 77u);
 
@@ -753,6 +800,7 @@ TEST_F(GridInteraktieTest, DeBeschrijvingInEenApartVenster)
     EXPECT_EQ(s(venster->geefGridBasis()->GetValue(rijVan(wxS("R&D")), 7)), s(nieuw));
 
     // Cancel changes nothing.
+    grid()->ClearSelection();
     klik(rijVan(wxS("R&D")));
     const wxString anders = wxS("cancelled");
     wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_TOONBESCHRIJVING), BewerkBeschrijving(&anders, wxID_CANCEL));
@@ -760,6 +808,7 @@ TEST_F(GridInteraktieTest, DeBeschrijvingInEenApartVenster)
 
     // Read-only: the text cannot be changed, OK stores nothing, no error.
     app.zetAlleenLezen(true);
+    grid()->ClearSelection();
     klik(rijVan(wxS("P02")));
     LogVanger log;
     bool bewerkbaar = true;
