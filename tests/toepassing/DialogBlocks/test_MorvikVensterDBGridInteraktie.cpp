@@ -517,7 +517,9 @@ TEST_F(GridInteraktieTest, SelektieModusWisseltLabelsVinkjeEnTool)
     naam->ChangeValue(wxS("nothing like this"));
     venster->voerQueryUit();
     if (grid()->GetNumberRows() == 0)
+    {
         EXPECT_FALSE(venster->isOpdrachtAktief(MorvikVensterDB::ID_SELEKTIEMODUS));
+    }
 }
 
 // ------------------------------------------------------------ sizing
@@ -618,8 +620,12 @@ TEST_F(GridInteraktieTest, AfbrekenBijKolomLaatDeRestStaan)
     MorvikTest::verwerkEvents(50);
     EXPECT_EQ(veld(4), "Resizing the columns was aborted.");
     for (int kolom = 0; kolom < k; ++kolom)
+    {
         if (kolom != 3) // the picture column may keep a small width
+        {
             EXPECT_NE(grid()->GetColSize(kolom), SMAL) << kolom;
+        }
+    }
     for (int kolom = k; kolom < grid()->GetNumberCols(); ++kolom)
         EXPECT_EQ(grid()->GetColSize(kolom), SMAL) << kolom;
     EXPECT_EQ(groottes, 0);
@@ -723,7 +729,9 @@ TEST_F(GridInteraktieTest, CelBewerkenPerViewEnKolom)
     venster->naamVeld->SetFocus();
     MorvikTest::verwerkEvents(20);
     if (wxWindow::FindFocus() != grid() && wxWindow::FindFocus() != grid()->GetGridWindow())
+    {
         EXPECT_FALSE(venster->isOpdrachtAktief(MorvikVensterDB::ID_EDITRASTER));
+    }
 }
 
 TEST_F(GridInteraktieTest, CelBewerkenInDeProjektView)
