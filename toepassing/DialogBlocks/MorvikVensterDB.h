@@ -1131,6 +1131,9 @@ public:
 
     // Mouse and small grid commands.
     void OnGridCelLinksKlik(wxGridEvent& event);
+    // A double click on the picture or bar-code cell opens the viewer or
+    // the manager; on other cells the grid edits as usual.
+    void OnGridCelDubbelKlik(wxGridEvent& event);
     void OnGridKolomMaat(wxGridSizeEvent& event);
     void OnVerversGridIDClick(wxCommandEvent& event);
     void OnPrintSetupClick(wxCommandEvent& event);
@@ -1177,6 +1180,10 @@ protected:
     bool klikShift = false;
     bool klikControl = false;
     bool klikBezig = false;
+    // The viewer and manager get the selection once the current event is
+    // done: a project line's look-up may ask a question.
+    bool hulpVenstersGepland = false;
+    void werkHulpVenstersBij(int32_t modus, size_t aantal);
     // The frame's size as last reported.
     wxSize laatsteVensterGrootte = wxDefaultSize;
     // The selection rules for a cell that becomes current.

@@ -248,6 +248,7 @@ wxBEGIN_EVENT_TABLE(MorvikVensterDB, wxFrame)
     // the grid-wide commands are in the table of shared rules below.
     EVT_GRID_CMD_SELECT_CELL(ID_GRID, MorvikVensterDB::OnGridCelGekozen)
     EVT_GRID_CMD_CELL_LEFT_CLICK(ID_GRID, MorvikVensterDB::OnGridCelLinksKlik)
+    EVT_GRID_CMD_CELL_LEFT_DCLICK(ID_GRID, MorvikVensterDB::OnGridCelDubbelKlik)
     EVT_GRID_CMD_COL_SIZE(ID_GRID, MorvikVensterDB::OnGridKolomMaat)
     EVT_HELP(wxID_ANY, MorvikVensterDB::OnHelpGebeurtenis)
     EVT_MENU(wxID_SELECTALL, MorvikVensterDB::OnSelectAllClick)

@@ -122,6 +122,15 @@ bool MorvikVensterDB::isLijnGeselekteerd(int lijn) const
 
 void MorvikVensterDB::OnGridCelGekozen(wxGridEvent& event)
 {
+    // A refill moves the cursor itself (to the first cell when rows come
+    // back into an empty grid): not the user's choice, so the selection
+    // and the side panels stay as they are.
+    if (!klikBezig && grid->GetBatchCount() > 0)
+    {
+        huidigeCel.Set(event.GetRow(), event.GetCol());
+        event.Skip();
+        return;
+    }
     // A click brings the modifiers it had; a cursor key its own.
     const bool shift = klikBezig ? klikShift : event.ShiftDown();
     const bool control = klikBezig ? klikControl : event.ControlDown();
@@ -244,6 +253,7 @@ void MorvikVensterDB::verwerkGridSelektie()
             if (ShowToolTips())
                 grid->SetToolTip(lijn.kommentaar);
         }
+        werkHulpVenstersBij(modus, aantal);
         return;
     }
     if (aantal > 1)
@@ -251,6 +261,7 @@ void MorvikVensterDB::verwerkGridSelektie()
         if (afbeeldingVertoning)
             afbeeldingVertoning->zetKomponentGeselekteerd(true);
         zetStatusTekst(_("Multiple items were selected."), 3);
+        werkHulpVenstersBij(modus, aantal);
         return;
     }
 
@@ -264,6 +275,35 @@ void MorvikVensterDB::verwerkGridSelektie()
             projektToewijzingen->Check(i, false);
     zetStatusTekst(wxEmptyString, 4);
     zetStatusTekst(_("A cell was selected."), 3);
+    werkHulpVenstersBij(modus, 0);
+}
+
+void MorvikVensterDB::werkHulpVenstersBij(int32_t modus, size_t aantal)
+{
+    if (modus == 1)
+    {
+        // A line whose item is gone is asked about (and may be deleted):
+        // not from inside the grid's own handler. One hand-over for a
+        // burst of cursor moves.
+        if (!hulpVenstersGepland)
+        {
+            hulpVenstersGepland = true;
+            CallAfter([this] {
+                hulpVenstersGepland = false;
+                geefSelektieAanHulpVensters();
+            });
+        }
+        return;
+    }
+    geefSelektieAanHulpVensters();
+    // No row, but the picture cell is current: the viewer shows its item.
+    if (modus == 0 && aantal == 0 && afbeeldingVertoning && gebruikAfbeeldingVertoning.isAan() &&
+        afbeeldingVertoning->IsShown() && huidigeCel.GetCol() == 3 && gridBasis->controleerRij(huidigeCel.GetRow()) == 0)
+    {
+        Komponent komponent;
+        gridBasis->geefKomponent(komponent, huidigeCel.GetRow());
+        toonKomponentInVertoning(komponent);
+    }
 }
 
 // ------------------------------------------------------------ inverting

@@ -566,10 +566,15 @@ TEST_F(GridInteraktieTest, OverslaanUitOpentGeenDialoogEnAnnulerenHoudtDeGrens)
 
 namespace
 {
-    constexpr int SMAL = 7;
+    // The grid refuses widths below its minimal acceptable one.
+    constexpr int SMAL = 31;
+    // Text columns of the collection view.
+    constexpr int BESCHRIJVING = 11;
+    constexpr int HYPERLINK = 12;
 
     void maakSmal(wxGrid* grid)
     {
+        ASSERT_LE(grid->GetColMinimalAcceptableWidth(), SMAL);
         for (int kolom = 0; kolom < grid->GetNumberCols(); ++kolom)
             if (grid->GetColSize(kolom) > 0)
                 grid->SetColSize(kolom, SMAL);
@@ -585,20 +590,21 @@ TEST_F(GridInteraktieTest, AlleKolommenKleinGridVerborgenKolomEnRegelEinde)
     app.execute(wxS("update ") + tabelNaam() + wxS(" set beschrijving='") + wxString(wxS('x'), 500) +
                 wxS("'"));
     venster->verversGridMetMelding(true);
-    // One description with a line feed keeps column 7 as it is.
     maakSmal(grid());
     GEEN_DIALOOG(opdracht(MorvikVensterDB::ID_SCHAALALLEKOLOMMEN));
     EXPECT_EQ(grid()->GetColSize(5), 0);
-    EXPECT_GT(grid()->GetColSize(7), SMAL);
+    EXPECT_GT(grid()->GetColSize(BESCHRIJVING), SMAL);
     EXPECT_GT(grid()->GetColSize(1), SMAL);
+
+    // One description with a line feed keeps its column as it is.
 
     app.execute(wxS("update ") + tabelNaam() + wxS(" set beschrijving='two\nlines' where naam='P03'"));
     venster->verversGridMetMelding(true);
     maakSmal(grid());
     GEEN_DIALOOG(opdracht(MorvikVensterDB::ID_SCHAALALLEKOLOMMEN));
-    EXPECT_EQ(grid()->GetColSize(7), SMAL);
+    EXPECT_EQ(grid()->GetColSize(BESCHRIJVING), SMAL);
     EXPECT_GT(grid()->GetColSize(1), SMAL);
-    EXPECT_EQ(venster->meetKolomTekst(7, grid()->GetNumberRows()), -1);
+    EXPECT_EQ(venster->meetKolomTekst(BESCHRIJVING, grid()->GetNumberRows()), -1);
 }
 
 TEST_F(GridInteraktieTest, AfbrekenBijKolomLaatDeRestStaan)
@@ -648,22 +654,23 @@ TEST_F(GridInteraktieTest, GroteGridsSlaanLangeKolommenOverOfVragen)
     app.commitTransaktie();
     venster->verversGridMetMelding(true);
     ASSERT_EQ(grid()->GetNumberRows(), 101);
-    ASSERT_EQ(venster->maxCelTekstLengte, 100u);
+    // The limit is a stored preference: another test may have changed it.
+    venster->maxCelTekstLengte = 100;
 
     maakSmal(grid());
     GEEN_DIALOOG(opdracht(MorvikVensterDB::ID_SCHAALALLEKOLOMMEN));
-    EXPECT_GT(grid()->GetColSize(7), SMAL);
-    EXPECT_EQ(grid()->GetColSize(8), SMAL);
+    EXPECT_GT(grid()->GetColSize(BESCHRIJVING), SMAL);
+    EXPECT_EQ(grid()->GetColSize(HYPERLINK), SMAL);
 
-    // Switch off: asked for column 8 alone; Yes keeps it, No sizes it.
+    // Switch off: asked for the hyperlinks alone; Yes keeps them, No sizes them.
     venster->autoOverslaanSchalingVanGroteKolommenRijen.zetUit();
     maakSmal(grid());
     wxString vraag;
     wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_SCHAALALLEKOLOMMEN), BeantwoordBericht(wxID_YES, &vraag));
-    EXPECT_TRUE(vraag.StartsWith(wxS("Column \"Hyperlink")) || vraag.StartsWith(wxS("Column \""))) << s(vraag);
-    EXPECT_EQ(grid()->GetColSize(8), SMAL);
+    EXPECT_TRUE(vraag.StartsWith(wxS("Column \"Hyperlink"))) << s(vraag);
+    EXPECT_EQ(grid()->GetColSize(HYPERLINK), SMAL);
     wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_SCHAALALLEKOLOMMEN), BeantwoordBericht(wxID_NO));
-    EXPECT_GT(grid()->GetColSize(8), SMAL);
+    EXPECT_GT(grid()->GetColSize(HYPERLINK), SMAL);
     (void)zicht;
 }
 
@@ -686,11 +693,18 @@ TEST_F(GridInteraktieTest, CelBewerkenPerViewEnKolom)
 {
     venster->gridFocus = true;
     LogVanger log;
-    // Collection view: column 0 in place; not in the dialog.
-    klik(2, 0);
+    // Collection view: a text cell edits in place.
+    klik(2, BESCHRIJVING);
+    EXPECT_TRUE(venster->isOpdrachtAktief(MorvikVensterDB::ID_EDITRASTER));
     opdracht(MorvikVensterDB::ID_EDITRASTER);
     EXPECT_TRUE(grid()->IsCellEditControlEnabled());
     grid()->DisableCellEditControl();
+    // The collection column is read-only in the grid: no in-place editor
+    // (the update rule disables the command), and the dialog refuses it.
+    klik(2, 0);
+    EXPECT_FALSE(venster->isOpdrachtAktief(MorvikVensterDB::ID_EDITRASTER));
+    opdracht(MorvikVensterDB::ID_EDITRASTER);
+    EXPECT_FALSE(grid()->IsCellEditControlEnabled());
     GEEN_DIALOOG(opdracht(MorvikVensterDB::ID_EDITCELEXTERN));
     EXPECT_TRUE(log.bevat(wxS("This field cannot be edited.")));
     for (int kolom : {3, 6})
@@ -706,12 +720,12 @@ TEST_F(GridInteraktieTest, CelBewerkenPerViewEnKolom)
 
     // The dialog: OK stores the text in the file, Cancel nothing.
     const int rij = rijVan(wxS("P04"));
-    klik(rij, 7);
+    klik(rij, BESCHRIJVING);
     const wxString nieuw = wxS("Edited in the dialog");
     wxString kop;
     wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_EDITCELEXTERN), BewerkBeschrijving(&nieuw, wxID_OK, &kop));
     MorvikTest::verwerkEvents(50);
-    EXPECT_EQ(s(kop), s(venster->geefGridBasis()->geefKolomTitel(7)));
+    EXPECT_EQ(s(kop), "Description");
     EXPECT_EQ(tekst(wxS("select beschrijving from ") + tabelNaam() + wxS(" where naam='P04'")),
               s(nieuw));
     const wxString anders = wxS("not stored");
@@ -805,7 +819,7 @@ TEST_F(GridInteraktieTest, DeBeschrijvingInEenApartVenster)
     EXPECT_EQ(tekst(wxS("select quote(afbeelding) || quote(streepjesAfbeelding) from ") + zicht +
                     wxS(" where naam='R&D'")),
               plaatjesVoor);
-    EXPECT_EQ(s(venster->geefGridBasis()->GetValue(rijVan(wxS("R&D")), 7)), s(nieuw));
+    EXPECT_EQ(s(venster->geefGridBasis()->GetValue(rijVan(wxS("R&D")), BESCHRIJVING)), s(nieuw));
 
     // Cancel changes nothing.
     grid()->ClearSelection();
