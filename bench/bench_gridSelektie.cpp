@@ -26,11 +26,25 @@ namespace
         using MorvikVensterDB::kolomAanpassing;
     };
 
-    void klik(wxGrid* grid, int rij, bool shift)
+    void klik(wxGrid* grid, int rij, bool shift, bool control = false)
     {
         wxGridEvent e(MorvikVensterDB::ID_GRID, wxEVT_GRID_CELL_LEFT_CLICK, grid, rij, 1, -1, -1, true,
-                      wxKeyboardState(false, shift, false, false));
+                      wxKeyboardState(control, shift, false, false));
         grid->ProcessWindowEvent(e);
+    }
+
+    // A selection with a history: Control clicks on scattered rows, every
+    // third one clicked again (deselected), as a user builds one by hand.
+    void maakGeschiedenis(wxGrid* grid, int rijen, int klikken)
+    {
+        grid->ClearSelection();
+        for (int i = 0; i < klikken; ++i)
+        {
+            const int rij = static_cast<int>((static_cast<long long>(i) * 7919) % rijen);
+            klik(grid, rij, false, true);
+            if (i % 3 == 2)
+                klik(grid, rij, false, true);
+        }
     }
 }
 
@@ -67,8 +81,9 @@ int main(int argc, char** argv)
         if (rijen < AANTAL_ITEMS)
             stop("the grid does not hold the collection");
 
-        std::vector<double> alles, omkeren, shift, scan;
-        size_t gekozen = 0, omgekeerd = 0, bereik = 0;
+        std::vector<double> alles, omkeren, shift, scan, allesNaGeschiedenis, shiftNaGeschiedenis;
+        size_t gekozen = 0, omgekeerd = 0, bereik = 0, naGeschiedenis = 0;
+        const int KLIKKEN = 3000;
         long langste = 0;
         for (int i = 0; i <= HERHALINGEN; ++i)
         {
@@ -106,6 +121,22 @@ int main(int argc, char** argv)
             if (i > 0)
                 shift.push_back(t1 - t0);
 
+            // Ctrl+A and a Shift range on a selection built by hand: the
+            // work must not grow with the clicks that came before.
+            maakGeschiedenis(grid, rijen, KLIKKEN);
+            t0 = nu();
+            venster->ProcessWindowEvent(ctrlA);
+            t1 = nu();
+            naGeschiedenis = venster->telGeselekteerd();
+            if (i > 0)
+                allesNaGeschiedenis.push_back(t1 - t0);
+            maakGeschiedenis(grid, rijen, KLIKKEN);
+            t0 = nu();
+            klik(grid, rijen - 1, true);
+            t1 = nu();
+            if (i > 0)
+                shiftNaGeschiedenis.push_back(t1 - t0);
+
             // The scan of "Resize all columns".
             t0 = nu();
             for (int kolom = 0; kolom < MorvikGridBasis::VERZAMELING_KOLOMMEN; ++kolom)
@@ -120,6 +151,8 @@ int main(int argc, char** argv)
                     mediaan(omkeren), HERHALINGEN, omgekeerd);
         std::printf("Shift range row 0 to %d: %8.1f ms median of %d (%zu selected)\n", rijen - 1, mediaan(shift),
                     HERHALINGEN, bereik);
+        std::printf("after %d Control clicks: Ctrl+A %8.1f ms (%zu selected), Shift range %8.1f ms, median of %d\n",
+                    KLIKKEN, mediaan(allesNaGeschiedenis), naGeschiedenis, mediaan(shiftNaGeschiedenis), HERHALINGEN);
         std::printf("resize-all text scan, %d rows x %d columns: %8.1f ms median of %d (longest %ld; target under 2000 ms)\n",
                     rijen, MorvikGridBasis::VERZAMELING_KOLOMMEN, mediaan(scan), HERHALINGEN, langste);
 

@@ -11,6 +11,7 @@
 #include "desktopFunkties.h"
 #include "morvikVoortgang.h"
 #include "morvikgrid.h"
+#include "toonkomponentafbeelding.h"
 
 #include "../../swexternals/desktop/wx/wxSQLite3/dbDialoogHaak.h"
 #include "guitest.h"
@@ -59,6 +60,8 @@ namespace
         using MorvikVensterDB::verzamelingProjektKeuze;
         using MorvikVensterDB::verzamelingViewOpties;
         using MorvikVensterDB::isOpdrachtAktief;
+        using MorvikVensterDB::simpelZoeken;
+        using MorvikVensterDB::zoekMethode;
 
         // Without a window manager no window is active: the grid's focus
         // is the test's word.
@@ -221,6 +224,12 @@ namespace
         {
             wxGridEvent e(MorvikVensterDB::ID_GRID, wxEVT_GRID_CELL_LEFT_CLICK, grid(), rij, kolom, -1, -1, true,
                           wxKeyboardState(control, shift, false, false));
+            grid()->ProcessWindowEvent(e);
+        }
+
+        void dubbelKlik(int rij, int kolom)
+        {
+            wxGridEvent e(MorvikVensterDB::ID_GRID, wxEVT_GRID_CELL_LEFT_DCLICK, grid(), rij, kolom);
             grid()->ProcessWindowEvent(e);
         }
 
@@ -402,6 +411,70 @@ TEST_F(GridInteraktieTest, HetOnthoudenItemWordtNaHetHerladenEenmaalGekozen)
     MorvikTest::verwerkEvents(100);
     EXPECT_TRUE(gekozen().empty());
     EXPECT_TRUE(venster->selektieHerstelGeblokkeerd);
+}
+
+TEST_F(GridInteraktieTest, EenHervullingKiestZelfGeenRij)
+{
+    // An empty result, then the rows again: the grid puts its cursor on
+    // the first cell by itself, which is no choice of the user's.
+    ASSERT_EQ(venster->zoekMethode, 0);
+    venster->simpelZoeken->ChangeValue(wxS("nothing like this"));
+    venster->verversGridMetMelding(true);
+    ASSERT_EQ(grid()->GetNumberRows(), 0);
+    venster->simpelZoeken->ChangeValue(wxEmptyString);
+    venster->verversGridMetMelding(true);
+    MorvikTest::verwerkEvents(50);
+    ASSERT_EQ(grid()->GetNumberRows(), AANTAL);
+    ASSERT_EQ(grid()->GetGridCursorRow(), 0);
+    EXPECT_TRUE(gekozen().empty());
+    EXPECT_EQ(veld(3).rfind("The search resulted in", 0), 0u) << veld(3);
+    // A later Shift range starts at that cursor.
+    klik(2, 1, true);
+    EXPECT_EQ(gekozen(), reeks(0, 2));
+}
+
+TEST_F(GridInteraktieTest, DeVertoningVolgtDeSelektieEnDeDubbelKlik)
+{
+    wxImage plaatje(60, 40);
+    plaatje.SetRGB(wxRect(0, 0, 60, 40), 200, 30, 30);
+    ASSERT_EQ(app.veranderAfbeelding(komponenten[2], 0, plaatje, 1), 0);
+    venster->verversGridMetMelding(true);
+    ToonKomponentAfbeelding* viewer = venster->geefAfbeeldingVertoning();
+    ASSERT_TRUE(viewer);
+    const int p02 = rijVan(wxS("P02"));
+
+    // A text cell: no viewer, the grid edits as usual.
+    dubbelKlik(rijVan(wxS("P05")), 1);
+    EXPECT_FALSE(viewer->IsShown());
+    // The picture cell of an item with a picture: the viewer, on it.
+    dubbelKlik(p02, 3);
+    EXPECT_TRUE(viewer->IsShown());
+    EXPECT_EQ(s(viewer->geefKomponent().naam), "P02");
+    EXPECT_TRUE(viewer->heeftAfbeelding());
+
+    // It follows a click on another row.
+    klik(rijVan(wxS("P04")));
+    EXPECT_EQ(s(viewer->geefKomponent().naam), "P04");
+    EXPECT_FALSE(viewer->heeftAfbeelding());
+    EXPECT_TRUE(viewer->isKomponentGeselekteerd());
+    // No row, but the picture cell current: that row's item.
+    klik(p02, 3);
+    klik(p02, 3);
+    ASSERT_TRUE(gekozen().empty());
+    EXPECT_EQ(s(viewer->geefKomponent().naam), "P02");
+    EXPECT_TRUE(viewer->heeftAfbeelding());
+
+    // A project line: its item, once the click's handling is done.
+    naarProjekten();
+    int rij = -1;
+    for (int r = 0; r < grid()->GetNumberRows(); ++r)
+        if (venster->geefGridBasis()->geefProjektOnderdeelPtr(r)->onderdeel == wxS("P01"))
+            rij = r;
+    ASSERT_GE(rij, 0);
+    klik(rij);
+    MorvikTest::verwerkEvents(50);
+    EXPECT_EQ(s(viewer->geefKomponent().naam), "P01");
+    EXPECT_FALSE(viewer->isKomponentGeselekteerd());
 }
 
 TEST_F(GridInteraktieTest, NietGeregistreerdeToewijzingenWordenGevraagdBijEenAndereRij)
