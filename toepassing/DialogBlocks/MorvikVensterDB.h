@@ -43,6 +43,9 @@
 //   MorvikVensterDBImport.cpp       the import commands
 //   MorvikVensterDBUpdates.cpp      the update check, context help, about box
 //   MorvikVensterDBVersiebeheer.cpp version control of the database file
+//   MorvikVensterDBKlembord.cpp     item texts, the item and cell clipboards
+//   MorvikVensterDBPlakken.cpp      pasting into cells and pasting items
+//   MorvikVensterDBVerwijderen.cpp  deleting items
 
 #include "begrensdeWaarde.h"
 #include "lopendGemiddelde.h"
@@ -61,6 +64,7 @@
 #include <wx/frame.h>
 #include <wx/gdicmn.h>
 #include <wx/bookctrl.h>
+#include <wx/clipbrd.h>
 #include <wx/grid.h>
 #include <wx/icon.h>
 #include <wx/image.h>
@@ -814,7 +818,7 @@ protected:
     // ==== Image viewer (MorvikVensterDBAfbeeldingen.cpp).
 public:
     int veranderOnderdeelAfbeelding(const wxImage& afbeelding, const Komponent& komponent) override;
-    void verwijderAfbeeldingInHuidigeSelektie() override;
+    int verwijderAfbeeldingInHuidigeSelektie() override;
     void schakelAfbeeldingVertoning() override;
     wxSize geefHerschalingGrootte() const override;
     ToonKomponentAfbeelding* geefAfbeeldingVertoning() const { return afbeeldingVertoning; }
@@ -1131,9 +1135,6 @@ public:
 
     // Mouse and small grid commands.
     void OnGridCelLinksKlik(wxGridEvent& event);
-    // A double click on the picture or bar-code cell opens the viewer or
-    // the manager; on other cells the grid edits as usual.
-    void OnGridCelDubbelKlik(wxGridEvent& event);
     void OnGridKolomMaat(wxGridSizeEvent& event);
     void OnVerversGridIDClick(wxCommandEvent& event);
     void OnPrintSetupClick(wxCommandEvent& event);
@@ -1255,6 +1256,197 @@ public:
 protected:
     void maakDropDoelen();
     // ==== end of viewer and manager toggles, trimming, drops
+
+public:
+    // ==== Clipboards, pasting and deleting items: item texts and the batch
+    // list, the item clipboard, the cell clipboard, pasting into cells and
+    // items, deleting (MorvikVensterDBKlembord.cpp, MorvikVensterDBPlakken.cpp,
+    // MorvikVensterDBVerwijderen.cpp).
+    enum
+    {
+        ID_KOPIEERITEM = 10137,
+        ID_PLAKITEM = 10138,
+        ID_KNIPITEM = 10139,
+        ID_WISITEMKLEMBORD = 10141,
+        ID_KOPIEERITEMNAAM = 10167,
+        ID_KOPIEERITEMNUMMER = 10168,
+        ID_KOPIEERAFBEELDING = 10174,
+        ID_PLAKAFBEELDING = 10175
+    };
+    // The batch list's entries made from a clipboard text: one per line
+    // (a pair of line feeds counts as one), every column after the first
+    // as a tab and the column between parentheses.
+    static wxArrayString maakZoekLijstRegels(const wxString& tekst);
+    void OnKopieerItemNaamIDClick(wxCommandEvent& event);
+    void OnKopieerItemNummerIDClick(wxCommandEvent& event);
+    void OnGeselekteerdeRijenUpdate(wxUpdateUIEvent& event);
+    void OnLaadZoekLijstIDClick(wxCommandEvent& event);
+    void OnLaadZoekLijstIDUpdate(wxUpdateUIEvent& event);
+    void OnKopieerItemIDClick(wxCommandEvent& event);
+    void OnKopieerItemIDUpdate(wxUpdateUIEvent& event);
+    void OnKnipItemIDClick(wxCommandEvent& event);
+    void OnDuplicateClick(wxCommandEvent& event);
+    void OnDuplicateUpdate(wxUpdateUIEvent& event);
+    void OnDeleteClick(wxCommandEvent& event);
+    void OnDeleteUpdate(wxUpdateUIEvent& event);
+    void OnCopyClick(wxCommandEvent& event);
+    void OnCopyUpdate(wxUpdateUIEvent& event);
+    void OnCutClick(wxCommandEvent& event);
+    void OnCutUpdate(wxUpdateUIEvent& event);
+    void OnKopieerAfbeeldingIDClick(wxCommandEvent& event);
+    void OnKopieerAfbeeldingIDUpdate(wxUpdateUIEvent& event);
+    void OnPasteClick(wxCommandEvent& event);
+    void OnPasteUpdate(wxUpdateUIEvent& event);
+    void OnPlakItemIDClick(wxCommandEvent& event);
+    void OnPlakItemIDUpdate(wxUpdateUIEvent& event);
+    void OnWisItemKlembordIDClick(wxCommandEvent& event);
+    void OnWisItemKlembordIDUpdate(wxUpdateUIEvent& event);
+    void OnPlakAfbeeldingIDClick(wxCommandEvent& event);
+    void OnPlakAfbeeldingIDUpdate(wxUpdateUIEvent& event);
+    // The clipboard's kind as last heard (the kinds of
+    // DesktopFunkties::geefKlipbordInhoudSoort); update rules read only
+    // this. vraagKlembordSoortOp asks again without waiting: the answer
+    // comes as wxEVT_CLIPBOARD_CHANGED.
+    int32_t geefKlembordSoort() const { return klembordSoort; }
+    void vraagKlembordSoortOp();
+    void OnKlembordGewijzigd(wxClipboardEvent& event);
+    void OnKlembordMenuGeopend(wxMenuEvent& event);
+    void OnKlembordActivering(wxActivateEvent& event);
+    void OnKlembordIdle(wxIdleEvent& event);
+    const KomponentLijst& geefItemKlembordKomponenten() const { return itemKlembordKomponenten; }
+    const ProjektOnderdeelLijst& geefItemKlembordOnderdelen() const { return itemKlembordOnderdelen; }
+    wxGridCellCoords geefHuidigeCel() const { return huidigeCel; }
+    void zetHuidigeCel(const wxGridCellCoords& cel) { huidigeCel = cel; }
+
+protected:
+    // The selection as these commands read it: whole rows and whole
+    // columns in ascending order; the count test of the update rules
+    // (0 none, 1 some, 2 one, 3 more than one; rows in row selection,
+    // whole columns otherwise).
+    bool isRijSelektie() const;
+    std::vector<int> geselekteerdeRijenOplopend() const;
+    std::vector<int> geselekteerdeKolommenOplopend() const;
+    bool toetsSelektie(int soort, bool schrijven) const;
+    // A cell's text as the user sees it, without the blanks the table puts
+    // after descriptors; empty outside the rows and columns.
+    wxString geefCelTekst(int rij, int kolom) const;
+    // Asks for the separator of copied cells; false when the user ended
+    // the command.
+    bool kiesScheiding(const wxString& bericht, wxString& scheiding);
+    // The copies: 0 on the clipboard, 1 nothing to copy or ended by the
+    // user, 2 the clipboard failed.
+    int kopieerCelInhoud();
+    int kopieerKolomInhoud();
+    // Writes the text into the cells through the grid, in one save point:
+    // stops at the first cell the table refuses and takes the others back
+    // (0 written, 2 refused).
+    int schrijfCellen(const std::vector<wxGridCellCoords>& cellen, const wxString& tekst);
+    std::vector<wxGridCellCoords> geefKolomCellen(const std::vector<int>& kolommen) const;
+    // The open database as the item clipboard remembers where its entries
+    // came from; empty when none is open.
+    wxString geefDatabaseSleutel() const;
+    int plakItemsInVerzameling();
+    int plakItemsInProjekt();
+    void plakTekstInKolommen();
+    bool plakTekstInRijen(const std::vector<int>& rijen);
+    bool plakBitmapInRijen(const std::vector<int>& rijen);
+    bool plakAfbeeldingBestand();
+    void verversNaVerwijderen();
+    wxString itemKlembordBron;
+    wxLongLong laatsteKlembordVraag = 0;
+    // ==== end of clipboards, pasting and deleting items
+    // ==== Bulk item commands (MorvikVensterDBBulk.cpp): merging items 10181,
+    // Set Item 10038, moving items 10140, cell contents (wxID_REMOVE and the
+    // cut wxID_CUT), item pictures 10176 and the double click, items from a
+    // list of picture files 10150; find and replace in the grid 10143 and
+    // wxID_REPLACE (MorvikVensterDBVindVervang.cpp).
+    void OnSamenvoegenIDClick(wxCommandEvent& event);
+    void OnSamenvoegenIDUpdate(wxUpdateUIEvent& event);
+    void OnZetItemIDClick(wxCommandEvent& event);
+    void OnZetItemIDUpdate(wxUpdateUIEvent& event);
+    void OnVerplaatsItemsIDClick(wxCommandEvent& event);
+    void OnVerplaatsItemsIDUpdate(wxUpdateUIEvent& event);
+    void OnRemoveClick(wxCommandEvent& event);
+    void OnRemoveUpdate(wxUpdateUIEvent& event);
+    void OnVerwijderAfbeeldingIDClick(wxCommandEvent& event);
+    void OnVerwijderAfbeeldingIDUpdate(wxUpdateUIEvent& event);
+    void dataLDubbelKlikHandler(wxGridEvent& event);
+    void OnVerwerkImportVanFotoLijstIDClick(wxCommandEvent& event);
+    void OnVindTekstIDClick(wxCommandEvent& event);
+    void OnVindTekstIDUpdate(wxUpdateUIEvent& event);
+    void OnReplaceClick(wxCommandEvent& event);
+    void OnReplaceUpdate(wxUpdateUIEvent& event);
+    void vindTekstInGrid(wxFindDialogEvent& event);
+    void vervangTekstInGrid(wxFindDialogEvent& event);
+    void vervangAlleTekstInGrid(wxFindDialogEvent& event);
+    void OnVindDialoogSluiten(wxFindDialogEvent& event);
+    wxFindReplaceDialog* geefVindVervangDialoog() const { return vindVervangDialoog; }
+    // The picture files of 10150 come through here when set (GTK's file
+    // dialog reports no paths for a dialog that was never shown); false
+    // means cancelled.
+    std::function<bool(wxArrayString& paden)> fotoLijstNaad;
+
+protected:
+    // The cell a cell command works on: the grid's cursor, else the last
+    // clicked cell.
+    wxGridCellCoords geefWerkCel() const;
+    bool isRijSelektieModus() const;
+    // Removes the item or bar-code pictures (soort 0, 1) of the rows, all
+    // of them or none; binnenKnip: inside the cut's transaction.
+    int verwijderAfbeeldingenVanRijen(const wxArrayInt& rijen, int soort, bool binnenKnip);
+    // Fills the entry fields from an item (Set Item in row selection).
+    void vulInvoerMetItem(const Komponent& komponent);
+    // ==== end of bulk item commands
+
+public:
+    // ==== Search options and filters, the batch list and saved queries
+    // (MorvikVensterDBZoekOpties.cpp).
+    void OnZoekOptieUpdate(wxUpdateUIEvent& event);
+    void OnHoofdletterGevoeligIDClick(wxCommandEvent& event);
+    void OnExacteOvereenkomstIDClick(wxCommandEvent& event);
+    void OnDatumFilterIDSelected(wxCommandEvent& event);
+    void OnBeschikbaarheidFilterIDSelected(wxCommandEvent& event);
+    void OnProjektFilterUpdate(wxUpdateUIEvent& event);
+    void OnBeschikbaarheidModusIDUpdate(wxUpdateUIEvent& event);
+    void OnFindClick(wxCommandEvent& event);
+    void OnFindUpdate(wxUpdateUIEvent& event);
+    // The internet search's term from the entry fields, each piece
+    // percent-encoded, and the address for the chosen engine.
+    static wxString maakZoekTerm(const wxString& naam, const wxString& verpakking, const wxString& fabrikant,
+                                 const wxString& onderdeelNummer);
+    static wxString maakZoekURL(const wxArrayString& sjablonen, int32_t machine, const wxString& term);
+    // Where Find opens its address; the web browser window sets it.
+    std::function<void(const wxString& url)> zoekURLNaad;
+    void OnBatchLijstSelected(wxCommandEvent& event);
+    void OnBatchLijstDubbelKlik(wxCommandEvent& event);
+    void OnBatchToevoegenClick(wxCommandEvent& event);
+    void OnBatchVerwijderClick(wxCommandEvent& event);
+    void OnBatchVerwijderUpdate(wxUpdateUIEvent& event);
+    void OnBatchLijstNietLeegUpdate(wxUpdateUIEvent& event);
+    void OnBatchWissenClick(wxCommandEvent& event);
+    void OnBatchVinkenClick(wxCommandEvent& event);
+    void OnBatchVergelijkLijstClick(wxCommandEvent& event);
+    void OnBatchVergelijkTabelClick(wxCommandEvent& event);
+    // Appends the lines of a dropped text; true when anything was added.
+    bool voegTekstToeAanZoekLijst(const wxString& tekst);
+    void OnBewaarQueryClick(wxCommandEvent& event);
+    void OnBewaarQueryUpdate(wxUpdateUIEvent& event);
+    void OnOpgeslagenQueryUpdate(wxUpdateUIEvent& event);
+    void OnVoerOpgeslagenQueryUitClick(wxCommandEvent& event);
+    // The saved queries go with the database that is closed.
+    void wisOpgeslagenQueries();
+
+protected:
+    bool rijPastBijSleutel(int rij, const wxString& sleutel) const;
+    int vindRijVoorSleutel(const wxString& sleutel) const;
+    void zoekBatchRegel(unsigned int index);
+    void vulOpgeslagenQueryKeuze(int view);
+    // Per view (0 collections, 1 projects): the saved records, oldest
+    // first, and their texts, newest first, as the choice shows them.
+    std::array<KomponentLijst, 2> opgeslagenQueries;
+    std::array<wxArrayString, 2> opgeslagenQueryTeksten;
+    int opgeslagenQueryView = -1;
+    // ==== end of search options and filters, batch list, saved queries
 };
 
 

@@ -27,12 +27,6 @@ void MorvikVensterDB::OnGridCelLinksKlik(wxGridEvent& event)
     kiesCel(event.GetRow(), event.GetCol());
 }
 
-void MorvikVensterDB::OnGridCelDubbelKlik(wxGridEvent& event)
-{
-    if (!openHulpVensterVoorCel(event.GetRow(), event.GetCol()))
-        event.Skip();
-}
-
 void MorvikVensterDB::kiesCel(int rij, int kolom)
 {
     if (rij < 0 || kolom < 0 || rij >= grid->GetNumberRows() || kolom >= grid->GetNumberCols())

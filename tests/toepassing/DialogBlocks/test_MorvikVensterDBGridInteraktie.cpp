@@ -444,9 +444,12 @@ TEST_F(GridInteraktieTest, DeVertoningVolgtDeSelektieEnDeDubbelKlik)
     const int p02 = rijVan(wxS("P02"));
 
     // A text cell: no viewer, the grid edits as usual.
+    klik(rijVan(wxS("P05")), 1);
     dubbelKlik(rijVan(wxS("P05")), 1);
     EXPECT_FALSE(viewer->IsShown());
-    // The picture cell of an item with a picture: the viewer, on it.
+    // The picture cell of an item with a picture (its first click selects
+    // the row): the viewer, on it.
+    klik(p02, 3);
     dubbelKlik(p02, 3);
     EXPECT_TRUE(viewer->IsShown());
     EXPECT_EQ(s(viewer->geefKomponent().naam), "P02");
