@@ -190,8 +190,3 @@ void MorvikVensterDB::OnToonKomponentBeschrijvingInApartVensterIDClick(wxCommand
                    lijn.kommentaar);
     }
 }
-
-void MorvikVensterDB::OnGeselekteerdeRijenUpdate(wxUpdateUIEvent& event)
-{
-    event.Enable(controleerSelektieInModus(1, false, wxGrid::wxGridSelectRows));
-}

@@ -310,9 +310,11 @@ TEST_F(GridInteraktieTest, EenRijToontNaamEnDatumEnDeKlikGeeftHetGridDeFocus)
     klikLabel(-1, 1);
     EXPECT_TRUE(s(grid()->GetColLabelValue(1)).find("\u2191") != std::string::npos ||
                 s(grid()->GetColLabelValue(1)).find("\u2193") != std::string::npos);
-    const int rij = rijVan(wxS("P07"));
+    // A row on screen, so that the screenshot shows it selected.
+    const int rij = 1;
+    const wxString naam = venster->geefGridBasis()->geefKomponentPtr(rij)->naam;
     klik(rij);
-    EXPECT_EQ(veld(3), " \"P07\" was added on " + s(wxDateTime(3, wxDateTime::Mar, 2024).Format(wxS("%x"))));
+    EXPECT_EQ(veld(3), " \"" + s(naam) + "\" was added on " + s(wxDateTime(3, wxDateTime::Mar, 2024).Format(wxS("%x"))));
     // The click is the grid's own focus: Paste and the keys need it.
     MorvikTest::verwerkEvents(30);
     const wxWindow* focus = wxWindow::FindFocus();
