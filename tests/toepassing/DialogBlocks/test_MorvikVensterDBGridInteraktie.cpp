@@ -25,6 +25,7 @@
 #include <wx/menu.h>
 #include <wx/numdlg.h>
 #include <wx/richtext/richtextctrl.h>
+#include <wx/srchctrl.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -61,6 +62,7 @@ namespace
         using MorvikVensterDB::verzamelingViewOpties;
         using MorvikVensterDB::isOpdrachtAktief;
         using MorvikVensterDB::simpelZoeken;
+        using MorvikVensterDB::gebruikAfbeeldingVertoning;
         using MorvikVensterDB::zoekMethode;
 
         // Without a window manager no window is active: the grid's focus
@@ -419,7 +421,7 @@ TEST_F(GridInteraktieTest, EenHervullingKiestZelfGeenRij)
 {
     // An empty result, then the rows again: the grid puts its cursor on
     // the first cell by itself, which is no choice of the user's.
-    ASSERT_EQ(venster->zoekMethode, 0);
+    venster->zoekMethode = 0;
     venster->simpelZoeken->ChangeValue(wxS("nothing like this"));
     venster->verversGridMetMelding(true);
     ASSERT_EQ(grid()->GetNumberRows(), 0);
@@ -480,6 +482,10 @@ TEST_F(GridInteraktieTest, DeVertoningVolgtDeSelektieEnDeDubbelKlik)
     MorvikTest::verwerkEvents(50);
     EXPECT_EQ(s(viewer->geefKomponent().naam), "P01");
     EXPECT_FALSE(viewer->isKomponentGeselekteerd());
+
+    // The switch is a stored preference: the next window starts without.
+    opdracht(10204);
+    EXPECT_FALSE(venster->gebruikAfbeeldingVertoning.isAan());
 }
 
 TEST_F(GridInteraktieTest, NietGeregistreerdeToewijzingenWordenGevraagdBijEenAndereRij)
