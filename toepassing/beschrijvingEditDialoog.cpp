@@ -94,6 +94,8 @@ void BeschrijvingEditDialoog::CreateControls()
 bool BeschrijvingEditDialoog::TransferDataToWindow()
 {
     const bool gedaan = wxDialog::TransferDataToWindow();
+    // The validator sets the heading as a label, where '&' marks a key.
+    kopTekst->SetLabelText(komponentNaam);
     // A heading may be long ("Edit ... field\nfor item ..."): the dialog
     // grows with it, but stays within the screen it was built for.
     kopTekst->Wrap(700);
@@ -116,6 +118,18 @@ bool BeschrijvingEditDialoog::TransferDataToWindow()
 void BeschrijvingEditDialoog::zetAlleenLezen()
 {
     tekstVeld->SetEditable(false);
+}
+
+void BeschrijvingEditDialoog::zetLabel(const wxString& label)
+{
+    if (&label != &komponentNaam)
+        komponentNaam = label;
+}
+
+void BeschrijvingEditDialoog::zetBeschrijving(const wxString& tekst)
+{
+    if (&tekst != &beschrijving)
+        beschrijving = tekst;
 }
 
 void BeschrijvingEditDialoog::OnBeschrijvingTextUpdated(wxCommandEvent& event)

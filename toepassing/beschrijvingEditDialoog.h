@@ -34,6 +34,9 @@ public:
 
     // The text cannot be changed any more; it can still be selected and copied.
     void zetAlleenLezen();
+    // The heading (shown as it is: an '&' is no mnemonic) and the text.
+    void zetLabel(const wxString& label);
+    void zetBeschrijving(const wxString& tekst);
 
     // Puts the texts into the controls and takes the field's own form of
     // the text as the unchanged one.

@@ -9,6 +9,7 @@
 #include "desktopLog.h"
 #include "morvikLeesHulp.h"
 #include "morvikSchema.h"
+#include "morvikVensterHaak.h"
 #include "morvikbase.h"
 
 #include <wx/grid.h>
@@ -95,6 +96,10 @@ void MorvikGridBasis::voerQueryUit(const wxString& waar, bool web, bool filter)
     zetAttributenNaQuery(filter);
     if (GetView())
         GetView()->ForceRefresh();
+    // The remembered row is looked for once the new rows are in, also when
+    // the grid is scrolled down and its first cell is not painted.
+    if (modus == 0 && hoofdVenster)
+        hoofdVenster->vraagSelektieHerstelAan();
 }
 
 void MorvikGridBasis::zetAttributenNaQuery(bool filter)

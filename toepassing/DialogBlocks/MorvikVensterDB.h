@@ -11,6 +11,10 @@
 //   MorvikVensterDBPlaatjes.cpp     the picture look-ups
 //   MorvikVensterDBWerkgebied.cpp   control creation: splitter, grid, panel, notebook
 //   MorvikVensterDBGrid.cpp         grid events and the row reselection
+//   MorvikVensterDBSelektie.cpp     selecting by clicks and keys, the selection test, selection mode
+//   MorvikVensterDBGridMuis.cpp     the mouse on cells and labels, column widths, refresh, print set-up
+//   MorvikVensterDBGridMaat.cpp     sizing columns and rows
+//   MorvikVensterDBBeschrijving.cpp editing a cell, the description editor
 //   MorvikVensterDBZoeken.cpp       running the grid's query, the adaptive delay
 //   MorvikVensterDBInvoerLezen.cpp  reading the entry fields into an item
 //   MorvikVensterDBGridOpzet.cpp    grid set-up and cell types
@@ -1082,6 +1086,120 @@ protected:
     std::array<wxWeakRef<wxWindow>, 3> deskriptorEditorControls;
     std::map<int, std::function<void(const wxColour&)>> kleurVolgers;
     // ==== end of window state
+public:
+    // ==== Grid interaction: selection and reselection, the mouse on cells
+    // and labels, grid commands, sizing, the selection mode, cell and
+    // description editing (MorvikVensterDBSelektie.cpp,
+    // MorvikVensterDBGridMuis.cpp, MorvikVensterDBGridMaat.cpp,
+    // MorvikVensterDBBeschrijving.cpp).
+    enum
+    {
+        ID_GEENSCHALING = 10110,
+        ID_AUTORIJSCHALING = 10111,
+        ID_AUTOKOLOMSCHALING = 10112,
+        ID_AUTORIJKOLOMSCHALING = 10113,
+        ID_OVERSLAANGROTEKOLOMMEN = 10114,
+        ID_EDITRASTER = 10134,
+        ID_EDITCELEXTERN = 10135,
+        ID_TOONBESCHRIJVING = 10171,
+        ID_SCHAALHUIDIGEKOLOM = 10187,
+        ID_SCHAALGEKOZENRIJEN = 10189
+    };
+    // The grid's current cell is to change (click or key).
+    void OnGridCelGekozen(wxGridEvent& event);
+    // Status text, tool tip, viewer and assignment list after the
+    // selection changed.
+    void verwerkGridSelektie();
+    // 5037: inverts the selection of rows (or columns in column mode).
+    void OnSelectAllClick(wxCommandEvent& event);
+    void keerSelektieOm();
+    // Selection test of the update rules: kind 0 none, 1 any, 2 exactly one,
+    // 3 more than one selected; false without a database, or read-only when
+    // write access is needed. InModus: false unless the grid is in the
+    // given mode (1 rows, 2 columns).
+    bool controleerSelektie(int soort, bool schrijfToegang);
+    bool controleerSelektieInModus(int soort, bool schrijfToegang, int selektieModus);
+    bool geefGebruikBrowser() const;
+    // Selects this row alone and scrolls it to the third line.
+    void selekteerRij(int rij);
+    // Arms the reselection of this item after the next reload; while armed
+    // a later call keeps the first item.
+    void onthoudVoorSelektieHerstel(const Komponent& komponent);
+    // The selected rows (row mode) or columns (column mode), ascending,
+    // from the grid's blocks; their number without expanding them.
+    std::vector<int> geefGeselekteerdeRijen() const;
+    std::vector<int> geefGeselekteerdeKolommen() const;
+    size_t telGeselekteerd() const;
+    // Selects these rows (ascending) in addition, each run as one block.
+    void selekteerRijen(const std::vector<int>& rijen);
+
+    // Mouse and small grid commands.
+    void OnGridCelLinksKlik(wxGridEvent& event);
+    void OnGridKolomMaat(wxGridSizeEvent& event);
+    void OnVerversGridIDClick(wxCommandEvent& event);
+    void OnPrintSetupClick(wxCommandEvent& event);
+    void OnVensterGrootte(wxSizeEvent& event);
+    void OnHelpGebeurtenis(wxHelpEvent& event);
+
+    // Selection mode (10136) and the rule of the grid-wide commands.
+    void OnSelectieModusIDClick(wxCommandEvent& event);
+    void OnGridHeeftRijenUpdate(wxUpdateUIEvent& event);
+
+    // Sizing.
+    void OnGeenSchalingIDClick(wxCommandEvent& event);
+    void OnAutoRijSchalingIDClick(wxCommandEvent& event);
+    void OnAutoKolomSchalingIDClick(wxCommandEvent& event);
+    void OnAutoRijKolomSchalingIDClick(wxCommandEvent& event);
+    void OnOverslaanGroteKolommenIDClick(wxCommandEvent& event);
+    void OnSchaalHuidigeKolomIDClick(wxCommandEvent& event);
+    void OnSchaalHuidigeKolomIDUpdate(wxUpdateUIEvent& event);
+    void OnSchaalAlleKolommenIDClick(wxCommandEvent& event);
+    void OnSchaalGekozenRijenIDClick(wxCommandEvent& event);
+    void OnSchaalGekozenRijenIDUpdate(wxUpdateUIEvent& event);
+    void OnSchaalAlleRijenIDClick(wxCommandEvent& event);
+    void OnSchaalAlleRijenIDUpdate(wxUpdateUIEvent& event);
+    // The longest cell text of a column over the first rijen rows, in
+    // characters; -1 when a cell holds a line feed.
+    long meetKolomTekst(int kolom, int rijen);
+    int32_t geefKolomAanpassing() const { return kolomAanpassing; }
+    uint32_t geefMaxCelTekstLengte() const { return maxCelTekstLengte; }
+
+    // Cell and description editing.
+    void OnEditRasterIDClick(wxCommandEvent& event);
+    void OnEditCelExternIDClick(wxCommandEvent& event);
+    void OnEditRasterIDUpdate(wxUpdateUIEvent& event);
+    void OnBewerkBeschrijvingIDClick(wxCommandEvent& event);
+    void OnBewerkBeschrijvingIDUpdate(wxUpdateUIEvent& event);
+    void OnToonKomponentBeschrijvingInApartVensterIDClick(wxCommandEvent& event);
+    // Seam: the page set-up dialog is GTK's own.
+    std::function<void()> printOpzetNaad;
+
+protected:
+    // The modifiers of the last left click on a cell or row label, and
+    // whether the cell change now under way comes from such a click.
+    bool klikShift = false;
+    bool klikControl = false;
+    bool klikBezig = false;
+    // The viewer and manager get the selection once the current event is
+    // done: a project line's look-up may ask a question.
+    bool hulpVenstersGepland = false;
+    void werkHulpVenstersBij(int32_t modus, size_t aantal);
+    // The frame's size as last reported.
+    wxSize laatsteVensterGrootte = wxDefaultSize;
+    // The selection rules for a cell that becomes current.
+    void verwerkCelKeuze(int rij, int kolom, bool shift, bool control);
+    // Makes a clicked cell current with the click's modifiers.
+    void kiesCel(int rij, int kolom);
+    // A row label, or a column label in column mode, selects like a click
+    // on a cell of it; true when the click was taken.
+    bool kiesLabelCel(wxGridEvent& event);
+    // Selects cells of the grid in rows or columns as the mode says.
+    void selekteerLijn(int lijn, bool toevoegen);
+    void deselekteerLijn(int lijn);
+    bool isLijnGeselekteerd(int lijn) const;
+    // A column sized by hand keeps that width in the view's list.
+    void onthoudKolomBreedte(int kolom, int breedte);
+    // ==== end of grid interaction
 
 public:
     // ==== Export, printing and transfer with another file

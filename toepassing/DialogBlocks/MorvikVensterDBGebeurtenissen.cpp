@@ -30,7 +30,8 @@ wxBEGIN_EVENT_TABLE(MorvikVensterDB, wxFrame)
     // ---- The window itself. Its own destroy event is bound at run time
     // and let go in the destructor.
     // The sizer of the frame only lays out when the size event goes on.
-    EVT_CUSTOM(wxEVT_SIZE, wxID_ANY, MorvikVensterDB::slaEventOver)
+    // The frame's size goes to the status bar and on to its sizer.
+    EVT_SIZE(MorvikVensterDB::OnVensterGrootte)
     EVT_CUSTOM(wxEVT_IDLE, wxID_ANY, MorvikVensterDB::slaEventOver)
     EVT_KEY_DOWN(MorvikVensterDB::OnKeyDown)
     // Keys GTK gives the focused grid first, sent to the window's commands.
@@ -312,6 +313,39 @@ wxBEGIN_EVENT_TABLE(MorvikVensterDB, wxFrame)
     EVT_MENU(MorvikVensterDB::ID_VBSAUTOCOMMIT, MorvikVensterDB::OnVBSAutoCommitIDClick)
     EVT_UPDATE_UI(MorvikVensterDB::ID_VBSAUTOCOMMIT, MorvikVensterDB::OnVBSSchakelaarUpdate)
 
+    // ==== Grid interaction: selection, mouse, grid commands, sizing,
+    // selection mode, cell and description editing. The shared rules of
+    // the grid-wide commands are in the table of shared rules below.
+    EVT_GRID_CMD_SELECT_CELL(ID_GRID, MorvikVensterDB::OnGridCelGekozen)
+    EVT_GRID_CMD_CELL_LEFT_CLICK(ID_GRID, MorvikVensterDB::OnGridCelLinksKlik)
+    EVT_GRID_CMD_COL_SIZE(ID_GRID, MorvikVensterDB::OnGridKolomMaat)
+    EVT_HELP(wxID_ANY, MorvikVensterDB::OnHelpGebeurtenis)
+    EVT_MENU(wxID_SELECTALL, MorvikVensterDB::OnSelectAllClick)
+    EVT_MENU(ID_SELEKTIEMODUS, MorvikVensterDB::OnSelectieModusIDClick)
+    EVT_MENU(ID_VERVERSGRID, MorvikVensterDB::OnVerversGridIDClick)
+    EVT_MENU(wxID_PRINT_SETUP, MorvikVensterDB::OnPrintSetupClick)
+    EVT_MENU(ID_GEENSCHALING, MorvikVensterDB::OnGeenSchalingIDClick)
+    EVT_MENU(ID_AUTORIJSCHALING, MorvikVensterDB::OnAutoRijSchalingIDClick)
+    EVT_MENU(ID_AUTOKOLOMSCHALING, MorvikVensterDB::OnAutoKolomSchalingIDClick)
+    EVT_MENU(ID_AUTORIJKOLOMSCHALING, MorvikVensterDB::OnAutoRijKolomSchalingIDClick)
+    EVT_MENU(ID_OVERSLAANGROTEKOLOMMEN, MorvikVensterDB::OnOverslaanGroteKolommenIDClick)
+    EVT_MENU(ID_SCHAALHUIDIGEKOLOM, MorvikVensterDB::OnSchaalHuidigeKolomIDClick)
+    EVT_UPDATE_UI(ID_SCHAALHUIDIGEKOLOM, MorvikVensterDB::OnSchaalHuidigeKolomIDUpdate)
+    EVT_MENU(ID_SCHAALALLEKOLOMMEN, MorvikVensterDB::OnSchaalAlleKolommenIDClick)
+    EVT_MENU(ID_SCHAALGEKOZENRIJEN, MorvikVensterDB::OnSchaalGekozenRijenIDClick)
+    EVT_UPDATE_UI(ID_SCHAALGEKOZENRIJEN, MorvikVensterDB::OnSchaalGekozenRijenIDUpdate)
+    EVT_MENU(ID_SCHAALALLERIJEN, MorvikVensterDB::OnSchaalAlleRijenIDClick)
+    EVT_UPDATE_UI(ID_SCHAALALLERIJEN, MorvikVensterDB::OnSchaalAlleRijenIDUpdate)
+    EVT_MENU(ID_EDITRASTER, MorvikVensterDB::OnEditRasterIDClick)
+    EVT_UPDATE_UI(ID_EDITRASTER, MorvikVensterDB::OnEditRasterIDUpdate)
+    EVT_MENU(ID_EDITCELEXTERN, MorvikVensterDB::OnEditCelExternIDClick)
+    EVT_UPDATE_UI(ID_EDITCELEXTERN, MorvikVensterDB::OnEditRasterIDUpdate)
+    EVT_BUTTON(ID_BEWERKBESCHRIJVING, MorvikVensterDB::OnBewerkBeschrijvingIDClick)
+    EVT_UPDATE_UI(ID_BEWERKBESCHRIJVING, MorvikVensterDB::OnBewerkBeschrijvingIDUpdate)
+    EVT_UPDATE_UI(ID_BESCHRIJVING, MorvikVensterDB::OnBewerkBeschrijvingIDUpdate)
+    EVT_MENU(ID_TOONBESCHRIJVING, MorvikVensterDB::OnToonKomponentBeschrijvingInApartVensterIDClick)
+    EVT_UPDATE_UI(ID_TOONBESCHRIJVING, MorvikVensterDB::OnGeselekteerdeRijenUpdate)
+    // ==== end of grid interaction
     // ==== Export, printing and transfer with another file.
     EVT_MENU(10191, MorvikVensterDB::OnExporteerViewNaarCSVIDClick)
     EVT_MENU(10192, MorvikVensterDB::OnExporteerGekozenKolommenNaarCSVIDClick)
@@ -408,6 +442,13 @@ wxBEGIN_EVENT_TABLE(MorvikVensterDB, wxFrame)
     EVT_UPDATE_UI(10229, MorvikVensterDB::OnDatabaseOpenUpdate)
     EVT_UPDATE_UI(10230, MorvikVensterDB::OnDatabaseOpenUpdate)
     EVT_UPDATE_UI(10243, MorvikVensterDB::OnTransaktieOpenUpdate)
+    // Grid-wide commands: a database open and rows in the grid.
+    EVT_UPDATE_UI(wxID_SELECTALL, MorvikVensterDB::OnGridHeeftRijenUpdate)
+    EVT_UPDATE_UI(ID_SELEKTIEMODUS, MorvikVensterDB::OnGridHeeftRijenUpdate)
+    EVT_UPDATE_UI(wxID_PRINT, MorvikVensterDB::OnGridHeeftRijenUpdate)
+    EVT_UPDATE_UI(10191, MorvikVensterDB::OnGridHeeftRijenUpdate)
+    EVT_UPDATE_UI(10192, MorvikVensterDB::OnGridHeeftRijenUpdate)
+    EVT_UPDATE_UI(10193, MorvikVensterDB::OnGridHeeftRijenUpdate)
 wxEND_EVENT_TABLE()
 // clang-format on
 
@@ -442,6 +483,17 @@ void MorvikVensterDB::OnCharHook(wxKeyEvent& event)
     int id = wxID_NONE;
     const int toets = event.GetKeyCode();
     const int modifiers = event.GetModifiers();
+    if (toets == WXK_F1 && modifiers == wxMOD_NONE)
+    {
+        // GTK raises no help event for F1: the focused control asks.
+        if (wxWindow* focus = geefFocusVenster())
+        {
+            wxHelpEvent hulp(wxEVT_HELP, focus->GetId(), wxDefaultPosition, wxHelpEvent::Origin_Keyboard);
+            hulp.SetEventObject(focus);
+            focus->GetEventHandler()->ProcessEvent(hulp);
+            return;
+        }
+    }
     if (toets == WXK_F2 && modifiers == wxMOD_NONE)
     {
         // F2 stands beside "Edit cell" and "Clear"; it edits the cell. The

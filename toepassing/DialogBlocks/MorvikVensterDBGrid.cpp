@@ -6,7 +6,6 @@
 #include "MorvikVensterDBKonstanten.h"
 #include "morvikgrid.h"
 
-#include <algorithm>
 
 void MorvikVensterDB::OnKeyDown(wxKeyEvent& event)
 {
@@ -30,11 +29,7 @@ void MorvikVensterDB::selektieHerstelHandler(wxCommandEvent& event)
     {
         const int rij = gridBasis->vindKomponent(invoerKomponent);
         if (rij >= 0 && rij < grid->GetNumberRows())
-        {
-            grid->ClearSelection();
-            grid->SelectRow(rij);
-            grid->MakeCellVisible(rij, std::max(grid->GetGridCursorCol(), 0));
-        }
+            selekteerRij(rij);
     }
     selektieHerstelGepost = false;
     selektieHerstelGeblokkeerd = true;

@@ -109,9 +109,11 @@ void MorvikVensterDB::geefSelektieAanHulpVensters()
 
     if (viewer)
     {
-        const wxArrayInt rijen = grid->GetSelectedRows();
-        if (rijen.size() == 1)
+        // Counted from the selection's blocks: a large selection is not
+        // spelt out row by row to learn that it is not one row.
+        if (telGeselekteerd() == 1 && grid->GetSelectionMode() == wxGrid::wxGridSelectRows)
         {
+            const std::vector<int> rijen = geefGeselekteerdeRijen();
             if (modus == 0)
             {
                 Komponent komponent;

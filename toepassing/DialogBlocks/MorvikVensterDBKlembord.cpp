@@ -168,7 +168,8 @@ bool MorvikVensterDB::toetsSelektie(int soort, bool schrijven) const
 {
     if (!grid || !applikatie->isOpen() || (schrijven && applikatie->isAlleenLezen()))
         return false;
-    const size_t aantal = isRijSelektie() ? grid->GetSelectedRows().size() : grid->GetSelectedCols().size();
+    // Counted from the selection's blocks: this runs on every idle pass.
+    const size_t aantal = telGeselekteerd();
     switch (soort)
     {
     case 0:

@@ -549,6 +549,9 @@ void MorvikVensterDB::pasVoorkeurWoordToe(int32_t woord, int32_t view)
 
 void MorvikVensterDB::OnGridLabelLinksKlik(wxGridEvent& event)
 {
+    // Row labels, and column labels in column mode, select.
+    if (kiesLabelCel(event))
+        return;
     const int kolom = event.GetCol();
     if (kolom < 0 || event.GetRow() >= 0 || !applikatie->isOpen() || gridBasis->geefModus() == 2)
     {

@@ -712,11 +712,26 @@ TEST_F(MenuTest, ElkeOpdrachtHeeftEenHandlerOfIsGrijs)
     EXPECT_GT(uitzonderingen, 0u);
     EXPECT_LT(uitzonderingen, opdrachten.size());
 
-    // A handler bound at run time counts too: the item comes alive.
+    // A handler bound at run time counts too: the catch-all rule no longer
+    // greys the item (its own rule, if any, then answers).
+    int zonder = 0;
+    for (const auto& [id, inMenu] : opdrachten)
+        if (inMenu && !inTabel.count(id))
+        {
+            zonder = id;
+            break;
+        }
+    ASSERT_NE(zonder, 0);
+    auto grijs = [&] {
+        wxUpdateUIEvent vraag(zonder);
+        vraag.SetEventObject(venster->GetMenuBar()->GetMenu(0));
+        venster->OnZonderHandlerUpdate(vraag);
+        return vraag.GetSetEnabled() && !vraag.GetEnabled();
+    };
     Teller teller;
-    EXPECT_FALSE(ingeschakeld(venster, 10134));
-    venster->Bind(wxEVT_MENU, std::ref(teller), 10134);
-    EXPECT_TRUE(ingeschakeld(venster, 10134));
+    EXPECT_TRUE(grijs()) << zonder;
+    venster->Bind(wxEVT_MENU, std::ref(teller), zonder);
+    EXPECT_FALSE(grijs()) << zonder;
 
     // Items and tools follow the rules in the idle pass.
     venster->UpdateWindowUI(wxUPDATE_UI_RECURSE);
