@@ -85,7 +85,7 @@ void MorvikVensterDB::bindNogNietBeschikbaar()
         ID_BESCHIKBAARHEIDFILTER, ID_BESCHIKBAARHEIDMODUS, ID_VERPAKKINGUITSLUITEN, ID_VERPAKKINGBEWERKEN,
         ID_FABRIKANTUITSLUITEN,   ID_FABRIKANTBEWERKEN,   ID_LOKATIEUITSLUITEN,    ID_LOKATIEBEWERKEN,
         ID_POLARITEIT,            ID_LEVERANCIERZOEKEN,   ID_URLOPENEN,
-        wxID_APPLY,               wxID_CLEAR,             wxID_FIND,               10118,
+        wxID_APPLY,               wxID_CLEAR,             wxID_FIND,
         10121,
         543,                      544,                    545,                     546,
         547,
