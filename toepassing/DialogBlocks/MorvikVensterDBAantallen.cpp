@@ -11,6 +11,9 @@
 #include <wx/grid.h>
 #include <wx/msgdlg.h>
 #include <wx/numdlg.h>
+#include <wx/spinctrl.h>
+
+#include <algorithm>
 
 #include <cstdlib>
 
@@ -68,7 +71,12 @@ void MorvikVensterDB::veranderAantalHandler(wxCommandEvent& event)
             dialoog.SetBackgroundColour(applikatie->geefPanelenAchtergrondKleur());
             if (dialoog.ShowModal() != wxID_OK)
                 continue;
-            hoeveelheid = static_cast<int>(dialoog.GetValue());
+            // The number shown when OK was pressed: the spin control's own.
+            long getal = dialoog.GetValue();
+            for (wxWindow* kind : dialoog.GetChildren())
+                if (auto* spin = dynamic_cast<wxSpinCtrl*>(kind))
+                    getal = spin->GetValue();
+            hoeveelheid = static_cast<int>(std::clamp(getal, -100000L, 100000L));
             if (hoeveelheid == 0)
                 continue;
             hoeveelheidTekst = wxString::Format(wxS("%d units"), std::abs(hoeveelheid));

@@ -11,6 +11,8 @@
 #include <wx/combobox.h>
 #include <wx/msgdlg.h>
 #include <wx/numdlg.h>
+#include <wx/spinctrl.h>
+#include <wx/statbox.h>
 #include <wx/stattext.h>
 
 using namespace VerzamelingProef;
@@ -100,6 +102,13 @@ namespace
         }
     };
 
+    void zetGetal(wxNumberEntryDialog* d, int waarde)
+    {
+        for (wxWindow* kind : d->GetChildren())
+            if (auto* spin = dynamic_cast<wxSpinCtrl*>(kind))
+                spin->SetValue(waarde);
+    }
+
     class PaneelModusTest : public PaneelTest, public ::testing::WithParamInterface<int>
     {
     };
@@ -185,7 +194,9 @@ TEST_P(PaneelModusTest, LijstBewerkenCancelNeemtToevoegingenTerug)
 {
     // 0 no transactions, 1 continuous, 2 the user's save point.
     if (GetParam() == 0)
+    {
         ASSERT_EQ(app.zetSavepoint(0, wxEmptyString), 0);
+    }
     if (GetParam() == 2)
         zetGebruikersSavepoint();
     const std::vector<std::string> voor = lijst(venster->verpakkingVeld);
@@ -207,7 +218,9 @@ TEST_P(PaneelModusTest, LijstBewerkenCancelNeemtToevoegingenTerug)
     const auto na = lijst(venster->verpakkingVeld);
     EXPECT_NE(std::find(na.begin(), na.end(), "SOT-999"), na.end());
     if (GetParam() == 2)
+    {
         EXPECT_EQ(app.geefSavepointStapel().size(), 1u);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modi, PaneelModusTest, ::testing::Values(0, 1, 2));
@@ -289,7 +302,7 @@ TEST_F(PaneelTest, AantalVeranderenInDeVerzamelingView)
     auto antwoord = [&](int waarde, int knop) {
         return Antwoord<wxNumberEntryDialog>([&dialogen, waarde, knop](wxNumberEntryDialog* d) {
             ++dialogen;
-            d->SetValue(waarde);
+            zetGetal(d, waarde);
             return knop;
         });
     };
@@ -339,7 +352,7 @@ TEST_F(PaneelTest, ZonderViewVraagtHetAantalMaarVerandertNiets)
     int dialogen = 0;
     auto antwoord = Antwoord<wxNumberEntryDialog>([&](wxNumberEntryDialog* d) {
         ++dialogen;
-        d->SetValue(4);
+        zetGetal(d, 4);
         return wxID_OK;
     });
     wxTEST_DIALOG(opdracht(wxID_MORE), antwoord, antwoord);

@@ -129,11 +129,17 @@ TEST_F(VerzamelingenTest, ViewToolsMenusEnKiesViewZettenModusToolsEnKeuze)
         ASSERT_FALSE(keuzes().empty());
         EXPECT_EQ(keuzes()[0], geval.eerste);
         if (geval.modus == 1)
+        {
             EXPECT_EQ(keuzes(), (std::vector<std::string>{"All projects combined", "Amplifier", "Radio"}));
+        }
         if (geval.modus == 0)
+        {
             EXPECT_EQ(keuzes().size(), 4u);
+        }
         if (geval.modus == 1 && std::string(geval.naam) == "tool 10230")
+        {
             EXPECT_TRUE(MorvikTest::bewaarSchermafdruk(venster, schermafdrukPad("venster_projektview")));
+        }
     }
 }
 
@@ -311,7 +317,9 @@ TEST_P(ModusTest, MislukteKopieLaatNietsAchter)
     // A column the copy's table lacks makes the copy fail.
     const wxString bron = app.geefVerzamelingNaam(wxS("Seeds"), wxEmptyString);
     if (GetParam())
+    {
         ASSERT_EQ(app.execute(wxS("alter table ") + bron + wxS(" add column extra text")), 0);
+    }
     else
     {
         app.commitTransaktie();
@@ -436,10 +444,14 @@ TEST_P(ModusTest, MislukteWijzigingNeemtDeHeleReeksTerug)
             return wxID_OK;
         };
         if (projekten)
+        {
             wxTEST_DIALOG(opdracht(10198), vink(labels), Antwoord<NieuwProjekt>(hernoem), Antwoord<NieuwProjekt>(hernoem));
+        }
         else
+        {
             wxTEST_DIALOG(opdracht(10151), vink(labels), Antwoord<NieuweVerzameling>(hernoem),
                           Antwoord<NieuweVerzameling>(hernoem));
+        }
         EXPECT_EQ(dialogen, 2);
         EXPECT_TRUE(log.bevat(wxString::FromUTF8("\"" + labels[1] + "\" "))) << log.alles();
         EXPECT_EQ(momentopname(), voor);
