@@ -151,6 +151,7 @@ TEST_F(VerzamelingenTest, StatistiekGalerijEnInformatieOpenenHunVenster)
     wxTEST_DIALOG(opdracht(10145), Antwoord<VerzamelingStatistiekDialoog>([](auto*) { return wxID_OK; }));
     wxTEST_DIALOG(opdracht(10197), Antwoord<ProjektStatistiekDialoog>([](auto*) { return wxID_OK; }));
     // The combined entry: the first collection in table-name order.
+    kies(wxS("All collections together"));
     ASSERT_TRUE(app.zijnAlleVerzamelingenGekozen());
     EXPECT_TRUE(isAan(10146));
     wxTEST_DIALOG(opdracht(10146), Antwoord<ToonVerzamelingenAfbeeldingenDialoog>([&](auto* d) {
@@ -501,6 +502,7 @@ TEST_F(VerzamelingenTest, GebruikteVerzamelingWordtGeweigerdDeAndereVerwijderd)
 
 TEST_F(VerzamelingenTest, LegenVanAlleVerzamelingenNeemtDeProjektLijnenMee)
 {
+    kies(wxS("All collections together"));
     ASSERT_TRUE(app.zijnAlleVerzamelingenGekozen());
     wxString vraag;
     wxTEST_DIALOG(opdracht(wxID_RESET), BeantwoordBericht(wxID_YES, &vraag));

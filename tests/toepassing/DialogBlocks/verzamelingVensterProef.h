@@ -173,6 +173,13 @@ namespace VerzamelingProef
 
         void TearDown() override
         {
+            // The user's save point ends with the test, kept.
+            while (!app.geefSavepointStapel().empty())
+            {
+                const wxString naam = app.geefSavepointStapel().Last();
+                if (app.zetSavepoint(0, naam) != 0)
+                    break;
+            }
             if (venster)
             {
                 venster->Destroy();
