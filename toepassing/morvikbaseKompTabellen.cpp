@@ -225,7 +225,7 @@ int MorvikApplikatie::leegVerzameling(const wxString& label, bool beginTransakti
     if (beginTransaktie && SQLite3Basis::beginTransaktie() == 2)
         return 2;
     const int32_t id = geefVerzamelingId(tabel);
-    const wxArrayString projekten = geefProjektNamen();
+    const wxArrayString projekten = id > 0 ? geefProjektNamen() : wxArrayString();
     return binnenSavepoint(wxS("LeegVerzameling"), [&]() -> int {
         // Item ids are handed out again: a line left on an old id would
         // silently point at the next new item, and so would a thumbnail.
