@@ -263,6 +263,11 @@ void BeheerToewijzingen::vergelijkZoekLijst()
     {
         std::unordered_set<wxString> genomen;
         std::vector<const Komponent*> gevonden;
+        // Every item's fields are lowered and stripped once, not per text.
+        std::vector<ZoekVelden> velden;
+        velden.reserve(alleKomponenten.GetCount());
+        for (const Komponent& kandidaat : alleKomponenten)
+            velden.push_back(kandidaat.zoekVelden(false));
         Voortgang voortgang(open, teksten, this, zoekLijst);
         for (size_t t = 0; t < teksten.size(); ++t)
         {
@@ -271,11 +276,13 @@ void BeheerToewijzingen::vergelijkZoekLijst()
             const wxString sleutel = sleutelVan(teksten[t]);
             if (sleutel.empty())
                 continue;
+            const ZoekTekst zoek(sleutel, hoofdletters);
             bool iets = false;
-            for (const Komponent& kandidaat : alleKomponenten)
+            for (size_t k = 0; k < velden.size(); ++k)
             {
-                if (!kandidaat.vindTekst(sleutel, true, false, hoofdletters))
+                if (!velden[k].vindt(zoek, true))
                     continue;
+                const Komponent& kandidaat = alleKomponenten[k];
                 // The mark says the text found something, also when an
                 // earlier text found it first.
                 iets = true;
@@ -435,8 +442,7 @@ void BeheerToewijzingen::OnZoekLijstIDSelected(wxCommandEvent&)
     if (gekozen == wxNOT_FOUND)
         return;
     const bool gevinkt = zoekLijst->IsChecked(static_cast<unsigned int>(gekozen));
-    const wxString sleutel = sleutelVan(zoekLijst->GetString(static_cast<unsigned int>(gekozen)));
-    const bool hoofdletters = isHoofdletterGevoelig();
+    const ZoekTekst sleutel(sleutelVan(zoekLijst->GetString(static_cast<unsigned int>(gekozen))), isHoofdletterGevoelig());
 
     auto kies = [](wxListCtrl* lijst, long rij, bool aan) {
         lijst->SetItemState(rij, aan ? wxLIST_STATE_SELECTED : 0, wxLIST_STATE_SELECTED);
@@ -444,7 +450,7 @@ void BeheerToewijzingen::OnZoekLijstIDSelected(wxCommandEvent&)
     long eerste = -1;
     for (long i = 0; i < komponentLijst->GetItemCount() && static_cast<size_t>(i) < selekteerbareKomponenten.GetCount(); ++i)
     {
-        const bool aan = gevinkt && selekteerbareKomponenten[static_cast<size_t>(i)].vindTekst(sleutel, true, false, hoofdletters);
+        const bool aan = gevinkt && selekteerbareKomponenten[static_cast<size_t>(i)].zoekVelden(false).vindt(sleutel, true);
         kies(komponentLijst, i, aan);
         if (aan && eerste < 0)
             eerste = i;
@@ -454,7 +460,7 @@ void BeheerToewijzingen::OnZoekLijstIDSelected(wxCommandEvent&)
     eerste = -1;
     for (long i = 0; i < projektLijstVeld->GetItemCount() && static_cast<size_t>(i) < getoondeProjektOnderdelen.GetCount(); ++i)
     {
-        const bool aan = gevinkt && getoondeProjektOnderdelen[static_cast<size_t>(i)].vindTekst(sleutel, true, false, hoofdletters);
+        const bool aan = gevinkt && getoondeProjektOnderdelen[static_cast<size_t>(i)].zoekVelden(false).vindt(sleutel, true);
         kies(projektLijstVeld, i, aan);
         if (aan && eerste < 0)
             eerste = i;

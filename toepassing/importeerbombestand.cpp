@@ -964,16 +964,18 @@ int ImporteerBOMBestand::vraagJaNee(const wxString& tekst, const wxString& titel
 }
 
 int ImporteerBOMBestand::controleerBestaandKomponent(const Komponent& komponent, bool bestaatEnkel,
-                                                     KomponentLijst& nieuw, KomponentLijst& aantallen)
+                                                     KomponentLijst& nieuw,
+                                                     std::map<std::pair<wxString, wxString>, size_t>& wachtendeRijen,
+                                                     KomponentLijst& aantallen)
 {
     // A name and package already queued as new counts as present too: the
     // second row adds its quantity to the first, never a second insert.
-    int wachtend = wxNOT_FOUND;
-    for (size_t i = 0; i < nieuw.GetCount() && wachtend == wxNOT_FOUND; ++i)
-        if (nieuw.Item(i).naam == komponent.naam && nieuw.Item(i).verpakking == komponent.verpakking)
-            wachtend = static_cast<int>(i);
+    const std::pair<wxString, wxString> sleutel(komponent.naam, komponent.verpakking);
+    const auto plek = wachtendeRijen.find(sleutel);
+    const int wachtend = plek == wachtendeRijen.end() ? wxNOT_FOUND : static_cast<int>(plek->second);
     if (!bestaatEnkel && wachtend == wxNOT_FOUND)
     {
+        wachtendeRijen.emplace(sleutel, nieuw.GetCount());
         nieuw.Add(komponent);
         return 0;
     }
@@ -1026,6 +1028,7 @@ void ImporteerBOMBestand::importGridInVerzameling(wxCommandEvent&)
             wxPD_APP_MODAL | wxPD_AUTO_HIDE);
 
     KomponentLijst nieuw, aantallen;
+    std::map<std::pair<wxString, wxString>, size_t> wachtend;
     const wxDateTime& datum = geefImportDatum();
     for (int k = 1; k <= n; ++k)
     {
@@ -1038,8 +1041,8 @@ void ImporteerBOMBestand::importGridInVerzameling(wxCommandEvent&)
                             static_cast<float>(leesGridDouble(kolomKeuzes[EENHEIDPRIJS], rij)), label, datum, datum);
         if (!bewerken && !wxString(komponent.naam).empty() && !wxString(komponent.verpakking).empty())
         {
-            controleerBestaandKomponent(komponent, bestaatEnkel(komponent), nieuw, aantallen);
-            if (voortgang)
+            controleerBestaandKomponent(komponent, bestaatEnkel(komponent), nieuw, wachtend, aantallen);
+            if (voortgang && voortgang->wilBijwerking(k))
                 voortgang->werkBij(k, wxString::Format(_("Import item #%d of #%d"), k, n));
             continue;
         }
@@ -1058,7 +1061,7 @@ void ImporteerBOMBestand::importGridInVerzameling(wxCommandEvent&)
                 if (resultaat == wxID_OK)
                     komponent = dialoog->geefKomponent();
             }
-            if (resultaat != wxID_OK || controleerBestaandKomponent(komponent, bestaatEnkel(komponent), nieuw, aantallen) == 0)
+            if (resultaat != wxID_OK || controleerBestaandKomponent(komponent, bestaatEnkel(komponent), nieuw, wachtend, aantallen) == 0)
                 break;
         }
         if (resultaat == wxID_CANCEL)

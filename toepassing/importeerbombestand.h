@@ -172,9 +172,10 @@ private:
     // Every (name, packaging) of a view with its count, read in one query;
     // false after a reported failure.
     bool leesAanwezigheid(const wxString& zicht, std::map<std::pair<wxString, wxString>, int>& tellers);
-    // 1 when the user declined to add the quantity, else 0.
+    // 1 when the user declined to add the quantity, else 0. wachtend holds
+    // the place in nieuw of every (name, packaging) queued there.
     int controleerBestaandKomponent(const Komponent& komponent, bool bestaatEnkel, KomponentLijst& nieuw,
-                                    KomponentLijst& aantallen);
+                                    std::map<std::pair<wxString, wxString>, size_t>& wachtend, KomponentLijst& aantallen);
     int vraagJaNee(const wxString& tekst, const wxString& titel, long stijl);
 
     MorvikApplikatie* applikatie = nullptr;

@@ -20,12 +20,48 @@
 #include <wx/image.h>
 #include <wx/string.h>
 
+#include <vector>
+
 class wxWindow;
 class ProjektOnderdeel;
 class Verzameling;
 
 // The current local date at 00:00:00, as every record means "today".
 wxDateTime morvikVandaag();
+
+// ---------------------------------------------------------------- searching
+// A search text made ready once for matching against many records: its
+// lowered form and its loose patterns are built here, not per record.
+class ZoekTekst
+{
+public:
+    ZoekTekst(const wxString& tekst, bool hoofdletters);
+
+private:
+    friend class ZoekVelden;
+    wxString tekst;
+    wxString klein;
+    wxString patroon;     // separators as "?", between "*"
+    wxString kaalPatroon; // without separators; between "*" unless plain
+    bool kaalIsDeeltekst; // kaalPatroon is plain text between its "*"
+    bool kortGetal;
+    bool hoofdletters;
+};
+
+// The text fields a record is searched in, lowered and stripped once. The
+// first three (name, package, manufacturer) are also searched loosely.
+class ZoekVelden
+{
+public:
+    explicit ZoekVelden(std::vector<wxString> velden);
+    // 1 when the text is found the way vindTekst of the record says, else 0.
+    int vindt(const ZoekTekst& zoek, bool los) const;
+
+private:
+    std::vector<wxString> velden;
+    std::vector<wxString> klein;
+    std::vector<wxString> kaal;
+};
 
 // ---------------------------------------------------------------- Komponent
 // One item of a collection. The grid holds whole collections of them, so
@@ -75,6 +111,8 @@ public:
     // 1 when the item matches the search text, else 0 (see the source for
     // the short-number, exact and loose steps).
     int vindTekst(const wxString& tekst, bool los, bool metBeschrijving, bool hoofdletters) const;
+    // The fields vindTekst searches, ready for many texts.
+    ZoekVelden zoekVelden(bool metBeschrijving) const;
     // True when one of the user-visible text fields contains the text (with
     // heelVeld: equals it).
     bool zoekTekst(const wxString& tekst, bool hoofdletters, bool heelVeld) const;
@@ -207,6 +245,7 @@ public:
 
     wxString geefTekst() const;
     int vindTekst(const wxString& tekst, bool los, bool metKommentaar, bool hoofdletters) const;
+    ZoekVelden zoekVelden(bool metKommentaar) const;
     bool zoekTekst(const wxString& tekst, bool hoofdletters, bool heelVeld) const;
     bool zoekTekst(const wxString& tekst, bool hoofdletters) const;
     int vervangTekst(const wxString& tekst, const wxString& vervanging, bool hoofdletters, bool heelVeld);

@@ -44,57 +44,11 @@ namespace
         return true;
     }
 
-    template <class Veld>
-    bool gelijkAanEen(const wxString& tekst, std::initializer_list<const Veld*> velden)
+    wxString zonderScheidingstekens(wxString tekst)
     {
-        for (const Veld* veld : velden)
-            if (*veld == tekst)
-                return true;
-        return false;
-    }
-
-    template <class Veld>
-    bool bevatIn(const wxString& tekst, std::initializer_list<const Veld*> velden, bool hoofdletters)
-    {
-        if (hoofdletters)
-        {
-            for (const Veld* veld : velden)
-                if (veld->Contains(tekst))
-                    return true;
-            return false;
-        }
-        const wxString klein = tekst.Lower();
-        for (const Veld* veld : velden)
-            if (veld->Lower().Contains(klein))
-                return true;
-        return false;
-    }
-
-    // The loose step: separators in the search text stand for any one
-    // character, and then texts and fields are compared with all separators
-    // left out. Case always counts here.
-    template <class Veld>
-    bool losGevonden(const wxString& tekst, std::initializer_list<const Veld*> velden)
-    {
-        wxString patroon(tekst);
         for (const wxString& teken : scheidingstekens())
-            patroon.Replace(teken, wxS("?"), true);
-        patroon = wxS("*") + patroon + wxS("*");
-        for (const Veld* veld : velden)
-            if (wxMatchWild(patroon, *veld, false))
-                return true;
-
-        patroon.Replace(wxS("?"), wxEmptyString, true);
-        for (const Veld* veld : velden)
-        {
-            wxString kaal(*veld);
-            for (const wxString& teken : scheidingstekens())
-                kaal.Replace(teken, wxEmptyString, true);
-            kaal.Replace(wxS("?"), wxEmptyString, true);
-            if (wxMatchWild(patroon, kaal, false))
-                return true;
-        }
-        return false;
+            tekst.Replace(teken, wxEmptyString, true);
+        return tekst;
     }
 
     template <class Veld>
@@ -153,6 +107,66 @@ namespace
     }
 }
 
+// ---------------------------------------------------------------- searching
+
+ZoekTekst::ZoekTekst(const wxString& tekst_, bool hoofdletters_)
+    : tekst(tekst_), klein(hoofdletters_ ? wxString() : tekst_.Lower()), kortGetal(isKortGetal(tekst_)),
+      hoofdletters(hoofdletters_)
+{
+    // The loose step: separators in the search text stand for any one
+    // character; then text and fields are compared with all separators left
+    // out. Case always counts there, and the user's own "*" and "?" stay
+    // wildcards.
+    wxString kern(tekst);
+    for (const wxString& teken : scheidingstekens())
+        kern.Replace(teken, wxS("?"), true);
+    patroon = wxS("*") + kern + wxS("*");
+    kern.Replace(wxS("?"), wxEmptyString, true);
+    // Without a "*" of the user's, the stripped pattern is a plain part.
+    kaalIsDeeltekst = kern.find(wxS('*')) == wxString::npos;
+    kaalPatroon = kaalIsDeeltekst ? kern : wxS("*") + kern + wxS("*");
+}
+
+ZoekVelden::ZoekVelden(std::vector<wxString> velden_) : velden(std::move(velden_))
+{
+    klein.reserve(velden.size());
+    for (const wxString& veld : velden)
+        klein.push_back(veld.Lower());
+    for (size_t i = 0; i < velden.size() && i < 3; ++i)
+    {
+        wxString k = zonderScheidingstekens(velden[i]);
+        k.Replace(wxS("?"), wxEmptyString, true);
+        kaal.push_back(std::move(k));
+    }
+}
+
+int ZoekVelden::vindt(const ZoekTekst& zoek, bool los) const
+{
+    // Short numbers would match far too much as parts of a text: only a
+    // whole field counts.
+    if (zoek.kortGetal)
+    {
+        for (const wxString& veld : velden)
+            if (veld == zoek.tekst)
+                return 1;
+        return 0;
+    }
+    const std::vector<wxString>& doorzocht = zoek.hoofdletters ? velden : klein;
+    const wxString& gezocht = zoek.hoofdletters ? zoek.tekst : zoek.klein;
+    for (const wxString& veld : doorzocht)
+        if (veld.find(gezocht) != wxString::npos)
+            return 1;
+    if (!los)
+        return 0;
+    for (size_t i = 0; i < kaal.size(); ++i)
+        if (wxMatchWild(zoek.patroon, velden[i], false))
+            return 1;
+    for (const wxString& veld : kaal)
+        if (zoek.kaalIsDeeltekst ? veld.find(zoek.kaalPatroon) != wxString::npos : wxMatchWild(zoek.kaalPatroon, veld, false))
+            return 1;
+    return 0;
+}
+
 // ---------------------------------------------------------------- Komponent
 
 wxString Komponent::geefTekst(bool kort) const
@@ -171,19 +185,15 @@ wxString Komponent::geefTekst(bool kort) const
 
 int Komponent::vindTekst(const wxString& tekst, bool los, bool metBeschrijving, bool hoofdletters) const
 {
-    if (isKortGetal(tekst))
-    {
-        if (gelijkAanEen(tekst, {&naam, &verpakking, &fabrikant, &lokatie, &url}))
-            return 1;
-        return metBeschrijving && beschrijving == tekst ? 1 : 0;
-    }
-    if (bevatIn(tekst, {&naam, &verpakking, &fabrikant, &lokatie, &url}, hoofdletters))
-        return 1;
-    if (metBeschrijving && bevatIn(tekst, {&beschrijving}, hoofdletters))
-        return 1;
-    if (los && losGevonden(tekst, {&naam, &verpakking, &fabrikant}))
-        return 1;
-    return 0;
+    return zoekVelden(metBeschrijving).vindt(ZoekTekst(tekst, hoofdletters), los);
+}
+
+ZoekVelden Komponent::zoekVelden(bool metBeschrijving) const
+{
+    std::vector<wxString> velden{naam, verpakking, fabrikant, lokatie, url};
+    if (metBeschrijving)
+        velden.push_back(beschrijving);
+    return ZoekVelden(std::move(velden));
 }
 
 bool Komponent::zoekTekst(const wxString& tekst, bool hoofdletters, bool heelVeld) const
@@ -225,19 +235,15 @@ wxString ProjektOnderdeel::geefTekst() const
 
 int ProjektOnderdeel::vindTekst(const wxString& tekst, bool los, bool metKommentaar, bool hoofdletters) const
 {
-    if (isKortGetal(tekst))
-    {
-        if (gelijkAanEen(tekst, {&onderdeel, &verpakking, &fabrikant, &lokatie}))
-            return 1;
-        return metKommentaar && gelijkAanEen(tekst, {&kommentaar, &kommentaar2, &kommentaar3}) ? 1 : 0;
-    }
-    if (bevatIn(tekst, {&onderdeel, &verpakking, &fabrikant, &lokatie}, hoofdletters))
-        return 1;
-    if (metKommentaar && bevatIn(tekst, {&kommentaar, &kommentaar2, &kommentaar3}, hoofdletters))
-        return 1;
-    if (los && losGevonden(tekst, {&onderdeel, &verpakking, &fabrikant}))
-        return 1;
-    return 0;
+    return zoekVelden(metKommentaar).vindt(ZoekTekst(tekst, hoofdletters), los);
+}
+
+ZoekVelden ProjektOnderdeel::zoekVelden(bool metKommentaar) const
+{
+    std::vector<wxString> velden{onderdeel, verpakking, fabrikant, lokatie};
+    if (metKommentaar)
+        velden.insert(velden.end(), {kommentaar, kommentaar2, kommentaar3});
+    return ZoekVelden(std::move(velden));
 }
 
 bool ProjektOnderdeel::zoekTekst(const wxString& tekst, bool hoofdletters, bool heelVeld) const

@@ -3,6 +3,18 @@
 #include <wx/progdlg.h>
 
 #include <algorithm>
+#include <chrono>
+
+namespace
+{
+    const long long REDRAW_AFSTAND_MS = 100;
+
+    long long nuMs()
+    {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    }
+}
 
 MorvikVoortgang::Luisteraar MorvikVoortgang::luisteraar;
 
@@ -17,9 +29,24 @@ MorvikVoortgang::MorvikVoortgang(const wxString& titel, const wxString& bericht,
 
 MorvikVoortgang::~MorvikVoortgang() = default;
 
+bool MorvikVoortgang::isRedrawTijd(int waarde) const
+{
+    return waarde >= maximum || nuMs() - laatsteRedraw >= REDRAW_AFSTAND_MS;
+}
+
+bool MorvikVoortgang::wilBijwerking(int waarde) const
+{
+    return static_cast<bool>(luisteraar) || isRedrawTijd(waarde);
+}
+
 bool MorvikVoortgang::werkBij(int waarde, const wxString& bericht)
 {
-    bool doorgaan = dialoog->Update(std::min(std::max(waarde, 0), maximum), bericht);
+    bool doorgaan = !dialoog->WasCancelled();
+    if (isRedrawTijd(waarde))
+    {
+        doorgaan = dialoog->Update(std::min(std::max(waarde, 0), maximum), bericht);
+        laatsteRedraw = nuMs();
+    }
     if (luisteraar && !luisteraar(wxEmptyString, waarde, bericht))
         doorgaan = false;
     return doorgaan;

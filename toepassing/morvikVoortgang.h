@@ -21,8 +21,13 @@ public:
     MorvikVoortgang(const MorvikVoortgang&) = delete;
     MorvikVoortgang& operator=(const MorvikVoortgang&) = delete;
 
-    // False when the user stopped the loop.
+    // False when the user stopped the loop. The dialog itself is redrawn a
+    // few times a second and at the end: every redraw runs the event loop,
+    // which would cost a long loop more than its own work.
     bool werkBij(int waarde, const wxString& bericht);
+    // False when an update of this value would change nothing anybody sees
+    // or hears, so a loop may skip making its message.
+    bool wilBijwerking(int waarde) const;
 
     // Tests: called with the title, message and maximum of each new dialog,
     // then with the value and message of each update (titel empty). The
@@ -31,8 +36,11 @@ public:
     static Luisteraar luisteraar;
 
 private:
+    bool isRedrawTijd(int waarde) const;
+
     std::unique_ptr<wxProgressDialog> dialoog;
     int maximum;
+    long long laatsteRedraw = 0; // steady clock, milliseconds
 };
 
 #endif

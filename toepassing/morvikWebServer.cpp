@@ -5,6 +5,8 @@
 #include "desktopSignaal.h"
 #include "httpRequest.h"
 #include "httpResponse.h"
+#include "desktopFunkties.h"
+#include "morvikTypes.h"
 #include "morvikgrid.h"
 
 #include <wx/intl.h>
@@ -102,10 +104,32 @@ bool MorvikWebVraag::lees(const wxString& query, MorvikWebVraag& vraag)
 
 // ------------------------------------------------------- MorvikQueryGegevens
 
+wxString MorvikQueryGegevens::celTekst(const Komponent& k, int kolom)
+{
+    switch (kolom)
+    {
+    case 0: return k.verzamelingLabel;
+    case 1: return k.naam;
+    case 2: return k.verpakking;
+    case 4: return k.fabrikant;
+    case 5: return k.streepjeskode;
+    case 7: return k.lokatie;
+    case 8: return wxString::Format(wxS("%d"), k.aantal);
+    case 9: return DesktopFunkties::kommagetalNaarTekst(k.eenheidprijs, 2);
+    case 10: return DesktopFunkties::kommagetalNaarTekst(static_cast<float>(k.aantal) * k.eenheidprijs, 2);
+    case 11: return k.beschrijving;
+    case 12: return k.url;
+    case 13: return k.maakDatum.IsValid() ? k.maakDatum.Format(wxS("%x")) : wxString();
+    default: return wxString();
+    }
+}
+
 std::string MorvikQueryGegevens::maakPagina() const
 {
+    // The records, when present, hold every row.
+    const size_t rijen = records ? records->GetCount() : this->rijen;
     std::string pagina;
-    pagina.reserve(voorDeel.size() + naDeel.size() + cellen.size() * 48 + rijen * 40);
+    pagina.reserve(voorDeel.size() + naDeel.size() + rijen * (40 + kolommen.size() * 48));
     pagina += voorDeel;
     const size_t breedte = kolommen.size();
     const std::string rijBeginTekst = alsUtf8(rijBegin);
@@ -116,8 +140,8 @@ std::string MorvikQueryGegevens::maakPagina() const
         pagina += alsUtf8(ZembrelDesktopHTML::maakCel(wxString::Format(wxS("%zu"), r)));
         for (size_t k = 0; k < breedte; ++k)
         {
-            const std::string& tekst = cellen[r * breedte + k];
             const int kolom = kolommen[k];
+            const std::string tekst = records ? alsUtf8(celTekst(records->Item(r), kolom)) : cellen[r * breedte + k];
             if (kolom == 3 || kolom == 6)
                 pagina += tekst; // the image cell, made with its file
             else if (kolom == 12)
@@ -241,7 +265,9 @@ bool MorvikHTTPVerbinding::beantwoordQuery(const HttpRequest& verzoek, const Mor
     if (opdracht->kode != 200)
         return stuurStatus(&verzoek, opdracht->kode);
 
-    const std::string pagina = opdracht->gegevens.maakPagina();
+    if (!opdracht->gegevens)
+        return stuurStatus(&verzoek, 503);
+    const std::string pagina = opdracht->gegevens->maakPagina();
     vervangLaatstePagina(config.dokumentMap, pagina);
     wxMemoryBuffer bytes(pagina.size());
     bytes.AppendData(pagina.data(), pagina.size());
@@ -251,12 +277,21 @@ bool MorvikHTTPVerbinding::beantwoordQuery(const HttpRequest& verzoek, const Mor
 
 // ---------------------------------------------------------- MorvikHTTPServer
 
-MorvikHTTPServer::MorvikHTTPServer(MorvikGridBasis* grid) : grid(grid)
+namespace
 {
+    // How long one pass of the pump may keep the GUI thread before the
+    // event loop gets its turn; a request already started is finished.
+    const std::chrono::milliseconds POMP_TIJD{8};
+}
+
+MorvikHTTPServer::MorvikHTTPServer(MorvikGridBasis* grid) : grid(grid), pompKlok(this)
+{
+    Bind(wxEVT_TIMER, [this](wxTimerEvent&) { pomp(); }, pompKlok.GetId());
 }
 
 MorvikHTTPServer::~MorvikHTTPServer()
 {
+    pompKlok.Stop();
     Stop();
     // Waiting clients are told 503 and given a moment to hear it before
     // their connections are shut.
@@ -271,16 +306,15 @@ size_t MorvikHTTPServer::beeindigOpdrachten()
     size_t beeindigd = 0;
     std::lock_guard<std::mutex> slot(opdrachtMutex);
     sluitend = true;
-    for (const std::weak_ptr<MorvikWebOpdracht>& zwak : opdrachten)
-        if (std::shared_ptr<MorvikWebOpdracht> opdracht = zwak.lock())
-        {
-            std::lock_guard<std::mutex> opdrachtSlot(opdracht->mutex);
-            if (!opdracht->klaar)
-                ++beeindigd;
-            opdracht->kode = 503;
-            opdracht->klaar = true;
-            opdracht->conditie.notify_all();
-        }
+    for (const std::shared_ptr<MorvikWebOpdracht>& opdracht : opdrachten)
+    {
+        std::lock_guard<std::mutex> opdrachtSlot(opdracht->mutex);
+        if (!opdracht->klaar)
+            ++beeindigd;
+        opdracht->kode = 503;
+        opdracht->klaar = true;
+        opdracht->conditie.notify_all();
+    }
     opdrachten.clear();
     return beeindigd;
 }
@@ -292,9 +326,12 @@ bool MorvikHTTPServer::plaatsOpdracht(const std::shared_ptr<MorvikWebOpdracht>& 
     std::lock_guard<std::mutex> slot(opdrachtMutex);
     if (sluitend)
         return false;
-    opdrachten.remove_if([](const std::weak_ptr<MorvikWebOpdracht>& w) { return w.expired(); });
     opdrachten.push_back(opdracht);
-    CallAfter([this, opdracht] { voerOpdrachtUit(opdracht); });
+    if (!pompGepland)
+    {
+        pompGepland = true;
+        CallAfter([this] { pomp(); });
+    }
     return true;
 }
 
@@ -302,34 +339,89 @@ size_t MorvikHTTPServer::geefAantalOpdrachten()
 {
     std::lock_guard<std::mutex> slot(opdrachtMutex);
     size_t n = 0;
-    for (const std::weak_ptr<MorvikWebOpdracht>& w : opdrachten)
-        if (std::shared_ptr<MorvikWebOpdracht> o = w.lock())
-        {
-            std::lock_guard<std::mutex> s(o->mutex);
-            if (!o->klaar)
-                ++n;
-        }
+    for (const std::shared_ptr<MorvikWebOpdracht>& o : opdrachten)
+    {
+        std::lock_guard<std::mutex> s(o->mutex);
+        if (!o->klaar && !o->opgegeven)
+            ++n;
+    }
     return n;
 }
 
-void MorvikHTTPServer::voerOpdrachtUit(const std::shared_ptr<MorvikWebOpdracht>& opdracht)
+void MorvikHTTPServer::pomp()
 {
+    // All pending events are handled in one go, CallAfter work queued
+    // meanwhile included: a request per event would keep the loop from
+    // its timers for as long as clients keep asking.
+    const auto begin = std::chrono::steady_clock::now();
+    for (;;)
     {
-        std::lock_guard<std::mutex> slot(opdracht->mutex);
-        if (opdracht->opgegeven || opdracht->klaar)
-            return;
+        std::vector<std::shared_ptr<MorvikWebOpdracht>> groep;
+        {
+            std::lock_guard<std::mutex> slot(opdrachtMutex);
+            while (!opdrachten.empty())
+            {
+                std::shared_ptr<MorvikWebOpdracht> eerste = opdrachten.front();
+                opdrachten.pop_front();
+                std::lock_guard<std::mutex> s(eerste->mutex);
+                if (!eerste->opgegeven && !eerste->klaar)
+                {
+                    groep.push_back(eerste);
+                    break;
+                }
+            }
+            if (groep.empty() || sluitend)
+            {
+                pompGepland = false;
+                return;
+            }
+            // Those asking the same now get the same read: one query for
+            // a crowd of equal requests.
+            for (auto it = opdrachten.begin(); it != opdrachten.end();)
+                if ((*it)->vraag == groep.front()->vraag)
+                {
+                    groep.push_back(*it);
+                    it = opdrachten.erase(it);
+                }
+                else
+                    ++it;
+        }
+        voerOpdrachtenUit(groep);
+        if (std::chrono::steady_clock::now() - begin >= POMP_TIJD)
+            break;
     }
-    MorvikQueryGegevens gegevens;
+    // More may wait: the loop runs its timers and input first. The flag
+    // stays set, so arrivals meanwhile post nothing.
+    pompKlok.StartOnce(1);
+}
+
+void MorvikHTTPServer::voerOpdrachtenUit(const std::vector<std::shared_ptr<MorvikWebOpdracht>>& groep)
+{
+    bool iemandWacht = false;
+    for (const std::shared_ptr<MorvikWebOpdracht>& o : groep)
+    {
+        std::lock_guard<std::mutex> slot(o->mutex);
+        iemandWacht |= !o->opgegeven && !o->klaar;
+    }
+    if (!iemandWacht)
+        return;
+    auto gegevens = std::make_shared<MorvikQueryGegevens>();
     int kode = 503;
+    const MorvikWebVraag& vraag = groep.front()->vraag;
     if (opdrachtNaad)
-        kode = opdrachtNaad(opdracht->vraag, gegevens);
+        kode = opdrachtNaad(vraag, *gegevens);
     else if (grid != nullptr)
-        kode = grid->query(opdracht->vraag, gegevens);
-    std::lock_guard<std::mutex> slot(opdracht->mutex);
-    opdracht->kode = kode;
-    opdracht->gegevens = std::move(gegevens);
-    opdracht->klaar = true;
-    opdracht->conditie.notify_all();
+        kode = grid->query(vraag, *gegevens);
+    for (const std::shared_ptr<MorvikWebOpdracht>& o : groep)
+    {
+        std::lock_guard<std::mutex> slot(o->mutex);
+        if (o->klaar)
+            continue;
+        o->kode = kode;
+        o->gegevens = gegevens;
+        o->klaar = true;
+        o->conditie.notify_all();
+    }
 }
 
 void MorvikHTTPServer::verwerkServerEvent(wxSocketEvent&)

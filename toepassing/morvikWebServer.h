@@ -16,15 +16,19 @@
 #include "connection.h"
 #include "server.h"
 
+#include <wx/timer.h>
+
 #include <atomic>
 #include <condition_variable>
+#include <deque>
 #include <functional>
-#include <list>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
+class Komponent;
+class KomponentLijst;
 class MorvikGridBasis;
 
 // The query-page keys of one request, decoded (UTF-8).
@@ -37,6 +41,12 @@ struct MorvikWebVraag
     std::string sortering;
     bool heeftSortering = false;
 
+    bool operator==(const MorvikWebVraag& ander) const
+    {
+        return uitvoeren == ander.uitvoeren && zoekterm == ander.zoekterm && verzameling == ander.verzameling &&
+               kolommen == ander.kolommen && sortering == ander.sortering && heeftSortering == ander.heeftSortering;
+    }
+
     // Splits the query text at "&" (a "\" keeps a "&" inside its part) and
     // reads each part's name: a name that contains a key sets it, the
     // value being the text after the first "=", percent-decoded with "+"
@@ -45,22 +55,30 @@ struct MorvikWebVraag
     static bool lees(const wxString& query, MorvikWebVraag& vraag);
 };
 
-// What the grid gathered for one query page, as plain UTF-8 text made on
-// the GUI thread; the connection thread writes the HTML from it.
+// What the grid gathered for one query page on the GUI thread; the
+// connection thread writes the HTML from it. Without picture columns the
+// rows travel as the records read for this request (owned here, shared by
+// the requests answered from the same read, never written to), and their
+// cell texts are made on the connection thread, off the GUI thread.
 struct MorvikQueryGegevens
 {
     // Ready markup: head, form and the headings before the result table.
     std::string voorDeel;
-    // The shown columns, in column order, and per row one text per shown
-    // column (plain text, except the image columns, which hold markup).
+    // The shown columns, in column order.
     std::vector<int> kolommen;
+    // Either per row one text per shown column (plain text, except the
+    // image columns, which hold markup)...
     std::vector<std::string> cellen;
+    // ... or the rows themselves.
+    std::shared_ptr<const KomponentLijst> records;
     size_t rijen = 0;
     // Ready markup after the table's rows: table end, footer, page end.
     std::string naDeel;
 
     // Builds the whole page; cell texts are escaped here.
     std::string maakPagina() const;
+    // The plain text of one cell of a column that is no picture.
+    static wxString celTekst(const Komponent& komponent, int kolom);
 };
 
 class MorvikHTTPServer;
@@ -74,7 +92,7 @@ struct MorvikWebOpdracht
     bool klaar = false;
     bool opgegeven = false; // the connection stopped waiting
     int kode = 503;
-    MorvikQueryGegevens gegevens;
+    std::shared_ptr<const MorvikQueryGegevens> gegevens;
 };
 
 class MorvikHTTPVerbinding : public HttpVerbinding
@@ -123,14 +141,24 @@ protected:
     HttpVerbinding* maakVerbinding(wxSocketBase* socket, ZembrelDesktopSignaal* signaal) override;
 
 private:
-    void voerOpdrachtUit(const std::shared_ptr<MorvikWebOpdracht>& opdracht);
+    // GUI thread: answers waiting requests for a few milliseconds, then
+    // lets the event loop run (timers, paint, input) before the next ones.
+    void pomp();
+    // Runs one question for every request in the group (the same question,
+    // waiting at the same moment) and hands each the answer.
+    void voerOpdrachtenUit(const std::vector<std::shared_ptr<MorvikWebOpdracht>>& groep);
     // Answers every waiting request with 503; how many were waiting.
     size_t beeindigOpdrachten();
 
     MorvikGridBasis* grid;
     std::mutex opdrachtMutex;
     bool sluitend = false;
-    std::list<std::weak_ptr<MorvikWebOpdracht>> opdrachten;
+    // Under opdrachtMutex: the requests in arrival order, and whether the
+    // pump is on its way (a CallAfter or the timer), so that one request
+    // posts at most one event however many arrive.
+    std::deque<std::shared_ptr<MorvikWebOpdracht>> opdrachten;
+    bool pompGepland = false;
+    wxTimer pompKlok;
 };
 
 #endif

@@ -328,6 +328,13 @@ public:
     // on the other (richting 0: of the open database's collection).
     KomponentLijst& vergelijk(KomponentLijst& lijst, const wxString& bestand, const wxString& label,
                               const wxString& anderLabel, int32_t richting);
+    // The same for a file the caller attached under the alias; it neither
+    // commits nor detaches, so it may run inside the caller's save point.
+    KomponentLijst& vergelijkAangehaakt(KomponentLijst& lijst, const wxString& alias, const wxString& label,
+                                        const wxString& anderLabel, int32_t richting);
+    // Detaches an alias that vergelijk (or a caller) attached; 1 while a
+    // transaction still holds the file.
+    int ontkoppel(const wxString& alias, const wxFileName& bestand);
 
     // ---- Current collection and project.
     wxString geefHuidigeVerzamelingNaam() const { return huidigeVerzamelingNaam; }
@@ -718,8 +725,6 @@ private:
 
     // Collection and project life-cycle helpers.
     bool isHoofdDatabaseAlleenLezen();
-    // Detaches an alias that vergelijk attached.
-    int ontkoppel(const wxString& alias, const wxFileName& bestand);
 
     wxDECLARE_ABSTRACT_CLASS(MorvikApplikatie);
 };

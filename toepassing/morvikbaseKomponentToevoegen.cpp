@@ -13,6 +13,9 @@
 #include <wx/progdlg.h>
 
 #include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace
 {
@@ -27,8 +30,72 @@ namespace
     // False when the user stopped the dialog.
     bool werkToevoegVoortgangBij(MorvikVoortgang& voortgang, size_t positie, size_t aantal)
     {
+        if (!voortgang.wilBijwerking(static_cast<int>(positie)))
+            return true;
         return voortgang.werkBij(static_cast<int>(positie),
                                  wxString::Format(_("%d out of %d items added."), static_cast<int>(positie), static_cast<int>(aantal)));
+    }
+
+    // From this many rows on a list sets the thumbnail cache's trigger
+    // aside (below); a short list is not worth the schema change.
+    const size_t LIJST_CACHE_GRENS = 64;
+
+    // The text the temporary trigger was made with; empty when there is none.
+    wxString leesTriggerSql(MorvikApplikatie& app, const wxString& trigger)
+    {
+        wxSQLite3ResultSet rij;
+        if (app.executeQueryExternResultaat(wxS("select sql from sqlite_temp_master where type=='trigger' and name==") +
+                                                SQLite3Basis::maakTekstLiteraal(trigger),
+                                            rij) != 0)
+            return wxEmptyString;
+        try
+        {
+            return rij.NextRow() ? rij.GetAsString(0) : wxString();
+        }
+        catch (const wxSQLite3Exception&)
+        {
+            return wxEmptyString;
+        }
+    }
+
+    int maakCacheRijen(MorvikApplikatie& app, const wxString& tabel, const std::vector<wxLongLong>& ids, bool aaneengesloten)
+    {
+        if (ids.empty())
+            return 0;
+        // What the cache trigger does for each new item: an id can come back
+        // after a delete, so whatever an earlier item of that id left goes first.
+        const wxString& cache = MorvikSchema::kompAfbeeldingCacheTabel;
+        const wxString verzamelingId =
+            wxS("(select id from ") + MorvikSchema::verzamelingenTabel + wxS(" where naam==") + SQLite3Basis::maakTekstLiteraal(tabel) + wxS(")");
+        if (aaneengesloten)
+        {
+            const wxString reeks = wxS(" between ") + ids.front().ToString() + wxS(" and ") + ids.back().ToString();
+            if (app.executeEnkel(wxS("delete from ") + cache + wxS(" where verzameling==") + verzamelingId + wxS(" and onderdeel") + reeks) != 0)
+                return 2;
+            return app.executeEnkel(wxS("insert into ") + cache + wxS("(verzameling,onderdeel) select ") + verzamelingId +
+                                wxS(", comp_id from ") + SQLite3Basis::maakNaamLiteraal(tabel) + wxS(" where comp_id") + reeks +
+                                wxS(" order by comp_id"));
+        }
+        try
+        {
+            wxSQLite3Statement weg = app.PrepareStatement(wxS("delete from ") + cache + wxS(" where verzameling==") + verzamelingId +
+                                                      wxS(" and onderdeel==?"));
+            wxSQLite3Statement erbij = app.PrepareStatement(wxS("insert into ") + cache + wxS("(verzameling,onderdeel) values(") +
+                                                        verzamelingId + wxS(",?)"));
+            for (const wxLongLong& id : ids)
+            {
+                weg.Bind(1, id);
+                weg.ExecuteUpdate();
+                erbij.Bind(1, id);
+                erbij.ExecuteUpdate();
+            }
+        }
+        catch (const wxSQLite3Exception& fout)
+        {
+            DLOG_FOUT("MorvikApplikatie::voegToe")("%s", _("Error while adding item :") + wxS(" ") + fout.GetMessage());
+            return 2;
+        }
+        return 0;
     }
 
     void meldLijstNietToegevoegd()
@@ -56,12 +123,13 @@ int MorvikApplikatie::zoekKomponentIds(const Komponent& komponent, const wxStrin
 
 void MorvikApplikatie::bindKomponent(wxSQLite3Statement& statement, const Komponent& komponent, const int32_t ids[3])
 {
-    statement.Bind(1, komponent.naam);
+    // The records hold their texts as UTF-8 already: bound as they are.
+    statement.Bind(1, komponent.naam.utf8());
     statement.Bind(2, ids[1]);
     statement.Bind(3, ids[0]);
-    statement.Bind(4, komponent.beschrijving);
-    statement.Bind(5, komponent.url);
-    statement.Bind(6, komponent.streepjeskode);
+    statement.Bind(4, komponent.beschrijving.utf8());
+    statement.Bind(5, komponent.url.utf8());
+    statement.Bind(6, komponent.streepjeskode.utf8());
     statement.Bind(7, ids[2]);
     statement.Bind(8, komponent.aantal);
     statement.Bind(9, static_cast<double>(komponent.eenheidprijs));
@@ -152,23 +220,72 @@ int MorvikApplikatie::voegToe(const KomponentLijst& lijst, const wxString& verza
     const int resultaat = binnenSavepoint(wxS("voegToeLijst"), [&]() -> int {
         const wxString sql = wxS("insert into ") + MorvikKomponentHulp::tabelMetAlias(alias, tabel) + insertTekstKomponent;
         DLOG_TRACE("(MorvikApplikatie::voegToe) : sql = %s", sql);
+        const wxString cacheTrigger = MorvikSchema::geefMaakAfbeeldingenTriggerNaam(tabel);
+        // A list shares a few makers, packages and locations over many
+        // rows: each name is looked up (or added) once for the whole list.
+        // Nothing removes a descriptor while the list goes in.
+        std::unordered_map<std::string, int32_t> bekendeIds[3];
+        const auto geefId = [&](int32_t soort, const KompakteTekst& naam) -> int32_t {
+            std::unordered_map<std::string, int32_t>& bekend = bekendeIds[soort];
+            std::string sleutel(naam.utf8(), naam.utf8Lengte());
+            const auto plek = bekend.find(sleutel);
+            if (plek != bekend.end())
+                return plek->second;
+            const int32_t id = geefVasteWaardeID(soort, naam, 0, alias);
+            if (id != 0)
+                bekend.emplace(std::move(sleutel), id);
+            return id;
+        };
+        // The thumbnail cache's trigger looks the collection up and touches
+        // the cache for every new row. A long list sets it aside and makes
+        // the same cache rows, in the same order, in one go at the end; the
+        // save point brings the trigger back should anything fail.
+        wxString triggerSql;
+        if (alias.empty() && aantal >= LIJST_CACHE_GRENS)
+            triggerSql = leesTriggerSql(*this, cacheTrigger);
+        if (!triggerSql.empty() && executeEnkel(wxS("drop trigger ") + maakNaamLiteraal(cacheTrigger)) != 0)
+            return 2;
+        std::vector<wxLongLong> nieuweIds;
+        bool aaneengesloten = true;
         try
         {
             // Prepared once; every row binds all its values anew.
             wxSQLite3Statement statement = PrepareStatement(sql);
+            if (!triggerSql.empty())
+                nieuweIds.reserve(aantal);
             for (size_t i = 0; i < aantal; ++i)
             {
-                const Komponent komponent(lijst.Item(i));
-                int32_t ids[3];
-                if (zoekKomponentIds(komponent, alias, ids, herkomst) != 0)
-                    return 2;
+                const Komponent& komponent = lijst.Item(i);
+                // Looked up in the order a single add does, so that new
+                // descriptors get the same ids.
+                const int32_t ids[3] = {geefId(1, komponent.fabrikant), geefId(0, komponent.verpakking),
+                                        geefId(2, komponent.lokatie)};
+                const KompakteTekst* namen[3] = {&komponent.fabrikant, &komponent.verpakking, &komponent.lokatie};
+                for (int d = 0; d < 3; ++d)
+                    if (ids[d] == 0)
+                    {
+                        MorvikKomponentHulp::meldVasteWaardeFout(*namen[d], herkomst);
+                        return 2;
+                    }
                 bindKomponent(statement, komponent, ids);
                 statement.ExecuteUpdate();
+                if (!triggerSql.empty())
+                {
+                    nieuweIds.push_back(GetLastRowId());
+                    aaneengesloten &= nieuweIds.size() == 1 || nieuweIds.back() == nieuweIds[nieuweIds.size() - 2] + 1;
+                }
                 if (!werkToevoegVoortgangBij(*voortgang, i + 1, aantal))
                 {
                     DLOG_WAARSCHUWING(herkomst)("%s", _("The process was aborted."));
                     break;
                 }
+            }
+            if (!triggerSql.empty())
+            {
+                if (maakCacheRijen(*this, tabel, nieuweIds, aaneengesloten) != 0)
+                    return 2;
+                if (executeEnkel(triggerSql) != 0)
+                    return 2;
             }
             try
             {
@@ -190,6 +307,11 @@ int MorvikApplikatie::voegToe(const KomponentLijst& lijst, const wxString& verza
     voortgang.reset();
     if (resultaat != 0)
     {
+        // The rollback brought the cache trigger back; should it not have,
+        // it is made again, or later items would get no cache rows.
+        const wxString cacheTrigger = MorvikSchema::geefMaakAfbeeldingenTriggerNaam(tabel);
+        if (alias.empty() && aantal >= LIJST_CACHE_GRENS && leesTriggerSql(*this, cacheTrigger).empty())
+            maakVerzamelingTriggers(tabel, false);
         meldLijstNietToegevoegd();
         return 2;
     }

@@ -152,6 +152,18 @@ KomponentLijst& MorvikApplikatie::vergelijk(KomponentLijst& lijst, const wxStrin
         return lijst;
     }
 
+    vergelijkAangehaakt(lijst, alias, label, anderLabel, richting);
+
+    // Only what we attached ourselves goes again.
+    if (aangehaakt == 0)
+        ontkoppel(alias, pad);
+    return lijst;
+}
+
+KomponentLijst& MorvikApplikatie::vergelijkAangehaakt(KomponentLijst& lijst, const wxString& alias, const wxString& label,
+                                                      const wxString& anderLabel, int32_t richting)
+{
+    lijst.Clear();
     const Verzameling eigen = geefVerzameling(1, label, false);
     // The other file's collection straight from its table: the views of
     // collections are the program's temporary ones, which that file lacks.
@@ -182,9 +194,6 @@ KomponentLijst& MorvikApplikatie::vergelijk(KomponentLijst& lijst, const wxStrin
         }
     }
 
-    // Only what we attached ourselves goes again.
-    if (aangehaakt == 0)
-        ontkoppel(alias, pad);
     return lijst;
 }
 

@@ -168,6 +168,7 @@ MorvikGridBasis::MorvikGridBasis(MorvikApplikatie* applikatie, MorvikVensterHaak
 MorvikGridBasis::~MorvikGridBasis()
 {
     ruimHTTPServerOp();
+    ruimVoorbeeldOp();
     geefAttributenVrij();
     if (morvikGridTabel == this)
         morvikGridTabel = nullptr;

@@ -18,6 +18,7 @@
 
 #include <wx/colour.h>
 #include <wx/datetime.h>
+#include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/thread.h>
 
@@ -223,6 +224,38 @@ private:
     wxString webRoot;
     wxString httpHostTekst;
     // ==== end of web server and query page
+
+    // ==== CSV and HTML export, printing (morvikgridExport.cpp). The writers
+    // write shown columns only, from the rows the grid holds, into a
+    // temporary file that replaces the target only when all of it was
+    // written: false (reported to the user) leaves an old file as it was.
+public:
+    bool exporteerCSV(const wxString& naam, const wxFileName& bestand);
+    bool exporteerVerzamelingCSV(const wxString& naam, const KomponentLijst& rijen, const wxFileName& bestand);
+    bool exporteerProjektCSV(const wxString& naam, const ProjektOnderdeelLijst& rijen, const wxFileName& bestand);
+    bool exporteerHtml(const wxString& naam, const wxFileName& bestand);
+    // The collection page writes its pictures into "<page>_Images" beside it.
+    bool naarHtml(const Verzameling& verzameling, const KomponentLijst& rijen, const wxFileName& bestand, bool stijl,
+                  bool web);
+    bool projektNaarHtml(const Projekt& projekt, const ProjektOnderdeelLijst& rijen, const wxFileName& bestand,
+                         bool stijl, bool web);
+    // web: the query page's requested columns; else a width other than 0.
+    bool isKolomZichtbaar(bool web, int kolom) const;
+    // Prints (or previews) the view through a page in a private temporary
+    // folder, removed afterwards; false when nothing could be printed.
+    bool drukAf(const wxString& titel, bool voorbeeld);
+    bool drukVerzamelingAf(const wxString& titel, const KomponentLijst& rijen, bool voorbeeld);
+    bool drukProjektAf(const wxString& titel, const ProjektOnderdeelLijst& rijen, bool voorbeeld);
+    // What prints a written page (the printer's dialog and pages, or the
+    // preview); tests put their own here. The page's folder lives until it
+    // returns, a preview's until the next print or the table's end.
+    std::function<bool(const wxString& pagina, bool voorbeeld)> drukNaad;
+
+private:
+    bool drukPagina(const wxString& titel, bool voorbeeld, const std::function<bool(const wxFileName&)>& schrijf);
+    void ruimVoorbeeldOp();
+    wxString voorbeeldMap;
+    // ==== end of export and printing
 
 public:
 

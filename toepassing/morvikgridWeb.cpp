@@ -2,7 +2,8 @@
 // web root, and one web query, which switches the current collection, the
 // table and the sort for its run and puts them back before it returns. It
 // all runs on the GUI thread; the page's HTML is then written by the
-// connection thread from the plain texts gathered here.
+// connection thread from the records read here (or, for picture columns,
+// the cell texts made here).
 
 #include "morvikgrid.h"
 
@@ -347,6 +348,10 @@ int MorvikGridBasis::maakQueryPagina(const wxString& zoekterm, const wxArrayStri
                     break;
     const Verzameling verzameling = applikatie->geefVerzameling(1, wxEmptyString, false);
     schrijfQueryPagina(verzameling, webKomponentRijen, zoekterm, geldig, sorteerKeuze, gegevens);
+    // Without pictures the connection makes the cell texts from the records
+    // themselves: the GUI thread only read them.
+    if (gegevens.cellen.empty())
+        gegevens.records = std::make_shared<const KomponentLijst>(std::move(webKomponentRijen));
     return 200;
 }
 
@@ -479,37 +484,25 @@ void MorvikGridBasis::schrijfQueryPagina(const Verzameling& verzameling, const K
     p << rijEinde;
     gegevens.voorDeel = alsUtf8(p);
 
-    // ---- The rows, as texts; the connection escapes them.
+    // ---- The rows. Picture cells are made here, with their files; with
+    // none shown the caller hands over the records instead.
     gegevens.rijen = rijen.GetCount();
     gegevens.cellen.clear();
-    gegevens.cellen.reserve(gegevens.rijen * gegevens.kolommen.size());
+    bool metPlaatjes = false;
+    for (int kolom : gegevens.kolommen)
+        metPlaatjes |= kolom == 3 || kolom == 6;
+    if (metPlaatjes)
+        gegevens.cellen.reserve(gegevens.rijen * gegevens.kolommen.size());
     const wxFileName afbeeldingMap(webRoot + wxS("/") + AFBEELDING_MAP, wxEmptyString);
     bool mapGemaakt = false;
-    for (size_t r = 0; r < gegevens.rijen; ++r)
+    for (size_t r = 0; metPlaatjes && r < gegevens.rijen; ++r)
     {
         const Komponent& k = rijen[r];
         for (int kolom : gegevens.kolommen)
         {
             wxString tekst;
-            switch (kolom)
+            if ((kolom == 3 || kolom == 6) && !webRoot.empty())
             {
-            case 0: tekst = k.verzamelingLabel; break;
-            case 1: tekst = k.naam; break;
-            case 2: tekst = k.verpakking; break;
-            case 4: tekst = k.fabrikant; break;
-            case 5: tekst = k.streepjeskode; break;
-            case 7: tekst = k.lokatie; break;
-            case 8: tekst = wxString::Format(wxS("%d"), k.aantal); break;
-            case 9: tekst = DesktopFunkties::kommagetalNaarTekst(k.eenheidprijs, 2); break;
-            case 10: tekst = DesktopFunkties::kommagetalNaarTekst(static_cast<float>(k.aantal) * k.eenheidprijs, 2); break;
-            case 11: tekst = k.beschrijving; break;
-            case 12: tekst = k.url; break;
-            case 13: tekst = k.maakDatum.IsValid() ? k.maakDatum.Format(wxS("%x")) : wxString(); break;
-            case 3:
-            case 6:
-            {
-                if (webRoot.empty())
-                    break;
                 if (!mapGemaakt)
                 {
                     const wxCharBuffer pad = afbeeldingMap.GetPath().fn_str();
@@ -524,10 +517,9 @@ void MorvikGridBasis::schrijfQueryPagina(const Verzameling& verzameling, const K
                 // for this host.
                 tekst = H::maakAfbeeldingCel(getoond, wxFileName(afbeeldingMap.GetPath(), naam),
                                              wxS("/") + AFBEELDING_MAP, getoond.GetSize(), 3);
-                break;
             }
-            default: break;
-            }
+            else if (kolom != 3 && kolom != 6)
+                tekst = MorvikQueryGegevens::celTekst(k, kolom);
             gegevens.cellen.push_back(alsUtf8(tekst));
         }
     }

@@ -345,6 +345,47 @@ TEST_F(KomponentTest, LijstToevoegenVoortgangEnStop)
     EXPECT_TRUE(app.isGewijzigd());
 }
 
+// A list brings new makers, packages and locations that later rows share:
+// a row failing late takes them back with the rows, and a second try makes
+// them anew, every row pointing at its own names.
+TEST_F(KomponentTest, LijstMetNieuweNamenAllesOfNiets)
+{
+    const auto nieuwItem = [](const char* naam, const char* verpakking, const char* maker, int aantal) {
+        Komponent k = item(wxString::FromUTF8(naam), wxString::FromUTF8(verpakking), aantal, wxS("komponenten1"),
+                           wxString::FromUTF8(maker));
+        k.lokatie = wxS("Rek ") + wxString::FromUTF8(verpakking);
+        return k;
+    };
+    KomponentLijst lijst;
+    lijst.Add(new Komponent(nieuwItem("a", "Nieuw-1", "Maker-A", 1)));
+    lijst.Add(new Komponent(nieuwItem("b", "Nieuw-2", "Maker-B", 2)));
+    lijst.Add(new Komponent(nieuwItem("c", "Nieuw-1", "Maker-B", 3)));
+    lijst.Add(new Komponent(nieuwItem("d", "Nieuw-2", "Maker-A", -4))); // the table refuses a stock below 0
+    lijst.Add(new Komponent(nieuwItem("e", "Nieuw-3", "Maker-A", 5)));
+    const wxString nieuweNamen = wxS(" where naam like 'Nieuw-%' or naam like 'Maker-%' or naam like 'Rek %'");
+    const auto aantalNamen = [&] {
+        return getal(wxS("select (select count(*) from verpakkingen") + nieuweNamen + wxS(")+(select count(*) from fabrikanten") +
+                     nieuweNamen + wxS(")+(select count(*) from lokaties") + nieuweNamen + wxS(")"));
+    };
+    {
+        LogVanger log;
+        EXPECT_EQ(app.voegToe(lijst, wxS("komponenten1"), 1), 2);
+        EXPECT_TRUE(log.bevat(wxS("None of the items of the list were added")));
+    }
+    EXPECT_EQ(0, aantalRijen());
+    EXPECT_EQ(0, aantalNamen());
+
+    lijst.RemoveAt(3);
+    ASSERT_EQ(app.voegToe(lijst, wxS("komponenten1"), 1), 0);
+    EXPECT_EQ(4, aantalRijen());
+    EXPECT_EQ(3 + 2 + 3, aantalNamen());
+    EXPECT_EQ(4, getal(wxS("select count(*) from komponenten1 as k join verpakkingen as v on v.id==k.verpakking "
+                            "join fabrikanten as f on f.id==k.fabrikant join lokaties as l on l.id==k.lokatie "
+                            "where l.naam=='Rek '||v.naam and ((k.naam in ('a','e') and f.naam=='Maker-A' and v.naam in ('Nieuw-1','Nieuw-3')) "
+                            "or (k.naam in ('b','c') and f.naam=='Maker-B' and v.naam in ('Nieuw-2','Nieuw-1')))")));
+    EXPECT_EQ("Nieuw-1", tekst(wxS("select v.naam from komponenten1 as k join verpakkingen as v on v.id==k.verpakking where k.naam=='c'")));
+}
+
 TEST_F(KomponentTest, StreepjesKodeUniek)
 {
     for (const char* naam : {"A", "B", "C"})

@@ -58,6 +58,11 @@ TEST(KomponentTekst, VindTekst)
         {"zonder los", "BC 547", "BC-547", false, false, false, 0},
         {"los telt hoofdletters", "BC 547", "bc-547", true, false, false, 0},
         {"los andere tekens", "BC 548", "BC-547", true, false, true, 0},
+        // The user's own "*" and "?" stay wildcards in the loose step.
+        {"ster in de tekst", "BC 547B", "BC-5*B", true, false, true, 1},
+        {"ster zonder treffer", "BC 547B", "BC-5*C", true, false, true, 0},
+        {"vraagteken in de tekst", "BC547", "BC5?7", true, false, true, 1},
+        {"alleen scheidingstekens", "R1", "---", true, false, true, 1},
     };
     for (const auto& g : gevallen)
     {

@@ -390,6 +390,53 @@ TEST_F(WebServerTest, ServerFullAndSilentClients)
     ::close(stil[0]);
 }
 
+TEST_F(WebServerTest, EqualQueriesWaitingTogetherShareOneRead)
+{
+    // Four clients ask the same, two something else, all queued before the
+    // GUI turns: one grid query per question, every client its own page.
+    std::atomic<int> gelezen{0};
+    tabel->geefHTTPServer()->opdrachtNaad = [&](const MorvikWebVraag& vraag, MorvikQueryGegevens& gegevens) {
+        ++gelezen;
+        return tabel->query(vraag, gegevens);
+    };
+    const std::vector<std::string> termen = {"R1", "R1", "C5", "R1", "C5", "R1"};
+    std::vector<int> fds;
+    for (size_t i = 0; i < termen.size(); ++i)
+    {
+        fds.push_back(verbindAanvaard(tabel, poort));
+        ASSERT_GE(fds.back(), 0);
+    }
+    std::vector<std::string> antwoorden(termen.size());
+    std::vector<std::thread> klanten;
+    for (size_t i = 0; i < termen.size(); ++i)
+        klanten.emplace_back([&, i] {
+            WebProef::stuur(fds[i], "GET /?voerin=x&toonKolomVelden=kol1&zoekveld=" + termen[i] + " HTTP/1.1\r\nHost: x\r\n\r\n");
+            antwoorden[i] = WebProef::lees(fds[i], 15000);
+        });
+    const bool allenWachten = wachtOpOpdrachten(tabel, termen.size());
+    std::atomic<size_t> klaar{0};
+    std::thread wachter([&] {
+        for (std::thread& k : klanten)
+            k.join();
+        klaar = 1;
+    });
+    WebProef::pomp([&] { return klaar.load() == 1; }, 20000);
+    wachter.join();
+    for (int fd : fds)
+        ::close(fd);
+    tabel->geefHTTPServer()->opdrachtNaad = nullptr;
+    EXPECT_TRUE(allenWachten);
+    EXPECT_EQ(gelezen.load(), 2);
+    for (size_t i = 0; i < termen.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(statusKode(antwoorden[i]), 200);
+        EXPECT_NE(antwoorden[i].find("value=\"" + termen[i] + "\""), std::string::npos);
+        EXPECT_NE(antwoorden[i].find(">" + termen[i] + "<"), std::string::npos);
+        EXPECT_EQ(antwoorden[i].find(termen[i] == "R1" ? ">C5<" : ">R1<"), std::string::npos);
+    }
+}
+
 TEST_F(WebServerTest, TheGridGoesWhileAQueryWaits)
 {
     // A second table with its own server, deleted while a client waits for

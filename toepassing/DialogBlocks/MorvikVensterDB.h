@@ -50,6 +50,7 @@
 
 #include <wx/bitmap.h>
 #include <wx/datetime.h>
+#include <wx/dnd.h>
 #include <wx/fdrepdlg.h>
 #include <wx/filehistory.h>
 #include <wx/filename.h>
@@ -957,6 +958,83 @@ protected:
     std::shared_ptr<wxNotificationMessage> toewijzingMelding;
     // ==== end of query runs, entry fields, grid set-up, assignments ====
 public:
+    // ==== Entry form commands: Apply, adding an item, Clear, the bar-code
+    // mode, copying an item into the form, its picture, the descriptor
+    // buttons, part numbers, project execution and its history
+    // (MorvikVensterDBInvoerToepassen.cpp, MorvikVensterDBInvoerAfbeelding.cpp,
+    // MorvikVensterDBOnderdeelNummers.cpp).
+    enum
+    {
+        ID_AUTOSTREEPJESKODE = 10121,
+        ID_AUTOGENEREERIDS = 10180,
+        ID_VOERPROJEKTUIT = 10195,
+        ID_UITVOERINGSGESCHIEDENIS = 10201,
+        ID_AFBEELDINGLADEN = 543,
+        ID_AFBEELDINGGALERIJ = 544,
+        ID_AFBEELDINGKLIPBORD = 545,
+        ID_AFBEELDINGWISSEN = 546,
+        ID_AFBEELDINGVERTONING = 547
+    };
+    void OnApplyClick(wxCommandEvent& event);
+    void OnApplyUpdate(wxUpdateUIEvent& event);
+    void voegInvoerToe(wxCommandEvent& event);
+    void OnPolariteitClick(wxCommandEvent& event);
+    void OnPolariteitUpdate(wxUpdateUIEvent& event);
+    // Name, packaging, manufacturer and location with their companions.
+    void OnInvoerVeldUpdate(wxUpdateUIEvent& event);
+    void OnStreepjesKodeVeldUpdate(wxUpdateUIEvent& event);
+    // Files dropped on the link field: true when links were written.
+    bool voegBestandsLinksToe(const wxArrayString& bestanden);
+    void OnClearClick(wxCommandEvent& event);
+    void OnClearUpdate(wxUpdateUIEvent& event);
+    void OnAutoStreepjesKodeInvoerIDClick(wxCommandEvent& event);
+    void zetAutoStreepjesKodeMode();
+    void OnStreepjesIngaveIDEnter(wxCommandEvent& event);
+    void OnKopieerItemNaarUitgebreidZoekenIDClick(wxCommandEvent& event);
+    void OnKopieerItemNaarUitgebreidZoekenIDUpdate(wxUpdateUIEvent& event);
+    void OnEenheidPrijsIDUpdate(wxUpdateUIEvent& event);
+    void kopieerItemNaarInvoerVelden(const Komponent& komponent);
+    void voerProjektUitHandler(wxCommandEvent& event);
+    void OnVoerProjektUitUpdate(wxUpdateUIEvent& event);
+    void toonUitgevoerdeProjektenHandler(wxCommandEvent& event);
+    // The entry picture: kind 0 the item's, 1 its bar-code picture.
+    bool zetAfbeelding(const wxFileName& bestand, int soort, bool vraag);
+    bool zetDropAfbeelding(const wxImage& afbeelding);
+    void toonAfbeeldingInformatie();
+    void wisAfbeeldingInformatie();
+    // 1 while automatic rescaling is off, else the scaler's code.
+    int pasAutoHerschalingToe(wxImage& afbeelding, bool alleenVerkleinen);
+    void laadAfbeeldingHandler(wxCommandEvent& event);
+    void vindEnGebruikAfbeeldingVoorToevoegenHandler(wxCommandEvent& event);
+    void kopieerClipboardAfbeeldingHandler(wxCommandEvent& event);
+    void wisAfbeeldingHandler(wxCommandEvent& event);
+    void plakViewerAfbeeldingHandler(wxCommandEvent& event);
+    void OnAfbeeldingMenuUpdate(wxUpdateUIEvent& event);
+    void OnAfbeeldingKnopUpdate(wxUpdateUIEvent& event);
+    void OnDeskriptorBewerkenClick(wxCommandEvent& event);
+    void OnDeskriptorBewerkenUpdate(wxUpdateUIEvent& event);
+    void OnAutoGenereerOntbrekendeIDsClick(wxCommandEvent& event);
+    void OnGeselekteerdeRijenWijzigbaarUpdate(wxUpdateUIEvent& event);
+    const wxImage& geefInvoerAfbeelding() const { return invoerAfbeelding; }
+    const wxImage& geefInvoerStreepjesAfbeelding() const { return invoerStreepjesAfbeelding; }
+    // The window last given the keyboard focus by these commands (GTK
+    // under Xvfb gives no reliable focus to ask for).
+    wxWindow* geefFocusVerzoek() const { return focusVerzoek; }
+
+protected:
+    void geefFocus(wxWindow* venster);
+    // The grid row of the item the entry form names: by name and package,
+    // in automatic bar-code mode by part number; -1 when no row is it.
+    int vindInvoerRij() const;
+    wxString itemStatus(const wxString& naam, const wxString& verpakking) const;
+    wxWindow* focusVerzoek = nullptr;
+    // Whether the user took in or cleared the entry pictures since the
+    // form was last filled; an untouched picture stays as stored.
+    bool invoerAfbeeldingGekozen = false;
+    bool invoerStreepjesAfbeeldingGekozen = false;
+    // ==== end of entry form commands
+
+public:
     // ==== Window state: the view switch and the current collection or
     // project, choice lists and stored view preferences, idle state, column
     // visibility, field labels, universal descriptors, language, currency,
@@ -1056,6 +1134,61 @@ protected:
     std::array<wxWeakRef<wxWindow>, 3> deskriptorEditorControls;
     std::map<int, std::function<void(const wxColour&)>> kleurVolgers;
     // ==== end of window state
+
+public:
+    // ==== Export, printing and transfer with another file
+    // (MorvikVensterDBExport.cpp, MorvikVensterDBOverdracht.cpp): 10191-10193,
+    // wxID_PRINT, 10148.
+    void OnExporteerViewNaarCSVIDClick(wxCommandEvent& event);
+    void OnExporteerGekozenKolommenNaarCSVIDClick(wxCommandEvent& event);
+    void OnExporteerViewNaarHTMLIDClick(wxCommandEvent& event);
+    void OnExportUpdate(wxUpdateUIEvent& event);
+    void OnPrintClick(wxCommandEvent& event);
+    void OnImporteerExterneItemsIDClick(wxCommandEvent& event);
+    // The proposed file name and the name the writers get, by the view.
+    void geefExportNamen(wxString& voorstel, wxString& schrijfNaam);
+    // Shows a written page in the browser (file name as given); set by the
+    // browser when it is in use, tests put their own here.
+    std::function<void(const wxFileName& pagina, const wxString& basisUrl)> toonExportPagina;
+
+protected:
+    // The save dialog of an export: the chosen file with the filter's
+    // extension added, the overwrite asked about; empty on Cancel.
+    wxFileName kiesExportBestand(const wxString& bericht, const wxString& voorstel, const wxString& filter,
+                                 const wxString& extensie);
+    // ==== end of export, printing and transfer
+
+public:
+    // ==== Image viewer and bar-code manager toggles, trimming item
+    // pictures, drops (MorvikVensterDBHulpVensters.cpp,
+    // MorvikVensterDBTrimmen.cpp, MorvikVensterDBDrops.cpp): 10204, 10205,
+    // 10131, 10177.
+    void OnToonAfbeeldingVertoningIDClick(wxCommandEvent& event);
+    void OnToonMaakStreepjesKodeIDClick(wxCommandEvent& event);
+    // The item's picture in the viewer (its placeholder when it has none).
+    void toonKomponentInVertoning(const Komponent& komponent);
+    // The grid's selection to the viewer and the manager that are shown.
+    void geefSelektieAanHulpVensters();
+    // A double click on the picture cell opens the viewer, on the bar-code
+    // cell the manager; true when the click was one of these.
+    bool openHulpVensterVoorCel(int rij, int kolom);
+    void OnAfbeeldingAutoHerschalingIDClick(wxCommandEvent& event);
+    void OnHerschaalKomponentAfbeeldingIDClick(wxCommandEvent& event);
+    void OnHerschaalKomponentAfbeeldingIDUpdate(wxUpdateUIEvent& event);
+    // 0 scaled to the limits, 1 nothing to do (switch off, no limits, or
+    // small enough when only shrinking), another code on failure.
+    int herschaalAfbeelding(wxImage& afbeelding, bool alleenVerkleinen) const;
+    // "[300x200].", "[x=256]." or "[y=256].".
+    static wxString geefLimietTekst(int breedte, int hoogte);
+    // Drops on the grid, in the grid window's coordinates.
+    bool geefDropCel(const wxPoint& punt, int& rij, int& kolom) const;
+    bool zetGridDropAfbeelding(const wxPoint& punt, const wxImage& afbeelding);
+    bool zetGridDropTekst(const wxPoint& punt, const wxString& tekst);
+    wxDropTarget* geefGridDropDoel() const;
+
+protected:
+    void maakDropDoelen();
+    // ==== end of viewer and manager toggles, trimming, drops
 };
 
 

@@ -82,13 +82,10 @@ void MorvikVensterDB::bindNogNietBeschikbaar()
         ID_BATCHVINKEN,           ID_BATCHVERGELIJKLIJST, ID_BATCHVERGELIJKTABEL,
         ID_BEWERKBESCHRIJVING,  ID_OPGESLAGENQUERY,      ID_VOEROPGESLAGENQUERYUIT,
         ID_BEWAARQUERY,           ID_DATUMFILTER,         ID_DATUMFILTERWAARDE,    ID_KOMMENTAARFILTER,
-        ID_BESCHIKBAARHEIDFILTER, ID_BESCHIKBAARHEIDMODUS, ID_VERPAKKINGUITSLUITEN, ID_VERPAKKINGBEWERKEN,
-        ID_FABRIKANTUITSLUITEN,   ID_FABRIKANTBEWERKEN,   ID_LOKATIEUITSLUITEN,    ID_LOKATIEBEWERKEN,
-        ID_POLARITEIT,            ID_LEVERANCIERZOEKEN,   ID_URLOPENEN,
-        wxID_APPLY,               wxID_CLEAR,             wxID_FIND,
-        10121,
-        543,                      544,                    545,                     546,
-        547,
+        ID_BESCHIKBAARHEIDFILTER, ID_BESCHIKBAARHEIDMODUS, ID_VERPAKKINGUITSLUITEN,
+        ID_FABRIKANTUITSLUITEN,   ID_LOKATIEUITSLUITEN,
+        ID_LEVERANCIERZOEKEN,     ID_URLOPENEN,
+        wxID_FIND,
     };
     // Bound on our own controls and tools (a button elsewhere with the same
     // id keeps its own rule; menu items have the menus' rule); the image

@@ -66,6 +66,47 @@ wxBEGIN_EVENT_TABLE(MorvikVensterDB, wxFrame)
     EVT_CUSTOM(wxEVT_BUTTON, ID_AFBEELDING, MorvikVensterDB::afbeeldingMenuHandler)
     // ==== end of search pages, entry form and filters
 
+    // ==== Entry form commands: Apply, Clear, the bar-code mode and its
+    // scan, the fields' rules, copying an item into the form, the image
+    // menu, the descriptor buttons, part numbers, executing projects.
+    EVT_BUTTON(wxID_APPLY, MorvikVensterDB::OnApplyClick)
+    EVT_MENU(wxID_APPLY, MorvikVensterDB::OnApplyClick)
+    EVT_UPDATE_UI(wxID_APPLY, MorvikVensterDB::OnApplyUpdate)
+    EVT_BUTTON(wxID_CLEAR, MorvikVensterDB::OnClearClick)
+    EVT_MENU(wxID_CLEAR, MorvikVensterDB::OnClearClick)
+    EVT_UPDATE_UI(wxID_CLEAR, MorvikVensterDB::OnClearUpdate)
+    EVT_MENU(ID_AUTOSTREEPJESKODE, MorvikVensterDB::OnAutoStreepjesKodeInvoerIDClick)
+    EVT_TEXT_ENTER(ID_STREEPJESKODE, MorvikVensterDB::OnStreepjesIngaveIDEnter)
+    EVT_UPDATE_UI(ID_STREEPJESKODE, MorvikVensterDB::OnStreepjesKodeVeldUpdate)
+    EVT_BUTTON(ID_POLARITEIT, MorvikVensterDB::OnPolariteitClick)
+    EVT_UPDATE_UI(ID_POLARITEIT, MorvikVensterDB::OnPolariteitUpdate)
+    EVT_UPDATE_UI(ID_NAAM, MorvikVensterDB::OnInvoerVeldUpdate)
+    EVT_UPDATE_UI(ID_VERPAKKING, MorvikVensterDB::OnInvoerVeldUpdate)
+    EVT_UPDATE_UI(ID_FABRIKANT, MorvikVensterDB::OnInvoerVeldUpdate)
+    EVT_UPDATE_UI(ID_LOKATIE, MorvikVensterDB::OnInvoerVeldUpdate)
+    EVT_UPDATE_UI(ID_EENHEIDPRIJS, MorvikVensterDB::OnEenheidPrijsIDUpdate)
+    EVT_MENU(ID_KOPIEERITEMNAARUITGEBREIDZOEKEN, MorvikVensterDB::OnKopieerItemNaarUitgebreidZoekenIDClick)
+    EVT_UPDATE_UI(ID_KOPIEERITEMNAARUITGEBREIDZOEKEN, MorvikVensterDB::OnKopieerItemNaarUitgebreidZoekenIDUpdate)
+    EVT_UPDATE_UI(ID_AFBEELDING, MorvikVensterDB::OnAfbeeldingKnopUpdate)
+    EVT_MENU(ID_AFBEELDINGLADEN, MorvikVensterDB::laadAfbeeldingHandler)
+    EVT_MENU(ID_AFBEELDINGGALERIJ, MorvikVensterDB::vindEnGebruikAfbeeldingVoorToevoegenHandler)
+    EVT_MENU(ID_AFBEELDINGKLIPBORD, MorvikVensterDB::kopieerClipboardAfbeeldingHandler)
+    EVT_MENU(ID_AFBEELDINGWISSEN, MorvikVensterDB::wisAfbeeldingHandler)
+    EVT_MENU(ID_AFBEELDINGVERTONING, MorvikVensterDB::plakViewerAfbeeldingHandler)
+    EVT_UPDATE_UI_RANGE(ID_AFBEELDINGLADEN, ID_AFBEELDINGVERTONING, MorvikVensterDB::OnAfbeeldingMenuUpdate)
+    EVT_BUTTON(ID_VERPAKKINGBEWERKEN, MorvikVensterDB::OnDeskriptorBewerkenClick)
+    EVT_BUTTON(ID_FABRIKANTBEWERKEN, MorvikVensterDB::OnDeskriptorBewerkenClick)
+    EVT_BUTTON(ID_LOKATIEBEWERKEN, MorvikVensterDB::OnDeskriptorBewerkenClick)
+    EVT_UPDATE_UI(ID_VERPAKKINGBEWERKEN, MorvikVensterDB::OnDeskriptorBewerkenUpdate)
+    EVT_UPDATE_UI(ID_FABRIKANTBEWERKEN, MorvikVensterDB::OnDeskriptorBewerkenUpdate)
+    EVT_UPDATE_UI(ID_LOKATIEBEWERKEN, MorvikVensterDB::OnDeskriptorBewerkenUpdate)
+    EVT_MENU(ID_AUTOGENEREERIDS, MorvikVensterDB::OnAutoGenereerOntbrekendeIDsClick)
+    EVT_UPDATE_UI(ID_AUTOGENEREERIDS, MorvikVensterDB::OnGeselekteerdeRijenWijzigbaarUpdate)
+    EVT_MENU(ID_VOERPROJEKTUIT, MorvikVensterDB::voerProjektUitHandler)
+    EVT_UPDATE_UI(ID_VOERPROJEKTUIT, MorvikVensterDB::OnVoerProjektUitUpdate)
+    EVT_MENU(ID_UITVOERINGSGESCHIEDENIS, MorvikVensterDB::toonUitgevoerdeProjektenHandler)
+    // ==== end of entry form commands
+
     // ---- Database menu
     EVT_MENU(wxID_ABOUT, MorvikVensterDB::OnAboutClick)
     // ==== Update check, context help and about box.
@@ -255,6 +296,25 @@ wxBEGIN_EVENT_TABLE(MorvikVensterDB, wxFrame)
     EVT_UPDATE_UI(10178, MorvikVensterDB::OnVeranderAantalUpdate)
     EVT_UPDATE_UI(10179, MorvikVensterDB::OnVeranderAantalUpdate)
     // ==== end of collections and projects
+    // ==== Export, printing and transfer with another file.
+    EVT_MENU(10191, MorvikVensterDB::OnExporteerViewNaarCSVIDClick)
+    EVT_MENU(10192, MorvikVensterDB::OnExporteerGekozenKolommenNaarCSVIDClick)
+    EVT_MENU(10193, MorvikVensterDB::OnExporteerViewNaarHTMLIDClick)
+    EVT_UPDATE_UI(10191, MorvikVensterDB::OnExportUpdate)
+    EVT_UPDATE_UI(10192, MorvikVensterDB::OnExportUpdate)
+    EVT_UPDATE_UI(10193, MorvikVensterDB::OnExportUpdate)
+    EVT_MENU(wxID_PRINT, MorvikVensterDB::OnPrintClick)
+    EVT_UPDATE_UI(wxID_PRINT, MorvikVensterDB::OnExportUpdate)
+    EVT_MENU(10148, MorvikVensterDB::OnImporteerExterneItemsIDClick)
+    // ==== end of export, printing and transfer
+    // ==== Viewer and manager toggles, trimming item pictures.
+    EVT_MENU(10204, MorvikVensterDB::OnToonAfbeeldingVertoningIDClick)
+    EVT_MENU(10205, MorvikVensterDB::OnToonMaakStreepjesKodeIDClick)
+    EVT_UPDATE_UI(10205, MorvikVensterDB::OnDatabaseSchrijfbaarUpdate)
+    EVT_MENU(10131, MorvikVensterDB::OnAfbeeldingAutoHerschalingIDClick)
+    EVT_MENU(10177, MorvikVensterDB::OnHerschaalKomponentAfbeeldingIDClick)
+    EVT_UPDATE_UI(10177, MorvikVensterDB::OnHerschaalKomponentAfbeeldingIDUpdate)
+    // ==== end of viewer and manager toggles, trimming
 
     // ---- Every item and tool without a handler yet: greyed.
     EVT_UPDATE_UI(wxID_ANY, MorvikVensterDB::OnZonderHandlerUpdate)

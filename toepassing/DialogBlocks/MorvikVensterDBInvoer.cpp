@@ -8,6 +8,7 @@
 #include "MorvikVensterDBKonstanten.h"
 #include "morvikVasteSoortAutoCompleter.h"
 #include "morvikbase.h"
+#include "morvikgrid.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
@@ -554,7 +555,9 @@ void MorvikVensterDB::maakAfbeeldingMenu()
 void MorvikVensterDB::afbeeldingMenuHandler(wxEvent&)
 {
     // Not skipped: the press would otherwise go on to the button itself.
-    toonPopup(*afbeeldingMenu, afbeeldingKnop);
+    // The entry picture belongs to an item of the collection view.
+    if (gridBasis && gridBasis->geefModus() == 0)
+        toonPopup(*afbeeldingMenu, afbeeldingKnop);
 }
 
 void MorvikVensterDB::zetVasteWaardenKleuren(bool universeel)

@@ -101,6 +101,7 @@ MorvikVensterDB::MorvikVensterDB(wxWindow* parent, wxWindowID id, const wxString
     Create(parent, id, caption, pos, size, style);
     maakStreepjesKodeBeheer();
     maakAfbeeldingVertoning();
+    maakDropDoelen();
 
     // The grid-pane picture was set when it was made; it only gets its tip.
     if (ShowToolTips())
@@ -109,6 +110,9 @@ MorvikVensterDB::MorvikVensterDB(wxWindow* parent, wxWindowID id, const wxString
     // The stored preferences: switches, colours, font, suppliers, search
     // page, sashes and column widths.
     leesInstellingen();
+    // A window stored in automatic bar-code mode starts in it.
+    if (AutoStreepjeskodeMode.isAan())
+        zetAutoStreepjesKodeMode();
 
     // The browser is not part of the window yet;
     // gebruikBrowser stays as it was stored, and in terminal mode nothing

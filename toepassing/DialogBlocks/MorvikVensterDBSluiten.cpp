@@ -65,6 +65,13 @@ int MorvikVensterDB::bereidSluitenVoor(wxCommandEvent& event)
     // The web browser, image viewer, bar-code manager and HTTP server are
     // closed here once they are part of the window; a reopen in the other
     // access mode ("HulpVenstersNietUit") keeps them.
+    if (event.GetString() != wxS("HulpVenstersNietUit"))
+    {
+        if (gebruikAfbeeldingVertoning.isAan())
+            OnToonAfbeeldingVertoningIDClick(event);
+        if (gebruikMaakStreepjeskode.isAan())
+            OnToonMaakStreepjesKodeIDClick(event);
+    }
     // The server never outlives the database it serves.
     if (gridBasis->geefHTTPServerStatus() == 1)
     {

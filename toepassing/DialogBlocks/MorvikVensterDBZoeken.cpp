@@ -398,9 +398,14 @@ void MorvikVensterDB::voerQueryUit()
     if (!naam.empty() && !verpakking.empty())
     {
         const bool enkel = rijen == 1 || applikatie->isKomponentEnkelAanwezig(invoer, applikatie->geefHuidigeVerzamelingZicht());
-        // The filters match parts of names (R1 finds R10): only the entered
-        // item itself may be changed.
-        const bool zelfde = rijen > 0 && wxString(eerste.naam) == naam && wxString(eerste.verpakking) == verpakking;
+        // The filters match parts of names (R1 finds R10, which may come
+        // first): only the entered item itself may be changed.
+        bool zelfde = false;
+        for (int rij = 0; rij < rijen && !zelfde; ++rij)
+        {
+            const Komponent* k = gridBasis->geefKomponentPtr(rij);
+            zelfde = k && wxString(k->naam) == naam && wxString(k->verpakking) == verpakking;
+        }
         zetStatusTekst(_("Database query for item") + DesktopFunkties::tussenAanhalingstekens(naam, true) +
                            DesktopFunkties::tussenHaakjes(verpakking, true) + resultaat,
                        3);

@@ -418,7 +418,9 @@ TEST_F(FormulierTest, PrijsVeldNeemtAlleenGetallenTot10Tekens)
     }
 }
 
-TEST_F(FormulierTest, AfbeeldingKnopLinksEnRechtsZelfdeMenu)
+// Without a database the button is disabled and shows no menu; both
+// clicks in the collection view are in test_MorvikVensterDBInvoerToepassen.
+TEST_F(FormulierTest, AfbeeldingKnopZonderVerzamelingGeenMenu)
 {
     bouw();
     // Room for the whole form below the grid.
@@ -437,16 +439,13 @@ TEST_F(FormulierTest, AfbeeldingKnopLinksEnRechtsZelfdeMenu)
     MorvikTest::verwerkEvents(100);
     sim.MouseClick(wxMOUSE_BTN_RIGHT);
     MorvikTest::verwerkEvents(100);
-    ASSERT_EQ(getoond.size(), 2u);
-    EXPECT_EQ(getoond[0], venster->afbeeldingMenu);
-    EXPECT_EQ(getoond[1], venster->afbeeldingMenu);
+    EXPECT_TRUE(getoond.empty());
+    EXPECT_FALSE(ingeschakeld(venster, MorvikVensterDB::ID_AFBEELDING));
     std::vector<int> ids;
     for (wxMenuItem* item : venster->afbeeldingMenu->GetMenuItems())
     {
         ids.push_back(item->GetId());
         EXPECT_TRUE(item->GetBitmap().IsOk()) << item->GetId();
-        // Their commands are not there yet: disabled.
-        EXPECT_FALSE(ingeschakeld(venster, item->GetId())) << item->GetId();
     }
     EXPECT_EQ(ids, (std::vector<int>{545, 543, 544, 547, 546}));
 }

@@ -1,0 +1,1295 @@
+// The entry form's commands in the main window: Apply in its three modes,
+// adding an item, Clear, the automatic bar-code mode and its scans,
+// copying a grid item into the form, the form's picture, the descriptor
+// buttons, part numbers, and executing projects with their history.
+// Driven as a user would under Xvfb on a real file; checked on what the
+// database holds, what the grid and the status bar show.
+
+#include "MorvikStatusBar.h"
+#include "MorvikVensterDB.h"
+#include "../lezersProef.h"
+#include "../dialoogProef.h"
+#include "bewerkVasteWaardeDialoog.h"
+#include "morvikVoortgang.h"
+#include "morvikgrid.h"
+#include "projektuitvoering.h"
+#include "toonUitgevoerdeProjekten.h"
+#include "toonkomponentafbeelding.h"
+#include "toonverzamelingenafbeeldingen.h"
+#include "zembrelWxConfig.h"
+
+#include "logvanger.h"
+
+#include <gtest/gtest.h>
+#include <wx/bmpbuttn.h>
+#include <wx/checkbox.h>
+#include <wx/checklst.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/ffile.h>
+#include <wx/listctrl.h>
+#include <wx/menu.h>
+#include <wx/notebook.h>
+#include <wx/richtext/richtextctrl.h>
+#include <wx/spinctrl.h>
+#include <wx/splitter.h>
+#include <wx/srchctrl.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/toolbar.h>
+#include <wx/uiaction.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace
+{
+    using LezersProef::s;
+    using Teksten = LezersProef::Teksten;
+
+    class InvoerVenster : public MorvikVensterDB
+    {
+    public:
+        using MorvikVensterDB::MorvikVensterDB;
+        using MorvikVensterDB::aantalVeld;
+        using MorvikVensterDB::AfbeeldingAutoHerschaling;
+        using MorvikVensterDB::afbeeldingInfo;
+        using MorvikVensterDB::afbeeldingKnop;
+        using MorvikVensterDB::AutoInvoerStreepjesModeIsPositief;
+        using MorvikVensterDB::AutoStreepjeskodeMode;
+        using MorvikVensterDB::beschrijvingVeld;
+        using MorvikVensterDB::eenheidPrijsVeld;
+        using MorvikVensterDB::fabrikantUitsluiten;
+        using MorvikVensterDB::fabrikantVeld;
+        using MorvikVensterDB::gebruikAfbeeldingVertoning;
+        using MorvikVensterDB::genereerAutoOnderdeelNummer;
+        using MorvikVensterDB::herschalingBreedte;
+        using MorvikVensterDB::herschalingHoogte;
+        using MorvikVensterDB::hoofdSplitter;
+        using MorvikVensterDB::invoerModus;
+        using MorvikVensterDB::invoerPaneel;
+        using MorvikVensterDB::invoerToolBar;
+        using MorvikVensterDB::isOpdrachtAktief;
+        using MorvikVensterDB::lokatieUitsluiten;
+        using MorvikVensterDB::lokatieVeld;
+        using MorvikVensterDB::naamVeld;
+        using MorvikVensterDB::polariteitKnop;
+        using MorvikVensterDB::queryTimer;
+        using MorvikVensterDB::simpelZoeken;
+        using MorvikVensterDB::statischeQuery;
+        using MorvikVensterDB::streepjesKodeVeld;
+        using MorvikVensterDB::urlVeld;
+        using MorvikVensterDB::veldenSchoonNaToevoeging;
+        using MorvikVensterDB::verpakkingUitsluiten;
+        using MorvikVensterDB::verpakkingVeld;
+        using MorvikVensterDB::zoekMethode;
+        using MorvikVensterDB::zetStatusTekst;
+        using MorvikVensterDB::zoekNotebook;
+    };
+
+    void wisVoorkeuren()
+    {
+        ZembrelWxConfig& config = *morvikApp().geefConfig();
+        config.SetPath(wxS("/"));
+        config.DeleteGroup(wxS("/Voorkeuren"));
+        config.DeleteGroup(wxS("/Operationeel"));
+        config.DeleteGroup(wxS("/Gebruikersinstellingen/Venster"));
+        config.Flush();
+    }
+
+    wxImage vlak(int breedte, int hoogte, unsigned char r = 30, unsigned char g = 160, unsigned char b = 60)
+    {
+        wxImage beeld(breedte, hoogte);
+        beeld.SetRGB(wxRect(0, 0, breedte, hoogte), r, g, b);
+        beeld.SetType(wxBITMAP_TYPE_PNG);
+        return beeld;
+    }
+
+    // A PNG of the picture, padded with zero bytes after its end to the
+    // size asked for (0: as encoded).
+    wxString pngBestand(const wxString& map, const char* naam, const wxImage& beeld, size_t grootte = 0)
+    {
+        const wxString pad = map + wxS("/") + wxString::FromUTF8(naam);
+        EXPECT_TRUE(beeld.SaveFile(pad, wxBITMAP_TYPE_PNG));
+        if (grootte)
+        {
+            wxFFile bestand(pad, wxS("ab"));
+            const size_t nu = static_cast<size_t>(bestand.Length());
+            EXPECT_LT(nu, grootte);
+            const std::string nullen(grootte - nu, '\0');
+            bestand.Write(nullen.data(), nullen.size());
+        }
+        return pad;
+    }
+
+    // A message box answered with a button; its caption and text kept.
+    class Antwoord : public wxExpectModalBase<wxMessageDialog>
+    {
+    public:
+        Antwoord(int antwoord, wxString* titel = nullptr, wxString* tekst = nullptr)
+            : antwoord(antwoord), titel(titel), tekst(tekst)
+        {
+        }
+
+    protected:
+        int OnInvoked(wxMessageDialog* dialoog) const override
+        {
+            if (titel)
+                *titel = dialoog->GetTitle();
+            if (tekst)
+                *tekst = dialoog->GetMessage();
+            return antwoord;
+        }
+
+    private:
+        int antwoord;
+        wxString* titel;
+        wxString* tekst;
+    };
+
+    // The descriptor editor answered as a whole: its record as it was
+    // handed in comes back on OK.
+    class DeskriptorAntwoord : public wxExpectModalBase<BewerkVasteWaardeDialoog>
+    {
+    public:
+        explicit DeskriptorAntwoord(int antwoord, wxString* titel = nullptr) : antwoord(antwoord), titel(titel) {}
+
+    protected:
+        int OnInvoked(BewerkVasteWaardeDialoog* dialoog) const override
+        {
+            if (titel)
+                *titel = dialoog->GetTitle();
+            return antwoord;
+        }
+
+    private:
+        int antwoord;
+        wxString* titel;
+    };
+
+    // Packages 1 0805, 2 DIP; manufacturers 1 Maker A; locations 1 Drawer 1,
+    // 2 Shelf 1. "Parts" (1): R10 7, R1 3, NE555 4 (in Shelf 1); "Scan"
+    // (2): A "4006381333931" 3, B and C both "DUP". Project "Amp": R1 twice
+    // and NE555 once a unit.
+    class InvoerTest : public LezersTest
+    {
+    protected:
+        void SetUp() override
+        {
+            wisVoorkeuren();
+            LezersTest::SetUp();
+            vasteWaarde("verpakkingen", 1, "0805");
+            vasteWaarde("verpakkingen", 2, "DIP");
+            vasteWaarde("fabrikanten", 1, "Maker A");
+            vasteWaarde("lokaties", 1, "Drawer 1");
+            vasteWaarde("lokaties", 2, "Shelf 1");
+            verzameling(1, "Parts");
+            item(1, "R10", 1, 1, 1, 7, 0.5);
+            item(1, "R1", 1, 1, 1, 3, 0.5);
+            item(1, "NE555", 2, 1, 2, 4, 0.25);
+            verzameling(2, "Scan");
+            item(2, "A", 1, 1, 1, 3, 1.0);
+            item(2, "B", 1, 1, 1, 1, 1.0);
+            item(2, "C", 2, 1, 1, 1, 1.0);
+            sql(wxS("update komponenten1 set streepjeskode=''"));
+            sql(wxS("update komponenten2 set streepjeskode='4006381333931' where naam=='A'"));
+            sql(wxS("update komponenten2 set streepjeskode='DUP' where naam!='A'"));
+            projekt(1, "Amp");
+            lijn(1, 1, "R1", 2);
+            lijn(1, 1, "NE555", 1);
+            unies();
+            app.commitTransaktie();
+            ASSERT_EQ(app.stopDatabase(), 0);
+            app.sluit();
+            ASSERT_EQ(app.openDBBestand(wxFileName(pad), false, wxEmptyString), 0);
+        }
+
+        void TearDown() override
+        {
+            MorvikVoortgang::luisteraar = nullptr;
+            if (venster)
+            {
+                venster->Destroy();
+                MorvikTest::verwerkEvents(50);
+                venster = nullptr;
+            }
+            LezersTest::TearDown();
+            wisVoorkeuren();
+        }
+
+        void bouwEnStart(int pagina = 2)
+        {
+            venster = new InvoerVenster(nullptr, MorvikVensterDB::ID_MORVIKVENSTERDB, wxS("Morvik"), wxDefaultPosition,
+                                        wxSize(1024, 768));
+            venster->Show();
+            MorvikTest::verwerkEvents(100);
+            ASSERT_EQ(venster->morvikStart(true, false, false), 0);
+            venster->genereerAutoOnderdeelNummer.zetUit();
+            venster->hoofdSplitter->SetSashPosition(venster->FromDIP(150));
+            venster->zoekNotebook->SetSelection(static_cast<size_t>(pagina));
+            MorvikTest::verwerkEvents(100);
+            ASSERT_EQ(venster->zoekMethode, pagina);
+        }
+
+        void kies(const char* label)
+        {
+            ASSERT_EQ(app.selecteerVerzameling(1, wxString::FromUTF8(label)), 0);
+            auto* keuze = dynamic_cast<wxChoice*>(venster->FindWindow(MorvikVensterDB::ID_VERZAMELINGPROJEKTKEUZE));
+            ASSERT_NE(keuze, nullptr);
+            ASSERT_TRUE(keuze->SetStringSelection(wxString::FromUTF8(label)));
+            venster->wisselVerzameling(true);
+            venster->zetKolomTypen();
+            venster->verversGrid(true);
+        }
+
+        std::string veld(int nummer) { return s(venster->geefStatusBar()->GetStatusText(nummer)); }
+
+        Teksten gridNamen()
+        {
+            Teksten namen;
+            for (int rij = 0; rij < venster->geefGrid()->GetNumberRows(); ++rij)
+                namen.push_back(s(venster->geefGridBasis()->GetValue(rij, 1)));
+            return namen;
+        }
+
+        void vulInvoer(const char* naam, const char* verpakking, const char* fabrikant = "", const char* lokatie = "",
+                       const char* nummer = "")
+        {
+            venster->naamVeld->ChangeValue(wxString::FromUTF8(naam));
+            venster->verpakkingVeld->ChangeValue(wxString::FromUTF8(verpakking));
+            venster->fabrikantVeld->ChangeValue(wxString::FromUTF8(fabrikant));
+            venster->lokatieVeld->ChangeValue(wxString::FromUTF8(lokatie));
+            venster->streepjesKodeVeld->ChangeValue(wxString::FromUTF8(nummer));
+        }
+
+        // Whether the command or control may run now, by its update rule.
+        bool aan(int id)
+        {
+            wxWindow* control = venster->FindWindow(id);
+            if (control && !control->IsKindOf(wxCLASSINFO(wxToolBar)) && id != MorvikVensterDB::ID_AUTOSTREEPJESKODE)
+            {
+                control->UpdateWindowUI();
+                return control->IsEnabled();
+            }
+            return venster->isOpdrachtAktief(id);
+        }
+
+        // A click on a form button, only while its rule enables it.
+        bool klik(int id)
+        {
+            if (!aan(id))
+                return false;
+            wxWindow* knop = venster->FindWindow(id);
+            wxCommandEvent klik(wxEVT_BUTTON, id);
+            klik.SetEventObject(knop);
+            knop->GetEventHandler()->ProcessEvent(klik);
+            return true;
+        }
+
+        bool opdracht(int id)
+        {
+            if (!venster->isOpdrachtAktief(id))
+                return false;
+            wxCommandEvent opdracht(wxEVT_MENU, id);
+            opdracht.SetEventObject(venster);
+            venster->ProcessWindowEvent(opdracht);
+            return true;
+        }
+
+        // The image pop-up's items: their rule as the opening menu asks it,
+        // and the command.
+        bool popupAan(int id)
+        {
+            wxUpdateUIEvent vraag(id);
+            vraag.SetEventObject(venster);
+            venster->ProcessWindowEvent(vraag);
+            return !vraag.GetSetEnabled() || vraag.GetEnabled();
+        }
+
+        bool popupOpdracht(int id)
+        {
+            if (!popupAan(id))
+                return false;
+            wxCommandEvent opdracht(wxEVT_MENU, id);
+            opdracht.SetEventObject(venster);
+            venster->ProcessWindowEvent(opdracht);
+            return true;
+        }
+
+        void scan(const char* code)
+        {
+            venster->streepjesKodeVeld->ChangeValue(wxString::FromUTF8(code));
+            wxCommandEvent enter(wxEVT_TEXT_ENTER, MorvikVensterDB::ID_STREEPJESKODE);
+            enter.SetEventObject(venster->streepjesKodeVeld);
+            enter.SetString(venster->streepjesKodeVeld->GetValue());
+            venster->streepjesKodeVeld->GetEventHandler()->ProcessEvent(enter);
+        }
+
+        int aantalVan(int verzameling, const char* naam)
+        {
+            return getal(wxString::Format(wxS("select aantal from komponenten%d where naam==%s"), verzameling,
+                                          SQLite3Basis::maakTekstLiteraal(wxString::FromUTF8(naam))));
+        }
+
+        std::string nummerVan(int verzameling, const char* naam)
+        {
+            return tekst(wxString::Format(wxS("select ifnull(streepjeskode,'') from komponenten%d where naam==%s"),
+                                          verzameling, SQLite3Basis::maakTekstLiteraal(wxString::FromUTF8(naam))));
+        }
+
+        wxImage opgeslagenAfbeelding(const char* naam)
+        {
+            Komponent k(wxS("komponenten1"), wxString::FromUTF8(naam), wxEmptyString, wxEmptyString, wxEmptyString,
+                        wxEmptyString, wxEmptyString, wxEmptyString, 0, 0.0f, wxS("Parts"), wxDateTime::Today(),
+                        wxDateTime::Today());
+            k.verpakking = wxString(getalTekst(naam));
+            wxImage beeld;
+            app.queryAfbeelding(k, 0, beeld);
+            return beeld;
+        }
+
+        wxString getalTekst(const char* naam)
+        {
+            return wxString::FromUTF8(tekst(wxString::Format(
+                wxS("select v.naam from komponenten1 k join verpakkingen v on v.id==k.verpakking where k.naam==%s"),
+                SQLite3Basis::maakTekstLiteraal(wxString::FromUTF8(naam)))));
+        }
+
+        void bewaarAfbeelding(const char* naam, const wxImage& beeld)
+        {
+            Komponent k;
+            const int rij = rijVan(naam);
+            ASSERT_GE(rij, 0);
+            venster->geefGridBasis()->geefKomponent(k, rij);
+            ASSERT_EQ(app.veranderAfbeelding(k, 0, beeld, 1), 0);
+        }
+
+        int rijVan(const char* naam)
+        {
+            const Teksten namen = gridNamen();
+            for (size_t i = 0; i < namen.size(); ++i)
+                if (namen[i] == naam)
+                    return static_cast<int>(i);
+            return -1;
+        }
+
+        void kiesRij(const char* naam)
+        {
+            const int rij = rijVan(naam);
+            ASSERT_GE(rij, 0) << naam;
+            venster->geefGrid()->SelectRow(rij);
+        }
+
+        wxString schermafdruk(const char* naam)
+        {
+            return DialoogProef::schermafdruk(venster, wxString::FromUTF8(naam));
+        }
+
+        InvoerVenster* venster = nullptr;
+    };
+}
+
+// ------------------------------------------------------------ Apply: the quantity
+
+TEST_F(InvoerTest, HoeveelheidVeranderenAlleenVanHetIngevoerdeItem)
+{
+    bouwEnStart();
+    kies("Parts");
+    struct Geval
+    {
+        bool positief;
+        int hoeveelheid;
+        int voorraad;
+        int verwacht;
+        const char* uitkomst;  // empty: refused
+    };
+    const Geval gevallen[] = {
+        {true, 5, 3, 8, "Item \"R1\"  (0805) was increased with 5 items."},
+        {false, 5, 3, 3, ""},
+        {false, 5, 5, 0, "Item \"R1\"  (0805) was decreased with 5 items."},
+        {true, 0, 3, 3, "Item \"R1\"  (0805) was decreased with 0 items."},
+    };
+    for (const Geval& geval : gevallen)
+    {
+        SCOPED_TRACE(geval.hoeveelheid);
+        sql(wxString::Format(wxS("update komponenten1 set aantal=%d where naam=='R1'"), geval.voorraad));
+        venster->zetStatusTekst(wxEmptyString, 4);
+        vulInvoer("R1", "0805");
+        venster->voerQueryUit();
+        ASSERT_EQ(venster->invoerModus, 2);
+        // "R1" also finds "R10".
+        ASSERT_EQ(gridNamen().size(), 2u);
+        venster->aantalVeld->SetValue(geval.hoeveelheid);
+        if (venster->AutoInvoerStreepjesModeIsPositief.isAan() != geval.positief)
+        {
+            ASSERT_TRUE(klik(MorvikVensterDB::ID_POLARITEIT));
+        }
+        LogVanger log;
+        ASSERT_TRUE(klik(wxID_APPLY));
+        EXPECT_EQ(aantalVan(1, "R1"), geval.verwacht);
+        EXPECT_EQ(aantalVan(1, "R10"), 7);
+        EXPECT_EQ(veld(4), geval.uitkomst);
+        EXPECT_EQ(log.bevat(wxS("You are trying to remove more items from the collection than there are at this moment.")),
+                  !*geval.uitkomst)
+            << log.alles();
+        if (!*geval.uitkomst)
+        {
+            // Refused: the form stays as it was.
+            EXPECT_EQ(s(venster->naamVeld->GetValue()), "R1");
+            EXPECT_EQ(venster->invoerModus, 2);
+        }
+        else
+        {
+            EXPECT_EQ(venster->geefFocusVerzoek(), venster->naamVeld);
+        }
+    }
+}
+
+TEST_F(InvoerTest, HoeveelheidZonderDeRijVanHetItemSlaatNietsOp)
+{
+    bouwEnStart();
+    kies("Parts");
+    vulInvoer("R1", "0805");
+    venster->voerQueryUit();
+    ASSERT_EQ(venster->invoerModus, 2);
+    // A filter control refills the grid without the item; the mode stays.
+    venster->geefGridBasis()->zetNaamFilter(wxS("R10"));
+    venster->verversGrid(true);
+    ASSERT_EQ(gridNamen(), (Teksten{"R10"}));
+    LogVanger log;
+    venster->zetStatusTekst(wxEmptyString, 4);
+    ASSERT_TRUE(klik(wxID_APPLY));
+    EXPECT_EQ(aantalVan(1, "R1"), 3);
+    EXPECT_EQ(aantalVan(1, "R10"), 7);
+    EXPECT_EQ(veld(4), "");
+    EXPECT_EQ(log.aantal(wxLOG_Warning), 1u) << log.alles();
+    // An empty grid: nothing either.
+    venster->geefGridBasis()->zetNaamFilter(wxS("nothing like it"));
+    venster->verversGrid(true);
+    ASSERT_TRUE(klik(wxID_APPLY));
+    EXPECT_EQ(aantalVan(1, "R1"), 3);
+}
+
+// ------------------------------------------------------------ Apply: adding and changing
+
+TEST_F(InvoerTest, ToevoegenEnDanVeranderenMetStatischeQuery)
+{
+    bouwEnStart();
+    kies("Parts");
+    venster->statischeQuery.zetAan();
+    venster->veldenSchoonNaToevoeging.zetUit();
+    vulInvoer("X1", "0805", "Maker A", "Drawer 1");
+    venster->aantalVeld->SetValue(4);
+    // Typed, Apply at once: the query Apply runs first decides.
+    ASSERT_EQ(venster->invoerModus, 0);
+    ASSERT_TRUE(klik(wxID_APPLY));
+    EXPECT_EQ(aantalVan(1, "X1"), 4);
+    EXPECT_EQ(veld(4), "Item X1 (0805) added to the database.");
+    EXPECT_EQ(venster->invoerModus, 3);
+    EXPECT_NE(rijVan("X1"), -1);
+    EXPECT_EQ(s(venster->lokatieVeld->GetValue()), "Drawer 1");
+    EXPECT_EQ(venster->geefFocusVerzoek(), venster->naamVeld);
+    const std::string schermafdrukPad = s(schermafdruk("invoer_toegevoegd.png"));
+    EXPECT_FALSE(schermafdrukPad.empty());
+
+    // Again with another quantity: that item changes, nothing is added.
+    venster->aantalVeld->SetValue(9);
+    ASSERT_TRUE(klik(wxID_APPLY));
+    EXPECT_EQ(aantalVan(1, "X1"), 9);
+    EXPECT_EQ(getal(wxS("select count(*) from komponenten1 where naam=='X1'")), 1);
+    EXPECT_EQ(veld(4), "Item \"X1\"  (0805) was altered in the collection.");
+    EXPECT_EQ(aantalVan(1, "R1"), 3);
+
+    // Adding it a second time is refused; fields and mode stay.
+    venster->statischeQuery.zetUit();
+    venster->invoerModus = 1;
+    LogVanger log;
+    ASSERT_TRUE(klik(wxID_APPLY));
+    EXPECT_EQ(veld(4), "Item X1 (0805) could NOT be added to the database.");
+    EXPECT_EQ(venster->invoerModus, 1);
+    EXPECT_EQ(s(venster->naamVeld->GetValue()), "X1");
+    EXPECT_EQ(getal(wxS("select count(*) from komponenten1 where naam=='X1'")), 1);
+}
+
+TEST_F(InvoerTest, VeldenSchoonNaToevoegingEnGeenAfbeeldingMeer)
+{
+    bouwEnStart();
+    kies("Parts");
+    venster->veldenSchoonNaToevoeging.zetAan();
+    ASSERT_TRUE(venster->zetDropAfbeelding(vlak(64, 48)));
+    vulInvoer("X2", "DIP", "Maker A", "Drawer 1");
+    venster->voerQueryUit();
+    ASSERT_EQ(venster->invoerModus, 1);
+    ASSERT_TRUE(klik(wxID_APPLY));
+    EXPECT_EQ(opgeslagenAfbeelding("X2").GetWidth(), 64);
+    // Cleared: form empty, mode 0, and the next item has no picture.
+    EXPECT_EQ(s(venster->naamVeld->GetValue()), "");
+    EXPECT_EQ(venster->invoerModus, 0);
+    EXPECT_FALSE(venster->geefInvoerAfbeelding().IsOk());
+    vulInvoer("X3", "DIP", "Maker A", "Drawer 1");
+    venster->voerQueryUit();
+    ASSERT_TRUE(klik(wxID_APPLY));
+    EXPECT_EQ(aantalVan(1, "X3"), 1);
+    EXPECT_FALSE(opgeslagenAfbeelding("X3").IsOk());
+}
+
+TEST_F(InvoerTest, VeranderenLaatDeOpgeslagenAfbeeldingStaan)
+{
+    bouwEnStart();
+    kies("Parts");
+    venster->veldenSchoonNaToevoeging.zetUit();
+    bewaarAfbeelding("NE555", vlak(640, 480));
+    vulInvoer("NE555", "DIP", "Maker A", "Shelf 1");
+    venster->beschrijvingVeld->ChangeValue(wxS("timer"));
+    venster->voerQueryUit();
+    ASSERT_EQ(venster->invoerModus, 3);
+    ASSERT_TRUE(klik(wxID_APPLY));
+    EXPECT_EQ(tekst(wxS("select beschrijving from komponenten1 where naam=='NE555'")), "timer");
+    const wxImage beeld = opgeslagenAfbeelding("NE555");
+    ASSERT_TRUE(beeld.IsOk());
+    EXPECT_EQ(beeld.GetWidth(), 640);
+    EXPECT_EQ(beeld.GetHeight(), 480);
+    // Cleared by the user: then it goes.
+    wxCommandEvent wis(wxEVT_MENU, MorvikVensterDB::ID_AFBEELDINGWISSEN);
+    venster->ProcessWindowEvent(wis);
+    ASSERT_TRUE(klik(wxID_APPLY));
+    EXPECT_FALSE(opgeslagenAfbeelding("NE555").IsOk());
+}
+
+TEST_F(InvoerTest, ApplyUitgeschakeld)
+{
+    bouwEnStart();
+    kies("Parts");
+    vulInvoer("R1", "0805");
+    venster->voerQueryUit();
+    ASSERT_TRUE(aan(wxID_APPLY));
+
+    venster->verpakkingUitsluiten->SetValue(true);
+    EXPECT_FALSE(aan(wxID_APPLY));
+    venster->verpakkingUitsluiten->SetValue(false);
+
+    venster->invoerModus = 0;
+    EXPECT_FALSE(aan(wxID_APPLY));
+    venster->invoerModus = 2;
+    ASSERT_TRUE(aan(wxID_APPLY));
+
+    app.zetAlleenLezen(true);
+    EXPECT_FALSE(aan(wxID_APPLY));
+    app.zetAlleenLezen(false);
+    ASSERT_TRUE(aan(wxID_APPLY));
+
+    auto* keuze = dynamic_cast<wxChoice*>(venster->FindWindow(MorvikVensterDB::ID_VERZAMELINGPROJEKTKEUZE));
+    keuze->SetSelection(0);
+    venster->wisselVerzameling(true);
+    ASSERT_TRUE(app.zijnAlleVerzamelingenGekozen());
+    venster->invoerModus = 2;
+    EXPECT_FALSE(aan(wxID_APPLY));
+    kies("Parts");
+    venster->invoerModus = 2;
+    ASSERT_TRUE(aan(wxID_APPLY));
+
+    venster->geefGridBasis()->zetModus(1);
+    EXPECT_FALSE(aan(wxID_APPLY));
+    venster->geefGridBasis()->zetModus(0);
+}
+
+// ------------------------------------------------------------ Clear
+
+TEST_F(InvoerTest, WissenVanEenVolFormulier)
+{
+    bouwEnStart();
+    kies("Parts");
+    for (const wxLanguage taal : {wxLANGUAGE_ENGLISH_US, wxLANGUAGE_DUTCH})
+    {
+        SCOPED_TRACE(taal);
+        wxLocale lokaal;
+        if (!lokaal.Init(taal, wxLOCALE_DONT_LOAD_DEFAULT))
+            GTEST_SKIP() << "locale not installed";
+        vulInvoer("R1", "0805", "Maker A", "Drawer 1", "PN-1");
+        venster->beschrijvingVeld->ChangeValue(wxS("text"));
+        venster->urlVeld->ChangeValue(wxS("https://example.org"));
+        venster->aantalVeld->SetValue(7);
+        venster->eenheidPrijsVeld->ChangeValue(taal == wxLANGUAGE_DUTCH ? wxS("2,5") : wxS("2.5"));
+        ASSERT_TRUE(venster->zetDropAfbeelding(vlak(20, 20)));
+        venster->simpelZoeken->ChangeValue(wxS("x"));
+        venster->fabrikantUitsluiten->SetValue(true);
+        venster->voerQueryUit();
+        venster->queryTimer.Stop();
+        ASSERT_TRUE(aan(wxID_CLEAR));
+
+        ASSERT_TRUE(klik(wxID_CLEAR));
+        EXPECT_EQ(s(venster->naamVeld->GetValue()), "");
+        EXPECT_EQ(s(venster->verpakkingVeld->GetValue()), "");
+        EXPECT_EQ(s(venster->fabrikantVeld->GetValue()), "");
+        EXPECT_EQ(s(venster->lokatieVeld->GetValue()), "");
+        EXPECT_EQ(s(venster->streepjesKodeVeld->GetValue()), "");
+        EXPECT_EQ(venster->beschrijvingVeld->GetLastPosition(), 0);
+        EXPECT_EQ(s(venster->urlVeld->GetValue()), "");
+        EXPECT_EQ(venster->aantalVeld->GetValue(), 1);
+        EXPECT_EQ(s(venster->eenheidPrijsVeld->GetValue()), "0");
+        EXPECT_EQ(s(venster->simpelZoeken->GetValue()), "");
+        EXPECT_FALSE(venster->geefInvoerAfbeelding().IsOk());
+        EXPECT_EQ(s(venster->afbeeldingInfo[0]->GetLabel()), "Image type: unknown");
+        EXPECT_EQ(s(venster->afbeeldingInfo[1]->GetLabel()), "Dimensions: unknown");
+        EXPECT_EQ(venster->invoerModus, 0);
+        // The Exclude box is kept.
+        EXPECT_TRUE(venster->fabrikantUitsluiten->GetValue());
+        venster->fabrikantUitsluiten->SetValue(false);
+        // No field event restarted the search.
+        EXPECT_FALSE(venster->queryTimer.IsRunning());
+        EXPECT_FALSE(aan(wxID_CLEAR));
+    }
+    // The grid's filters are empty: the whole collection shows.
+    vulInvoer("R1", "0805");
+    venster->voerQueryUit();
+    ASSERT_EQ(gridNamen().size(), 2u);
+    ASSERT_TRUE(klik(wxID_CLEAR));
+    EXPECT_EQ(gridNamen().size(), 3u);
+}
+
+TEST_F(InvoerTest, WissenAlleenMetIetsIngevuld)
+{
+    bouwEnStart();
+    kies("Parts");
+    EXPECT_FALSE(aan(wxID_CLEAR));
+    venster->aantalVeld->SetValue(7);
+    venster->eenheidPrijsVeld->ChangeValue(wxS("2.5"));
+    EXPECT_FALSE(aan(wxID_CLEAR));
+    // Run from elsewhere it still resets them.
+    wxCommandEvent wis(wxEVT_MENU, wxID_CLEAR);
+    venster->OnClearClick(wis);
+    EXPECT_EQ(venster->aantalVeld->GetValue(), 1);
+    EXPECT_EQ(s(venster->eenheidPrijsVeld->GetValue()), "0");
+    venster->lokatieVeld->ChangeValue(wxS("x"));
+    EXPECT_TRUE(aan(wxID_CLEAR));
+    venster->lokatieVeld->ChangeValue(wxEmptyString);
+    ASSERT_TRUE(venster->zetDropAfbeelding(vlak(10, 10)));
+    EXPECT_TRUE(aan(wxID_CLEAR));
+}
+
+// ------------------------------------------------------------ automatic bar-code mode
+
+TEST_F(InvoerTest, StreepjesKodeModusAanEnUit)
+{
+    bouwEnStart();
+    kies("Parts");
+    vulInvoer("R1", "0805");
+    venster->aantalVeld->SetValue(3);
+    ASSERT_TRUE(opdracht(MorvikVensterDB::ID_AUTOSTREEPJESKODE));
+    // Cleared first; the form shows the mode.
+    EXPECT_EQ(s(venster->naamVeld->GetValue()), "");
+    EXPECT_EQ(venster->invoerPaneel->GetBackgroundColour(), wxColour(95, 102, 253));
+    EXPECT_TRUE(venster->invoerToolBar->GetToolState(MorvikVensterDB::ID_AUTOSTREEPJESKODE));
+    EXPECT_TRUE(venster->GetMenuBar()->IsChecked(MorvikVensterDB::ID_AUTOSTREEPJESKODE));
+    EXPECT_EQ(venster->geefFocusVerzoek(), venster->streepjesKodeVeld);
+    EXPECT_EQ(venster->invoerModus, 3);
+    for (int id : {MorvikVensterDB::ID_NAAM, MorvikVensterDB::ID_VERPAKKING, MorvikVensterDB::ID_FABRIKANT,
+                   MorvikVensterDB::ID_LOKATIE, MorvikVensterDB::ID_EENHEIDPRIJS})
+        EXPECT_FALSE(aan(id)) << id;
+    for (int id : {MorvikVensterDB::ID_NAAMLABEL, MorvikVensterDB::ID_VERPAKKINGLABEL, MorvikVensterDB::ID_FABRIKANTLABEL,
+                   MorvikVensterDB::ID_LOKATIELABEL, MorvikVensterDB::ID_EENHEIDPRIJSLABEL})
+        EXPECT_FALSE(venster->FindWindow(id)->IsEnabled()) << id;
+    EXPECT_TRUE(aan(MorvikVensterDB::ID_STREEPJESKODE));
+    EXPECT_TRUE(aan(MorvikVensterDB::ID_POLARITEIT));
+    for (int id : {MorvikVensterDB::ID_VERPAKKINGBEWERKEN, MorvikVensterDB::ID_FABRIKANTBEWERKEN,
+                   MorvikVensterDB::ID_LOKATIEBEWERKEN})
+        EXPECT_FALSE(aan(id)) << id;
+    EXPECT_FALSE(schermafdruk("invoer_streepjeskodemodus.png").empty());
+
+    ASSERT_TRUE(opdracht(MorvikVensterDB::ID_AUTOSTREEPJESKODE));
+    EXPECT_EQ(venster->invoerPaneel->GetBackgroundColour(), app.geefPanelenAchtergrondKleur());
+    EXPECT_FALSE(venster->invoerToolBar->GetToolState(MorvikVensterDB::ID_AUTOSTREEPJESKODE));
+    EXPECT_FALSE(venster->GetMenuBar()->IsChecked(MorvikVensterDB::ID_AUTOSTREEPJESKODE));
+    EXPECT_EQ(venster->geefFocusVerzoek(), venster->naamVeld);
+    EXPECT_EQ(venster->invoerModus, 0);
+    EXPECT_TRUE(aan(MorvikVensterDB::ID_NAAM));
+    EXPECT_TRUE(venster->FindWindow(MorvikVensterDB::ID_NAAMLABEL)->IsEnabled());
+    EXPECT_TRUE(aan(MorvikVensterDB::ID_EENHEIDPRIJS));
+    EXPECT_FALSE(aan(MorvikVensterDB::ID_POLARITEIT));
+}
+
+TEST_F(InvoerTest, ScansVeranderenDeVoorraad)
+{
+    bouwEnStart();
+    kies("Scan");
+    ASSERT_TRUE(opdracht(MorvikVensterDB::ID_AUTOSTREEPJESKODE));
+    venster->aantalVeld->SetValue(5);
+    venster->AutoInvoerStreepjesModeIsPositief.zetAan();
+
+    scan("4006381333931");
+    EXPECT_EQ(aantalVan(2, "A"), 8);
+    EXPECT_EQ(s(venster->streepjesKodeVeld->GetValue()), "");
+    EXPECT_EQ(venster->geefFocusVerzoek(), venster->streepjesKodeVeld);
+    EXPECT_EQ(venster->invoerModus, 3);
+
+    venster->AutoInvoerStreepjesModeIsPositief.zetUit();
+    sql(wxS("update komponenten2 set aantal=3 where naam=='A'"));
+    {
+        LogVanger log;
+        scan("4006381333931");
+        EXPECT_EQ(aantalVan(2, "A"), 3);
+        EXPECT_TRUE(log.bevat(wxS("You are trying to remove more items"))) << log.alles();
+        EXPECT_EQ(venster->invoerModus, 3);
+    }
+    {
+        LogVanger log;
+        scan("400638133393");
+        EXPECT_TRUE(log.bevat(wxS("The item with bar code \"400638133393\" cannot be modified, because it doesn't exist "
+                                  "in the current collection.")))
+            << log.alles();
+        EXPECT_EQ(s(venster->streepjesKodeVeld->GetValue()), "400638133393");
+    }
+    {
+        LogVanger log;
+        scan("DUP");
+        EXPECT_TRUE(log.bevat(wxS("The item with bar code \"DUP\" cannot be modified, because more than one item in the "
+                                  "collection carry this bar code.")))
+            << log.alles();
+        EXPECT_EQ(aantalVan(2, "B"), 1);
+        EXPECT_EQ(aantalVan(2, "C"), 1);
+    }
+    {
+        LogVanger log;
+        scan("");
+        EXPECT_EQ(log.aantal(wxLOG_Warning) + log.aantal(wxLOG_Error), 0u);
+    }
+    // The mode off: Enter does nothing.
+    ASSERT_TRUE(opdracht(MorvikVensterDB::ID_AUTOSTREEPJESKODE));
+    venster->AutoInvoerStreepjesModeIsPositief.zetAan();
+    venster->aantalVeld->SetValue(5);
+    scan("4006381333931");
+    EXPECT_EQ(aantalVan(2, "A"), 3);
+}
+
+// A keyboard-wedge scanner types the code and Return, or the keypad's Enter.
+TEST_F(InvoerTest, ScannerEindigtMetReturnOfKeypadEnter)
+{
+    bouwEnStart();
+    kies("Scan");
+    ASSERT_TRUE(opdracht(MorvikVensterDB::ID_AUTOSTREEPJESKODE));
+    venster->AutoInvoerStreepjesModeIsPositief.zetAan();
+    venster->aantalVeld->SetValue(1);
+    venster->Raise();
+    venster->streepjesKodeVeld->SetFocus();
+    MorvikTest::verwerkEvents(100);
+    if (wxWindow::FindFocus() != venster->streepjesKodeVeld)
+        GTEST_SKIP() << "no keyboard focus under this X server";
+    wxUIActionSimulator sim;
+    int verwacht = 3;
+    for (int toets : {int(WXK_RETURN), int(WXK_NUMPAD_ENTER)})
+    {
+        SCOPED_TRACE(toets);
+        sim.Text("4006381333931");
+        MorvikTest::verwerkEvents(50);
+        ASSERT_EQ(s(venster->streepjesKodeVeld->GetValue()), "4006381333931");
+        sim.Char(toets);
+        MorvikTest::verwerkEvents(100);
+        EXPECT_EQ(aantalVan(2, "A"), ++verwacht);
+        EXPECT_EQ(s(venster->streepjesKodeVeld->GetValue()), "");
+    }
+}
+
+// ------------------------------------------------------------ an item into the form
+
+TEST_F(InvoerTest, ItemNaarHetFormulier)
+{
+    bouwEnStart(0);
+    kies("Parts");
+    sql(wxS("update komponenten1 set eenheidprijs=1234.5 where naam=='R1'"));
+    venster->verversGrid(true);
+    for (const wxLanguage taal : {wxLANGUAGE_ENGLISH_US, wxLANGUAGE_DUTCH})
+    {
+        SCOPED_TRACE(taal);
+        wxLocale lokaal;
+        if (!lokaal.Init(taal, wxLOCALE_DONT_LOAD_DEFAULT))
+            GTEST_SKIP() << "locale not installed";
+        // The form holds another picture; R1 has none.
+        ASSERT_TRUE(venster->zetDropAfbeelding(vlak(30, 30)));
+        venster->geefGrid()->ClearSelection();
+        kiesRij("R1");
+        int queries = 0;
+        venster->queryKlok = [&queries] {
+            ++queries;
+            return int64_t(queries) * 1000;
+        };
+        ASSERT_TRUE(opdracht(MorvikVensterDB::ID_KOPIEERITEMNAARUITGEBREIDZOEKEN));
+        venster->queryKlok = nullptr;
+        // Two clock readings time one query.
+        EXPECT_EQ(queries, 2);
+        EXPECT_EQ(venster->zoekMethode, 2);
+        EXPECT_EQ(venster->zoekNotebook->GetSelection(), 2);
+        EXPECT_EQ(s(venster->naamVeld->GetValue()), "R1");
+        EXPECT_EQ(s(venster->verpakkingVeld->GetValue()), "0805");
+        EXPECT_EQ(s(venster->fabrikantVeld->GetValue()), "Maker A");
+        EXPECT_EQ(s(venster->lokatieVeld->GetValue()), "Drawer 1");
+        EXPECT_EQ(venster->aantalVeld->GetValue(), 3);
+        EXPECT_EQ(s(venster->eenheidPrijsVeld->GetValue()), taal == wxLANGUAGE_DUTCH ? "1.234,50" : "1,234.50");
+        EXPECT_EQ(veld(4), "Item R1 (0805) was copied to Search and Add.");
+        EXPECT_FALSE(venster->geefInvoerAfbeelding().IsOk());
+        EXPECT_EQ(s(venster->afbeeldingInfo[0]->GetLabel()), "Image type: unknown");
+        EXPECT_EQ(venster->invoerModus, 3);
+    }
+    // With a picture: the stored one, whole, never the grid's thumbnail.
+    wxCommandEvent wis(wxEVT_MENU, wxID_CLEAR);
+    venster->OnClearClick(wis);
+    bewaarAfbeelding("NE555", vlak(640, 480));
+    venster->verversGrid(true);
+    venster->geefGrid()->ClearSelection();
+    kiesRij("NE555");
+    ASSERT_TRUE(opdracht(MorvikVensterDB::ID_KOPIEERITEMNAARUITGEBREIDZOEKEN));
+    EXPECT_EQ(venster->geefInvoerAfbeelding().GetWidth(), 640);
+    EXPECT_EQ(s(venster->afbeeldingInfo[1]->GetLabel()), "Dimensions: 640 x 480 pixels");
+    EXPECT_FALSE(schermafdruk("invoer_item_gekopieerd.png").empty());
+    // Two rows: disabled.
+    venster->OnClearClick(wis);
+    kiesRij("R1");
+    venster->geefGrid()->SelectRow(rijVan("NE555"), true);
+    EXPECT_FALSE(venster->isOpdrachtAktief(MorvikVensterDB::ID_KOPIEERITEMNAARUITGEBREIDZOEKEN));
+}
+
+TEST_F(InvoerTest, ProjektLijnNaarHetFormulierVanZijnVerzameling)
+{
+    bouwEnStart();
+    kies("Scan");
+    ASSERT_EQ(app.selecteerProjekt(1, wxS("Amp")), 0);
+    venster->GetMenuBar()->Check(MorvikVensterDB::ID_PROJEKTENTONEN, true);
+    wxCommandEvent projekten(wxEVT_MENU, MorvikVensterDB::ID_PROJEKTENTONEN);
+    venster->viewGekozenHandler(projekten);
+    ASSERT_EQ(venster->geefGridBasis()->geefModus(), 1);
+    auto* keuze = dynamic_cast<wxChoice*>(venster->FindWindow(MorvikVensterDB::ID_VERZAMELINGPROJEKTKEUZE));
+    ASSERT_TRUE(keuze->SetStringSelection(wxS("Amp")));
+    venster->wisselProjekt(true);
+    ASSERT_GE(venster->geefGrid()->GetNumberRows(), 2);
+    int rij = -1;
+    for (int r = 0; r < venster->geefGrid()->GetNumberRows(); ++r)
+    {
+        ProjektOnderdeel lijn;
+        venster->geefGridBasis()->geefProjektOnderdeel(lijn, r);
+        if (lijn.onderdeel == wxS("R1"))
+            rij = r;
+    }
+    ASSERT_GE(rij, 0);
+    venster->geefGrid()->SelectRow(rij);
+    ASSERT_TRUE(opdracht(MorvikVensterDB::ID_KOPIEERITEMNAARUITGEBREIDZOEKEN));
+    EXPECT_EQ(venster->geefGridBasis()->geefModus(), 0);
+    EXPECT_EQ(s(keuze->GetStringSelection()), "Parts");
+    EXPECT_EQ(s(app.geefHuidigeVerzamelingNaam()), "komponenten1");
+    EXPECT_EQ(s(venster->naamVeld->GetValue()), "R1");
+    EXPECT_EQ(s(venster->verpakkingVeld->GetValue()), "0805");
+    EXPECT_EQ(venster->zoekMethode, 2);
+}
+
+// ------------------------------------------------------------ links from dropped files
+
+TEST_F(InvoerTest, BestandsLinksInHetLinkVeld)
+{
+    bouwEnStart();
+    kies("Parts");
+    const wxString map = wxFileName(pad).GetPath();
+    const wxString naast = map + wxS("/a.png");
+    wxArrayString bestanden;
+    bestanden.Add(naast);
+    bestanden.Add(wxS("/elders/b c.png"));
+    bestanden.Add(wxS("/elders/twee\nregels.png"));
+
+    wxString titel;
+    bool resultaat = false;
+    wxTEST_DIALOG(resultaat = venster->voegBestandsLinksToe(bestanden), Antwoord(wxID_YES, &titel));
+    EXPECT_TRUE(resultaat);
+    EXPECT_EQ(s(titel), "File links were provided");
+    EXPECT_EQ(s(venster->urlVeld->GetValue()), "\nfile://" + s(naast) + "\nfile:///elders/b c.png\n");
+
+    wxArrayString een;
+    een.Add(naast);
+    wxTEST_DIALOG(resultaat = venster->voegBestandsLinksToe(een), Antwoord(wxID_NO));
+    EXPECT_TRUE(resultaat);
+    EXPECT_EQ(s(venster->urlVeld->GetValue()), "\nfile://../a.png\n");
+
+    wxTEST_DIALOG(resultaat = venster->voegBestandsLinksToe(bestanden), Antwoord(wxID_CANCEL));
+    EXPECT_FALSE(resultaat);
+    EXPECT_EQ(s(venster->urlVeld->GetValue()), "\nfile://../a.png\n");
+}
+
+// ------------------------------------------------------------ the form's picture
+
+TEST_F(InvoerTest, GroteBestandenVragenEerst)
+{
+    bouwEnStart();
+    kies("Parts");
+    const wxString map = wxString::FromUTF8(MorvikTest::nieuweMap("beelden"));
+    const wxString groot = pngBestand(map, "groot.png", vlak(50, 40), 300000);
+    const wxString net = pngBestand(map, "net.png", vlak(50, 40), 256999);
+    venster->AfbeeldingAutoHerschaling.zetUit();
+
+    wxString titel, tekst;
+    ASSERT_TRUE(venster->zetDropAfbeelding(vlak(12, 12)));
+    wxTEST_DIALOG(venster->zetAfbeelding(wxFileName(groot), 0, true), Antwoord(wxID_NO, &titel, &tekst));
+    EXPECT_EQ(s(titel), "Question about image groot");
+    EXPECT_NE(s(tekst).find("The selected file has a size of 300 KBytes."), std::string::npos) << s(tekst);
+    // No: the previous picture stays.
+    EXPECT_EQ(venster->geefInvoerAfbeelding().GetWidth(), 12);
+
+    GEEN_DIALOOG(EXPECT_TRUE(venster->zetAfbeelding(wxFileName(net), 0, true)));
+    EXPECT_EQ(venster->geefInvoerAfbeelding().GetWidth(), 50);
+    EXPECT_EQ(s(venster->afbeeldingInfo[0]->GetLabel()), "Image type: png");
+    EXPECT_EQ(s(venster->afbeeldingInfo[1]->GetLabel()), "Dimensions: 50 x 40 pixels");
+    EXPECT_EQ(s(venster->afbeeldingInfo[3]->GetLabel()), "Auto rescaling: inactive");
+
+    venster->AfbeeldingAutoHerschaling.zetAan();
+    GEEN_DIALOOG(EXPECT_TRUE(venster->zetAfbeelding(wxFileName(groot), 0, true)));
+    venster->AfbeeldingAutoHerschaling.zetUit();
+
+    const wxString tijdelijk = pngBestand(wxFileName::GetTempDir(), "morvik_invoer_proef.png", vlak(50, 40), 300000);
+    wxTEST_DIALOG(venster->zetAfbeelding(wxFileName(tijdelijk), 0, true), Antwoord(wxID_NO, &titel));
+    EXPECT_EQ(s(titel), "Question about image \"Temporary image file\"");
+    wxRemoveFile(tijdelijk);
+
+    // Not a picture: an error, the panel unchanged.
+    const wxString geen = map + wxS("/geen.png");
+    {
+        wxFFile bestand(geen, wxS("wb"));
+        bestand.Write(std::string("no picture here"));
+    }
+    LogVanger log;
+    EXPECT_TRUE(venster->zetAfbeelding(wxFileName(geen), 0, false));
+    EXPECT_TRUE(log.bevat(wxS("The selected file cannot be loaded as an image."))) << log.alles();
+    EXPECT_EQ(s(venster->afbeeldingInfo[1]->GetLabel()), "Dimensions: 50 x 40 pixels");
+    // The bar-code kind says whether its own picture loaded.
+    EXPECT_FALSE(venster->zetAfbeelding(wxFileName(geen), 1, false));
+    EXPECT_TRUE(venster->zetAfbeelding(wxFileName(net), 1, false));
+    EXPECT_TRUE(venster->geefInvoerStreepjesAfbeelding().IsOk());
+}
+
+TEST_F(InvoerTest, AutomatischHerschalenEnDeBeeldvertoning)
+{
+    bouwEnStart();
+    kies("Parts");
+    const wxString map = wxString::FromUTF8(MorvikTest::nieuweMap("beelden"));
+    venster->AfbeeldingAutoHerschaling.zetAan();
+    venster->herschalingBreedte = 256;
+    venster->herschalingHoogte = 256;
+    GEEN_DIALOOG(ASSERT_TRUE(venster->zetAfbeelding(wxFileName(pngBestand(map, "breed.png", vlak(1000, 800))), 0, true)));
+    // The panel describes the file; the picture is rescaled.
+    EXPECT_EQ(s(venster->afbeeldingInfo[1]->GetLabel()), "Dimensions: 1000 x 800 pixels");
+    EXPECT_LE(venster->geefInvoerAfbeelding().GetWidth(), 256);
+    EXPECT_LE(venster->geefInvoerAfbeelding().GetHeight(), 256);
+    EXPECT_EQ(s(venster->afbeeldingInfo[3]->GetLabel()), "Auto rescaling: active");
+    // A drop describes the rescaled picture.
+    ASSERT_TRUE(venster->zetDropAfbeelding(vlak(1000, 800)));
+    EXPECT_EQ(venster->afbeeldingInfo[1]->GetLabel(),
+              wxString::Format(wxS("Dimensions: %d x %d pixels"), venster->geefInvoerAfbeelding().GetWidth(),
+                               venster->geefInvoerAfbeelding().GetHeight()));
+    EXPECT_FALSE(venster->zetDropAfbeelding(wxImage()));
+
+    // The viewer's picture is taken as it is.
+    ToonKomponentAfbeelding* viewer = venster->geefAfbeeldingVertoning();
+    ASSERT_NE(viewer, nullptr);
+    venster->gebruikAfbeeldingVertoning.zetUit();
+    EXPECT_FALSE(popupAan(MorvikVensterDB::ID_AFBEELDINGVERTONING));
+    venster->gebruikAfbeeldingVertoning.zetAan();
+    Komponent k;
+    venster->geefGridBasis()->geefKomponent(k, 0);
+    viewer->toonAfbeelding(vlak(900, 700), k);
+    ASSERT_TRUE(popupAan(MorvikVensterDB::ID_AFBEELDINGVERTONING));
+    ASSERT_TRUE(popupOpdracht(MorvikVensterDB::ID_AFBEELDINGVERTONING));
+    EXPECT_EQ(venster->geefInvoerAfbeelding().GetWidth(), 900);
+    EXPECT_EQ(venster->geefInvoerAfbeelding().GetHeight(), 700);
+    venster->gebruikAfbeeldingVertoning.zetUit();
+
+    // Clear the shown picture: placeholder and unknown texts.
+    ASSERT_TRUE(popupOpdracht(MorvikVensterDB::ID_AFBEELDINGWISSEN));
+    EXPECT_FALSE(venster->geefInvoerAfbeelding().IsOk());
+    EXPECT_EQ(s(venster->afbeeldingInfo[2]->GetLabel()), "Image size: unknown");
+    EXPECT_FALSE(popupAan(MorvikVensterDB::ID_AFBEELDINGWISSEN));
+}
+
+TEST_F(InvoerTest, AfbeeldingKnopToontHetMenuAlleenInDeVerzamelingView)
+{
+    bouwEnStart();
+    kies("Parts");
+    std::vector<wxMenu*> getoond;
+    venster->popupNaad = [&](wxMenu& menu, wxWindow*) { getoond.push_back(&menu); };
+    wxBitmapButton* knop = venster->afbeeldingKnop;
+    ASSERT_TRUE(aan(MorvikVensterDB::ID_AFBEELDING));
+    ASSERT_TRUE(knop->IsShownOnScreen());
+    wxUIActionSimulator sim;
+    sim.MouseMove(knop->ClientToScreen(wxPoint(knop->GetSize().x / 2, knop->GetSize().y / 2)));
+    MorvikTest::verwerkEvents(50);
+    sim.MouseClick(wxMOUSE_BTN_LEFT);
+    MorvikTest::verwerkEvents(100);
+    sim.MouseClick(wxMOUSE_BTN_RIGHT);
+    MorvikTest::verwerkEvents(100);
+    ASSERT_EQ(getoond.size(), 2u);
+    EXPECT_EQ(getoond[0], getoond[1]);
+    // Loading and the gallery are there; clearing needs a picture.
+    EXPECT_TRUE(popupAan(MorvikVensterDB::ID_AFBEELDINGLADEN));
+    EXPECT_TRUE(popupAan(MorvikVensterDB::ID_AFBEELDINGGALERIJ));
+    EXPECT_FALSE(popupAan(MorvikVensterDB::ID_AFBEELDINGWISSEN));
+    // The project view: no menu.
+    venster->geefGridBasis()->zetModus(1);
+    wxCommandEvent klik(wxEVT_BUTTON, MorvikVensterDB::ID_AFBEELDING);
+    klik.SetEventObject(knop);
+    knop->GetEventHandler()->ProcessEvent(klik);
+    EXPECT_EQ(getoond.size(), 2u);
+    venster->geefGridBasis()->zetModus(0);
+    venster->popupNaad = nullptr;
+}
+
+TEST_F(InvoerTest, GalerijAfbeeldingOpDeOpslagGrootte)
+{
+    bouwEnStart();
+    kies("Parts");
+    bewaarAfbeelding("NE555", vlak(400, 300));
+    venster->verversGrid(true);
+    venster->AfbeeldingAutoHerschaling.zetUit();
+    wxString titel;
+    DialoogProef::bijVolgendeDialoog<ToonVerzamelingenAfbeeldingenDialoog>(
+        [&titel](ToonVerzamelingenAfbeeldingenDialoog& d) {
+            titel = d.GetTitle();
+            AfbeeldingListCtrl* lijst = d.geefAfbeeldingenLijst();
+            ASSERT_GT(lijst->GetItemCount(), 0);
+            lijst->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+            MorvikTest::verwerkEvents(20);
+            d.EndModal(wxID_OK);
+        });
+    ASSERT_TRUE(popupOpdracht(MorvikVensterDB::ID_AFBEELDINGGALERIJ));
+    EXPECT_EQ(s(titel), "Display collection images");
+    EXPECT_EQ(venster->geefInvoerAfbeelding().GetWidth(), 150);
+    EXPECT_EQ(venster->geefInvoerAfbeelding().GetHeight(), 150);
+    EXPECT_EQ(s(venster->afbeeldingInfo[1]->GetLabel()), "Dimensions: 150 x 150 pixels");
+}
+
+TEST_F(InvoerTest, AfbeeldingInformatieOpHetScherm)
+{
+    bouwEnStart();
+    kies("Parts");
+    venster->AfbeeldingAutoHerschaling.zetUit();
+    wxImage beeld(120, 90);
+    for (int x = 0; x < 120; ++x)
+        for (int y = 0; y < 90; ++y)
+            beeld.SetRGB(x, y, static_cast<unsigned char>(x * 2), static_cast<unsigned char>(y * 2), 120);
+    beeld.SetType(wxBITMAP_TYPE_PNG);
+    ASSERT_TRUE(venster->zetDropAfbeelding(beeld));
+    vulInvoer("BC547", "DIP", "Maker A", "Drawer 1");
+    EXPECT_EQ(s(venster->afbeeldingInfo[0]->GetLabel()), "Image type: png");
+    EXPECT_EQ(s(venster->afbeeldingInfo[1]->GetLabel()), "Dimensions: 120 x 90 pixels");
+    EXPECT_EQ(s(venster->afbeeldingInfo[2]->GetLabel()).rfind("Image size: ", 0), 0u);
+    EXPECT_EQ(venster->afbeeldingKnop->GetBitmapLabel().GetWidth(), 100);
+    EXPECT_FALSE(schermafdruk("invoer_afbeelding.png").empty());
+}
+
+// ------------------------------------------------------------ descriptor buttons
+
+TEST_F(InvoerTest, NieuweFabrikantViaDeKnop)
+{
+    bouwEnStart();
+    kies("Parts");
+    venster->fabrikantVeld->ChangeValue(wxS("Acme"));
+    ASSERT_TRUE(aan(MorvikVensterDB::ID_FABRIKANTBEWERKEN));
+    // No, then the dialog's Cancel: nothing changes.
+    wxTEST_DIALOG(EXPECT_TRUE(klik(MorvikVensterDB::ID_FABRIKANTBEWERKEN)), Antwoord(wxID_NO));
+    EXPECT_EQ(getal(wxS("select count(*) from fabrikanten where naam=='Acme'")), 0);
+    wxTEST_DIALOG(EXPECT_TRUE(klik(MorvikVensterDB::ID_FABRIKANTBEWERKEN)), Antwoord(wxID_YES),
+                  DeskriptorAntwoord(wxID_CANCEL));
+    EXPECT_EQ(getal(wxS("select count(*) from fabrikanten where naam=='Acme'")), 0);
+
+    wxString titel;
+    wxTEST_DIALOG(EXPECT_TRUE(klik(MorvikVensterDB::ID_FABRIKANTBEWERKEN)), Antwoord(wxID_YES),
+                  DeskriptorAntwoord(wxID_OK, &titel));
+    EXPECT_EQ(s(titel), "Show or edit  information parameters");
+    EXPECT_EQ(getal(wxS("select count(*) from fabrikanten where naam=='Acme'")), 1);
+    EXPECT_NE(venster->fabrikantVeld->FindString(wxS("Acme"), true), wxNOT_FOUND);
+    EXPECT_EQ(s(venster->fabrikantVeld->GetValue()), "Acme");
+
+    // Disabled beside an empty field and in the project view.
+    venster->lokatieVeld->ChangeValue(wxEmptyString);
+    EXPECT_FALSE(aan(MorvikVensterDB::ID_LOKATIEBEWERKEN));
+    venster->geefGridBasis()->zetModus(1);
+    EXPECT_FALSE(aan(MorvikVensterDB::ID_FABRIKANTBEWERKEN));
+    venster->geefGridBasis()->zetModus(0);
+}
+
+TEST_F(InvoerTest, LokatieHernoemenInElkeRij)
+{
+    bouwEnStart();
+    kies("Parts");
+    venster->verpakkingVeld->ChangeValue(wxS("DIP"));
+    venster->fabrikantVeld->ChangeValue(wxS("Maker A"));
+    venster->lokatieVeld->ChangeValue(wxS("Shelf 1"));
+    DialoogProef::bijVolgendeDialoog<BewerkVasteWaardeDialoog>([](BewerkVasteWaardeDialoog& d) {
+        // The dialog's name field is the text field that holds the name.
+        wxTextCtrl* veld = nullptr;
+        std::function<void(wxWindow*)> zoek = [&](wxWindow* w) {
+            for (wxWindow* kind : w->GetChildren())
+            {
+                if (auto* t = dynamic_cast<wxTextCtrl*>(kind); !veld && t && t->GetValue() == wxS("Shelf 1"))
+                    veld = t;
+                zoek(kind);
+            }
+        };
+        zoek(&d);
+        ASSERT_NE(veld, nullptr);
+        veld->SetValue(wxS("Shelf A"));
+        EXPECT_TRUE(DialoogProef::klik(&d, wxID_OK));
+    });
+    EXPECT_TRUE(klik(MorvikVensterDB::ID_LOKATIEBEWERKEN));
+    EXPECT_EQ(getal(wxS("select count(*) from lokaties where naam=='Shelf A'")), 1);
+    const int rij = rijVan("NE555");
+    ASSERT_GE(rij, 0);
+    EXPECT_EQ(s(venster->geefGridBasis()->GetValue(rij, 7).Trim()), "Shelf A");
+    EXPECT_EQ(venster->lokatieVeld->FindString(wxS("Shelf 1"), true), wxNOT_FOUND);
+    EXPECT_NE(s(venster->lokatieVeld->GetValue()), "Shelf 1");
+    // The other descriptor fields as they were.
+    EXPECT_EQ(s(venster->verpakkingVeld->GetValue()), "DIP");
+    EXPECT_EQ(s(venster->fabrikantVeld->GetValue()), "Maker A");
+}
+
+// ------------------------------------------------------------ part numbers
+
+TEST_F(InvoerTest, OnderdeelNummersGenereren)
+{
+    bouwEnStart();
+    sql(wxS("update komponenten1 set streepjeskode='P-10' where naam=='R10'"));
+    sql(wxS("update komponenten1 set streepjeskode='P-1' where naam=='R1'"));
+    kies("Parts");
+    bewaarAfbeelding("NE555", vlak(640, 480));
+    venster->verversGrid(true);
+    auto* g = venster->geefGrid();
+    EXPECT_FALSE(venster->isOpdrachtAktief(MorvikVensterDB::ID_AUTOGENEREERIDS));
+    g->SelectAll();
+
+    std::vector<std::string> gezien;
+    MorvikVoortgang::luisteraar = [&gezien](const wxString& titel, int, const wxString& bericht) {
+        gezien.push_back(s(titel.empty() ? bericht : titel));
+        return true;
+    };
+    // Cancel: nothing.
+    wxTEST_DIALOG(ASSERT_TRUE(opdracht(MorvikVensterDB::ID_AUTOGENEREERIDS)), Antwoord(wxID_CANCEL));
+    EXPECT_TRUE(gezien.empty());
+    EXPECT_EQ(nummerVan(1, "NE555"), "");
+    // No: only the item without a number.
+    wxTEST_DIALOG(ASSERT_TRUE(opdracht(MorvikVensterDB::ID_AUTOGENEREERIDS)), Antwoord(wxID_NO));
+    EXPECT_EQ(nummerVan(1, "R10"), "P-10");
+    EXPECT_EQ(nummerVan(1, "R1"), "P-1");
+    const std::string nieuw = nummerVan(1, "NE555");
+    EXPECT_FALSE(nieuw.empty());
+    ASSERT_GE(gezien.size(), 2u);
+    EXPECT_EQ(gezien[0], "Generating part numbers for \"Parts\" ");
+    EXPECT_EQ(gezien[1], "Auto generate item #1 of #3");
+    // The renumbered item keeps its full picture.
+    const wxImage beeld = opgeslagenAfbeelding("NE555");
+    EXPECT_EQ(beeld.GetWidth(), 640);
+    EXPECT_EQ(beeld.GetHeight(), 480);
+
+    // Yes: all anew and distinct; an item without manufacturer is skipped.
+    sql(wxS("insert into fabrikanten(id,naam,verzamelingsoort) values(9,'',-1)"));
+    sql(wxS("update komponenten1 set fabrikant=9 where naam=='R10'"));
+    venster->verversGrid(true);
+    g->SelectAll();
+    gezien.clear();
+    wxTEST_DIALOG(ASSERT_TRUE(opdracht(MorvikVensterDB::ID_AUTOGENEREERIDS)), Antwoord(wxID_YES));
+    EXPECT_EQ(nummerVan(1, "R10"), "P-10");
+    EXPECT_NE(nummerVan(1, "R1"), "P-1");
+    EXPECT_NE(nummerVan(1, "NE555"), nieuw);
+    EXPECT_NE(nummerVan(1, "R1"), nummerVan(1, "NE555"));
+    EXPECT_NE(std::find(gezien.begin(), gezien.end(), "Auto generate item #3 of #3"), gezien.end());
+
+    // Column selection and read-only: disabled.
+    g->SelectAll();
+    app.zetAlleenLezen(true);
+    EXPECT_FALSE(venster->isOpdrachtAktief(MorvikVensterDB::ID_AUTOGENEREERIDS));
+    app.zetAlleenLezen(false);
+    EXPECT_TRUE(venster->isOpdrachtAktief(MorvikVensterDB::ID_AUTOGENEREERIDS));
+    g->SetSelectionMode(wxGrid::wxGridSelectColumns);
+    g->SelectCol(1);
+    EXPECT_FALSE(venster->isOpdrachtAktief(MorvikVensterDB::ID_AUTOGENEREERIDS));
+    g->SetSelectionMode(wxGrid::wxGridSelectRows);
+}
+
+// ------------------------------------------------------------ executing projects, history
+
+TEST_F(InvoerTest, ProjektUitvoerenAnnulerenOfBewaren)
+{
+    bouwEnStart();
+    ASSERT_EQ(app.selecteerProjekt(1, wxS("Amp")), 0);
+    kies("Parts");
+    auto uitgevoerd = [this] { return getal(wxS("select count(*) from projektenUitgevoerd")); };
+    auto gebruik = [this] {
+        return rijen(wxS("select k.naam,p.kumulatiefGebruiktAantal from projekt1 p join komponenten1 k "
+                         "on p.onderdeel==k.comp_id order by k.naam"));
+    };
+    const Teksten gebruikVoor = gebruik();
+    // Modes 1 (ordinary transactions) and 2 (the user's save point).
+    for (const bool savePoint : {false, true})
+    {
+        SCOPED_TRACE(savePoint);
+        if (savePoint)
+        {
+            ASSERT_EQ(app.zetSavepoint(1, wxS("MorvikSafePoint")), 0);
+        }
+        const int modus = app.geefTransaktieModus();
+        for (int antwoord : {wxID_CANCEL, wxID_OK})
+        {
+            SCOPED_TRACE(antwoord);
+            sql(wxS("update komponenten1 set aantal=10 where naam=='R1'"));
+            sql(wxS("update komponenten1 set aantal=4 where naam=='NE555'"));
+            sql(wxS("delete from projektenUitgevoerd"));
+            sql(wxS("update projekt1 set kumulatiefGebruiktAantal=0"));
+            DialoogProef::bijVolgendeDialoog<ProjektUitvoering>([antwoord](ProjektUitvoering& d) {
+                d.projektKeuze->SetStringSelection(wxS("Amp"));
+                d.verversLijst();
+                d.eenheden->SetValue(2);
+                d.logTekst->ChangeValue(wxS("run"));
+                EXPECT_TRUE(DialoogProef::klik(&d, wxID_APPLY));
+                EXPECT_TRUE(DialoogProef::klik(&d, antwoord));
+            });
+            LogVanger log;
+            ASSERT_TRUE(opdracht(MorvikVensterDB::ID_VOERPROJEKTUIT));
+            EXPECT_EQ(app.geefTransaktieModus(), modus);
+            if (antwoord == wxID_CANCEL)
+            {
+                EXPECT_EQ(aantalVan(1, "R1"), 10);
+                EXPECT_EQ(aantalVan(1, "NE555"), 4);
+                EXPECT_EQ(uitgevoerd(), 0);
+                EXPECT_EQ(gebruik(), gebruikVoor);
+            }
+            else
+            {
+                EXPECT_EQ(aantalVan(1, "R1"), 6);
+                EXPECT_EQ(aantalVan(1, "NE555"), 2);
+                EXPECT_EQ(uitgevoerd(), 1);
+                EXPECT_EQ(gebruik(), (Teksten{"NE555|2", "R1|4"}));
+                long regels = -1;
+                DialoogProef::bijVolgendeDialoog<ToonUitgevoerdeProjekten>([&regels](ToonUitgevoerdeProjekten& d) {
+                    regels = d.lijst->GetItemCount();
+                    d.EndModal(wxID_OK);
+                });
+                ASSERT_TRUE(opdracht(MorvikVensterDB::ID_UITVOERINGSGESCHIEDENIS));
+                EXPECT_EQ(regels, 1);
+            }
+        }
+        if (savePoint)
+        {
+            ASSERT_EQ(app.zetSavepoint(0, wxS("MorvikSafePoint")), 0);
+            app.zetSavepoint(1, wxEmptyString);
+        }
+    }
+    // Read-only: no execution.
+    app.zetAlleenLezen(true);
+    EXPECT_FALSE(venster->isOpdrachtAktief(MorvikVensterDB::ID_VOERPROJEKTUIT));
+    app.zetAlleenLezen(false);
+}
+
+TEST_F(InvoerTest, GeschiedenisZonderProjekten)
+{
+    bouwEnStart();
+    kies("Parts");
+    sql(wxS("delete from projekten"));
+    LogVanger log;
+    GEEN_DIALOOG(ASSERT_TRUE(opdracht(MorvikVensterDB::ID_UITVOERINGSGESCHIEDENIS)));
+    EXPECT_TRUE(log.bevat(wxS("No projects were found in the current database, therefore no list of executed projects "
+                              "can be shown.")))
+        << log.alles();
+}

@@ -1,0 +1,280 @@
+// Command 10148: items compared with and transferred to or from another
+// database file made by the program, in the command's own save point, in
+// each transaction mode.
+
+#include "MorvikVensterDB.h"
+#include "../morvikTestApplikatie.h"
+#include "../dialoogProef.h"
+#include "importeerexterneverzameling.h"
+#include "morvikgrid.h"
+
+#include "../../swexternals/desktop/wx/wxSQLite3/dbDialoogHaak.h"
+#include "guitest.h"
+#include "logvanger.h"
+#include "testomgeving.h"
+
+#include <gtest/gtest.h>
+#include <wx/file.h>
+#include <wx/listctrl.h>
+#include <wx/radiobox.h>
+#include <wx/testing.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace
+{
+    std::string s(const wxString& t)
+    {
+        return std::string(t.utf8_str());
+    }
+
+    struct Item
+    {
+        const char* naam;
+        int aantal;
+        const char* fabrikant;
+        bool afbeelding;
+    };
+
+    // The dialog as the user works it: the other file chosen, the
+    // direction set, every line selected, one transfer, then the answer.
+    class Overdracht : public wxExpectModalBase<ImporteerExterneVerzameling>
+    {
+    public:
+        Overdracht(const wxString& pad, int richting, int antwoord, std::vector<std::string>* lijnen = nullptr,
+                   bool schermafdruk = false)
+            : pad(pad), richting(richting), antwoord(antwoord), lijnen(lijnen), schermafdruk(schermafdruk)
+        {
+        }
+
+    protected:
+        int OnInvoked(ImporteerExterneVerzameling* d) const override
+        {
+            d->kiesBestand(pad);
+            EXPECT_FALSE(d->geefAlias().empty());
+            auto* keuze = static_cast<wxRadioBox*>(d->FindWindow(ImporteerExterneVerzameling::ID_RICHTING));
+            keuze->SetSelection(richting);
+            d->vulVerschillenLijst();
+            wxListCtrl* lijst = d->geefVerschilLijst();
+            if (lijnen)
+            {
+                lijnen->clear();
+                for (long i = 0; i < lijst->GetItemCount(); ++i)
+                    lijnen->push_back(s(lijst->GetItemText(i, 1)) + "|" + s(lijst->GetItemText(i, 5)));
+            }
+            if (schermafdruk)
+            {
+                d->SetSize(800, 600);
+                EXPECT_FALSE(DialoogProef::schermafdruk(d, wxS("overdracht.png")).empty());
+            }
+            for (long i = 0; i < lijst->GetItemCount(); ++i)
+                lijst->SetItemState(i, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+            d->voerOverdrachtUit();
+            EXPECT_TRUE(d->isOverdrachtGedaan());
+            return antwoord;
+        }
+
+    private:
+        wxString pad;
+        int richting;
+        int antwoord;
+        std::vector<std::string>* lijnen;
+        bool schermafdruk;
+    };
+
+    class Weigering : public wxExpectModalBase<ImporteerExterneVerzameling>
+    {
+    public:
+        explicit Weigering(std::vector<wxString> paden) : paden(std::move(paden)) {}
+
+    protected:
+        int OnInvoked(ImporteerExterneVerzameling* d) const override
+        {
+            for (const wxString& p : paden)
+            {
+                LogVanger log;
+                d->kiesBestand(p);
+                EXPECT_TRUE(log.bevat(wxS("You cannot compare a collection from the current database with the current "
+                                          "database.")))
+                    << log.alles();
+                EXPECT_TRUE(d->geefAlias().empty());
+                EXPECT_EQ(d->geefVerschilLijst()->GetItemCount(), 0);
+            }
+            return wxID_CANCEL;
+        }
+
+    private:
+        std::vector<wxString> paden;
+    };
+
+    class OverdrachtTest : public MorvikDBTest
+    {
+    protected:
+        void SetUp() override
+        {
+            MorvikDBTest::SetUp();
+            app.sluit();
+            anderPad = wxString::FromUTF8(MorvikTest::nieuweMap("ander")) + wxS("/other stock.dbmk");
+            ASSERT_TRUE(wxFile().Create(anderPad, true));
+            vul(anderPad, {{"NE555", 9, "Maker A", false}, {"R1", 2, "Maker R", true}, {"R2", 3, "Maker R", false},
+                           {"LM317", 4, "Maker A", false}});
+            vul(pad, {{"NE555", 4, "Maker L", false}, {"LM317", 4, "Maker A", false}});
+            ASSERT_EQ(app.openDBBestand(wxFileName(pad), false, wxEmptyString), 0);
+            venster = new MorvikVensterDB(nullptr, MorvikVensterDB::ID_MORVIKVENSTERDB, wxS("Morvik"), wxDefaultPosition,
+                                          wxSize(1024, 768));
+            venster->Show();
+            MorvikTest::verwerkEvents(100);
+            GEEN_DIALOOG(ASSERT_EQ(venster->morvikStart(true, false, false), 0));
+            ASSERT_EQ(app.selecteerVerzameling(1, wxS("Parts")), 0);
+        }
+
+        void TearDown() override
+        {
+            if (venster)
+            {
+                venster->Destroy();
+                MorvikTest::verwerkEvents(50);
+            }
+            MorvikDBTest::TearDown();
+        }
+
+        void vul(const wxString& bestand, const std::vector<Item>& items)
+        {
+            ASSERT_EQ(app.openDBBestand(wxFileName(bestand), false, wxEmptyString), 0);
+            app.maakKomponentKolommen();
+            app.maakProjektKolommen();
+            ASSERT_EQ(app.startDatabase(), 0);
+            Verzameling v(wxS("Parts"), wxS("drawers"), wxS("Electronic parts"), wxS("EUR"), wxImage());
+            ASSERT_EQ(app.voegToeVerzameling(v, 1), 0);
+            const wxDateTime dag(3, wxDateTime::Mar, 2024);
+            for (const Item& i : items)
+            {
+                Komponent k(v.naam, wxString::FromUTF8(i.naam), wxS("DIP8"), wxString::FromUTF8(i.fabrikant), wxS("part"),
+                            wxEmptyString, wxEmptyString, wxS("Drawer 1"), i.aantal, 0.5f, wxEmptyString, dag, dag);
+                if (i.afbeelding)
+                {
+                    wxImage rood(64, 48);
+                    rood.SetRGB(wxRect(0, 0, 64, 48), 200, 30, 30);
+                    k.afbeelding = rood;
+                }
+                ASSERT_EQ(app.voegToe(k, v, 1), 0);
+            }
+            app.commitTransaktie();
+            ASSERT_EQ(app.stopDatabase(), 0);
+            app.sluit();
+        }
+
+        void opdracht(int id)
+        {
+            wxCommandEvent keuze(wxEVT_MENU, id);
+            keuze.SetEventObject(venster);
+            venster->ProcessWindowEvent(keuze);
+        }
+
+        // The items as a file shows them (the other one read by sqlite3).
+        std::vector<std::string> lokaal()
+        {
+            return rijen(wxS("select k.naam||'|'||k.aantal||'|'||f.naam from komponenten0 k join fabrikanten f on "
+                             "f.id==k.fabrikant order by k.naam"));
+        }
+
+        std::vector<std::string> ander()
+        {
+            std::string opdracht = "sqlite3 -readonly '" + s(anderPad) +
+                                   "' \"select k.naam||'|'||k.aantal||'|'||f.naam from komponenten0 k join fabrikanten f "
+                                   "on f.id==k.fabrikant order by k.naam\" 2>&1";
+            std::vector<std::string> uit;
+            FILE* p = popen(opdracht.c_str(), "r");
+            char regel[512];
+            while (p && fgets(regel, sizeof regel, p))
+            {
+                std::string r(regel);
+                while (!r.empty() && (r.back() == '\n' || r.back() == '\r'))
+                    r.pop_back();
+                uit.push_back(r);
+            }
+            if (p)
+                pclose(p);
+            return uit;
+        }
+
+        void zetModus(int modus)
+        {
+            if (modus == 2)
+            {
+                ASSERT_EQ(app.schakelSafePoint(1), 0);
+            }
+            else
+            {
+                ASSERT_EQ(app.zetSavepoint(modus, wxEmptyString), 0);
+            }
+            ASSERT_EQ(app.geefTransaktieModus(), modus);
+        }
+
+        void eindigModus(int modus)
+        {
+            EXPECT_EQ(app.geefTransaktieModus(), modus);
+            if (modus == 2)
+                ASSERT_EQ(app.schakelSafePoint(0), 0);
+            app.commitTransaktie();
+        }
+
+        wxString anderPad;
+        MorvikVensterDB* venster = nullptr;
+    };
+}
+
+TEST_F(OverdrachtTest, ImportTweeNieuwEenBijgewerktEnAnnuleren)
+{
+    const std::vector<std::string> lokaalVoor = lokaal();
+    const std::vector<std::string> anderVoor = ander();
+    ASSERT_EQ(anderVoor, (std::vector<std::string>{"LM317|4|Maker A", "NE555|9|Maker A", "R1|2|Maker R", "R2|3|Maker R"}));
+    for (int modus : {0, 1, 2})
+    {
+        SCOPED_TRACE(modus);
+        zetModus(modus);
+        std::vector<std::string> lijnen;
+        wxTEST_DIALOG(opdracht(10148), Overdracht(anderPad, 0, wxID_CANCEL, &lijnen), BeantwoordBericht(wxID_OK));
+        ASSERT_EQ(lijnen.size(), 3u);
+        EXPECT_EQ(lijnen[0].rfind("NE555|Already existing, last modified on ", 0),
+                  0u)
+            << lijnen[0];
+        EXPECT_EQ(lijnen[1], "R1|New item in the target collection.");
+        eindigModus(modus);
+        EXPECT_EQ(lokaal(), lokaalVoor);
+        EXPECT_EQ(ander(), anderVoor);
+    }
+
+    // OK: the two new ones and the update stay, equal to the source's rows.
+    std::vector<std::string> lijnen;
+    wxTEST_DIALOG(opdracht(10148), Overdracht(anderPad, 0, wxID_OK, &lijnen, true), BeantwoordBericht(wxID_OK));
+    app.commitTransaktie();
+    EXPECT_EQ(lokaal(), (std::vector<std::string>{"LM317|4|Maker A", "NE555|9|Maker A", "R1|2|Maker R", "R2|3|Maker R"}));
+    EXPECT_EQ(ander(), anderVoor);
+    // The picture came along.
+    EXPECT_EQ(getal(wxS("select count(*) from komponenten0 where naam=='R1' and afbeelding is not null")), 1);
+    // The file is detached again once the command ended.
+    EXPECT_EQ(rijen(wxS("select name from pragma_database_list order by seq")), (std::vector<std::string>{"main", "temp"}));
+}
+
+TEST_F(OverdrachtTest, ExportBewaartDeDeskriptorenVanHetAndereBestand)
+{
+    wxTEST_DIALOG(opdracht(10148), Overdracht(anderPad, 1, wxID_OK), BeantwoordBericht(wxID_OK));
+    app.commitTransaktie();
+    // NE555 went over with its manufacturer, which the other file lacked:
+    // its row names that file's own descriptor row.
+    EXPECT_EQ(ander(), (std::vector<std::string>{"LM317|4|Maker A", "NE555|4|Maker L", "R1|2|Maker R", "R2|3|Maker R"}));
+    EXPECT_EQ(lokaal(), (std::vector<std::string>{"LM317|4|Maker A", "NE555|4|Maker L"}));
+}
+
+TEST_F(OverdrachtTest, HetOpenBestandOfEenLinkErnaarWordtGeweigerd)
+{
+    const wxString link = wxString::FromUTF8(MorvikTest::nieuweMap("link")) + wxS("/ook.dbmk");
+    ASSERT_EQ(symlink(pad.fn_str(), link.fn_str()), 0);
+    wxTEST_DIALOG(opdracht(10148), Weigering({pad, link}));
+    EXPECT_EQ(rijen(wxS("select name from pragma_database_list order by seq")), (std::vector<std::string>{"main", "temp"}));
+}

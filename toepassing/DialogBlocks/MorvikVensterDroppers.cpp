@@ -1,0 +1,124 @@
+#include "MorvikVensterDroppers.h"
+
+#include "MorvikVensterDB.h"
+#include "desktopBeeldGrens.h"
+#include "desktopLog.h"
+#include "morvikAfbeeldingBestand.h"
+
+#include <wx/utils.h>
+
+namespace
+{
+    // Never "move": see the header.
+    wxDragResult alsKopie(wxDragResult standaard)
+    {
+        return standaard == wxDragNone || standaard == wxDragError || standaard == wxDragCancel ? standaard : wxDragCopy;
+    }
+}
+
+MorvikGridDropping::MorvikGridDropping(MorvikVensterDB* venster)
+    : venster(venster),
+      bestanden(new wxFileDataObject),
+      tekst(new wxTextDataObject(wxEmptyString)),
+      bitmap(new wxBitmapDataObject)
+{
+    auto* samen = new wxDataObjectComposite;
+    samen->Add(bestanden);
+    samen->Add(tekst, true);
+    samen->Add(bitmap);
+    SetDataObject(samen);
+}
+
+wxDragResult MorvikGridDropping::OnEnter(wxCoord, wxCoord, wxDragResult standaard)
+{
+    return alsKopie(standaard);
+}
+
+wxDragResult MorvikGridDropping::OnDragOver(wxCoord, wxCoord, wxDragResult standaard)
+{
+    return alsKopie(standaard);
+}
+
+void MorvikGridDropping::onthoudDrop(wxCoord x, wxCoord y)
+{
+    dropX = x;
+    dropY = y;
+    vlaggen = wxGetKeyState(WXK_CONTROL) ? 1 : 0;
+}
+
+bool MorvikGridDropping::OnDrop(wxCoord x, wxCoord y)
+{
+    if (!GetData())
+        return false;
+    auto* samen = static_cast<wxDataObjectComposite*>(GetDataObject());
+    const wxDataFormat formaat = samen->GetReceivedFormat();
+    if (formaat.GetType() == wxDF_TEXT || formaat.GetType() == wxDF_UNICODETEXT || formaat.GetType() == wxDF_OEMTEXT)
+        return OnDropText(x, y, tekst->GetText());
+    if (formaat.GetType() == wxDF_BITMAP || formaat.GetType() == wxDF_DIB || formaat.GetType() == wxDF_PNG)
+        return OnDropBitmap(x, y, bitmap->GetBitmap());
+    if (formaat.GetType() == wxDF_FILENAME)
+        return OnDropFiles(x, y, bestanden->GetFilenames());
+    DLOG_FOUT("MorvikGridDropping::OnDrop")("%s", _("an unsupported data object was dropped on Morvik"));
+    return false;
+}
+
+wxDragResult MorvikGridDropping::OnData(wxCoord, wxCoord, wxDragResult standaard)
+{
+    // OnDrop took the data already; the answer is a copy whatever key is held.
+    return alsKopie(standaard);
+}
+
+bool MorvikGridDropping::OnDropText(wxCoord x, wxCoord y, const wxString& tekst)
+{
+    onthoudDrop(x, y);
+    return venster->zetGridDropTekst(wxPoint(x, y), tekst);
+}
+
+bool MorvikGridDropping::OnDropBitmap(wxCoord x, wxCoord y, const wxBitmap& bitmap)
+{
+    const char* herkomst = "MorvikGridDropping::OnDropBitmap";
+    // A picture handed over decoded is bounded as one read from a file.
+    if (!bitmap.IsOk() || static_cast<long long>(bitmap.GetWidth()) * bitmap.GetHeight() > DesktopBeeldGrens::MAXIMALE_PIXELS)
+    {
+        DLOG_WAARSCHUWING(herkomst)("%s", _("the dropped image cannot be processed by Morvik."));
+        return false;
+    }
+    wxImage afbeelding = bitmap.ConvertToImage();
+    if (!afbeelding.IsOk())
+    {
+        DLOG_WAARSCHUWING(herkomst)("%s", _("the dropped image cannot be processed by Morvik."));
+        return false;
+    }
+    afbeelding.SetType(wxBITMAP_TYPE_PNG);
+    onthoudDrop(x, y);
+    return venster->zetGridDropAfbeelding(wxPoint(x, y), afbeelding);
+}
+
+bool MorvikGridDropping::OnDropFiles(wxCoord x, wxCoord y, const wxArrayString& namen)
+{
+    const char* herkomst = "MorvikGridDropping::OnDropFiles";
+    if (namen.empty())
+        return false;
+    if (namen.size() > 1)
+    {
+        DLOG_WAARSCHUWING(herkomst)("%s", _("Only one image at a time can be dropped for processing."));
+        return false;
+    }
+    onthoudDrop(x, y);
+    // Bounded before it is decoded; the picture keeps the type found.
+    wxImage afbeelding;
+    if (MorvikAfbeeldingBestand::laad(namen[0], afbeelding, herkomst) != 0)
+        afbeelding = wxImage();
+    return venster->zetGridDropAfbeelding(wxPoint(x, y), afbeelding);
+}
+
+MorvikRichDropping::MorvikRichDropping(wxRichTextCtrl* tekstVeld, const wxSize& maximaleGrootte)
+    : ZembrelRichDropping(tekstVeld, maximaleGrootte)
+{
+}
+
+wxDragResult MorvikRichDropping::OnData(wxCoord x, wxCoord y, wxDragResult standaard)
+{
+    const wxDragResult resultaat = ZembrelRichDropping::OnData(x, y, standaard);
+    return resultaat == wxDragMove ? wxDragCopy : resultaat;
+}
