@@ -53,6 +53,8 @@ namespace
 void MorvikVensterDB::voegToeVerzamelingHandler(wxCommandEvent&)
 {
     queryTimer.Stop();
+    const wxString vorige = applikatie->geefHuidigeVerzamelingNaam();
+    const bool vorigeWasAlle = applikatie->zijnAlleVerzamelingenGekozen();
     Verzameling verzameling;
     // Types made or changed from inside the dialog go back with its Cancel.
     const int resultaat = MorvikOpdrachtSavepoint::voerUit(*applikatie, wxS("VoegToeVerzameling"), [&]() -> int {
@@ -65,8 +67,14 @@ void MorvikVensterDB::voegToeVerzamelingHandler(wxCommandEvent&)
     });
     if (resultaat != 0)
         return;
-    // The view first, so that leaving it stores the shown collection's own
-    // preferences; the switch reads the new one's.
+    // The creation made the new collection the application's current one,
+    // but the window still shows the one before: that one is current again
+    // while leaving the view stores its preferences; the switch then reads
+    // the new one's.
+    if (vorigeWasAlle)
+        applikatie->kiesAlleVerzamelingen();
+    else if (!vorige.empty())
+        applikatie->selecteerVerzameling(0, vorige);
     kiesView(0);
     if (verzamelingProjektKeuze)
     {
@@ -75,6 +83,8 @@ void MorvikVensterDB::voegToeVerzamelingHandler(wxCommandEvent&)
             verzamelingProjektKeuze->SetSelection(plek);
     }
     wisselVerzameling(true);
+    // The new collection's own rows, not the previous one's under its name.
+    voerQueryUit();
 }
 
 void MorvikVensterDB::voegToeProjektHandler(wxCommandEvent&)
@@ -102,6 +112,7 @@ void MorvikVensterDB::voegToeProjektHandler(wxCommandEvent&)
     if (verzamelingProjektKeuze)
         verzamelingProjektKeuze->SetStringSelection(projekt.label);
     wisselProjekt(true);
+    voerQueryUit();
     zetStatusTekst(_("Adding project") + wxS(" \"") + projekt.label + wxS("\" ") + _("was succesful."), 4);
 }
 
@@ -316,9 +327,9 @@ void MorvikVensterDB::leegVerzamelingenHandler(wxCommandEvent&)
         DLOG_FOUT(herkomst)("%s", _("The items could not be removed; nothing was changed."));
     else
         toewijzingenGewijzigd = false;
-    // The entry form's clear command, where the window has it.
+    // The entry form and its search terms emptied, as its Clear does.
     wxCommandEvent wis(wxEVT_MENU, wxID_CLEAR);
     wis.SetEventObject(this);
-    ProcessWindowEvent(wis);
+    OnClearClick(wis);
     verversGrid(true);
 }

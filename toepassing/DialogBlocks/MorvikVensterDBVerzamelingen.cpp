@@ -62,6 +62,17 @@ namespace
     };
 }
 
+namespace
+{
+    void herstelHuidigeVerzameling(MorvikApplikatie& applikatie, const wxString& naam, bool alle)
+    {
+        if (alle)
+            applikatie.kiesAlleVerzamelingen();
+        else if (!naam.empty())
+            applikatie.selecteerVerzameling(0, naam);
+    }
+}
+
 // ------------------------------------------------------------ statistics, gallery, information
 
 void MorvikVensterDB::OnProjektStatistiekIDClick(wxCommandEvent&)
@@ -351,7 +362,8 @@ void MorvikVensterDB::dupliceer(bool projekt)
     const wxString bronTabel = projekt ? bronProjekt.naam : bronVerzameling.naam;
 
     wxBusyCursor bezig;
-    bool aangemaakt = false;
+    const wxString vorigeVerzameling = applikatie->geefHuidigeVerzamelingNaam();
+    const bool vorigeWasAlle = applikatie->zijnAlleVerzamelingenGekozen();
     // The new object and its rows come together or not at all, also inside
     // the user's save point.
     const int resultaat = MorvikOpdrachtSavepoint::voerUit(
@@ -360,7 +372,6 @@ void MorvikVensterDB::dupliceer(bool projekt)
                                         : applikatie->voegToeVerzameling(nieuweVerzameling, 0);
             if (gemaakt != 0)
                 return gemaakt;
-            aangemaakt = true;
             const wxString doel = projekt ? nieuwProjekt.naam : nieuweVerzameling.naam;
             // The source's name comes from the file: only a table of ours.
             const bool eigen = projekt ? MorvikSchema::isProjektTabelNaam(bronTabel) && MorvikSchema::isProjektTabelNaam(doel)
@@ -377,13 +388,17 @@ void MorvikVensterDB::dupliceer(bool projekt)
             }
             return 0;
         });
-    wxUnusedVar(aangemaakt);
     if (resultaat != 0)
         return;
 
     const wxString nieuwLabel = projekt ? nieuwProjekt.label : nieuweVerzameling.label;
     // The view first: leaving it stores the shown entry's own preferences;
     // the switch then reads the copy's.
+    // The creation made the copy the application's current collection; the
+    // window still shows the one before, whose preferences leaving the view
+    // stores.
+    if (!projekt)
+        herstelHuidigeVerzameling(*applikatie, vorigeVerzameling, vorigeWasAlle);
     kiesView(viewModus);
     if (verzamelingProjektKeuze)
         verzamelingProjektKeuze->SetStringSelection(nieuwLabel);

@@ -1028,7 +1028,9 @@ TEST_F(MenuDBTest, UpdateRegelsPerToestand)
     // Sub-menus and the commands that run already need no stand-in.
     const std::set<int> zonderHandler = {10156,       10160,        wxID_CLOSE, wxID_NEW,  10093, wxID_OPEN,
                                          10094,       wxID_SAVEAS,  10097,      wxID_UNDO, 10142, 10243,
-                                         10229,       10230,        10147,     10148, 10204, 10121, 10201};
+                                         10229,       10230,        10147,     10148, 10204, 10121, 10201,
+                                         10145,       10197,        10144,     10151, 10152, 10153, wxID_RESET,
+                                         10155,       10194,        10198,     10199, 10200};
 
     bouwEnStart(false);
     app.commitTransaktie();

@@ -236,6 +236,8 @@ TEST_F(PaneelTest, OpruimenBiedtAlleenOngebruikteAanEnVerwijdertZe)
                           if (auto* l = dynamic_cast<wxItemContainer*>(kind))
                               for (unsigned int i = 0; i < l->GetCount(); ++i)
                                   aangeboden.push_back(s(l->GetString(i)));
+                      // The OK button takes the ticks over as the selection.
+                      d->TransferDataFromWindow();
                       allesGekozen = d->GetSelections().size() == aangeboden.size();
                       return wxID_OK;
                   }));
@@ -248,15 +250,45 @@ TEST_F(PaneelTest, OpruimenBiedtAlleenOngebruikteAanEnVerwijdertZe)
     EXPECT_FALSE(app.bestaatVasteWaarde(0, wxS("SMD"), wxEmptyString));
     EXPECT_FALSE(app.bestaatVasteWaarde(0, wxS("TO-92"), wxEmptyString));
     EXPECT_TRUE(app.bestaatVasteWaarde(0, wxS("DIP8"), wxEmptyString));
+
+    // A collection of books names the third field after its own type, in
+    // the clean-up and in the list editor alike.
+    Verzameling boeken(wxS("Books"), wxS("test"), wxS("Books and magazines"), wxS("EUR"), wxImage());
+    ASSERT_EQ(app.voegToeVerzameling(boeken, 1), 0);
+    venster->vulVerzamelingProjektKeuze(0, false, venster->verzamelingProjektKeuze);
+    kies(wxS("Books"));
+    wxString opruimTitel;
+    wxTEST_DIALOG(opdracht(10162), Antwoord<wxMultiChoiceDialog>([&](wxMultiChoiceDialog* d) {
+                      opruimTitel = d->GetTitle();
+                      return wxID_CANCEL;
+                  }));
+    EXPECT_EQ(s(opruimTitel), "Removing instances of \"Category\" that are not used anymore in any collection.");
+    wxString editorTitel;
+    wxTEST_DIALOG(opdracht(10158), Antwoord<VasteWaardenDialoog>([&](VasteWaardenDialoog* d) {
+                      editorTitel = d->GetTitle();
+                      return wxID_CANCEL;
+                  }));
+    EXPECT_NE(s(editorTitel).find("Category"), std::string::npos) << s(editorTitel);
 }
 
 TEST_F(PaneelTest, PopulariteitZetDeVolgordeVanDeLijsten)
 {
+    // "AAA" is used by no item, DIP8 by every one.
+    ASSERT_GT(app.geefVasteWaardeID(0, wxS("AAA"), 1, wxEmptyString), 0);
+    auto eerder = [&](const char* a, const char* b) {
+        const auto namen = lijst(venster->verpakkingVeld);
+        const auto pa = std::find(namen.begin(), namen.end(), a);
+        const auto pb = std::find(namen.begin(), namen.end(), b);
+        EXPECT_TRUE(pa != namen.end() && pb != namen.end()) << a << " " << b;
+        return pa < pb;
+    };
     const bool was = venster->sorteerOpPopulariteit.isAan();
     opdracht(10118);
     EXPECT_EQ(app.geefVasteWaardeSortering(), was ? 1 : 4);
+    EXPECT_EQ(eerder("DIP8", "AAA"), !was);
     opdracht(10118);
     EXPECT_EQ(app.geefVasteWaardeSortering(), was ? 4 : 1);
+    EXPECT_EQ(eerder("DIP8", "AAA"), was);
     EXPECT_EQ(venster->sorteerOpPopulariteit.isAan(), was);
 }
 
@@ -266,9 +298,21 @@ TEST_F(PaneelTest, UniverseelAlleenInDeVerzamelingViewVanEenVerzameling)
     kies(wxS("All collections together"));
     EXPECT_FALSE(isAan(MorvikVensterDB::ID_UNIVERSEEL));
     kies(wxS("Resistors"));
+    // The three descriptor fields show the switch by their colour.
+    auto kleuren = [&] {
+        return std::vector<wxColour>{venster->verpakkingVeld->GetBackgroundColour(),
+                                     venster->fabrikantVeld->GetBackgroundColour(),
+                                     venster->lokatieVeld->GetBackgroundColour()};
+    };
+    const std::vector<wxColour> aan = {wxColour(229, 222, 226), wxColour(255, 255, 255), wxColour(255, 255, 255)};
+    const std::vector<wxColour> uit(3, wxColour(224, 162, 94));
+    const bool was = app.zijnDeskriptorenUniverseel();
     opdracht(MorvikVensterDB::ID_UNIVERSEEL);
+    EXPECT_NE(app.zijnDeskriptorenUniverseel(), was);
+    EXPECT_EQ(kleuren(), was ? uit : aan);
     EXPECT_TRUE(MorvikTest::bewaarSchermafdruk(venster, schermafdrukPad("deskriptoren_universeel")));
     opdracht(MorvikVensterDB::ID_UNIVERSEEL);
+    EXPECT_EQ(kleuren(), was ? aan : uit);
     klikTool(MorvikVensterDB::ID_PROJEKTMODUS);
     EXPECT_FALSE(isAan(MorvikVensterDB::ID_UNIVERSEEL));
 }
@@ -371,5 +415,29 @@ TEST_F(PaneelTest, CtrlOmlaagOpHetGridVerlaagtDeVoorraad)
     toets.SetEventObject(venster->geefGrid()->GetGridWindow());
     venster->ProcessWindowEvent(toets);
     MorvikTest::verwerkEvents(50);
+    EXPECT_EQ(voorraad("R10k"), 1);
+
+    // The same key from the X server, once: R100 goes from 3 to 2.
+    auto voerUit = [](std::vector<std::string> argumenten) {
+        std::vector<const char*> argv;
+        for (const std::string& a : argumenten)
+            argv.push_back(a.c_str());
+        argv.push_back(nullptr);
+        return static_cast<int>(wxExecute(argv.data(), wxEXEC_SYNC | wxEXEC_NOEVENTS));
+    };
+    venster->SetTitle(wxS("Morvik venster toetsen proef"));
+    venster->Raise();
+    MorvikTest::verwerkEvents(200);
+    ASSERT_EQ(voerUit({"xdotool", "search", "--name", "Morvik venster toetsen proef", "windowfocus", "--sync"}), 0)
+        << "xdotool is needed";
+    venster->geefGrid()->GetGridWindow()->SetFocus();
+    MorvikTest::verwerkEvents(100);
+    kiesRijen({rijVan("R100", 1)});
+    ASSERT_EQ(voorraad("R100"), 3);
+    EXPECT_EQ(voerUit({"xdotool", "key", "ctrl+Down"}), 0);
+    for (int i = 0; i < 20 && voorraad("R100") == 3; ++i)
+        MorvikTest::verwerkEvents(50);
+    MorvikTest::verwerkEvents(100);
+    EXPECT_EQ(voorraad("R100"), 2);
     EXPECT_EQ(voorraad("R10k"), 1);
 }

@@ -188,6 +188,9 @@ TEST_P(ModusTest, BeheerderKrijgtDeGevraagdeOnderdelenEnCancelLaatDeLijnenStaan)
 {
     kies(wxS("Resistors"));
     ASSERT_EQ(venster->geefGrid()->GetNumberRows(), 3);
+    // The manager lists the offered items its project does not hold yet:
+    // Radio holds none.
+    ASSERT_EQ(app.selecteerProjekt(1, wxS("Radio")), 0);
     const auto voor = momentopname();
 
     // One selected row: every queried item.
@@ -364,6 +367,64 @@ TEST_F(VerzamelingenTest, VerzamelingToevoegenEnBezetLabel)
     const auto voor = momentopname();
     wxTEST_DIALOG(opdracht(10144), nieuweVerzameling("Seeds"));
     EXPECT_EQ(momentopname(), voor);
+}
+
+// Through the X server as the user does it: the name typed into the
+// collection dialog, Enter for OK; the new, empty collection is current.
+TEST_F(VerzamelingenTest, VerzamelingGetyptEnMetEnterBevestigd)
+{
+    auto voerUit = [](std::vector<std::string> argumenten) {
+        std::vector<const char*> argv;
+        for (const std::string& a : argumenten)
+            argv.push_back(a.c_str());
+        argv.push_back(nullptr);
+        return static_cast<int>(wxExecute(argv.data(), wxEXEC_SYNC | wxEXEC_NOEVENTS));
+    };
+    bool getoond = false;
+    wxTEST_DIALOG(opdracht(10144), Antwoord<NieuweVerzameling>([&](NieuweVerzameling* d) -> int {
+                      // Shown for real, without a nested loop of its own: Enter
+                      // ends it through its OK button, which hides it.
+                      d->SetTitle(wxS("Morvik venster verzameling proef"));
+                      d->Show();
+                      d->Raise();
+                      MorvikTest::verwerkEvents(300);
+                      auto* naam = wxDynamicCast(d->FindWindow(ID_NIEUWEVERZAMELING_NAAM), wxTextCtrl);
+                      auto* beschrijving = wxDynamicCast(d->FindWindow(ID_NIEUWEVERZAMELING_BESCHRIJVING), wxTextCtrl);
+                      auto* soort = wxDynamicCast(d->FindWindow(ID_NIEUWEVERZAMELING_SOORT), wxChoice);
+                      if (!naam || !beschrijving || !soort)
+                      {
+                          ADD_FAILURE() << "controls of the collection dialog";
+                          return wxID_CANCEL;
+                      }
+                      if (soort->GetSelection() == wxNOT_FOUND)
+                          soort->SetSelection(0);
+                      beschrijving->ChangeValue(wxS("Books on the shelf"));
+                      EXPECT_EQ(voerUit({"xdotool", "search", "--name", "Morvik venster verzameling proef", "windowfocus",
+                                         "--sync"}),
+                                0)
+                          << "xdotool is needed";
+                      MorvikTest::verwerkEvents(100);
+                      naam->SetFocus();
+                      MorvikTest::verwerkEvents(100);
+                      EXPECT_EQ(voerUit({"xdotool", "type", "--delay", "20", "Books"}), 0);
+                      MorvikTest::verwerkEvents(300);
+                      EXPECT_EQ(s(naam->GetValue()), "Books");
+                      d->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+                      EXPECT_EQ(voerUit({"xdotool", "key", "Return"}), 0);
+                      for (int i = 0; i < 40 && d->IsShown(); ++i)
+                          MorvikTest::verwerkEvents(50);
+                      getoond = true;
+                      return d->IsShown() ? wxID_CANCEL : d->GetReturnCode();
+                  }));
+    ASSERT_TRUE(getoond);
+    EXPECT_TRUE(app.bestaatVerzameling(1, wxS("Books")));
+    EXPECT_EQ(modus(), 0);
+    EXPECT_EQ(gekozen(), "Books");
+    EXPECT_EQ(venster->geefGrid()->GetNumberRows(), 0);
+    // Adding a collection reports nothing of its own in the activity field.
+    EXPECT_EQ(veld(4).find("succesful"), std::string::npos);
+    MorvikTest::verwerkEvents(100);
+    EXPECT_TRUE(MorvikTest::bewaarSchermafdruk(venster, schermafdrukPad("venster_nieuwe_verzameling")));
 }
 
 TEST_P(ModusTest, TypeGemaaktInDeVerzamelingDialoogGaatMetCancelWeg)

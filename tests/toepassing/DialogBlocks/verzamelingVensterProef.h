@@ -69,6 +69,10 @@ namespace VerzamelingProef
                     if (tekst[i] == l)
                         gekozen.Add(static_cast<int>(i));
             d->SetSelections(gekozen);
+            // What the OK button does before the dialog ends: the ticks
+            // become the selection the caller reads.
+            if (antwoord == wxID_OK)
+                d->TransferDataFromWindow();
             return antwoord;
         });
     }
@@ -143,9 +147,10 @@ namespace VerzamelingProef
                 int n = 1;
                 for (const char* naam : namen)
                 {
-                    const Komponent k(v.naam, wxString::FromUTF8(naam), wxS("DIP8"), wxS("Maker A"),
-                                      wxS("PN-") + wxString::FromUTF8(naam), wxS("https://example.org"), wxEmptyString,
-                                      wxS("Drawer 1"), n++, 0.5f, wxEmptyString, dag, dag);
+                    // The part number is "PN-" and the name.
+                    const Komponent k(v.naam, wxString::FromUTF8(naam), wxS("DIP8"), wxS("Maker A"), wxS("test item"),
+                                      wxS("https://example.org"), wxS("PN-") + wxString::FromUTF8(naam), wxS("Drawer 1"),
+                                      n++, 0.5f, wxEmptyString, dag, dag);
                     ASSERT_EQ(app.voegToe(k, v, 1), 0);
                 }
             };
