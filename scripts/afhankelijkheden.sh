@@ -14,7 +14,7 @@ morvik_startpakketten=(
 )
 morvik_testpakketten=(
   libgtest-dev googletest libbenchmark-dev
-  xvfb xauth locales-all xdotool imagemagick
+  xvfb xauth locales-all xdotool imagemagick xclip
   zbar-tools
   curl python3-websockets python3-pyftpdlib libxml2-utils clang libclang-rt-14-dev
   git subversion

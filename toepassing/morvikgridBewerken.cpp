@@ -255,8 +255,12 @@ void MorvikGridBasis::bewerkProjektCel(int rij, int kolom, const wxString& tekst
         if (!leesAantalCel(rij, kolom, tekst, oud.gebruikt, gebruikt))
             return;
         nieuw.gebruikt = gebruikt;
-        if (applikatie->veranderGebruikt(nieuw, 1) == 0)
-            roepLaterAan([this] { query(); });
+        if (applikatie->veranderGebruikt(nieuw, 1) != 0)
+            return;
+        // The row shows the new count until the queued query sorts again.
+        vervangProjektOnderdeel(rij, nieuw);
+        gewijzigd = true;
+        roepLaterAan([this] { query(); });
         return;
     }
     case 9:

@@ -39,6 +39,9 @@
 //   MorvikVensterDBImport.cpp       the import commands
 //   MorvikVensterDBUpdates.cpp      the update check, context help, about box
 //   MorvikVensterDBVersiebeheer.cpp version control of the database file
+//   MorvikVensterDBKlembord.cpp     item texts, the item and cell clipboards
+//   MorvikVensterDBPlakken.cpp      pasting into cells and pasting items
+//   MorvikVensterDBVerwijderen.cpp  deleting items
 
 #include "begrensdeWaarde.h"
 #include "lopendGemiddelde.h"
@@ -57,6 +60,7 @@
 #include <wx/frame.h>
 #include <wx/gdicmn.h>
 #include <wx/bookctrl.h>
+#include <wx/clipbrd.h>
 #include <wx/grid.h>
 #include <wx/icon.h>
 #include <wx/image.h>
@@ -1189,6 +1193,103 @@ public:
 protected:
     void maakDropDoelen();
     // ==== end of viewer and manager toggles, trimming, drops
+    // ==== Clipboards, pasting and deleting items: item texts and the batch
+    // list, the item clipboard, the cell clipboard, pasting into cells and
+    // items, deleting (MorvikVensterDBKlembord.cpp, MorvikVensterDBPlakken.cpp,
+    // MorvikVensterDBVerwijderen.cpp).
+    enum
+    {
+        ID_KOPIEERITEM = 10137,
+        ID_PLAKITEM = 10138,
+        ID_KNIPITEM = 10139,
+        ID_WISITEMKLEMBORD = 10141,
+        ID_KOPIEERITEMNAAM = 10167,
+        ID_KOPIEERITEMNUMMER = 10168,
+        ID_KOPIEERAFBEELDING = 10174,
+        ID_PLAKAFBEELDING = 10175
+    };
+    // The batch list's entries made from a clipboard text: one per line
+    // (a pair of line feeds counts as one), every column after the first
+    // as a tab and the column between parentheses.
+    static wxArrayString maakZoekLijstRegels(const wxString& tekst);
+    void OnKopieerItemNaamIDClick(wxCommandEvent& event);
+    void OnKopieerItemNummerIDClick(wxCommandEvent& event);
+    void OnGeselekteerdeRijenUpdate(wxUpdateUIEvent& event);
+    void OnLaadZoekLijstIDClick(wxCommandEvent& event);
+    void OnLaadZoekLijstIDUpdate(wxUpdateUIEvent& event);
+    void OnKopieerItemIDClick(wxCommandEvent& event);
+    void OnKopieerItemIDUpdate(wxUpdateUIEvent& event);
+    void OnKnipItemIDClick(wxCommandEvent& event);
+    void OnDuplicateClick(wxCommandEvent& event);
+    void OnDuplicateUpdate(wxUpdateUIEvent& event);
+    void OnDeleteClick(wxCommandEvent& event);
+    void OnDeleteUpdate(wxUpdateUIEvent& event);
+    void OnCopyClick(wxCommandEvent& event);
+    void OnCopyUpdate(wxUpdateUIEvent& event);
+    void OnCutClick(wxCommandEvent& event);
+    void OnCutUpdate(wxUpdateUIEvent& event);
+    void OnKopieerAfbeeldingIDClick(wxCommandEvent& event);
+    void OnKopieerAfbeeldingIDUpdate(wxUpdateUIEvent& event);
+    void OnPasteClick(wxCommandEvent& event);
+    void OnPasteUpdate(wxUpdateUIEvent& event);
+    void OnPlakItemIDClick(wxCommandEvent& event);
+    void OnPlakItemIDUpdate(wxUpdateUIEvent& event);
+    void OnWisItemKlembordIDClick(wxCommandEvent& event);
+    void OnWisItemKlembordIDUpdate(wxUpdateUIEvent& event);
+    void OnPlakAfbeeldingIDClick(wxCommandEvent& event);
+    void OnPlakAfbeeldingIDUpdate(wxUpdateUIEvent& event);
+    // The clipboard's kind as last heard (the kinds of
+    // DesktopFunkties::geefKlipbordInhoudSoort); update rules read only
+    // this. vraagKlembordSoortOp asks again without waiting: the answer
+    // comes as wxEVT_CLIPBOARD_CHANGED.
+    int32_t geefKlembordSoort() const { return klembordSoort; }
+    void vraagKlembordSoortOp();
+    void OnKlembordGewijzigd(wxClipboardEvent& event);
+    void OnKlembordMenuGeopend(wxMenuEvent& event);
+    void OnKlembordActivering(wxActivateEvent& event);
+    void OnKlembordIdle(wxIdleEvent& event);
+    const KomponentLijst& geefItemKlembordKomponenten() const { return itemKlembordKomponenten; }
+    const ProjektOnderdeelLijst& geefItemKlembordOnderdelen() const { return itemKlembordOnderdelen; }
+    wxGridCellCoords geefHuidigeCel() const { return huidigeCel; }
+    void zetHuidigeCel(const wxGridCellCoords& cel) { huidigeCel = cel; }
+
+protected:
+    // The selection as these commands read it: whole rows and whole
+    // columns in ascending order; the count test of the update rules
+    // (0 none, 1 some, 2 one, 3 more than one; rows in row selection,
+    // whole columns otherwise).
+    bool isRijSelektie() const;
+    std::vector<int> geselekteerdeRijenOplopend() const;
+    std::vector<int> geselekteerdeKolommenOplopend() const;
+    bool toetsSelektie(int soort, bool schrijven) const;
+    // A cell's text as the user sees it, without the blanks the table puts
+    // after descriptors; empty outside the rows and columns.
+    wxString geefCelTekst(int rij, int kolom) const;
+    // Asks for the separator of copied cells; false when the user ended
+    // the command.
+    bool kiesScheiding(const wxString& bericht, wxString& scheiding);
+    // The copies: 0 on the clipboard, 1 nothing to copy or ended by the
+    // user, 2 the clipboard failed.
+    int kopieerCelInhoud();
+    int kopieerKolomInhoud();
+    // Writes the text into the cells through the grid, in one save point:
+    // stops at the first cell the table refuses and takes the others back
+    // (0 written, 2 refused).
+    int schrijfCellen(const std::vector<wxGridCellCoords>& cellen, const wxString& tekst);
+    std::vector<wxGridCellCoords> geefKolomCellen(const std::vector<int>& kolommen) const;
+    // The open database as the item clipboard remembers where its entries
+    // came from; empty when none is open.
+    wxString geefDatabaseSleutel() const;
+    int plakItemsInVerzameling();
+    int plakItemsInProjekt();
+    void plakTekstInKolommen();
+    bool plakTekstInRijen(const std::vector<int>& rijen);
+    bool plakBitmapInRijen(const std::vector<int>& rijen);
+    bool plakAfbeeldingBestand();
+    void verversNaVerwijderen();
+    wxString itemKlembordBron;
+    wxLongLong laatsteKlembordVraag = 0;
+    // ==== end of clipboards, pasting and deleting items
 };
 
 

@@ -78,7 +78,7 @@ void MorvikVensterDB::bindNogNietBeschikbaar()
     // are there, and disabled, until their handlers exist. Each part that
     // brings a handler takes its ids out of this list.
     static const int ids[] = {
-        ID_BATCHVERWIJDER,        ID_BATCHTOEVOEGEN,      ID_LAADZOEKLIJST,        ID_BATCHWISSEN,
+        ID_BATCHVERWIJDER,        ID_BATCHTOEVOEGEN,      ID_BATCHWISSEN,
         ID_BATCHVINKEN,           ID_BATCHVERGELIJKLIJST, ID_BATCHVERGELIJKTABEL,
         ID_BEWERKBESCHRIJVING,  ID_OPGESLAGENQUERY,      ID_VOEROPGESLAGENQUERYUIT,
         ID_BEWAARQUERY,           ID_DATUMFILTER,         ID_DATUMFILTERWAARDE,    ID_KOMMENTAARFILTER,

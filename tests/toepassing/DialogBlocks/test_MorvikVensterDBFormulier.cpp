@@ -205,12 +205,7 @@ namespace
 
         void TearDown() override
         {
-            if (venster)
-            {
-                venster->Destroy();
-                MorvikTest::verwerkEvents(50);
-                venster = nullptr;
-            }
+            sluitVenster();
             MorvikDBTest::TearDown();
             wisVoorkeuren();
         }
@@ -223,6 +218,15 @@ namespace
             MorvikTest::verwerkEvents(100);
             ASSERT_EQ(venster->morvikStart(true, false, false), 0);
             MorvikTest::verwerkEvents(100);
+        }
+
+        void sluitVenster()
+        {
+            if (!venster)
+                return;
+            venster->Destroy();
+            MorvikTest::verwerkEvents(50);
+            venster = nullptr;
         }
 
         std::vector<std::string> gridNamen()
@@ -387,9 +391,10 @@ TEST_F(FormulierTest, SupplierChoiceBeforePreferencesAndAfter)
     EXPECT_EQ(s(venster->leverancierKeuze->GetString(3)), s(MorvikVensterDBKonstanten::standaardLeveranciers()[3]));
 }
 
-TEST_F(FormulierTest, PrijsVeldNeemtAlleenGetallenTot10Tekens)
+TEST_F(FormulierDBTest, PrijsVeldNeemtAlleenGetallenTot10Tekens)
 {
-    bouw();
+    // The field takes a price while a collection is chosen.
+    bouwEnStart();
     venster->zoekNotebook->SetSelection(2);
     MorvikTest::verwerkEvents(100);
     wxTextCtrl* prijs = venster->eenheidPrijsVeld;
@@ -1157,7 +1162,7 @@ TEST_F(FormulierTest, ViewerEnStreepjesKodeBeheerHoudenHunGroep)
 
 // The decimal and thousands separators are the locale's; both can be
 // typed as the field shows them.
-TEST_F(FormulierTest, PrijsVeldInDeTaalVanDeGebruiker)
+TEST_F(FormulierDBTest, PrijsVeldInDeTaalVanDeGebruiker)
 {
     struct Geval
     {
@@ -1183,7 +1188,7 @@ TEST_F(FormulierTest, PrijsVeldInDeTaalVanDeGebruiker)
         wxLocale taal;
         if (!taal.Init(geval.taal, wxLOCALE_DONT_LOAD_DEFAULT))
             GTEST_SKIP() << "locale not installed";
-        bouw();
+        bouwEnStart();
         venster->hoofdSplitter->SetSashPosition(venster->FromDIP(100));
         venster->zoekNotebook->SetSelection(2);
         MorvikTest::verwerkEvents(100);
@@ -1198,6 +1203,6 @@ TEST_F(FormulierTest, PrijsVeldInDeTaalVanDeGebruiker)
         EXPECT_EQ(s(prijs->GetValue()), geval.getoond);
         ASSERT_TRUE(prijs->GetValidator()->TransferFromWindow());
         EXPECT_FLOAT_EQ(venster->eenheidPrijs, geval.waarde);
-        sluit();
+        sluitVenster();
     }
 }

@@ -725,10 +725,10 @@ TEST_F(MenuTest, ElkeOpdrachtHeeftEenHandlerOfIsGrijs)
     EXPECT_FALSE(tools->GetToolEnabled(wxID_UP));
 
     // A button that shares a command's id is left to its own rule.
-    auto* knop = new wxButton(venster->geefGrid()->GetParent(), wxID_CLEAR, wxS("Clear"));
+    auto* knop = new wxButton(venster->geefGrid()->GetParent(), wxID_FIND, wxS("Find"));
     venster->UpdateWindowUI(wxUPDATE_UI_RECURSE);
     EXPECT_TRUE(knop->IsEnabled());
-    EXPECT_FALSE(ingeschakeld(venster, wxID_CLEAR));
+    EXPECT_FALSE(ingeschakeld(venster, wxID_FIND));
     knop->Destroy();
 }
 
@@ -814,12 +814,10 @@ TEST_F(MenuTest, F4EnCtrlKZijnEenOpdracht)
             balk->GetMenu(m)->UpdateUI(venster);
         return std::make_pair(bewerk->IsEnabled(), zoeken->IsEnabled());
     };
-    // Greyed together while the command has no handler; one rule answers
-    // for both once it has.
+    // One rule answers for both: without a database both are greyed.
     EXPECT_EQ(beide(), std::make_pair(false, false));
     Teller teller;
     venster->Bind(wxEVT_MENU, std::ref(teller), wxID_DUPLICATE);
-    EXPECT_TRUE(ingeschakeld(venster, wxID_DUPLICATE));
     wxCommandEvent keuze(wxEVT_MENU, zoeken->GetId());
     venster->ProcessWindowEvent(keuze);
     EXPECT_EQ(teller.aantal[wxID_DUPLICATE], 1);
