@@ -99,7 +99,8 @@ void MorvikVensterDB::OnToewijzingTonenIDClick(wxCommandEvent&)
     if (verpakkingVeld)
         verpakkingVeld->SetValue(komponent.verpakking);
     queryTimer.Stop();
-    verversGridMetMelding(true);
+    // The query takes the search fields as they stand now.
+    voerQueryUit();
 }
 
 void MorvikVensterDB::OnToonToewijzingsPaneelIDClick(wxCommandEvent& event)

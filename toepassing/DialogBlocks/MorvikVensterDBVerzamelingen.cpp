@@ -406,7 +406,8 @@ void MorvikVensterDB::dupliceer(bool projekt)
         wisselProjekt(true);
     else
         wisselVerzameling(true);
-    verversGrid(true);
+    // With its count in the status bar: the copy's rows, not the view's last.
+    verversGridMetMelding(true);
 
     const wxString tekst =
         (projekt ? _("Project") : _("Collection")) + geciteerd(bronLabel) + _("was succesfully duplicated.") + wxS("\n") +

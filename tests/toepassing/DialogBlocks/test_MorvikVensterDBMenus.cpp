@@ -425,7 +425,15 @@ namespace
             venster = new ProefVenster(nullptr);
             venster->Show();
             MorvikTest::verwerkEvents(100);
-            GEEN_DIALOOG(ASSERT_EQ(venster->morvikStart(true, true, true), 0));
+            // An empty file that can take one is offered a collection: No.
+            if (alleenLezen)
+            {
+                GEEN_DIALOOG(ASSERT_EQ(venster->morvikStart(true, true, true), 0));
+            }
+            else
+            {
+                wxTEST_DIALOG(ASSERT_EQ(venster->morvikStart(true, true, true), 0), BeantwoordBericht(wxID_NO));
+            }
             MorvikTest::verwerkEvents(50);
         }
 
@@ -1093,8 +1101,8 @@ TEST_F(MenuDBTest, GeschiedenisOpentHaarBestandBijEenKlik)
     venster->bestandGeschiedenis.AddFileToHistory(pad);
     ASSERT_FALSE(app.isOpen());
     wxCommandEvent keuze(wxEVT_MENU, wxID_FILE1);
-    // Asked for the access mode: read-write.
-    wxTEST_DIALOG(venster->ProcessWindowEvent(keuze), BeantwoordBericht(wxID_NO));
+    // Asked for the access mode: read-write; then offered a collection: No.
+    wxTEST_DIALOG(venster->ProcessWindowEvent(keuze), BeantwoordBericht(wxID_NO), BeantwoordBericht(wxID_NO));
     MorvikTest::verwerkEvents(50);
     EXPECT_TRUE(app.isOpen());
     EXPECT_TRUE(venster->isDatabaseGestart());

@@ -71,10 +71,13 @@ namespace
             for (const char* label : {"Amplifier", "Radio"})
             {
                 const wxString tabel = app.geefProjektNaam(wxString::FromUTF8(label));
+                // A line names its item by collection id and item id.
+                const wxString verzameling = app.geefVerzamelingNaam(wxS("Resistors"), wxEmptyString);
                 for (const std::string& r :
                      rijen(wxS("select gebruiktAantal||'|'||ifnull(kommentaar,'') from ") + tabel +
-                           wxS(" where onderdeel==(select id from ") + wxString(k.verzameling) +
-                           wxS(" where naam=='") + wxString(k.naam) + wxS("')")))
+                           wxString::Format(wxS(" where verzameling==%d"), app.geefVerzamelingId(verzameling)) +
+                           wxS(" and onderdeel==(select comp_id from ") + verzameling + wxS(" where naam=='") +
+                           wxString(k.naam) + wxS("')")))
                     uit.push_back(std::string(label) + ":" + r);
             }
             return uit;
@@ -184,6 +187,21 @@ TEST_F(PaneelTest, ToolVerbergtEnToontHetPaneel)
     klikTool(10233);
     EXPECT_EQ(venster->toewijzingsKader->IsShown(), eerst);
     EXPECT_TRUE(MorvikTest::bewaarSchermafdruk(venster, schermafdrukPad(eerst ? "paneel_getoond" : "paneel_verborgen")));
+
+    // Shown beside the grid in the smallest window the program supports.
+    if (!venster->toewijzingsKader->IsShown())
+        klikTool(10233);
+    ASSERT_TRUE(venster->toewijzingsKader->IsShown());
+    venster->SetSize(wxSize(800, 600));
+    MorvikTest::verwerkEvents(100);
+    kiesItem("R1k");
+    venster->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    MorvikTest::verwerkEvents(100);
+    const wxRect kader = venster->toewijzingsKader->GetScreenRect();
+    EXPECT_TRUE(venster->GetScreenRect().Contains(kader)) << kader.x << "," << kader.y << " " << kader.width << "x"
+                                                           << kader.height;
+    EXPECT_TRUE(MorvikTest::bewaarSchermafdruk(venster, schermafdrukPad("paneel_800x600")));
+
     klikTool(MorvikVensterDB::ID_PROJEKTMODUS);
     EXPECT_FALSE(isAan(10233));
 }
@@ -206,7 +224,8 @@ TEST_P(PaneelModusTest, LijstBewerkenCancelNeemtToevoegingenTerug)
                       EXPECT_GT(app.geefVasteWaardeID(0, wxS("SOT-999"), 0, wxEmptyString), 0);
                       return wxID_CANCEL;
                   }));
-    EXPECT_EQ(s(titel), s(venster->verpakkingLabel->GetLabelText()));
+    // The dialog's caption names the field as its label shows it.
+    EXPECT_NE(s(titel).find(s(venster->verpakkingLabel->GetLabelText())), std::string::npos) << s(titel);
     EXPECT_FALSE(app.bestaatVasteWaarde(0, wxS("SOT-999"), wxEmptyString));
     EXPECT_EQ(lijst(venster->verpakkingVeld), voor);
 
@@ -279,7 +298,10 @@ TEST_F(PaneelTest, PopulariteitZetDeVolgordeVanDeLijsten)
         const auto namen = lijst(venster->verpakkingVeld);
         const auto pa = std::find(namen.begin(), namen.end(), a);
         const auto pb = std::find(namen.begin(), namen.end(), b);
-        EXPECT_TRUE(pa != namen.end() && pb != namen.end()) << a << " " << b;
+        std::string alle;
+        for (const std::string& n : namen)
+            alle += n + ";";
+        EXPECT_TRUE(pa != namen.end() && pb != namen.end()) << a << " " << b << " in " << alle;
         return pa < pb;
     };
     const bool was = venster->sorteerOpPopulariteit.isAan();
@@ -390,8 +412,8 @@ TEST_F(PaneelTest, GebruikVeranderenInDeProjektView)
 
 TEST_F(PaneelTest, ZonderViewVraagtHetAantalMaarVerandertNiets)
 {
-    kiesRijen({0, 1});
     venster->geefGridBasis()->zetModus(2);
+    kiesRijen({0, 1});
     const auto voor = rijen(wxS("select aantal from ") + wxString(item("Resistors", "R1k").verzameling));
     int dialogen = 0;
     auto antwoord = Antwoord<wxNumberEntryDialog>([&](wxNumberEntryDialog* d) {

@@ -22,6 +22,8 @@
 #include <wx/choice.h>
 #include <wx/grid.h>
 #include <wx/menu.h>
+#include <wx/notebook.h>
+#include <wx/splitter.h>
 #include <wx/toolbar.h>
 
 #include <cstdlib>
@@ -106,6 +108,8 @@ namespace VerzamelingProef
         using MorvikVensterDB::naamVeld;
         using MorvikVensterDB::autoToewijzing;
         using MorvikVensterDB::sorteerOpPopulariteit;
+        using MorvikVensterDB::hoofdSplitter;
+        using MorvikVensterDB::zoekNotebook;
         void toonPopupMenu(wxMenu*) override {}
         // Without a window manager no window has the focus: a test names it.
         wxWindow* geefFocusVenster() const override { return focus ? focus : MorvikVensterDB::geefFocusVenster(); }
@@ -131,6 +135,13 @@ namespace VerzamelingProef
             venster->Show();
             MorvikTest::verwerkEvents(100);
             GEEN_DIALOOG(ASSERT_EQ(venster->morvikStart(true, false, false), 0));
+            MorvikTest::verwerkEvents(50);
+            // Earlier tests of this program leave their window preferences
+            // behind: a known size, the grid above and the entry form below.
+            venster->SetSize(wxSize(1024, 768));
+            MorvikTest::verwerkEvents(50);
+            venster->zoekNotebook->SetSelection(0);
+            venster->hoofdSplitter->SetSashPosition(venster->hoofdSplitter->GetSize().y * 3 / 5);
             MorvikTest::verwerkEvents(50);
         }
 
