@@ -78,6 +78,14 @@ int main(int argc, char** argv)
             tijden.push_back(nu() - begin);
         }
 
+        const double m = mediaan(tijden);
+        std::printf("part numbers for %d of %d items: median %.0f ms (%.3f ms per item), %d runs\n", AANTAL_NUMMERS,
+                    AANTAL_IN_VERZAMELING, m, m / AANTAL_NUMMERS, HERHALINGEN);
+        std::fflush(stdout);
+
+        // The window keeps a transaction open between commands.
+        app.commitTransaktie();
+
         // The plain side: the same rows read by id on a connection of its own.
         sqlite3* db = nullptr;
         if (sqlite3_open_v2(pad.utf8_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
@@ -89,7 +97,10 @@ int main(int argc, char** argv)
             const double begin = nu();
             sqlite3_stmt* st = nullptr;
             if (sqlite3_prepare_v2(db, "select * from komponenten0 where comp_id=?", -1, &st, nullptr) != SQLITE_OK)
+            {
+                std::fprintf(stderr, "bench: %s\n", sqlite3_errmsg(db));
                 stop("the plain statement did not prepare");
+            }
             for (int i = 0; i < AANTAL_NUMMERS; ++i)
             {
                 sqlite3_bind_int(st, 1, 1 + i * (AANTAL_IN_VERZAMELING / AANTAL_NUMMERS));
@@ -103,9 +114,6 @@ int main(int argc, char** argv)
         }
         sqlite3_close(db);
 
-        const double m = mediaan(tijden);
-        std::printf("part numbers for %d of %d items: median %.0f ms (%.3f ms per item), %d runs\n", AANTAL_NUMMERS,
-                    AANTAL_IN_VERZAMELING, m, m / AANTAL_NUMMERS, HERHALINGEN);
         std::printf("plain read of the same rows: median %.1f ms\n", mediaan(kaal));
         app.stopDatabase();
         app.sluit();

@@ -18,8 +18,8 @@ public:
     virtual ~ToonKomponentAfbeeldingHaak() = default;
     // Stores the picture as the item's picture; 0 when stored.
     virtual int veranderOnderdeelAfbeelding(const wxImage& afbeelding, const Komponent& komponent) = 0;
-    // Removes the pictures of the items selected in the grid.
-    virtual void verwijderAfbeeldingInHuidigeSelektie() = 0;
+    // Removes the pictures of the items selected in the grid; 0 when done.
+    virtual int verwijderAfbeeldingInHuidigeSelektie() = 0;
     // Runs the grid's current query again (which clears the viewer).
     virtual void herlaadGrid() = 0;
     // The window's show/hide command of the viewer: hides it when closed.

@@ -42,7 +42,7 @@ namespace
                 app.rollbackTransaktie();
             return resultaat;
         }
-        void verwijderAfbeeldingInHuidigeSelektie() override { ++verwijderd; }
+        int verwijderAfbeeldingInHuidigeSelektie() override { ++verwijderd; return 0; }
         void herlaadGrid() override
         {
             ++herladen;

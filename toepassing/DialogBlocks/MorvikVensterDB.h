@@ -870,7 +870,7 @@ protected:
     // ==== Image viewer (MorvikVensterDBAfbeeldingen.cpp).
 public:
     int veranderOnderdeelAfbeelding(const wxImage& afbeelding, const Komponent& komponent) override;
-    void verwijderAfbeeldingInHuidigeSelektie() override;
+    int verwijderAfbeeldingInHuidigeSelektie() override;
     void schakelAfbeeldingVertoning() override;
     wxSize geefHerschalingGrootte() const override;
     ToonKomponentAfbeelding* geefAfbeeldingVertoning() const { return afbeeldingVertoning; }
@@ -1193,6 +1193,8 @@ public:
 protected:
     void maakDropDoelen();
     // ==== end of viewer and manager toggles, trimming, drops
+
+public:
     // ==== Clipboards, pasting and deleting items: item texts and the batch
     // list, the item clipboard, the cell clipboard, pasting into cells and
     // items, deleting (MorvikVensterDBKlembord.cpp, MorvikVensterDBPlakken.cpp,
@@ -1290,6 +1292,98 @@ protected:
     wxString itemKlembordBron;
     wxLongLong laatsteKlembordVraag = 0;
     // ==== end of clipboards, pasting and deleting items
+    // ==== Bulk item commands (MorvikVensterDBBulk.cpp): merging items 10181,
+    // Set Item 10038, moving items 10140, cell contents (wxID_REMOVE and the
+    // cut wxID_CUT), item pictures 10176 and the double click, items from a
+    // list of picture files 10150; find and replace in the grid 10143 and
+    // wxID_REPLACE (MorvikVensterDBVindVervang.cpp).
+    void OnSamenvoegenIDClick(wxCommandEvent& event);
+    void OnSamenvoegenIDUpdate(wxUpdateUIEvent& event);
+    void OnZetItemIDClick(wxCommandEvent& event);
+    void OnZetItemIDUpdate(wxUpdateUIEvent& event);
+    void OnVerplaatsItemsIDClick(wxCommandEvent& event);
+    void OnVerplaatsItemsIDUpdate(wxUpdateUIEvent& event);
+    void OnRemoveClick(wxCommandEvent& event);
+    void OnRemoveUpdate(wxUpdateUIEvent& event);
+    void OnVerwijderAfbeeldingIDClick(wxCommandEvent& event);
+    void OnVerwijderAfbeeldingIDUpdate(wxUpdateUIEvent& event);
+    void dataLDubbelKlikHandler(wxGridEvent& event);
+    void OnVerwerkImportVanFotoLijstIDClick(wxCommandEvent& event);
+    void OnVindTekstIDClick(wxCommandEvent& event);
+    void OnVindTekstIDUpdate(wxUpdateUIEvent& event);
+    void OnReplaceClick(wxCommandEvent& event);
+    void OnReplaceUpdate(wxUpdateUIEvent& event);
+    void vindTekstInGrid(wxFindDialogEvent& event);
+    void vervangTekstInGrid(wxFindDialogEvent& event);
+    void vervangAlleTekstInGrid(wxFindDialogEvent& event);
+    void OnVindDialoogSluiten(wxFindDialogEvent& event);
+    wxFindReplaceDialog* geefVindVervangDialoog() const { return vindVervangDialoog; }
+    // The picture files of 10150 come through here when set (GTK's file
+    // dialog reports no paths for a dialog that was never shown); false
+    // means cancelled.
+    std::function<bool(wxArrayString& paden)> fotoLijstNaad;
+
+protected:
+    // The cell a cell command works on: the grid's cursor, else the last
+    // clicked cell.
+    wxGridCellCoords geefWerkCel() const;
+    bool isRijSelektieModus() const;
+    // Removes the item or bar-code pictures (soort 0, 1) of the rows, all
+    // of them or none; binnenKnip: inside the cut's transaction.
+    int verwijderAfbeeldingenVanRijen(const wxArrayInt& rijen, int soort, bool binnenKnip);
+    // Fills the entry fields from an item (Set Item in row selection).
+    void vulInvoerMetItem(const Komponent& komponent);
+    // ==== end of bulk item commands
+
+public:
+    // ==== Search options and filters, the batch list and saved queries
+    // (MorvikVensterDBZoekOpties.cpp).
+    void OnZoekOptieUpdate(wxUpdateUIEvent& event);
+    void OnHoofdletterGevoeligIDClick(wxCommandEvent& event);
+    void OnExacteOvereenkomstIDClick(wxCommandEvent& event);
+    void OnDatumFilterIDSelected(wxCommandEvent& event);
+    void OnBeschikbaarheidFilterIDSelected(wxCommandEvent& event);
+    void OnProjektFilterUpdate(wxUpdateUIEvent& event);
+    void OnBeschikbaarheidModusIDUpdate(wxUpdateUIEvent& event);
+    void OnFindClick(wxCommandEvent& event);
+    void OnFindUpdate(wxUpdateUIEvent& event);
+    // The internet search's term from the entry fields, each piece
+    // percent-encoded, and the address for the chosen engine.
+    static wxString maakZoekTerm(const wxString& naam, const wxString& verpakking, const wxString& fabrikant,
+                                 const wxString& onderdeelNummer);
+    static wxString maakZoekURL(const wxArrayString& sjablonen, int32_t machine, const wxString& term);
+    // Where Find opens its address; the web browser window sets it.
+    std::function<void(const wxString& url)> zoekURLNaad;
+    void OnBatchLijstSelected(wxCommandEvent& event);
+    void OnBatchLijstDubbelKlik(wxCommandEvent& event);
+    void OnBatchToevoegenClick(wxCommandEvent& event);
+    void OnBatchVerwijderClick(wxCommandEvent& event);
+    void OnBatchVerwijderUpdate(wxUpdateUIEvent& event);
+    void OnBatchLijstNietLeegUpdate(wxUpdateUIEvent& event);
+    void OnBatchWissenClick(wxCommandEvent& event);
+    void OnBatchVinkenClick(wxCommandEvent& event);
+    void OnBatchVergelijkLijstClick(wxCommandEvent& event);
+    void OnBatchVergelijkTabelClick(wxCommandEvent& event);
+    // Appends the lines of a dropped text; true when anything was added.
+    bool voegTekstToeAanZoekLijst(const wxString& tekst);
+    void OnBewaarQueryClick(wxCommandEvent& event);
+    void OnBewaarQueryUpdate(wxUpdateUIEvent& event);
+    void OnOpgeslagenQueryUpdate(wxUpdateUIEvent& event);
+    void OnVoerOpgeslagenQueryUitClick(wxCommandEvent& event);
+    // The saved queries go with the database that is closed.
+    void wisOpgeslagenQueries();
+
+protected:
+    bool rijPastBijSleutel(int rij, const wxString& sleutel) const;
+    int vindRijVoorSleutel(const wxString& sleutel) const;
+    void zoekBatchRegel(unsigned int index);
+    void vulOpgeslagenQueryKeuze(int view);
+    // Per view (0 collections, 1 projects): the saved records, oldest
+    // first, and their texts, newest first, as the choice shows them.
+    std::array<KomponentLijst, 2> opgeslagenQueries;
+    std::array<wxArrayString, 2> opgeslagenQueryTeksten;
+    int opgeslagenQueryView = -1;
+    // ==== end of search options and filters, batch list, saved queries
 };
 
 

@@ -122,27 +122,6 @@ int MorvikVensterDB::veranderOnderdeelAfbeelding(const wxImage& afbeelding, cons
     return resultaat;
 }
 
-void MorvikVensterDB::verwijderAfbeeldingInHuidigeSelektie()
-{
-    if (!gridBasis || !gridGeinitialiseerd || geefViewModus() != 0 || applikatie->isAlleenLezen())
-        return;
-    std::unique_ptr<KomponentLijst> lijst(gridBasis->geefGeselekteerdeKomponenten());
-    if (!lijst || lijst->IsEmpty())
-        return;
-    if (applikatie->beginTransaktie() != 0)
-        return;
-    // All of them or none.
-    const int resultaat = inEigenSavepoint(*applikatie, wxS("AfbeeldingenVerwijderen"), [&] {
-        for (size_t i = 0; i < lijst->GetCount(); ++i)
-            if (const int r = applikatie->verwijderAfbeelding(lijst->Item(i), 0, 0); r != 0)
-                return r;
-        return 0;
-    });
-    if (resultaat == 0)
-        zetStatusTekst(wxString::Format(_("Removed %d images"), static_cast<int>(lijst->GetCount())), 4);
-    herlaadGrid();
-}
-
 void MorvikVensterDB::schakelAfbeeldingVertoning()
 {
     // The window's show/hide command does the work as if the user chose it.

@@ -456,6 +456,8 @@ int MorvikVensterDB::morvikStop(bool metVBSCommit)
 
     applikatie->commitTransaktie();
     int resultaat = applikatie->stopDatabase();
+    // Saved queries belong to the database that stops.
+    wisOpgeslagenQueries();
     gridBasis->zetModus(2);
     if (gridGeinitialiseerd)
         gridBasis->pasGridAan(grid);

@@ -78,14 +78,7 @@ void MorvikVensterDB::bindNogNietBeschikbaar()
     // are there, and disabled, until their handlers exist. Each part that
     // brings a handler takes its ids out of this list.
     static const int ids[] = {
-        ID_BATCHVERWIJDER,        ID_BATCHTOEVOEGEN,      ID_BATCHWISSEN,
-        ID_BATCHVINKEN,           ID_BATCHVERGELIJKLIJST, ID_BATCHVERGELIJKTABEL,
-        ID_BEWERKBESCHRIJVING,  ID_OPGESLAGENQUERY,      ID_VOEROPGESLAGENQUERYUIT,
-        ID_BEWAARQUERY,           ID_DATUMFILTER,         ID_DATUMFILTERWAARDE,    ID_KOMMENTAARFILTER,
-        ID_BESCHIKBAARHEIDFILTER, ID_BESCHIKBAARHEIDMODUS, ID_VERPAKKINGUITSLUITEN,
-        ID_FABRIKANTUITSLUITEN,   ID_LOKATIEUITSLUITEN,
-        ID_LEVERANCIERZOEKEN,     ID_URLOPENEN,
-        wxID_FIND,
+        ID_BEWERKBESCHRIJVING, ID_LEVERANCIERZOEKEN, ID_URLOPENEN,
     };
     // Bound on our own controls and tools (a button elsewhere with the same
     // id keeps its own rule; menu items have the menus' rule); the image

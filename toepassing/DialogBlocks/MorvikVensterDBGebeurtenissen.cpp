@@ -14,6 +14,8 @@
 #include <wx/button.h>
 #include <wx/checklst.h>
 #include <wx/combobox.h>
+#include <wx/dateevt.h>
+#include <wx/fdrepdlg.h>
 #include <wx/filename.h>
 #include <wx/grid.h>
 #include <wx/menu.h>
@@ -214,6 +216,74 @@ wxBEGIN_EVENT_TABLE(MorvikVensterDB, wxFrame)
     EVT_MENU(ID_TOOLTIPS, MorvikVensterDB::OnToolTipsIDClick)
     EVT_MENU(ID_INSTELLINGENOPSLAAN, MorvikVensterDB::OnInstellingenOpslaanIDClick)
     // ==== end of window state
+    // ==== Bulk item commands, cell contents, item pictures, find and replace.
+    EVT_MENU(10181, MorvikVensterDB::OnSamenvoegenIDClick)
+    EVT_UPDATE_UI(10181, MorvikVensterDB::OnSamenvoegenIDUpdate)
+    EVT_MENU(10038, MorvikVensterDB::OnZetItemIDClick)
+    EVT_UPDATE_UI(10038, MorvikVensterDB::OnZetItemIDUpdate)
+    EVT_MENU(10140, MorvikVensterDB::OnVerplaatsItemsIDClick)
+    EVT_UPDATE_UI(10140, MorvikVensterDB::OnVerplaatsItemsIDUpdate)
+    EVT_MENU(wxID_REMOVE, MorvikVensterDB::OnRemoveClick)
+    EVT_UPDATE_UI(wxID_REMOVE, MorvikVensterDB::OnRemoveUpdate)
+    EVT_MENU(10176, MorvikVensterDB::OnVerwijderAfbeeldingIDClick)
+    EVT_UPDATE_UI(10176, MorvikVensterDB::OnVerwijderAfbeeldingIDUpdate)
+    EVT_GRID_CELL_LEFT_DCLICK(MorvikVensterDB::dataLDubbelKlikHandler)
+    EVT_MENU(10150, MorvikVensterDB::OnVerwerkImportVanFotoLijstIDClick)
+    EVT_UPDATE_UI(10150, MorvikVensterDB::OnImporteerBOMBestandIDUpdate)
+    EVT_MENU(10143, MorvikVensterDB::OnVindTekstIDClick)
+    EVT_UPDATE_UI(10143, MorvikVensterDB::OnVindTekstIDUpdate)
+    EVT_MENU(wxID_REPLACE, MorvikVensterDB::OnReplaceClick)
+    EVT_UPDATE_UI(wxID_REPLACE, MorvikVensterDB::OnReplaceUpdate)
+    EVT_FIND(wxID_ANY, MorvikVensterDB::vindTekstInGrid)
+    EVT_FIND_NEXT(wxID_ANY, MorvikVensterDB::vindTekstInGrid)
+    EVT_FIND_REPLACE(wxID_ANY, MorvikVensterDB::vervangTekstInGrid)
+    EVT_FIND_REPLACE_ALL(wxID_ANY, MorvikVensterDB::vervangAlleTekstInGrid)
+    EVT_FIND_CLOSE(wxID_ANY, MorvikVensterDB::OnVindDialoogSluiten)
+    // ==== end of bulk item commands
+    // ==== Search options and filters, the batch list and saved queries.
+    EVT_MENU(10241, MorvikVensterDB::OnHoofdletterGevoeligIDClick)
+    EVT_UPDATE_UI(10241, MorvikVensterDB::OnZoekOptieUpdate)
+    EVT_MENU(10242, MorvikVensterDB::OnExacteOvereenkomstIDClick)
+    EVT_UPDATE_UI(10242, MorvikVensterDB::OnZoekOptieUpdate)
+    EVT_CHOICE(ID_DATUMFILTER, MorvikVensterDB::OnDatumFilterIDSelected)
+    EVT_COMMAND(ID_DATUMFILTERWAARDE, wxEVT_DATE_CHANGED, MorvikVensterDB::OnDatumFilterIDSelected)
+    EVT_UPDATE_UI(ID_KOMMENTAARFILTER, MorvikVensterDB::OnProjektFilterUpdate)
+    EVT_CHOICE(ID_BESCHIKBAARHEIDFILTER, MorvikVensterDB::OnBeschikbaarheidFilterIDSelected)
+    EVT_UPDATE_UI(ID_BESCHIKBAARHEIDFILTER, MorvikVensterDB::OnProjektFilterUpdate)
+    EVT_CHOICE(ID_BESCHIKBAARHEIDMODUS, MorvikVensterDB::OnBeschikbaarheidFilterIDSelected)
+    EVT_UPDATE_UI(ID_BESCHIKBAARHEIDMODUS, MorvikVensterDB::OnBeschikbaarheidModusIDUpdate)
+    EVT_CHECKBOX(ID_VERPAKKINGUITSLUITEN, MorvikVensterDB::OnBeschikbaarheidFilterIDSelected)
+    EVT_CHECKBOX(ID_FABRIKANTUITSLUITEN, MorvikVensterDB::OnBeschikbaarheidFilterIDSelected)
+    EVT_CHECKBOX(ID_LOKATIEUITSLUITEN, MorvikVensterDB::OnBeschikbaarheidFilterIDSelected)
+    EVT_MENU(wxID_FIND, MorvikVensterDB::OnFindClick)
+    EVT_UPDATE_UI(wxID_FIND, MorvikVensterDB::OnFindUpdate)
+    EVT_LISTBOX(ID_BATCHLIJST, MorvikVensterDB::OnBatchLijstSelected)
+    EVT_LISTBOX_DCLICK(ID_BATCHLIJST, MorvikVensterDB::OnBatchLijstDubbelKlik)
+    EVT_BUTTON(ID_BATCHVERWIJDER, MorvikVensterDB::OnBatchVerwijderClick)
+    EVT_MENU(ID_BATCHVERWIJDER, MorvikVensterDB::OnBatchVerwijderClick)
+    EVT_UPDATE_UI(ID_BATCHVERWIJDER, MorvikVensterDB::OnBatchVerwijderUpdate)
+    EVT_BUTTON(ID_BATCHTOEVOEGEN, MorvikVensterDB::OnBatchToevoegenClick)
+    EVT_MENU(ID_BATCHTOEVOEGEN, MorvikVensterDB::OnBatchToevoegenClick)
+    EVT_BUTTON(ID_BATCHWISSEN, MorvikVensterDB::OnBatchWissenClick)
+    EVT_MENU(ID_BATCHWISSEN, MorvikVensterDB::OnBatchWissenClick)
+    EVT_UPDATE_UI(ID_BATCHWISSEN, MorvikVensterDB::OnBatchLijstNietLeegUpdate)
+    EVT_BUTTON(ID_BATCHVINKEN, MorvikVensterDB::OnBatchVinkenClick)
+    EVT_UPDATE_UI(ID_BATCHVINKEN, MorvikVensterDB::OnBatchLijstNietLeegUpdate)
+    EVT_BUTTON(ID_BATCHVERGELIJKLIJST, MorvikVensterDB::OnBatchVergelijkLijstClick)
+    EVT_MENU(ID_BATCHVERGELIJKLIJST, MorvikVensterDB::OnBatchVergelijkLijstClick)
+    EVT_UPDATE_UI(ID_BATCHVERGELIJKLIJST, MorvikVensterDB::OnBatchLijstNietLeegUpdate)
+    EVT_BUTTON(ID_BATCHVERGELIJKTABEL, MorvikVensterDB::OnBatchVergelijkTabelClick)
+    EVT_MENU(ID_BATCHVERGELIJKTABEL, MorvikVensterDB::OnBatchVergelijkTabelClick)
+    EVT_UPDATE_UI(ID_BATCHVERGELIJKTABEL, MorvikVensterDB::OnBatchLijstNietLeegUpdate)
+    EVT_BUTTON(ID_BEWAARQUERY, MorvikVensterDB::OnBewaarQueryClick)
+    EVT_MENU(ID_BEWAARQUERY, MorvikVensterDB::OnBewaarQueryClick)
+    EVT_UPDATE_UI(ID_BEWAARQUERY, MorvikVensterDB::OnBewaarQueryUpdate)
+    EVT_CHOICE(ID_OPGESLAGENQUERY, MorvikVensterDB::OnVoerOpgeslagenQueryUitClick)
+    EVT_UPDATE_UI(ID_OPGESLAGENQUERY, MorvikVensterDB::OnOpgeslagenQueryUpdate)
+    EVT_BUTTON(ID_VOEROPGESLAGENQUERYUIT, MorvikVensterDB::OnVoerOpgeslagenQueryUitClick)
+    EVT_MENU(ID_VOEROPGESLAGENQUERYUIT, MorvikVensterDB::OnVoerOpgeslagenQueryUitClick)
+    EVT_UPDATE_UI(ID_VOEROPGESLAGENQUERYUIT, MorvikVensterDB::OnOpgeslagenQueryUpdate)
+    // ==== end of search options and filters, batch list, saved queries
     // ---- Version control: the set-up items, the menu "Version control"
     // and its switches.
     EVT_MENU(MorvikVensterDB::ID_VBSGEEN, MorvikVensterDB::vbsKeuzeHandler)

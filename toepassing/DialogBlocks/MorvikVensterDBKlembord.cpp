@@ -685,22 +685,23 @@ void MorvikVensterDB::OnCutClick(wxCommandEvent& event)
                    _("Please select only one item in this case."));
         return;
     }
-    // Only what reached the clipboard is removed.
-    if (kopieerCelInhoud() != 0 || !heeftOpdrachtHandler(wxID_REMOVE))
+    queryTimer.Stop();
+    // Only what reached the clipboard is removed: a cut whose copy was
+    // cancelled or failed would otherwise lose the cells' contents.
+    if (kopieerCelInhoud() != 0 || applikatie->beginTransaktie() != 0)
         return;
-    applikatie->beginTransaktie();
     gridBasis->zetBatchModus(true);
-    wxCommandEvent verwijder(wxEVT_MENU, wxID_REMOVE);
+    // The removal under the cut's id works inside this transaction.
+    wxCommandEvent verwijder(wxEVT_MENU, wxID_CUT);
     verwijder.SetEventObject(this);
-    ProcessWindowEvent(verwijder);
+    OnRemoveClick(verwijder);
     // Left set: the next command that writes cells on its own clears it.
     gridBasis->zetBatchModus(true);
 }
 
 void MorvikVensterDB::OnCutUpdate(wxUpdateUIEvent& event)
 {
-    bool aan = grid && gridBasis && heeftOpdrachtHandler(wxID_REMOVE) && applikatie->isOpen() &&
-               !applikatie->isAlleenLezen() && isGridFocus();
+    bool aan = grid && gridBasis && applikatie->isOpen() && !applikatie->isAlleenLezen() && isGridFocus();
     if (aan)
     {
         const int rij = grid->GetGridCursorRow();

@@ -377,30 +377,47 @@ namespace
             venster->focus = venster->geefGrid()->GetGridWindow();
         }
 
-        void toon(const Verzameling& v)
+        // The user picks an entry of the collection or project choice.
+        void kiesInKeuze(int plek, const wxString& label)
         {
-            if (venster->geefGridBasis()->geefModus() != 0)
-                venster->kiesView(0);
-            // The user picks the entry of the collection choice.
             wxChoice* keuze = dynamic_cast<wxChoice*>(venster->FindWindow(MorvikVensterDB::ID_VERZAMELINGPROJEKTKEUZE));
             ASSERT_TRUE(keuze);
-            const int plek = keuze->FindString(v.label, true);
-            ASSERT_NE(plek, wxNOT_FOUND);
+            if (plek == wxNOT_FOUND)
+                plek = keuze->FindString(label, true);
+            ASSERT_NE(plek, wxNOT_FOUND) << label;
             keuze->SetSelection(plek);
             wxCommandEvent e(wxEVT_CHOICE, MorvikVensterDB::ID_VERZAMELINGPROJEKTKEUZE);
             e.SetEventObject(keuze);
             e.SetInt(plek);
-            e.SetString(v.label);
+            e.SetString(keuze->GetString(static_cast<unsigned int>(plek)));
             keuze->GetEventHandler()->ProcessEvent(e);
             MorvikTest::verwerkEvents(30);
+        }
+
+        void toon(const Verzameling& v)
+        {
+            if (venster->geefGridBasis()->geefModus() != 0)
+                venster->kiesView(0);
+            kiesInKeuze(wxNOT_FOUND, v.label);
             ASSERT_EQ(venster->geefGridBasis()->geefModus(), 0);
+        }
+
+        // The choice's first entry: all collections together.
+        void toonAlleVerzamelingen()
+        {
+            if (venster->geefGridBasis()->geefModus() != 0)
+                venster->kiesView(0);
+            kiesInKeuze(0, wxEmptyString);
+            ASSERT_TRUE(app.zijnAlleVerzamelingenGekozen());
         }
 
         void toonProjekt(const char* label)
         {
-            ASSERT_EQ(app.selecteerProjekt(1, wxString::FromUTF8(label)), 0);
-            venster->kiesView(1);
+            if (venster->geefGridBasis()->geefModus() != 1)
+                venster->kiesView(1);
+            kiesInKeuze(wxNOT_FOUND, wxString::FromUTF8(label));
             ASSERT_EQ(venster->geefGridBasis()->geefModus(), 1);
+            ASSERT_EQ(app.geefProjekt(0, wxEmptyString, 0).label, wxString::FromUTF8(label));
         }
 
         wxGrid* grid() { return venster->geefGrid(); }
@@ -661,11 +678,11 @@ TEST_F(KlembordTest, KnipEnPlakHoudtHetVolleBeeld)
     EXPECT_EQ(afbeeldingVan(parts, "R1"), wxSize(640, 480));
     EXPECT_EQ(s(lees(parts, "R1").streepjeskode), "P-R1");
 
-    // Two items of which the user keeps the first: no "cut" is reported.
+    // Two items of which the user keeps the first: no "cut" is reported,
+    // only the copy that was made.
     selecteer({rij("R2"), rij("R3")});
-    const std::string status = veld(4);
     wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_KNIPITEM), wxExpectModal<wxMessageDialog>(wxNO));
-    EXPECT_EQ(veld(4), status);
+    EXPECT_EQ(veld(4), "The selected rows were copied to the application clipboard.");
     EXPECT_EQ(namenIn(parts), (std::vector<std::string>{"R1", "R2", "R3"}));
     selecteer({rij("R2"), rij("R3")});
     wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_KNIPITEM), wxExpectModal<wxMessageDialog>(wxYES),
@@ -728,8 +745,7 @@ TEST_F(KlembordTest, PlakkenInAlleVerzamelingen)
     bouwEnStart();
     selecteer({rij("R1"), rij("R2"), rij("R3")});
     opdracht(MorvikVensterDB::ID_KOPIEERITEM);
-    app.kiesAlleVerzamelingen();
-    venster->kiesView(0);
+    toonAlleVerzamelingen();
     wxString voorgekozen;
     wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_PLAKITEM), KiesEen(wxS("Other"), wxID_OK, &voorgekozen),
                   KiesEen(wxS("Other"), wxID_CANCEL), KiesEen(wxS("Many")));
@@ -943,6 +959,7 @@ TEST_F(KlembordTest, CelInhoudKopieren)
     }
 
     // "Skip formatting": the clipboard stays as it was.
+    zetKlembordTekst(wxS("old"));
     selecteer({r1, r2});
     wxTEST_DIALOG(opdracht(wxID_COPY), wxExpectModal<wxMessageDialog>(wxID_CANCEL));
     EXPECT_EQ(klembordTekst(), "old");
@@ -959,9 +976,10 @@ TEST_F(KlembordTest, CelInhoudKopieren)
     EXPECT_TRUE(ingeschakeld(wxID_COPY));
     venster->focus = venster->batchLijst;
     EXPECT_FALSE(ingeschakeld(wxID_COPY));
-    // The cut waits for the removal of the bulk commands.
-    venster->focus = grid()->GetGridWindow();
+    // The cut follows the grid's focus as well.
     EXPECT_FALSE(ingeschakeld(wxID_CUT));
+    venster->focus = grid()->GetGridWindow();
+    EXPECT_TRUE(ingeschakeld(wxID_CUT));
 }
 
 TEST_F(KlembordTest, AfbeeldingKopierenVolleGrootte)
@@ -1108,7 +1126,7 @@ TEST_F(KlembordTest, AfbeeldingenInCellenPlakken)
     {
         LogVanger log;
         GEEN_DIALOOG(opdracht(wxID_PASTE));
-        EXPECT_TRUE(log.bevat(wxS("is too large to be loaded."))) << log.alles();
+        EXPECT_TRUE(log.bevat(wxS("is too large to be processed."))) << log.alles();
     }
     EXPECT_EQ(afbeeldingVan(parts, "R2"), wxSize(320, 240));
 }

@@ -733,10 +733,10 @@ TEST_F(MenuTest, ElkeOpdrachtHeeftEenHandlerOfIsGrijs)
     EXPECT_FALSE(tools->GetToolEnabled(wxID_UP));
 
     // A button that shares a command's id is left to its own rule.
-    auto* knop = new wxButton(venster->geefGrid()->GetParent(), wxID_FIND, wxS("Find"));
+    auto* knop = new wxButton(venster->geefGrid()->GetParent(), 10118, wxS("Sort"));
     venster->UpdateWindowUI(wxUPDATE_UI_RECURSE);
     EXPECT_TRUE(knop->IsEnabled());
-    EXPECT_FALSE(ingeschakeld(venster, wxID_FIND));
+    EXPECT_FALSE(ingeschakeld(venster, 10118));
     knop->Destroy();
 }
 
