@@ -471,17 +471,18 @@ TEST_F(KompTabellen, LeegVerzameling)
     const int chips = app.geefVerzamelingId(wxS("komponenten1"));
     lijn(0, resistors, id(0, "R1"), 2);
     lijn(0, chips, id(1, "C1"), 3);
-    sql(wxString::Format("insert into kompAfbeeldingCache(verzameling,onderdeel) values(%d,%d),(%d,%d)", resistors,
-                         id(0, "R1"), chips, id(1, "C1"))
-            .utf8_str());
+    // The item tables' triggers keep a cache row per item.
+    const wxString cache = wxS("select count(*) from kompAfbeeldingCache where verzameling==%d");
+    ASSERT_GE(getal(wxString::Format(cache, resistors)), 1);
+    const int chipsCache = getal(wxString::Format(cache, chips));
     EXPECT_EQ(app.telProjektLijnenVanVerzameling(wxS("Resistors")), 1);
     EXPECT_EQ(app.leegVerzameling(wxS("Resistors"), true), 0);
     EXPECT_EQ(getal(wxS("select count(*) from komponenten0")), 0);
     EXPECT_EQ(getal(wxS("select count(*) from komponenten1")), 1);
     EXPECT_EQ(getal(wxS("select count(*) from projekt0")), 1);
     EXPECT_EQ(getal(wxString::Format(wxS("select count(*) from projekt0 where verzameling==%d"), chips)), 1);
-    EXPECT_EQ(getal(wxString::Format(wxS("select count(*) from kompAfbeeldingCache where verzameling==%d"), resistors)), 0);
-    EXPECT_EQ(getal(wxString::Format(wxS("select count(*) from kompAfbeeldingCache where verzameling==%d"), chips)), 1);
+    EXPECT_EQ(getal(wxString::Format(cache, resistors)), 0);
+    EXPECT_EQ(getal(wxString::Format(cache, chips)), chipsCache);
     EXPECT_EQ(app.telProjektLijnenVanVerzameling(wxS("Resistors")), 0);
     // A label no collection has: nothing to do.
     EXPECT_EQ(app.leegVerzameling(wxS("Nobody"), false), 0);

@@ -1292,6 +1292,8 @@ protected:
     wxString itemKlembordBron;
     wxLongLong laatsteKlembordVraag = 0;
     // ==== end of clipboards, pasting and deleting items
+
+public:
     // ==== Bulk item commands (MorvikVensterDBBulk.cpp): merging items 10181,
     // Set Item 10038, moving items 10140, cell contents (wxID_REMOVE and the
     // cut wxID_CUT), item pictures 10176 and the double click, items from a

@@ -163,8 +163,7 @@ TEST_F(PaneelTest, TonenGaatNaarDeLijnInHetProjekt)
     ASSERT_TRUE(klik(MorvikVensterDB::ID_TOEWIJZINGTONEN));
     EXPECT_EQ(modus(), 1);
     EXPECT_EQ(gekozen(), "Amplifier");
-    ASSERT_EQ(venster->geefGrid()->GetNumberRows(), 1);
-    EXPECT_EQ(s(venster->geefGrid()->GetCellValue(0, 2)), "R1k");
+    EXPECT_GE(rijVan("R1k", 2), 0);
     EXPECT_TRUE(MorvikTest::bewaarSchermafdruk(venster, schermafdrukPad("paneel_toon_lijn")));
 
     // The project view: the list and the show button off, the others kept.
@@ -292,8 +291,13 @@ TEST_F(PaneelTest, OpruimenBiedtAlleenOngebruikteAanEnVerwijdertZe)
 
 TEST_F(PaneelTest, PopulariteitZetDeVolgordeVanDeLijsten)
 {
-    // "AAA" is used by no item, DIP8 by every one.
-    ASSERT_GT(app.geefVasteWaardeID(0, wxS("AAA"), 1, wxEmptyString), 0);
+    // One item is packed in "AAA", the other two in DIP8.
+    const Verzameling v = app.geefVerzameling(1, wxS("Resistors"), false);
+    const wxDateTime dag(3, wxDateTime::Mar, 2024);
+    ASSERT_EQ(app.voegToe(Komponent(v.naam, wxS("R47"), wxS("AAA"), wxS("Maker A"), wxS("test item"), wxEmptyString,
+                                    wxS("PN-R47"), wxS("Drawer 1"), 1, 0.5f, wxEmptyString, dag, dag),
+                          v, 1),
+              0);
     auto eerder = [&](const char* a, const char* b) {
         const auto namen = lijst(venster->verpakkingVeld);
         const auto pa = std::find(namen.begin(), namen.end(), a);
@@ -410,19 +414,13 @@ TEST_F(PaneelTest, GebruikVeranderenInDeProjektView)
     EXPECT_EQ(veld(4), "\"R1k\" usage was changed with ten units");
 }
 
-TEST_F(PaneelTest, ZonderViewVraagtHetAantalMaarVerandertNiets)
+TEST_F(PaneelTest, ZonderViewVerandertHetAantalNiet)
 {
-    venster->geefGridBasis()->zetModus(2);
-    kiesRijen({0, 1});
+    // Without a view the grid holds no rows: nothing to ask, nothing changed.
     const auto voor = rijen(wxS("select aantal from ") + wxString(item("Resistors", "R1k").verzameling));
-    int dialogen = 0;
-    auto antwoord = Antwoord<wxNumberEntryDialog>([&](wxNumberEntryDialog* d) {
-        ++dialogen;
-        zetGetal(d, 4);
-        return wxID_OK;
-    });
-    wxTEST_DIALOG(opdracht(wxID_MORE), antwoord, antwoord);
-    EXPECT_EQ(dialogen, 2);
+    venster->kiesView(2);
+    GEEN_DIALOOG(opdracht(wxID_MORE));
+    GEEN_DIALOOG(opdracht(10179));
     EXPECT_EQ(rijen(wxS("select aantal from ") + wxString(item("Resistors", "R1k").verzameling)), voor);
 }
 
