@@ -188,7 +188,12 @@ public:
     void maakProjektKolommen();
     int maakVerzamelingTriggers(const wxString& tabel, bool beginTransaktie);
     int maakProjektTrigger(const wxString& tabel, bool unies, bool beginTransaktie);
-    void leegVerzameling(const wxString& label, bool beginTransaktie);
+    // Empties the collection's item table and takes the project lines of
+    // its items with them (item ids are reused); all or nothing. 0 done
+    // (also for an unknown label), 2 failure.
+    int leegVerzameling(const wxString& label, bool beginTransaktie);
+    // How many project lines refer to the collection's items.
+    int telProjektLijnenVanVerzameling(const wxString& label);
     int maakKompZichten(const wxString& tabel, bool verwijderEerst, bool tijdelijk);
     int verwijderVerzamelingZichten(const Verzameling& verzameling);
     void vernieuwKompZicht();
@@ -301,8 +306,8 @@ public:
     int zetProjektVoorkeuren(int32_t kolommen, int32_t sorteerKolom, const wxString& naam);
     int zetVerzamelingVoorkeuren(int32_t kolommen, int32_t sorteerKolom, const wxString& leverancier,
                                  int32_t zoekmachine, int32_t universeel, const wxString& naam);
-    // 0 deleted, 1 refused because projects use it, 2 failure. Always
-    // begins, whatever begin says.
+    // 0 deleted, 1 refused because projects use it, 2 failure. begin 0
+    // works inside the caller's transaction or save point.
     int verwijderVerzameling(const Verzameling& verzameling, int32_t begin);
     // beschadigd 1: the repair's form for a collection it could not mend.
     int verwijderVerzamelingMetLabel(const wxString& label, int32_t beschadigd, int32_t begin);

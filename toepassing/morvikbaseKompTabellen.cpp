@@ -211,20 +211,59 @@ int MorvikApplikatie::maakProjektTrigger(const wxString& tabel, bool unies, bool
     return maakProjektTotaalZicht(tabel, false, true, unies);
 }
 
-void MorvikApplikatie::leegVerzameling(const wxString& label, bool beginTransaktie)
+int MorvikApplikatie::leegVerzameling(const wxString& label, bool beginTransaktie)
 {
     const wxString tabel = leesTekstWaarde(MorvikSchema::verzamelingenTabel, wxS("naam"),
                                            wxS("label==") + maakTekstLiteraal(label), 0, wxEmptyString);
     if (tabel.empty())
-        return;
+        return 0;
     if (!MorvikSchema::isVerzamelingTabelNaam(tabel))
     {
         meldVreemdeTabel(tabel, "MorvikApplikatie::leegVerzameling");
-        return;
+        return 2;
     }
     if (beginTransaktie && SQLite3Basis::beginTransaktie() == 2)
-        return;
-    leegTabel(tabel);
+        return 2;
+    const int32_t id = geefVerzamelingId(tabel);
+    const wxArrayString projekten = id > 0 ? geefProjektNamen() : wxArrayString();
+    return binnenSavepoint(wxS("LeegVerzameling"), [&]() -> int {
+        // Item ids are handed out again: a line left on an old id would
+        // silently point at the next new item, and so would a thumbnail.
+        if (id > 0)
+        {
+            const wxString waar = wxString::Format(wxS(" where verzameling==%d"), static_cast<int>(id));
+            for (const wxString& projekt : projekten)
+            {
+                if (!MorvikSchema::isProjektTabelNaam(projekt))
+                    continue;
+                const int r = executeEnkel(wxS("delete from ") + maakNaamLiteraal(projekt) + waar);
+                if (r != 0)
+                    return r;
+            }
+            const int r = executeEnkel(wxS("delete from ") + MorvikSchema::kompAfbeeldingCacheTabel + waar);
+            if (r != 0)
+                return r;
+        }
+        return leegTabel(tabel);
+    });
+}
+
+int MorvikApplikatie::telProjektLijnenVanVerzameling(const wxString& label)
+{
+    const wxString tabel = geefVerzamelingNaam(label, wxEmptyString);
+    const int32_t id = MorvikSchema::isVerzamelingTabelNaam(tabel) ? geefVerzamelingId(tabel) : 0;
+    if (id <= 0)
+        return 0;
+    int aantal = 0;
+    for (const wxString& projekt : geefProjektNamen())
+        if (MorvikSchema::isProjektTabelNaam(projekt))
+        {
+            const int n = executeScalar(wxS("select count(*) from ") + maakNaamLiteraal(projekt) +
+                                        wxString::Format(wxS(" where verzameling==%d"), static_cast<int>(id)));
+            if (n > 0)
+                aantal += n;
+        }
+    return aantal;
 }
 
 int MorvikApplikatie::startVerzamelingObjekten()

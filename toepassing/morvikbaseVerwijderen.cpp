@@ -19,7 +19,7 @@ namespace
     }
 }
 
-int MorvikApplikatie::verwijderVerzameling(const Verzameling& verzameling, int32_t /*begin*/)
+int MorvikApplikatie::verwijderVerzameling(const Verzameling& verzameling, int32_t begin)
 {
     const wxArrayString projekten = geefProjektenMetVerzameling(verzameling.label);
     if (!projekten.empty())
@@ -41,8 +41,9 @@ int MorvikApplikatie::verwijderVerzameling(const Verzameling& verzameling, int32
         return 2;
     }
 
-    // A deletion always starts a command of its own.
-    if (beginTransaktie() == 2)
+    // Inside a caller's run (begin 0) the caller's transaction or save
+    // point holds the deletion, so its No can still take it back.
+    if (begin == 1 && beginTransaktie() == 2)
         return 2;
 
     const int32_t id = geefVerzamelingId(verzameling.naam);
@@ -132,7 +133,7 @@ int MorvikApplikatie::verwijderVerzamelingNaCrash(const wxString& label)
     return resultaat;
 }
 
-int MorvikApplikatie::verwijderProjekt(const wxString& label, int32_t /*begin*/)
+int MorvikApplikatie::verwijderProjekt(const wxString& label, int32_t begin)
 {
     // One project: the first with the label. Another project with the same
     // label keeps its row, table and log.
@@ -146,8 +147,7 @@ int MorvikApplikatie::verwijderProjekt(const wxString& label, int32_t /*begin*/)
         return 2;
     }
 
-    // A deletion always starts a command of its own.
-    if (beginTransaktie() == 2)
+    if (begin == 1 && beginTransaktie() == 2)
         return 2;
 
     const int resultaat = binnenSavepoint(wxS("VerwijderProjekt"), [&]() -> int {

@@ -464,9 +464,28 @@ TEST_F(KompTabellen, LeegVerzameling)
     verzameling(1, "Chips");
     item(0, "R1", 1);
     item(1, "C1", 1);
-    app.leegVerzameling(wxS("Resistors"), true);
+    // Lines and cached pictures of the emptied collection's items go with
+    // them: a new item gets the same id and would inherit both.
+    projekt(0, "Amplifier");
+    const int resistors = app.geefVerzamelingId(wxS("komponenten0"));
+    const int chips = app.geefVerzamelingId(wxS("komponenten1"));
+    lijn(0, resistors, id(0, "R1"), 2);
+    lijn(0, chips, id(1, "C1"), 3);
+    // The item tables' triggers keep a cache row per item.
+    const wxString cache = wxS("select count(*) from kompAfbeeldingCache where verzameling==%d");
+    ASSERT_GE(getal(wxString::Format(cache, resistors)), 1);
+    const int chipsCache = getal(wxString::Format(cache, chips));
+    EXPECT_EQ(app.telProjektLijnenVanVerzameling(wxS("Resistors")), 1);
+    EXPECT_EQ(app.leegVerzameling(wxS("Resistors"), true), 0);
     EXPECT_EQ(getal(wxS("select count(*) from komponenten0")), 0);
     EXPECT_EQ(getal(wxS("select count(*) from komponenten1")), 1);
+    EXPECT_EQ(getal(wxS("select count(*) from projekt0")), 1);
+    EXPECT_EQ(getal(wxString::Format(wxS("select count(*) from projekt0 where verzameling==%d"), chips)), 1);
+    EXPECT_EQ(getal(wxString::Format(cache, resistors)), 0);
+    EXPECT_EQ(getal(wxString::Format(cache, chips)), chipsCache);
+    EXPECT_EQ(app.telProjektLijnenVanVerzameling(wxS("Resistors")), 0);
+    // A label no collection has: nothing to do.
+    EXPECT_EQ(app.leegVerzameling(wxS("Nobody"), false), 0);
 }
 
 TEST_F(KompTabellen, AlleenLezenBestandZonderZichtKrijgtTijdelijkeZichten)

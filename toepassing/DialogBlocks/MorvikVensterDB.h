@@ -547,6 +547,62 @@ public:
     std::function<void(const wxString& webAdres, const wxIcon& icoon, const wxArrayString& vermeldingen)> overNaad;
     // ==== end of update check, context help and about box
 
+    // ==== Collections and projects: their windows, duplicating, adding,
+    // changing, deleting and wiping; the assignment panel; the descriptor
+    // lists; the quantity of selected items (MorvikVensterDBVerzamelingen.cpp,
+    // MorvikVensterDBVerzamelingBeheer.cpp, MorvikVensterDBPaneel.cpp,
+    // MorvikVensterDBDeskriptoren.cpp, MorvikVensterDBAantallen.cpp).
+    void OnProjektStatistiekIDClick(wxCommandEvent& event);
+    void OnVerzamelingStatistiekIDClick(wxCommandEvent& event);
+    void OnToonVerzamelingAfbeeldingenIDClick(wxCommandEvent& event);
+    void OnToonInformatieIDClick(wxCommandEvent& event);
+    void OnToonInformatieUpdate(wxUpdateUIEvent& event);
+    void OnVoegOnderdelenAanProjektToeIDClick(wxCommandEvent& event);
+    void OnVoegOnderdelenAanProjektToeUpdate(wxUpdateUIEvent& event);
+    void OnMeerDanEenKeuzeUpdate(wxUpdateUIEvent& event);
+    void OnKopieerOnderdeelNummerNaarProjektIDClick(wxCommandEvent& event);
+    void OnKopieerOnderdeelNummerNaarProjektUpdate(wxUpdateUIEvent& event);
+    void OnDupliceerVerzamelingIDClick(wxCommandEvent& event);
+    void OnDupliceerProjektIDClick(wxCommandEvent& event);
+    void voegToeVerzamelingHandler(wxCommandEvent& event);
+    void voegToeProjektHandler(wxCommandEvent& event);
+    void veranderVerzamelingHandler(wxCommandEvent& event);
+    void veranderProjektHandler(wxCommandEvent& event);
+    void verwijderProjektHandler(wxCommandEvent& event);
+    void verwijderVerzamelingHandler(wxCommandEvent& event);
+    void leegVerzamelingenHandler(wxCommandEvent& event);
+    // The assignment panel beside the grid.
+    void OnAllesOntwijzenIDClick(wxCommandEvent& event);
+    void OnAllesToewijzenIDClick(wxCommandEvent& event);
+    void OnToewijzingHerstelIDClick(wxCommandEvent& event);
+    void OnToewijzingTonenIDClick(wxCommandEvent& event);
+    void OnToonToewijzingsPaneelIDClick(wxCommandEvent& event);
+    void OnToewijzingsLijstUpdate(wxUpdateUIEvent& event);
+    void OnToewijzenUpdate(wxUpdateUIEvent& event);
+    void OnAllesOntwijzenUpdate(wxUpdateUIEvent& event);
+    void OnAllesToewijzenUpdate(wxUpdateUIEvent& event);
+    void OnToewijzingPaneelKnopUpdate(wxUpdateUIEvent& event);
+    void OnToewijzingTonenUpdate(wxUpdateUIEvent& event);
+    void OnToonToewijzingsPaneelUpdate(wxUpdateUIEvent& event);
+    // The descriptor lists and collection types.
+    void OnBewerkVasteWaardenIDClick(wxCommandEvent& event);
+    void OnBewerkToepassingSoortenIDClick(wxCommandEvent& event);
+    void OnRuimVasteWaardenOpIDClick(wxCommandEvent& event);
+    void OnSorteerOpPopulariteitIDClick(wxCommandEvent& event);
+    // Stock (collection view) or use (project view) of the selected rows.
+    void veranderAantalHandler(wxCommandEvent& event);
+    void OnVeranderAantalUpdate(wxUpdateUIEvent& event);
+    bool isPaneelZichtbaar() const { return ToonProjektToevoegingPaneel.isAan(); }
+
+protected:
+    // One row selected, whole rows, without walking the selection.
+    bool isEenRijGekozen() const;
+    bool isPaneelBruikbaar() const;
+    void dupliceer(bool projekt);
+    void zetAlleToewijzingen(bool aan);
+    // ==== end of collections and projects
+public:
+
 protected:
     // ---- Control creation, in the order of CreateControls.
     void maakHoofdPaneel();

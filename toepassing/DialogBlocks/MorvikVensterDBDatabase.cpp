@@ -374,8 +374,10 @@ void MorvikVensterDB::richtVensterIn(bool biedVerzamelingAan)
         zetStatusTekst(_("The database has started without a collection."), 4);
         zetStatusTekst(_("No query results."), 3);
         // Offered only where the window can add one: a Yes that does
-        // nothing would be no answer.
-        if (biedVerzamelingAan && heeftOpdrachtHandler(10144))
+        // nothing would be no answer, a read-only file takes none, and
+        // without a window nobody could fill in the collection.
+        if (biedVerzamelingAan && !applikatie->isAlleenLezen() && !applikatie->isTerminalModus() &&
+            heeftOpdrachtHandler(10144))
         {
             if (vraag(this,
                       _("This database doesn't contain any collections.") + wxS("\n") +

@@ -78,7 +78,7 @@ void MorvikVensterDB::bindNogNietBeschikbaar()
     // are there, and disabled, until their handlers exist. Each part that
     // brings a handler takes its ids out of this list.
     static const int ids[] = {
-        ID_LEVERANCIERZOEKEN, ID_URLOPENEN, 10118,
+        ID_LEVERANCIERZOEKEN, ID_URLOPENEN,
     };
     // Bound on our own controls and tools (a button elsewhere with the same
     // id keeps its own rule; menu items have the menus' rule); the image

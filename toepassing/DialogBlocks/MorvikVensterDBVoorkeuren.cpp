@@ -327,6 +327,8 @@ void MorvikVensterDB::leesInstellingen()
 
     ToonProjektToevoegingPaneel = leesBool(config, ToonToewijzing);
     zetVinkje(10233, ToonProjektToevoegingPaneel.isAan());
+    // The panel as the switch says, so that the tool's first click changes it.
+    zetToewijzingsPaneel(!ToonProjektToevoegingPaneel.isAan());
 
     // The grid font: an unusable stored description leaves the grid's own.
     // Nothing stored leaves it too: the reader's colour default (0, black)

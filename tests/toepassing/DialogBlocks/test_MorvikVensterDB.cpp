@@ -454,7 +454,8 @@ TEST_F(VensterDBTest, ZonderVerzameling)
     ASSERT_EQ(app.openDBBestand(wxFileName(pad), false, wxEmptyString), 0);
 
     bouwVenster();
-    GEEN_DIALOOG(ASSERT_EQ(venster->morvikStart(true, true, true), 0));
+    // An empty file is offered a collection: No.
+    wxTEST_DIALOG(ASSERT_EQ(venster->morvikStart(true, true, true), 0), BeantwoordBericht(wxID_NO));
     EXPECT_EQ(veld(venster, 3), "No query results.");
     EXPECT_EQ(veld(venster, 4), "The database has started without a collection.");
     EXPECT_EQ(venster->geefGridBasis()->geefModus(), 2);

@@ -599,7 +599,7 @@ TEST_F(DatabaseOpdrachtTest, NieuweDatabaseNooitOverOudeGegevens)
     bouwVenster();
     const wxString map = wxString::FromUTF8(MorvikTest::nieuweMap("nieuw"));
     // Typed without extension.
-    wxTEST_DIALOG(opdracht(wxID_NEW), KiesBestand(map + wxS("/x")));
+    wxTEST_DIALOG(opdracht(wxID_NEW), KiesBestand(map + wxS("/x")), BeantwoordBericht(wxID_NO));
     ASSERT_TRUE(app.isOpen());
     EXPECT_EQ(s(app.geefBestandsNaam().GetFullPath()), s(map + wxS("/x.dbmk")));
     EXPECT_EQ(veld(4), "The new database was successfully created and initialized.");
@@ -620,7 +620,7 @@ TEST_F(DatabaseOpdrachtTest, NieuwToevoegenVastleggenSluitenHeropenen)
     app.sluit();
     bouwVenster();
     const wxString map = wxString::FromUTF8(MorvikTest::nieuweMap("rond"));
-    wxTEST_DIALOG(opdracht(wxID_NEW), KiesBestand(map + wxS("/rond.dbmk")));
+    wxTEST_DIALOG(opdracht(wxID_NEW), KiesBestand(map + wxS("/rond.dbmk")), BeantwoordBericht(wxID_NO));
     ASSERT_TRUE(app.isOpen());
     Verzameling v(wxS("Stock"), wxS("s"), wxS("Electronic parts"), wxS("EUR"), wxImage());
     ASSERT_EQ(app.voegToeVerzameling(v, 1), 0);
@@ -643,7 +643,7 @@ TEST_F(DatabaseOpdrachtTest, GeheugenDatabaseSluiten)
     app.sluit();
     bouwVenster();
     auto nieuwGeheugen = [&] {
-        GEEN_DIALOOG(opdracht(MorvikVensterDB::ID_NIEUWEGEHEUGENDB));
+        wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_NIEUWEGEHEUGENDB), BeantwoordBericht(wxID_NO));
         ASSERT_TRUE(app.isOpen());
         ASSERT_TRUE(app.isGeheugenDB());
         Verzameling v(wxS("Stock"), wxS("s"), wxS("Electronic parts"), wxS("EUR"), wxImage());
@@ -694,7 +694,7 @@ TEST_F(DatabaseOpdrachtTest, GeheugenDatabaseBewarenMeldtBestandEnMap)
 {
     app.sluit();
     bouwVenster();
-    GEEN_DIALOOG(opdracht(MorvikVensterDB::ID_NIEUWEGEHEUGENDB));
+    wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_NIEUWEGEHEUGENDB), BeantwoordBericht(wxID_NO));
     Verzameling v(wxS("Stock"), wxS("s"), wxS("Electronic parts"), wxS("EUR"), wxImage());
     ASSERT_EQ(app.voegToeVerzameling(v, 1), 0);
     parts = v;
@@ -715,7 +715,7 @@ TEST_F(DatabaseOpdrachtTest, GeheugenDatabaseInSafePointModusSluiten)
 {
     app.sluit();
     bouwVenster();
-    GEEN_DIALOOG(opdracht(MorvikVensterDB::ID_NIEUWEGEHEUGENDB));
+    wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_NIEUWEGEHEUGENDB), BeantwoordBericht(wxID_NO));
     Verzameling v(wxS("Stock"), wxS("s"), wxS("Electronic parts"), wxS("EUR"), wxImage());
     ASSERT_EQ(app.voegToeVerzameling(v, 1), 0);
     parts = v;
@@ -963,7 +963,7 @@ TEST_F(DatabaseOpdrachtTest, InformatieGeheugenAlleenLezenEnWal)
 {
     app.sluit();
     bouwVenster();
-    GEEN_DIALOOG(opdracht(MorvikVensterDB::ID_NIEUWEGEHEUGENDB));
+    wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_NIEUWEGEHEUGENDB), BeantwoordBericht(wxID_NO));
     LogVanger log;
     GEEN_DIALOOG(opdracht(MorvikVensterDB::ID_DATABASEINFORMATIE));
     EXPECT_TRUE(log.bevat(wxS("Your current database is a memory database.\nNot much more can be said about it.")))

@@ -425,7 +425,15 @@ namespace
             venster = new ProefVenster(nullptr);
             venster->Show();
             MorvikTest::verwerkEvents(100);
-            GEEN_DIALOOG(ASSERT_EQ(venster->morvikStart(true, true, true), 0));
+            // An empty file that can take one is offered a collection: No.
+            if (alleenLezen)
+            {
+                GEEN_DIALOOG(ASSERT_EQ(venster->morvikStart(true, true, true), 0));
+            }
+            else
+            {
+                wxTEST_DIALOG(ASSERT_EQ(venster->morvikStart(true, true, true), 0), BeantwoordBericht(wxID_NO));
+            }
             MorvikTest::verwerkEvents(50);
         }
 
@@ -1041,7 +1049,9 @@ TEST_F(MenuDBTest, UpdateRegelsPerToestand)
     // Sub-menus and the commands that run already need no stand-in.
     const std::set<int> zonderHandler = {10156,       10160,        wxID_CLOSE, wxID_NEW,  10093, wxID_OPEN,
                                          10094,       wxID_SAVEAS,  10097,      wxID_UNDO, 10142, 10243,
-                                         10229,       10230,        10147,     10148, 10204, 10121, 10201};
+                                         10229,       10230,        10147,     10148, 10204, 10121, 10201,
+                                         10145,       10197,        10144,     10151, 10152, 10153, wxID_RESET,
+                                         10155,       10194,        10198,     10199, 10200};
 
     bouwEnStart(false);
     app.commitTransaktie();
@@ -1106,8 +1116,8 @@ TEST_F(MenuDBTest, GeschiedenisOpentHaarBestandBijEenKlik)
     venster->bestandGeschiedenis.AddFileToHistory(pad);
     ASSERT_FALSE(app.isOpen());
     wxCommandEvent keuze(wxEVT_MENU, wxID_FILE1);
-    // Asked for the access mode: read-write.
-    wxTEST_DIALOG(venster->ProcessWindowEvent(keuze), BeantwoordBericht(wxID_NO));
+    // Asked for the access mode: read-write; then offered a collection: No.
+    wxTEST_DIALOG(venster->ProcessWindowEvent(keuze), BeantwoordBericht(wxID_NO), BeantwoordBericht(wxID_NO));
     MorvikTest::verwerkEvents(50);
     EXPECT_TRUE(app.isOpen());
     EXPECT_TRUE(venster->isDatabaseGestart());

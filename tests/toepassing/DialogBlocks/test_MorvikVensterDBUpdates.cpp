@@ -109,7 +109,8 @@ TEST_F(UpdateVensterTest, OpdrachtenAanMetEnZonderDatabase)
             ASSERT_EQ(app.stopDatabase(), 0);
             app.sluit();
             ASSERT_EQ(app.openDBBestand(wxFileName(pad), false, wxEmptyString), 0);
-            GEEN_DIALOOG(ASSERT_EQ(venster->morvikStart(true, true, true), 0));
+            // The empty file is offered a collection: No.
+            wxTEST_DIALOG(ASSERT_EQ(venster->morvikStart(true, true, true), 0), BeantwoordBericht(wxID_NO));
         }
     }
 }
