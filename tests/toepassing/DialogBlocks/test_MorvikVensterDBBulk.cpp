@@ -48,6 +48,11 @@ namespace
         using MorvikVensterDB::verpakkingVeld;
         using MorvikVensterDB::verzamelingProjektKeuze;
         using MorvikVensterDB::vindData;
+
+        // Without a window manager no window is active: the grid is said to
+        // have the focus, as after a click in it.
+    protected:
+        wxWindow* geefFocusVenster() const override { return geefGrid() ? geefGrid()->GetGridWindow() : nullptr; }
     };
 
     // A single choice answered with the entry of a label (or cancelled);

@@ -986,9 +986,10 @@ TEST_F(KlembordTest, AfbeeldingKopierenVolleGrootte)
 {
     bouwEnStart();
     const int r1 = rij("R1");
-    selecteer({r1});
-    venster->zetHuidigeCel(wxGridCellCoords(r1, 3));
+    // The cursor first, as a click puts it; then the selection.
     grid()->SetGridCursor(r1, 3);
+    venster->zetHuidigeCel(wxGridCellCoords(r1, 3));
+    selecteer({r1});
     ASSERT_TRUE(ingeschakeld(MorvikVensterDB::ID_KOPIEERAFBEELDING));
     zetKlembordTekst(wxS("old"));
 

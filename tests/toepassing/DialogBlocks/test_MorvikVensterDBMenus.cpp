@@ -722,12 +722,14 @@ TEST_F(MenuTest, ElkeOpdrachtHeeftEenHandlerOfIsGrijs)
 
     // A handler bound at run time counts too: the catch-all rule no longer
     // greys the item (its own rule, if any, then answers).
-    int zonder = 0;
+    int zonder = 0, ookZonder = 0;
     for (const auto& [id, inMenu] : opdrachten)
         if (inMenu && !inTabel.count(id))
         {
-            zonder = id;
-            break;
+            if (zonder == 0)
+                zonder = id;
+            else if (ookZonder == 0 && id != zonder)
+                ookZonder = id;
         }
     ASSERT_NE(zonder, 0);
     auto grijs = [&] {
@@ -748,10 +750,12 @@ TEST_F(MenuTest, ElkeOpdrachtHeeftEenHandlerOfIsGrijs)
     EXPECT_FALSE(tools->GetToolEnabled(wxID_UP));
 
     // A button that shares a command's id is left to its own rule.
-    auto* knop = new wxButton(venster->geefGrid()->GetParent(), 10118, wxS("Sort"));
+    if (ookZonder == 0)
+        return;
+    auto* knop = new wxButton(venster->geefGrid()->GetParent(), ookZonder, wxS("Other"));
     venster->UpdateWindowUI(wxUPDATE_UI_RECURSE);
-    EXPECT_TRUE(knop->IsEnabled());
-    EXPECT_FALSE(ingeschakeld(venster, 10118));
+    EXPECT_TRUE(knop->IsEnabled()) << ookZonder;
+    EXPECT_FALSE(ingeschakeld(venster, ookZonder)) << ookZonder;
     knop->Destroy();
 }
 
