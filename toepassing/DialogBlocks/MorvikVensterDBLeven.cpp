@@ -124,7 +124,7 @@ MorvikVensterDB::MorvikVensterDB(wxWindow* parent, wxWindowID id, const wxString
     // number outside the three pages counts as the last one).
     zoekMethode = std::clamp<int32_t>(zoekMethode, 0, 2);
     if (static_cast<size_t>(zoekMethode) < zoekNotebook->GetPageCount())
-        zoekNotebook->SetSelection(static_cast<size_t>(zoekMethode));
+        zoekNotebook->ChangeSelection(static_cast<size_t>(zoekMethode)); // not a user's page change
     hoofdSplitter->SetSashPosition(sashPosities[static_cast<size_t>(zoekMethode)], true);
     hoofdSplitter->UpdateSize();
 

@@ -22,6 +22,7 @@
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
+#include <wx/splitter.h>
 #include <wx/srchctrl.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -499,8 +500,42 @@ void MorvikVensterDB::OnStatischeQueryClick(wxCommandEvent& event)
 
 void MorvikVensterDB::OnZoekNotebookPaginaGewisseld(wxBookCtrlEvent& event)
 {
-    // The page shown decides which query a refresh runs.
-    if (event.GetEventObject() == zoekNotebook && event.GetSelection() >= 0 && event.GetSelection() <= 2)
-        zoekMethode = event.GetSelection();
     event.Skip();
+    // GTK reports a change while the pages are added (no page left yet).
+    const int oud = event.GetOldSelection();
+    const int nieuw = event.GetSelection();
+    if (event.GetEventObject() != zoekNotebook || oud < 0 || nieuw < 0 || nieuw > 2)
+        return;
+    const bool verzamelingView = gridBasis && gridBasis->geefModus() == 0;
+
+    // The item the user had selected comes back after the query below.
+    if (verzamelingView && grid->IsSelection())
+    {
+        controleerProjektToewijzingen();
+        if (selektieHerstelGeblokkeerd)
+        {
+            int eerste = -1;
+            for (const wxGridBlockCoords& blok : grid->GetSelectedRowBlocks())
+                eerste = eerste < 0 ? blok.GetTopRow() : std::min(eerste, blok.GetTopRow());
+            if (eerste >= 0 && gridBasis->controleerRij(eerste) == 0)
+            {
+                Komponent komponent;
+                gridBasis->geefKomponent(komponent, eerste);
+                onthoudVoorSelektieHerstel(komponent);
+            }
+        }
+    }
+
+    // Each page keeps its own sash.
+    if (oud <= 2)
+        sashPosities[static_cast<size_t>(oud)] = hoofdSplitter->GetSashPosition();
+    hoofdSplitter->SetSashPosition(sashPosities[static_cast<size_t>(nieuw)], true);
+
+    // The page shown decides which query a refresh runs; the form starts
+    // empty on it.
+    zoekMethode = nieuw;
+    wxCommandEvent wis;
+    OnClearClick(wis);
+    if (verzamelingView && !selektieHerstelGepost && !selektieHerstelGeblokkeerd)
+        vraagSelektieHerstelAan();
 }

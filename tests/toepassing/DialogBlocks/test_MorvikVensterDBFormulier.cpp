@@ -13,6 +13,8 @@
 #include "testomgeving.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -92,6 +94,7 @@ namespace
         using MorvikVensterDB::valutaTekst;
         using MorvikVensterDB::verzamelingKolomBreedten;
         using MorvikVensterDB::veldenSchoonNaToevoeging;
+        using MorvikVensterDB::naamVeld;
         using MorvikVensterDB::zoekMethode;
         using MorvikVensterDB::zoekNotebook;
         using MorvikVensterDB::AutoStreepjeskodeMode;
@@ -1205,4 +1208,45 @@ TEST_F(FormulierDBTest, PrijsVeldInDeTaalVanDeGebruiker)
         EXPECT_FLOAT_EQ(venster->eenheidPrijs, geval.waarde);
         sluitVenster();
     }
+}
+
+// Each search page keeps its own sash; a page change empties the form, the
+// search method follows the page and the selected item comes back after
+// the new query.
+TEST_F(FormulierDBTest, PaginaWisselHoudtDeSashPerPaginaEnWistHetFormulier)
+{
+    bouwEnStart();
+    venster->zoekNotebook->SetSelection(0);
+    MorvikTest::verwerkEvents(50);
+    venster->hoofdSplitter->SetSashPosition(venster->FromDIP(150), true);
+    MorvikTest::verwerkEvents(50);
+    const int sash0 = venster->hoofdSplitter->GetSashPosition();
+    venster->zoekNotebook->SetSelection(2);
+    MorvikTest::verwerkEvents(50);
+    EXPECT_EQ(venster->zoekMethode, 2);
+    venster->hoofdSplitter->SetSashPosition(venster->FromDIP(260), true);
+    MorvikTest::verwerkEvents(50);
+    const int sash2 = venster->hoofdSplitter->GetSashPosition();
+    ASSERT_NE(sash0, sash2);
+
+    venster->naamVeld->ChangeValue(wxS("NE555"));
+    wxGrid* grid = venster->geefGrid();
+    const std::vector<std::string> namen = gridNamen();
+    const auto lm317 = std::find(namen.begin(), namen.end(), "LM317");
+    ASSERT_NE(lm317, namen.end());
+    grid->SelectRow(static_cast<int>(lm317 - namen.begin()));
+
+    venster->zoekNotebook->SetSelection(0);
+    MorvikTest::verwerkEvents(150);
+    EXPECT_EQ(venster->zoekMethode, 0);
+    EXPECT_EQ(venster->hoofdSplitter->GetSashPosition(), sash0);
+    EXPECT_TRUE(venster->naamVeld->GetValue().empty());
+    EXPECT_EQ(gridNamen().size(), 3u);
+    const wxArrayInt gekozen = grid->GetSelectedRows();
+    ASSERT_EQ(gekozen.size(), 1u);
+    EXPECT_EQ(gridNamen()[static_cast<size_t>(gekozen[0])], "LM317");
+
+    venster->zoekNotebook->SetSelection(2);
+    MorvikTest::verwerkEvents(50);
+    EXPECT_EQ(venster->hoofdSplitter->GetSashPosition(), sash2);
 }
