@@ -8,7 +8,10 @@
 #include "morvikbase.h"
 #include "morvikgrid.h"
 
+#include <wx/bmpbuttn.h>
+#include <wx/checklst.h>
 #include <wx/grid.h>
+#include <wx/textctrl.h>
 #include <wx/richtext/richtextctrl.h>
 #include <wx/utils.h>
 
@@ -20,6 +23,12 @@ void MorvikVensterDB::maakDropDoelen()
         grid->GetGridWindow()->SetDropTarget(new MorvikGridDropping(this));
     if (beschrijvingVeld)
         beschrijvingVeld->SetDropTarget(new MorvikRichDropping(beschrijvingVeld, MorvikApplikatie::geefGroteAfbeeldingGrootte()));
+    if (afbeeldingKnop)
+        afbeeldingKnop->SetDropTarget(new AfbeeldingOpSelektiePaneelDropping(this));
+    if (urlVeld)
+        urlVeld->SetDropTarget(new BestandOpHyperDropping(this));
+    if (batchLijst)
+        batchLijst->SetDropTarget(new MorvikBatchDropping(this));
 }
 
 wxDropTarget* MorvikVensterDB::geefGridDropDoel() const

@@ -5,6 +5,7 @@
 #include "desktopLog.h"
 #include "morvikAfbeeldingBestand.h"
 
+#include <wx/filefn.h>
 #include <wx/utils.h>
 
 namespace
@@ -111,6 +112,125 @@ bool MorvikGridDropping::OnDropFiles(wxCoord x, wxCoord y, const wxArrayString& 
         afbeelding = wxImage();
     return venster->zetGridDropAfbeelding(wxPoint(x, y), afbeelding);
 }
+
+// ------------------------------------------------------------ image button
+
+AfbeeldingOpSelektiePaneelDropping::AfbeeldingOpSelektiePaneelDropping(MorvikVensterDB* venster)
+    : venster(venster), bestanden(new wxFileDataObject), bitmap(new wxBitmapDataObject)
+{
+    auto* samen = new wxDataObjectComposite;
+    samen->Add(bestanden, true);
+    samen->Add(bitmap);
+    SetDataObject(samen);
+}
+
+wxDragResult AfbeeldingOpSelektiePaneelDropping::OnEnter(wxCoord, wxCoord, wxDragResult standaard)
+{
+    return alsKopie(standaard);
+}
+
+wxDragResult AfbeeldingOpSelektiePaneelDropping::OnDragOver(wxCoord, wxCoord, wxDragResult standaard)
+{
+    return alsKopie(standaard);
+}
+
+bool AfbeeldingOpSelektiePaneelDropping::OnDrop(wxCoord x, wxCoord y)
+{
+    if (!GetData())
+        return false;
+    auto* samen = static_cast<wxDataObjectComposite*>(GetDataObject());
+    const wxDataFormat formaat = samen->GetReceivedFormat();
+    if (formaat.GetType() == wxDF_FILENAME)
+        return OnDropFiles(x, y, bestanden->GetFilenames());
+    if (formaat.GetType() == wxDF_BITMAP || formaat.GetType() == wxDF_DIB || formaat.GetType() == wxDF_PNG)
+        return OnDropBitmap(x, y, bitmap->GetBitmap());
+    DLOG_FOUT("AfbeeldingOpSelektiePaneelDropping::OnDrop")("%s", _("an unsupported data object was dropped on Morvik"));
+    return false;
+}
+
+wxDragResult AfbeeldingOpSelektiePaneelDropping::OnData(wxCoord, wxCoord, wxDragResult standaard)
+{
+    return alsKopie(standaard);
+}
+
+bool AfbeeldingOpSelektiePaneelDropping::OnDropBitmap(wxCoord x, wxCoord y, const wxBitmap& gedropt)
+{
+    const char* herkomst = "AfbeeldingOpSelektiePaneelDropping::OnDropBitmap";
+    if (!gedropt.IsOk() || static_cast<long long>(gedropt.GetWidth()) * gedropt.GetHeight() > DesktopBeeldGrens::MAXIMALE_PIXELS)
+    {
+        DLOG_WAARSCHUWING(herkomst)("%s", _("the dropped image cannot be processed by Morvik."));
+        return false;
+    }
+    wxImage afbeelding = gedropt.ConvertToImage();
+    if (!afbeelding.IsOk())
+    {
+        DLOG_WAARSCHUWING(herkomst)("%s", _("the dropped image cannot be processed by Morvik."));
+        return false;
+    }
+    afbeelding.SetType(wxBITMAP_TYPE_PNG);
+    dropX = x;
+    dropY = y;
+    vlaggen = wxGetKeyState(WXK_CONTROL) ? 1 : 0;
+    return venster->zetDropAfbeelding(afbeelding);
+}
+
+bool AfbeeldingOpSelektiePaneelDropping::OnDropFiles(wxCoord x, wxCoord y, const wxArrayString& namen)
+{
+    const char* herkomst = "AfbeeldingOpSelektiePaneelDropping::OnDropFiles";
+    if (namen.empty())
+        return false;
+    if (namen.size() > 1)
+    {
+        DLOG_WAARSCHUWING(herkomst)("%s", _("Only one image at a time can be dropped for processing."));
+        return false;
+    }
+    if (!wxFileExists(namen[0]))
+    {
+        DLOG_WAARSCHUWING(herkomst)("%s", _("The dropped image file cannot be found by Morvik."));
+        return false;
+    }
+    // Bounded before it is decoded.
+    wxImage afbeelding;
+    if (MorvikAfbeeldingBestand::laad(namen[0], afbeelding, herkomst) != 0 || !afbeelding.IsOk())
+    {
+        DLOG_WAARSCHUWING(herkomst)("%s", _("The dropped image file cannot be processed by Morvik."));
+        return false;
+    }
+    afbeelding.SetType(wxBITMAP_TYPE_PNG);
+    dropX = x;
+    dropY = y;
+    vlaggen = wxGetKeyState(WXK_CONTROL) ? 1 : 0;
+    return venster->zetDropAfbeelding(afbeelding);
+}
+
+// ------------------------------------------------------------ link field
+
+bool BestandOpHyperDropping::OnDropFiles(wxCoord, wxCoord, const wxArrayString& namen)
+{
+    return !namen.empty() && venster->voegBestandsLinksToe(namen);
+}
+
+wxDragResult BestandOpHyperDropping::OnData(wxCoord x, wxCoord y, wxDragResult standaard)
+{
+    return alsKopie(wxFileDropTarget::OnData(x, y, standaard));
+}
+
+// ------------------------------------------------------------ batch list
+
+bool MorvikBatchDropping::OnDropText(wxCoord x, wxCoord y, const wxString& tekst)
+{
+    dropX = x;
+    dropY = y;
+    vlaggen = wxGetKeyState(WXK_CONTROL) ? 1 : 0;
+    return venster->voegTekstToeAanZoekLijst(tekst);
+}
+
+wxDragResult MorvikBatchDropping::OnData(wxCoord x, wxCoord y, wxDragResult standaard)
+{
+    return alsKopie(wxTextDropTarget::OnData(x, y, standaard));
+}
+
+// ------------------------------------------------------------ description
 
 MorvikRichDropping::MorvikRichDropping(wxRichTextCtrl* tekstVeld, const wxSize& maximaleGrootte)
     : ZembrelRichDropping(tekstVeld, maximaleGrootte)

@@ -2,7 +2,9 @@
 #define MORVIKVENSTERDROPPERS_H
 
 // Drop targets of the main window: pictures and texts dropped on the grid,
-// and texts and pictures dropped on the entry form's description. A drop
+// pictures on the entry form's image button, files on its link field,
+// texts on the batch list, and texts and pictures dropped on the entry
+// form's description. A drop
 // is always answered as a copy: a source that took "move" as a request to
 // delete its own data (a file manager) must never lose the user's file.
 
@@ -36,6 +38,57 @@ private:
     wxFileDataObject* bestanden;
     wxTextDataObject* tekst;
     wxBitmapDataObject* bitmap;
+    wxCoord dropX = 0;
+    wxCoord dropY = 0;
+    uint8_t vlaggen = 0;
+};
+
+// The entry form's image button: one picture file (preferred) or a
+// picture, which becomes the form's picture; nothing is stored yet.
+class AfbeeldingOpSelektiePaneelDropping : public wxDropTarget
+{
+public:
+    explicit AfbeeldingOpSelektiePaneelDropping(MorvikVensterDB* venster);
+
+    wxDragResult OnEnter(wxCoord x, wxCoord y, wxDragResult standaard) override;
+    wxDragResult OnDragOver(wxCoord x, wxCoord y, wxDragResult standaard) override;
+    bool OnDrop(wxCoord x, wxCoord y) override;
+    wxDragResult OnData(wxCoord x, wxCoord y, wxDragResult standaard) override;
+
+    bool OnDropBitmap(wxCoord x, wxCoord y, const wxBitmap& bitmap);
+    bool OnDropFiles(wxCoord x, wxCoord y, const wxArrayString& bestanden);
+
+private:
+    MorvikVensterDB* venster;
+    wxFileDataObject* bestanden;
+    wxBitmapDataObject* bitmap;
+    wxCoord dropX = 0;
+    wxCoord dropY = 0;
+    uint8_t vlaggen = 0;
+};
+
+// The entry form's link field: dropped files become links.
+class BestandOpHyperDropping : public wxFileDropTarget
+{
+public:
+    explicit BestandOpHyperDropping(MorvikVensterDB* venster) : venster(venster) {}
+    bool OnDropFiles(wxCoord x, wxCoord y, const wxArrayString& bestanden) override;
+    wxDragResult OnData(wxCoord x, wxCoord y, wxDragResult standaard) override;
+
+private:
+    MorvikVensterDB* venster;
+};
+
+// The batch list: a dropped text adds its lines.
+class MorvikBatchDropping : public wxTextDropTarget
+{
+public:
+    explicit MorvikBatchDropping(MorvikVensterDB* venster) : venster(venster) {}
+    bool OnDropText(wxCoord x, wxCoord y, const wxString& tekst) override;
+    wxDragResult OnData(wxCoord x, wxCoord y, wxDragResult standaard) override;
+
+private:
+    MorvikVensterDB* venster;
     wxCoord dropX = 0;
     wxCoord dropY = 0;
     uint8_t vlaggen = 0;

@@ -18,7 +18,10 @@
 #include "testomgeving.h"
 
 #include <gtest/gtest.h>
+#include <wx/bmpbuttn.h>
+#include <wx/checklst.h>
 #include <wx/ffile.h>
+#include <wx/file.h>
 #include <wx/grid.h>
 #include <wx/menu.h>
 #include <wx/mstream.h>
@@ -41,6 +44,8 @@ namespace
     public:
         using MorvikVensterDB::MorvikVensterDB;
         using MorvikVensterDB::AfbeeldingAutoHerschaling;
+        using MorvikVensterDB::afbeeldingKnop;
+        using MorvikVensterDB::urlVeld;
         using MorvikVensterDB::gebruikAfbeeldingVertoning;
         using MorvikVensterDB::gebruikMaakStreepjeskode;
         using MorvikVensterDB::herschalingBreedte;
@@ -429,4 +434,53 @@ TEST_F(HulpVensterTest, TekstOpEenCelEnEenReuzenPlaatje)
     EXPECT_FALSE(doel->OnDropFiles(cel.x, cel.y, wxArrayString(1, &reus)));
     EXPECT_TRUE(log.bevat(wxS("The image file is too large to be processed."))) << log.alles();
     EXPECT_EQ(opgeslagen("A"), voor);
+}
+
+// The image button takes one picture file as the form's picture (nothing
+// stored); the batch list takes a dropped text's lines; the link field
+// takes files only.
+TEST_F(HulpVensterTest, AfbeeldingKnopBatchLijstEnLinkVeldNemenDropsAan)
+{
+    auto* knop = dynamic_cast<AfbeeldingOpSelektiePaneelDropping*>(venster->afbeeldingKnop->GetDropTarget());
+    ASSERT_TRUE(knop);
+    // Taken as it comes: no scaling to limits.
+    venster->AfbeeldingAutoHerschaling.zetUit();
+    const wxString map = wxString::FromUTF8(MorvikTest::nieuweMap("knopdrop"));
+    const wxString jpeg = map + wxS("/foto.jpg");
+    ASSERT_TRUE(plaatje(80, 60).SaveFile(jpeg, wxBITMAP_TYPE_JPEG));
+    const std::string a = opgeslagen("A");
+    ASSERT_TRUE(knop->OnDropFiles(5, 5, wxArrayString(1, &jpeg)));
+    ASSERT_TRUE(venster->geefInvoerAfbeelding().IsOk());
+    EXPECT_EQ(venster->geefInvoerAfbeelding().GetSize(), wxSize(80, 60));
+    EXPECT_EQ(venster->geefInvoerAfbeelding().GetType(), wxBITMAP_TYPE_PNG);
+    EXPECT_EQ(opgeslagen("A"), a);
+    EXPECT_EQ(knop->OnData(5, 5, wxDragMove), wxDragCopy);
+    {
+        LogVanger log;
+        wxArrayString twee;
+        twee.Add(jpeg);
+        twee.Add(jpeg);
+        EXPECT_FALSE(knop->OnDropFiles(5, 5, twee));
+        EXPECT_TRUE(log.bevat(wxS("Only one image at a time can be dropped for processing.")));
+        const wxString weg = map + wxS("/weg.png");
+        EXPECT_FALSE(knop->OnDropFiles(5, 5, wxArrayString(1, &weg)));
+        EXPECT_TRUE(log.bevat(wxS("The dropped image file cannot be found by Morvik.")));
+        const wxString kapot = map + wxS("/kapot.png");
+        wxFile(kapot, wxFile::write).Write("not a picture");
+        EXPECT_FALSE(knop->OnDropFiles(5, 5, wxArrayString(1, &kapot)));
+        EXPECT_TRUE(log.bevat(wxS("The dropped image file cannot be processed by Morvik.")));
+    }
+    EXPECT_TRUE(knop->OnDropBitmap(5, 5, wxBitmap(plaatje(30, 20))));
+    EXPECT_EQ(venster->geefInvoerAfbeelding().GetSize(), wxSize(30, 20));
+
+    auto* batch = dynamic_cast<MorvikBatchDropping*>(venster->geefBatchLijst()->GetDropTarget());
+    ASSERT_TRUE(batch);
+    venster->geefBatchLijst()->Clear();
+    EXPECT_TRUE(batch->OnDropText(5, 5, wxS("BC547\r\n2N3904\n")));
+    ASSERT_EQ(venster->geefBatchLijst()->GetCount(), 2u);
+    EXPECT_EQ(venster->geefBatchLijst()->GetString(1), wxS("2N3904"));
+
+    auto* link = dynamic_cast<BestandOpHyperDropping*>(venster->urlVeld->GetDropTarget());
+    ASSERT_TRUE(link);
+    EXPECT_FALSE(link->OnDropFiles(5, 5, wxArrayString()));
 }

@@ -227,9 +227,13 @@ namespace
             MorvikTest::verwerkEvents(100);
             ASSERT_EQ(venster->morvikStart(true, false, false), 0);
             venster->genereerAutoOnderdeelNummer.zetUit();
-            venster->hoofdSplitter->SetSashPosition(venster->FromDIP(150));
+            // The page first: a page change moves the sash to the page's own
+            // and selects the first row again after its query.
             venster->zoekNotebook->SetSelection(static_cast<size_t>(pagina));
             MorvikTest::verwerkEvents(100);
+            venster->hoofdSplitter->SetSashPosition(venster->FromDIP(150));
+            venster->geefGrid()->ClearSelection();
+            MorvikTest::verwerkEvents(50);
             ASSERT_EQ(venster->zoekMethode, pagina);
         }
 
@@ -814,10 +818,12 @@ TEST_F(InvoerTest, ItemNaarHetFormulier)
             ++queries;
             return int64_t(queries) * 1000;
         };
+        const bool paginaWissel = venster->zoekMethode != 2;
         ASSERT_TRUE(opdracht(MorvikVensterDB::ID_KOPIEERITEMNAARUITGEBREIDZOEKEN));
         venster->queryKlok = nullptr;
-        // Two clock readings time one query.
-        EXPECT_EQ(queries, 2);
+        // Two clock readings time one query; a page change first empties
+        // the form with a query of its own.
+        EXPECT_EQ(queries, paginaWissel ? 4 : 2);
         EXPECT_EQ(venster->zoekMethode, 2);
         EXPECT_EQ(venster->zoekNotebook->GetSelection(), 2);
         EXPECT_EQ(s(venster->naamVeld->GetValue()), "R1");
