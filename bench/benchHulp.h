@@ -11,6 +11,8 @@
 #include "morvikbase.h"
 
 #include <wx/app.h>
+#include <wx/file.h>
+#include <wx/filename.h>
 #include <wx/evtloop.h>
 #include <wx/init.h>
 #include <wx/log.h>
@@ -175,6 +177,27 @@ namespace benchHulp
         st.Finalize();
         if (app.maakVerzamelingTriggers(wxS("komponenten0"), false) != 0)
             stop("the collection triggers were not made again");
+    }
+
+    // A new database file "bench.dbmk" in the run's folder, opened and
+    // started with its tables and filled with a collection "Parts" of
+    // aantal items; returns its path.
+    inline wxString maakGevuldeDatabase(MorvikApplikatie& app, int aantal, bool korteTeksten)
+    {
+        const wxString pad = wxString::FromUTF8(thuisMap().c_str()) + wxS("/bench.dbmk");
+        wxFile().Create(pad, true);
+        if (app.openDBBestand(wxFileName(pad), false, wxEmptyString) != 0)
+            stop("the database file did not open");
+        app.maakKomponentKolommen();
+        app.maakProjektKolommen();
+        if (app.startDatabase() != 0)
+            stop("the database did not start");
+        app.beginTransaktie();
+        vulVerzameling(app, aantal, korteTeksten);
+        app.maakAlleVerzamelingenZicht(true);
+        app.commitTransaktie();
+        app.walCheckpoint();
+        return pad;
     }
 
     // A row of the collection view as a plain program would hold it.

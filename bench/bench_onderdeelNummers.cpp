@@ -42,23 +42,11 @@ namespace
 
 int main(int argc, char** argv)
 {
-    const std::string map = maakPriveThuis();
+    maakPriveThuis();
     startToolkit(argc, argv, false);
     {
         MorvikApplikatie& app = wxGetApp();
-        const wxString pad = wxString::FromUTF8(map.c_str()) + wxS("/bench.dbmk");
-        wxFile().Create(pad, true);
-        if (app.openDBBestand(wxFileName(pad), false, wxEmptyString) != 0)
-            stop("the database file did not open");
-        app.maakKomponentKolommen();
-        app.maakProjektKolommen();
-        if (app.startDatabase() != 0)
-            stop("the database did not start");
-        app.beginTransaktie();
-        vulVerzameling(app, AANTAL_IN_VERZAMELING, false);
-        app.maakAlleVerzamelingenZicht(true);
-        app.commitTransaktie();
-        app.walCheckpoint();
+        const wxString pad = maakGevuldeDatabase(app, AANTAL_IN_VERZAMELING, false);
 
         KomponentLijst alle;
         if (app.geefKomponentenVanLabel(wxS("Parts"), alle, wxS(" order by 1 asc")) != 0 ||

@@ -9,6 +9,7 @@
 // the rows are added while the list is frozen.
 
 #include "beheerToewijzingen.h"
+#include "applikatieOnderdeelBron.h"
 
 #include "desktopFunkties.h"
 #include "desktopLog.h"
@@ -127,33 +128,6 @@ namespace
         std::chrono::steady_clock::time_point vorige;
     };
 
-    // The application object as the project line's item look-up needs it.
-    class ApplikatieBron : public OnderdeelBron
-    {
-    public:
-        ApplikatieBron(MorvikApplikatie& applikatie, wxWindow* ouder) : applikatie(applikatie), ouder(ouder) {}
-
-        Verzameling geefVerzameling(int soort, const wxString& naam, bool metAfbeelding) override
-        {
-            return applikatie.geefVerzameling(soort, naam, metAfbeelding);
-        }
-        int geefKomponentenMetNaamVerpakking(const wxString& label, const wxString& naam, const wxString& verpakking,
-                                             KomponentLijst& lijst) override
-        {
-            return applikatie.geefKomponentenMetNaamVerpakking(label, naam, verpakking, lijst);
-        }
-        // The lists show no item pictures: none is decoded.
-        int geefOnderdeelAfbeelding(Komponent&, int) override { return 0; }
-        int verwijderProjektOnderdeel(const ProjektOnderdeel& lijn, bool begin) override
-        {
-            return applikatie.verwijderProjektOnderdeel(lijn, begin ? 1 : 0);
-        }
-        wxWindow* geefDialoogOuder() override { return ouder; }
-
-    private:
-        MorvikApplikatie& applikatie;
-        wxWindow* ouder;
-    };
 }
 
 // ------------------------------------------------------------ keys
@@ -384,7 +358,7 @@ void BeheerToewijzingen::vulProjektAanwezigLijst()
 
         // Rows only for lines whose item is there (or which the user kept):
         // row i stays line i.
-        ApplikatieBron bron(*applikatie, this);
+        ApplikatieOnderdeelBron bron(*applikatie, this);
         projektLijstVeld->Freeze();
         long rij = 0;
         for (size_t i = 0; i < getoondeProjektOnderdelen.GetCount();)

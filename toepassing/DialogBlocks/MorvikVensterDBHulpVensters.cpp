@@ -3,6 +3,7 @@
 // them the grid's selection.
 
 #include "MorvikVensterDB.h"
+#include "applikatieOnderdeelBron.h"
 
 #include "desktopLog.h"
 #include "maakstreepjeskode.h"
@@ -14,41 +15,6 @@
 
 #include <memory>
 
-namespace
-{
-    // What a project line needs to find its collection item.
-    class LijnBron : public OnderdeelBron
-    {
-    public:
-        LijnBron(MorvikApplikatie& applikatie, wxWindow* ouder) : applikatie(applikatie), ouder(ouder) {}
-        Verzameling geefVerzameling(int soort, const wxString& naam, bool metAfbeelding) override
-        {
-            return applikatie.geefVerzameling(soort, naam, metAfbeelding);
-        }
-        int geefKomponentenMetNaamVerpakking(const wxString& label, const wxString& naam, const wxString& verpakking,
-                                             KomponentLijst& lijst) override
-        {
-            return applikatie.geefKomponentenMetNaamVerpakking(label, naam, verpakking, lijst);
-        }
-        int geefOnderdeelAfbeelding(Komponent& komponent, int soort) override
-        {
-            wxImage afbeelding;
-            const int resultaat = applikatie.queryAfbeelding(komponent, soort, afbeelding);
-            if (resultaat == 0)
-                (soort == 0 ? komponent.afbeelding : komponent.streepjesAfbeelding) = afbeelding;
-            return resultaat;
-        }
-        int verwijderProjektOnderdeel(const ProjektOnderdeel& lijn, bool beginTransaktie) override
-        {
-            return applikatie.verwijderProjektOnderdeel(lijn, beginTransaktie ? 1 : 0);
-        }
-        wxWindow* geefDialoogOuder() override { return ouder; }
-
-    private:
-        MorvikApplikatie& applikatie;
-        wxWindow* ouder;
-    };
-}
 
 void MorvikVensterDB::toonKomponentInVertoning(const Komponent& komponent)
 {
@@ -105,7 +71,7 @@ void MorvikVensterDB::geefSelektieAanHulpVensters()
     const int32_t modus = gridBasis->geefModus();
     if (modus != 0 && modus != 1)
         return;
-    LijnBron bron(*applikatie, this);
+    ApplikatieOnderdeelBron bron(*applikatie, this, true);
 
     if (viewer)
     {

@@ -4,6 +4,7 @@
 // item into the form, and the Projects menu's execution and history.
 
 #include "MorvikVensterDB.h"
+#include "applikatieOnderdeelBron.h"
 
 #include "MorvikStatusBar.h"
 #include "desktopFunkties.h"
@@ -73,33 +74,6 @@ namespace
         return false;
     }
 
-    // The application object as the project line's item look-up needs it;
-    // the pictures are read later, whole, by the copy into the form.
-    class VensterOnderdeelBron : public OnderdeelBron
-    {
-    public:
-        VensterOnderdeelBron(MorvikApplikatie& applikatie, wxWindow* ouder) : applikatie(applikatie), ouder(ouder) {}
-
-        Verzameling geefVerzameling(int soort, const wxString& naam, bool metAfbeelding) override
-        {
-            return applikatie.geefVerzameling(soort, naam, metAfbeelding);
-        }
-        int geefKomponentenMetNaamVerpakking(const wxString& label, const wxString& naam, const wxString& verpakking,
-                                             KomponentLijst& lijst) override
-        {
-            return applikatie.geefKomponentenMetNaamVerpakking(label, naam, verpakking, lijst);
-        }
-        int geefOnderdeelAfbeelding(Komponent&, int) override { return 0; }
-        int verwijderProjektOnderdeel(const ProjektOnderdeel& lijn, bool begin) override
-        {
-            return applikatie.verwijderProjektOnderdeel(lijn, begin ? 1 : 0);
-        }
-        wxWindow* geefDialoogOuder() override { return ouder; }
-
-    private:
-        MorvikApplikatie& applikatie;
-        wxWindow* ouder;
-    };
 }
 
 void MorvikVensterDB::geefFocus(wxWindow* venster)
@@ -546,7 +520,7 @@ void MorvikVensterDB::OnKopieerItemNaarUitgebreidZoekenIDClick(wxCommandEvent& e
         kopieerItemNaarInvoerVelden(komponent);
         return;
     }
-    VensterOnderdeelBron bron(*applikatie, this);
+    ApplikatieOnderdeelBron bron(*applikatie, this);
     Komponent item;
     if (lijn.geefOnderdeel(bron, item) != 0)
         return;

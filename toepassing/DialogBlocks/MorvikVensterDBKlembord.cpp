@@ -4,6 +4,7 @@
 // clipboard synchronously runs a nested event loop, far too often at idle.
 
 #include "MorvikVensterDB.h"
+#include "applikatieOnderdeelBron.h"
 
 #include "MorvikStatusBar.h"
 #include "desktopFunkties.h"
@@ -24,33 +25,6 @@ namespace
 {
     const wxString REGEL_EINDE = wxS("\n");
 
-    // The application object as a project line's item look-up needs it.
-    class VensterOnderdeelBron : public OnderdeelBron
-    {
-    public:
-        VensterOnderdeelBron(MorvikApplikatie& applikatie, wxWindow* ouder) : applikatie(applikatie), ouder(ouder) {}
-
-        Verzameling geefVerzameling(int soort, const wxString& naam, bool metAfbeelding) override
-        {
-            return applikatie.geefVerzameling(soort, naam, metAfbeelding);
-        }
-        int geefKomponentenMetNaamVerpakking(const wxString& label, const wxString& naam, const wxString& verpakking,
-                                             KomponentLijst& lijst) override
-        {
-            return applikatie.geefKomponentenMetNaamVerpakking(label, naam, verpakking, lijst);
-        }
-        // Only the part number is wanted: no picture is decoded.
-        int geefOnderdeelAfbeelding(Komponent&, int) override { return 0; }
-        int verwijderProjektOnderdeel(const ProjektOnderdeel& lijn, bool begin) override
-        {
-            return applikatie.verwijderProjektOnderdeel(lijn, begin ? 1 : 0);
-        }
-        wxWindow* geefDialoogOuder() override { return ouder; }
-
-    private:
-        MorvikApplikatie& applikatie;
-        wxWindow* ouder;
-    };
 
     int soortVanFormaten(const wxClipboardEvent& event)
     {
@@ -244,7 +218,7 @@ void MorvikVensterDB::OnKopieerItemNummerIDClick(wxCommandEvent& event)
     }
     else
     {
-        VensterOnderdeelBron bron(*applikatie, this);
+        ApplikatieOnderdeelBron bron(*applikatie, this);
         for (int rij : rijen)
         {
             ProjektOnderdeel lijn;

@@ -3,6 +3,7 @@
 // duplicating a collection or a project.
 
 #include "MorvikVensterDB.h"
+#include "applikatieOnderdeelBron.h"
 
 #include "MorvikStatusBar.h"
 #include "beheerToewijzingen.h"
@@ -34,32 +35,6 @@ namespace
         return DesktopFunkties::tussenAanhalingstekens(tekst, true);
     }
 
-    // The application object as a project line's item look-up needs it.
-    class VensterBron : public OnderdeelBron
-    {
-    public:
-        VensterBron(MorvikApplikatie& applikatie, wxWindow* ouder) : applikatie(applikatie), ouder(ouder) {}
-
-        Verzameling geefVerzameling(int soort, const wxString& naam, bool metAfbeelding) override
-        {
-            return applikatie.geefVerzameling(soort, naam, metAfbeelding);
-        }
-        int geefKomponentenMetNaamVerpakking(const wxString& label, const wxString& naam, const wxString& verpakking,
-                                             KomponentLijst& lijst) override
-        {
-            return applikatie.geefKomponentenMetNaamVerpakking(label, naam, verpakking, lijst);
-        }
-        int geefOnderdeelAfbeelding(Komponent&, int) override { return 0; }
-        int verwijderProjektOnderdeel(const ProjektOnderdeel& lijn, bool begin) override
-        {
-            return applikatie.verwijderProjektOnderdeel(lijn, begin ? 1 : 0);
-        }
-        wxWindow* geefDialoogOuder() override { return ouder; }
-
-    private:
-        MorvikApplikatie& applikatie;
-        wxWindow* ouder;
-    };
 }
 
 namespace
@@ -261,7 +236,7 @@ void MorvikVensterDB::OnKopieerOnderdeelNummerNaarProjektIDClick(wxCommandEvent&
     ProjektOnderdeel lijn;
     gridBasis->geefProjektOnderdeel(lijn, rij);
     Komponent komponent;
-    VensterBron bron(*applikatie, this);
+    ApplikatieOnderdeelBron bron(*applikatie, this);
     if (lijn.geefOnderdeel(bron, komponent) != 0)
         return;
     // As if typed: the table writes the cell to the database.
