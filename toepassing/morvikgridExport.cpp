@@ -413,6 +413,32 @@ namespace
         return wxS("<h6>") + H::maakLink(wxS("https://www.zembrel.example"), _("(C) 2013-2024 Zembrel Embedded Systemen"), true) +
                wxS("</h6>\n");
     }
+
+    // The page's head and titles up to its table: the same frame for a
+    // collection and a project, with their own texts.
+    struct PaginaKop
+    {
+        wxString naamTekst;   // "Collection name :"
+        wxString tabelKlasse; // the table's style class
+        bool projekt;
+        wxString soortTekst;  // the main title's text
+        int datumNiveau;      // heading level of the export date
+    };
+
+    void schrijfPaginaKop(wxTextOutputStream& t, const PaginaKop& kop, const wxString& label, const wxString& dbNaam,
+                          bool stijl, bool web)
+    {
+        if (!web)
+            t << H::maakKop(kop.naamTekst + wxS(" ") + label);
+        if (stijl)
+            t << stijlRegels(kop.tabelKlasse, kop.projekt);
+        if (!web)
+            t << kopEinde << bodyBegin;
+        t << hoofdTitel(kop.soortTekst) << wxS("\n");
+        t << H::maakTitel(3, _("Exported data from database") + DesktopFunkties::tussenAanhalingstekens(dbNaam, true) +
+                                 wxS(":") + DesktopFunkties::tussenAanhalingstekens(label, true) + wxS(".\n"));
+        t << H::maakTitel(kop.datumNiveau, _("Export Date :") + wxS(" ") + wxDateTime::Now().Format(wxS("%x"))) << wxS("\n");
+    }
 }
 
 bool MorvikGridBasis::exporteerHtml(const wxString& naam, const wxFileName& bestand)
@@ -458,17 +484,9 @@ bool MorvikGridBasis::naarHtml(const Verzameling& verzameling, const KomponentLi
         return false;
     }
     wxTextOutputStream& t = *uit;
-    if (!web)
-        t << H::maakKop(_("Collection name :") + wxS(" ") + verzameling.label);
-    if (stijl)
-        t << stijlRegels(wxS("verzamelingtabel"), false);
-    if (!web)
-        t << kopEinde << bodyBegin;
-    t << hoofdTitel(_("HTML collection output from")) << wxS("\n");
-    t << H::maakTitel(3, _("Exported data from database") +
-                             DesktopFunkties::tussenAanhalingstekens(applikatie->geefDBNaam(true, false), true) + wxS(":") +
-                             DesktopFunkties::tussenAanhalingstekens(verzameling.label, true) + wxS(".\n"));
-    t << H::maakTitel(3, _("Export Date :") + wxS(" ") + wxDateTime::Now().Format(wxS("%x"))) << wxS("\n");
+    schrijfPaginaKop(t,
+                     {_("Collection name :"), wxS("verzamelingtabel"), false, _("HTML collection output from"), 3},
+                     verzameling.label, applikatie->geefDBNaam(true, false), stijl, web);
 
     bool getoond[VERZAMELING_KOLOMMEN];
     t << H::maakTabelBegin(wxS("verzamelingtabel")) << wxS("\n") << rijBegin << H::maakKolomKop(_("Index"));
@@ -564,17 +582,8 @@ bool MorvikGridBasis::projektNaarHtml(const Projekt& projekt, const ProjektOnder
         return false;
     }
     wxTextOutputStream& t = *uit;
-    if (!web)
-        t << H::maakKop(_("Project name :") + wxS(" ") + projekt.label);
-    if (stijl)
-        t << stijlRegels(wxS("projekttabel"), true);
-    if (!web)
-        t << kopEinde << bodyBegin;
-    t << hoofdTitel(_("HTML project output from")) << wxS("\n");
-    t << H::maakTitel(3, _("Exported data from database") +
-                             DesktopFunkties::tussenAanhalingstekens(applikatie->geefDBNaam(true, false), true) + wxS(":") +
-                             DesktopFunkties::tussenAanhalingstekens(projekt.label, true) + wxS(".\n"));
-    t << H::maakTitel(6, _("Export Date :") + wxS(" ") + wxDateTime::Now().Format(wxS("%x"))) << wxS("\n");
+    schrijfPaginaKop(t, {_("Project name :"), wxS("projekttabel"), true, _("HTML project output from"), 6},
+                     projekt.label, applikatie->geefDBNaam(true, false), stijl, web);
 
     bool getoond[PROJEKT_KOLOMMEN];
     t << H::maakTabelBegin(wxS("projekttabel")) << wxS("\n") << rijBegin << kopCel(_("Index"), stijl);
