@@ -121,6 +121,17 @@ void MorvikDBTest::heropen(bool alleenLezen)
     ASSERT_EQ(app.openDBBestand(wxFileName(pad), alleenLezen, wxEmptyString), 0);
 }
 
+void MorvikDBTest::maakEnHeropen(const std::function<void()>& vul)
+{
+    app.maakKomponentKolommen();
+    app.maakProjektKolommen();
+    ASSERT_EQ(app.startDatabase(), 0);
+    vul();
+    app.commitTransaktie();
+    ASSERT_EQ(app.stopDatabase(), 0);
+    heropen(false);
+}
+
 int MorvikDBTest::getal(const wxString& sql)
 {
     return morvikApp().ExecuteScalar(sql);

@@ -86,6 +86,9 @@ protected:
 
     // Closes the file and opens it again (read-only when asked), not started.
     void heropen(bool alleenLezen);
+    // Starts the new file with its tables, lets vul fill it, commits, and
+    // opens it again as a window finds a file (not started).
+    void maakEnHeropen(const std::function<void()>& vul);
 
     // Small readers on the open connection.
     static int getal(const wxString& sql);

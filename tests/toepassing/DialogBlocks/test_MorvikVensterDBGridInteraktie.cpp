@@ -5,6 +5,7 @@
 
 #include "MorvikStatusBar.h"
 #include "MorvikVensterDB.h"
+#include "vensterStart.h"
 #include "../dialoogProef.h"
 #include "../morvikTestApplikatie.h"
 #include "beschrijvingEditDialoog.h"
@@ -130,20 +131,8 @@ namespace
         void SetUp() override
         {
             MorvikDBTest::SetUp();
-            app.maakKomponentKolommen();
-            app.maakProjektKolommen();
-            ASSERT_EQ(app.startDatabase(), 0);
-            maakInhoud();
-            app.commitTransaktie();
-            ASSERT_EQ(app.stopDatabase(), 0);
-            app.sluit();
-            ASSERT_EQ(app.openDBBestand(wxFileName(pad), false, wxEmptyString), 0);
-            venster = new ProefVenster(nullptr, MorvikVensterDB::ID_MORVIKVENSTERDB, wxS("Morvik"), wxDefaultPosition,
-                                       wxSize(1024, 768));
-            venster->Show();
-            MorvikTest::verwerkEvents(100);
-            GEEN_DIALOOG(ASSERT_EQ(venster->morvikStart(true, false, false), 0));
-            MorvikTest::verwerkEvents(50);
+            maakEnHeropen([this] { maakInhoud(); });
+            startVenster(venster);
             kies(wxS("Parts"));
             grid()->ClearSelection();
         }
