@@ -326,6 +326,68 @@ void KompakteTekst::vulSamen(const Stuk* stukken, size_t aantal)
     }
 }
 
+void KompakteTekst::vulSamen(const WijdStuk* stukken, size_t aantal)
+{
+    constexpr size_t MEESTE = 16;
+    const auto elkApart = [&]() {
+        for (size_t i = 0; i < aantal; ++i)
+            stukken[i].doel->zet(*stukken[i].tekst);
+    };
+    if (sizeof(wchar_t) != 4 || aantal > MEESTE)
+    {
+        elkApart();
+        return;
+    }
+    size_t lengtes[MEESTE];
+    size_t grootte = KOP;
+    uint32_t gevuld = 0;
+    for (size_t i = 0; i < aantal; ++i)
+    {
+        const wxString& t = *stukken[i].tekst;
+        const wchar_t* w = t.wx_str();
+        const size_t n = t.length();
+        size_t lengte = 0;
+        for (size_t k = 0; k < n; ++k)
+            lengte += utf8Grootte(codePunt(w[k]));
+        lengtes[i] = lengte;
+        if (lengte == 0)
+            continue;
+        if (lengte > GRENS - KOP - STUKKOP - 4 || grootte > GRENS - stukGrootte(lengte))
+        {
+            // Too large for one block: each text in its own (or the error).
+            elkApart();
+            return;
+        }
+        grootte += stukGrootte(lengte);
+        ++gevuld;
+    }
+    char* blok = gevuld ? maakBlok(grootte, gevuld) : nullptr;
+    const char* nieuw[MEESTE];
+    size_t positie = KOP;
+    for (size_t i = 0; i < aantal; ++i)
+    {
+        nieuw[i] = nullptr;
+        if (lengtes[i] == 0)
+            continue;
+        char* tekstStart = blok + positie + STUKKOP;
+        schrijfU32(blok + positie, positie + STUKKOP);
+        schrijfU32(blok + positie + sizeof(uint32_t), lengtes[i]);
+        const wxString& t = *stukken[i].tekst;
+        const wchar_t* w = t.wx_str();
+        char* d = tekstStart;
+        for (size_t k = 0, n = t.length(); k < n; ++k)
+            d = schrijfTeken(d, codePunt(w[k]));
+        *d = '\0';
+        nieuw[i] = tekstStart;
+        positie += stukGrootte(lengtes[i]);
+    }
+    for (size_t i = 0; i < aantal; ++i)
+    {
+        stukken[i].doel->laatLos();
+        stukken[i].doel->tekst = nieuw[i];
+    }
+}
+
 void KompakteTekst::zet(const wxString& nieuw)
 {
     if (nieuw.empty())
