@@ -527,15 +527,15 @@ bool ImporteerBOMBestand::importeerBestandInGrid()
     bytes.resize(gelezen);
     invoer.Close();
 
-    wxString tekst, fout;
-    if (!MorvikImportLezer::decodeer(bytes, tekst, fout))
+    const wxUniChar scheiding =
+        MorvikImportLezer::geefScheiding(scheidingKeuze->GetValue(), _("space"), _("tab"));
+    MorvikImportLezer::Uitslag uitslag;
+    wxString fout;
+    if (!MorvikImportLezer::leesRijen(bytes, scheiding, uitslag, fout))
     {
         DLOG_FOUT(herkomst)("%s", _("The file cannot be read as text:") + aanhaling(pad) + wxS("\n") + fout);
         return false;
     }
-    const wxUniChar scheiding =
-        MorvikImportLezer::geefScheiding(scheidingKeuze->GetValue(), _("space"), _("tab"));
-    MorvikImportLezer::Uitslag uitslag = MorvikImportLezer::splits(tekst, scheiding);
     if (uitslag.teLangeRegel != 0)
     {
         DLOG_FOUT(herkomst)("%s", wxString::Format(_("Line %zu of the file is too long to import."), uitslag.teLangeRegel) +
