@@ -25,6 +25,28 @@ namespace MorvikImportLezer
     // field is handed out as a wxString of its own.
     class Rijen
     {
+        // Walks the rows of a Rijen, or the fields of a row: Maak gives the
+        // value at a position.
+        template <class Waarde, Waarde (*Maak)(const Rijen&, size_t)>
+        class Loper
+        {
+        public:
+            Loper(const Rijen* bron, size_t positie) : bron(bron), positie(positie) {}
+            Waarde operator*() const { return Maak(*bron, positie); }
+            Loper& operator++()
+            {
+                ++positie;
+                return *this;
+            }
+            bool operator!=(const Loper& ander) const { return positie != ander.positie; }
+            bool operator==(const Loper& ander) const { return positie == ander.positie; }
+
+        private:
+            const Rijen* bron;
+            size_t positie;
+        };
+        static wxString maakVeld(const Rijen& rijen, size_t veld) { return rijen.veld(veld); }
+
     public:
         // One row, as a view into its Rijen.
         class Rij
@@ -35,19 +57,7 @@ namespace MorvikImportLezer
             bool empty() const { return aantal == 0; }
             wxString operator[](size_t veld) const { return bron->veld(eerste + veld); }
 
-            class iterator
-            {
-            public:
-                iterator(const Rijen* bron, size_t veld) : bron(bron), positie(veld) {}
-                wxString operator*() const { return bron->veld(positie); }
-                iterator& operator++() { ++positie; return *this; }
-                bool operator!=(const iterator& ander) const { return positie != ander.positie; }
-                bool operator==(const iterator& ander) const { return positie == ander.positie; }
-
-            private:
-                const Rijen* bron;
-                size_t positie;
-            };
+            using iterator = Loper<wxString, &Rijen::maakVeld>;
             iterator begin() const { return iterator(bron, eerste); }
             iterator end() const { return iterator(bron, eerste + aantal); }
 
@@ -62,19 +72,11 @@ namespace MorvikImportLezer
         Rij operator[](size_t rij) const { return Rij(*this, rij); }
         void clear();
 
-        class iterator
-        {
-        public:
-            iterator(const Rijen* bron, size_t rij) : bron(bron), positie(rij) {}
-            Rij operator*() const { return Rij(*bron, positie); }
-            iterator& operator++() { ++positie; return *this; }
-            bool operator!=(const iterator& ander) const { return positie != ander.positie; }
-            bool operator==(const iterator& ander) const { return positie == ander.positie; }
+    private:
+        static Rij maakRij(const Rijen& rijen, size_t rij) { return Rij(rijen, rij); }
 
-        private:
-            const Rijen* bron;
-            size_t positie;
-        };
+    public:
+        using iterator = Loper<Rij, &Rijen::maakRij>;
         iterator begin() const { return iterator(this, 0); }
         iterator end() const { return iterator(this, size()); }
 

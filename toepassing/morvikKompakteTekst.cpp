@@ -7,6 +7,7 @@
 #include <new>
 #include <ostream>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 // A block is a 4-byte reference count and its 4-byte size, followed by its
@@ -329,63 +330,35 @@ void KompakteTekst::vulSamen(const Stuk* stukken, size_t aantal)
 void KompakteTekst::vulSamen(const WijdStuk* stukken, size_t aantal)
 {
     constexpr size_t MEESTE = 16;
-    const auto elkApart = [&]() {
-        for (size_t i = 0; i < aantal; ++i)
-            stukken[i].doel->zet(*stukken[i].tekst);
-    };
     if (sizeof(wchar_t) != 4 || aantal > MEESTE)
     {
-        elkApart();
+        for (size_t i = 0; i < aantal; ++i)
+            stukken[i].doel->zet(*stukken[i].tekst);
         return;
     }
-    size_t lengtes[MEESTE];
-    size_t grootte = KOP;
-    uint32_t gevuld = 0;
+    // The texts as UTF-8 one after another, then filled as UTF-8 pieces.
+    thread_local std::string utf8;
+    utf8.clear();
+    size_t begin[MEESTE + 1];
     for (size_t i = 0; i < aantal; ++i)
     {
+        begin[i] = utf8.size();
         const wxString& t = *stukken[i].tekst;
         const wchar_t* w = t.wx_str();
         const size_t n = t.length();
         size_t lengte = 0;
         for (size_t k = 0; k < n; ++k)
             lengte += utf8Grootte(codePunt(w[k]));
-        lengtes[i] = lengte;
-        if (lengte == 0)
-            continue;
-        if (lengte > GRENS - KOP - STUKKOP - 4 || grootte > GRENS - stukGrootte(lengte))
-        {
-            // Too large for one block: each text in its own (or the error).
-            elkApart();
-            return;
-        }
-        grootte += stukGrootte(lengte);
-        ++gevuld;
-    }
-    char* blok = gevuld ? maakBlok(grootte, gevuld) : nullptr;
-    const char* nieuw[MEESTE];
-    size_t positie = KOP;
-    for (size_t i = 0; i < aantal; ++i)
-    {
-        nieuw[i] = nullptr;
-        if (lengtes[i] == 0)
-            continue;
-        char* tekstStart = blok + positie + STUKKOP;
-        schrijfU32(blok + positie, positie + STUKKOP);
-        schrijfU32(blok + positie + sizeof(uint32_t), lengtes[i]);
-        const wxString& t = *stukken[i].tekst;
-        const wchar_t* w = t.wx_str();
-        char* d = tekstStart;
-        for (size_t k = 0, n = t.length(); k < n; ++k)
+        utf8.resize(begin[i] + lengte);
+        char* d = &utf8[0] + begin[i];
+        for (size_t k = 0; k < n; ++k)
             d = schrijfTeken(d, codePunt(w[k]));
-        *d = '\0';
-        nieuw[i] = tekstStart;
-        positie += stukGrootte(lengtes[i]);
     }
+    begin[aantal] = utf8.size();
+    Stuk utf8Stukken[MEESTE];
     for (size_t i = 0; i < aantal; ++i)
-    {
-        stukken[i].doel->laatLos();
-        stukken[i].doel->tekst = nieuw[i];
-    }
+        utf8Stukken[i] = {stukken[i].doel, utf8.data() + begin[i], begin[i + 1] - begin[i]};
+    vulSamen(utf8Stukken, aantal);
 }
 
 void KompakteTekst::zet(const wxString& nieuw)
