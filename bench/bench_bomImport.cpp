@@ -13,6 +13,8 @@
 #include "morvikImportLezer.h"
 #include "morvikOpdrachtSavepoint.h"
 
+#include <wx/checkbox.h>
+#include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/ffile.h>
 #include <wx/file.h>
@@ -243,9 +245,14 @@ int main(int argc, char** argv)
                     tijdB / tijdA);
         std::printf("rate ratio (import / plain, bare table):             %.2f\n", tijdC / tijdA);
 
-        // (c) the dialog's grid read of 20,000 lines.
+        // (c) the dialog's grid read of 20,000 lines, then (d) all its rows
+        // through the dialog into a new collection, as the user carries
+        // the import out.
         const wxString kleinPad = thuis + wxS("/bom20000.csv");
         schrijf(kleinPad, maakBom(DIALOOG_REGELS));
+        Verzameling dialoogDoel(wxS("Dialog import"), wxS("BOM"), wxS("Electronic parts"), wxS("EUR"), wxImage());
+        if (app.voegToeVerzameling(dialoogDoel, 1) != 0 || app.commitTransaktie() != 0)
+            stop("the dialog's collection was not made");
         auto* frame = new wxFrame(nullptr, wxID_ANY, wxS("bench"));
         {
             ImporteerBOMBestand dialoog(frame, &app);
@@ -256,6 +263,32 @@ int main(int argc, char** argv)
                 stop("the dialog did not read the file");
             std::printf("import dialog, %d lines into the grid: %.0f ms (target about 1000 ms)\n", DIALOOG_REGELS + 1,
                         nu() - t2);
+
+            // Refs, Value, Footprint, Qty, Price: a choice's entry 0 is "no column".
+            const std::pair<ImporteerBOMBestand::Veld, int> keuzes[] = {
+                {ImporteerBOMBestand::NAAM, 2},   {ImporteerBOMBestand::VERPAKKING, 3},
+                {ImporteerBOMBestand::BESCHRIJVING, 1}, {ImporteerBOMBestand::AANTAL, 4},
+                {ImporteerBOMBestand::EENHEIDPRIJS, 5}};
+            for (const auto& [veld, kolom] : keuzes)
+            {
+                wxChoice* keuze = dialoog.geefKolomKeuze(veld);
+                keuze->SetSelection(kolom);
+                wxCommandEvent gekozen(wxEVT_CHOICE, keuze->GetId());
+                gekozen.SetInt(kolom);
+                gekozen.SetEventObject(keuze);
+                keuze->GetEventHandler()->ProcessEvent(gekozen);
+            }
+            dialoog.geefKompleteer()->SetValue(false);
+            dialoog.geefVerzamelingKeuze()->SetStringSelection(dialoogDoel.label);
+            wxGrid* grid = dialoog.geefGrid();
+            grid->SelectBlock(1, 0, DIALOOG_REGELS, grid->GetNumberCols() - 1);
+            const double t3 = nu();
+            wxCommandEvent uitvoeren(wxEVT_BUTTON, ImporteerBOMBestand::ID_VOERIMPORTUIT);
+            dialoog.GetEventHandler()->ProcessEvent(uitvoeren);
+            const double tijdD = nu() - t3;
+            if (app.executeScalar(wxS("select count(*) from ") + dialoogDoel.naam) != DIALOOG_REGELS)
+                stop("the dialog imported another number of rows");
+            std::printf("import dialog, %d selected rows into a new collection: %.0f ms\n", DIALOOG_REGELS, tijdD);
         }
         frame->Destroy();
         app.stopDatabase();
