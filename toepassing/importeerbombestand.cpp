@@ -6,6 +6,7 @@
 #include "importeerkomponentinverzameling.h"
 #include "morvikAfbeeldingVeld.h"
 #include "morvikImportLezer.h"
+#include "morvikKomponentHulp.h"
 #include "morvikLeesHulp.h"
 #include "morvikOpdrachtSavepoint.h"
 #include "morvikVoortgang.h"
@@ -93,18 +94,10 @@ wxEND_EVENT_TABLE()
 
 namespace
 {
-    // Name and package as the item table tells items apart: the name column
-    // and the package names compare without case, in SQLite's sense (ASCII
-    // letters only).
+    // Name and package as the item table tells items apart.
     std::pair<wxString, wxString> itemSleutel(const wxString& naam, const wxString& verpakking)
     {
-        const auto klein = [](wxString t) {
-            for (wxString::iterator c = t.begin(); c != t.end(); ++c)
-                if (*c >= 'A' && *c <= 'Z')
-                    *c = wxUniChar(static_cast<wxChar>((*c).GetValue() + ('a' - 'A')));
-            return t;
-        };
-        return {klein(naam), klein(verpakking)};
+        return {MorvikKomponentHulp::sleutelTekst(naam), MorvikKomponentHulp::sleutelTekst(verpakking)};
     }
 
     struct VeldInfo

@@ -66,4 +66,19 @@ namespace MorvikKomponentHulp
         ("%s", _("The descriptor") + DesktopFunkties::tussenAanhalingstekens(naam, true) +
                    _("could not be found or added. Nothing was changed."));
     }
+
+    wxString sleutelTekst(wxString tekst)
+    {
+        for (wxString::iterator c = tekst.begin(); c != tekst.end(); ++c)
+            if (*c >= 'A' && *c <= 'Z')
+                *c = wxUniChar(static_cast<wxChar>((*c).GetValue() + ('a' - 'A')));
+        return tekst;
+    }
+
+    bool isZelfdeItem(const wxString& naamA, const wxString& verpakkingA, const wxString& naamB,
+                      const wxString& verpakkingB)
+    {
+        return naamA.length() == naamB.length() && verpakkingA.length() == verpakkingB.length() &&
+               sleutelTekst(naamA) == sleutelTekst(naamB) && sleutelTekst(verpakkingA) == sleutelTekst(verpakkingB);
+    }
 }

@@ -29,6 +29,14 @@ namespace MorvikKomponentHulp
     void meldRegelNietGevonden(const ProjektOnderdeel& lijn, const char* herkomst);
     // Logs that a package, manufacturer or location could not be found or added.
     void meldVasteWaardeFout(const wxString& naam, const char* herkomst);
+
+    // A collection tells its items apart by name and package name, both
+    // compared without case in SQLite's sense (ASCII letters only). The
+    // text in that form, for keys of maps of items.
+    wxString sleutelTekst(wxString tekst);
+    // Whether the two name and package pairs are one item in a collection.
+    bool isZelfdeItem(const wxString& naamA, const wxString& verpakkingA, const wxString& naamB,
+                      const wxString& verpakkingB);
 }
 
 #endif

@@ -10,6 +10,7 @@
 #include "importeerbombestand.h"
 #include "importeerkomponentinverzameling.h"
 #include "morvikAfbeeldingBestand.h"
+#include "morvikKomponentHulp.h"
 #include "morvikOpdrachtSavepoint.h"
 #include "morvikSchema.h"
 #include "morvikbase.h"
@@ -227,11 +228,12 @@ void MorvikVensterDB::OnVoegToeUitZoekLijstIDClick(wxCommandEvent&)
             if (antwoord != wxID_OK)
                 break;
             const Komponent ingevuld = dialoog.geefKomponent();
-            // Equal entries of this run count as well: one of them would
-            // make the whole list fail.
+            // Equal entries of this run count as well, in any case of
+            // letters: one of them would make the whole list fail.
             bool dubbel = applikatie->isEnkelAanwezig(doel.zicht, ingevuld.naam, ingevuld.verpakking, uitsluiten);
             for (size_t i = 0; i < wachtend.GetCount() && !dubbel; ++i)
-                dubbel = wachtend.Item(i).naam == ingevuld.naam && wachtend.Item(i).verpakking == ingevuld.verpakking;
+                dubbel = MorvikKomponentHulp::isZelfdeItem(wachtend.Item(i).naam, wachtend.Item(i).verpakking,
+                                                           ingevuld.naam, ingevuld.verpakking);
             if (!dubbel)
             {
                 wachtend.Add(ingevuld);

@@ -365,8 +365,9 @@ TEST_F(ImportOpdrachtTest, BatchRegelsAlsNieuweItems)
     EXPECT_TRUE(log.bevat(wxS("Import of items was cancelled.")));
     EXPECT_EQ(items("Parts"), (std::vector<std::string>{"LM317|DIP8|4", "NE555|DIP8|4"}));
 
-    // Two equal entries: the second one is asked about, and left out.
-    lijst->SetString(1, wxS("R1"));
+    // Two equal entries (the collection does not tell "R1" from "r1"): the
+    // second one is asked about, and left out.
+    lijst->SetString(1, wxS("r1"));
     wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_VOEGTOEUITZOEKLIJST, wxEVT_BUTTON), KiesEen(wxS("Parts")),
                   VulItemIn(wxS("0805")), VulItemIn(wxS("0805")), BeantwoordBericht(wxID_NO));
     EXPECT_EQ(items("Parts"), (std::vector<std::string>{"LM317|DIP8|4", "NE555|DIP8|4", "R1|0805|0"}));
