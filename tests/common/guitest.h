@@ -4,6 +4,8 @@
 #include <wx/app.h>
 #include <wx/string.h>
 
+#include <functional>
+
 // The GUI test main creates the application object through this hook. A
 // test program that needs its own application class (the program's own
 // application object, say) sets the pointer from a static initialiser.
@@ -15,6 +17,9 @@ namespace MorvikTest
     // Runs the pending events of the toolkit for a short while, so that
     // windows get realised, sized and painted.
     void verwerkEvents(int milliseconden = 50);
+    // Runs the toolkit's events until the condition holds; false when it
+    // still does not after the given time.
+    bool wachtTot(const std::function<bool()>& voorwaarde, int milliseconden = 2000);
     // Saves a PNG of a window's client area (for looking at what was built).
     bool bewaarSchermafdruk(class wxWindow* venster, const wxString& pad);
 }

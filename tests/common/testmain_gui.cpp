@@ -67,6 +67,18 @@ namespace MorvikTest
         } while (klok.Time() < milliseconden);
     }
 
+    bool wachtTot(const std::function<bool()>& voorwaarde, int milliseconden)
+    {
+        wxStopWatch klok;
+        while (!voorwaarde())
+        {
+            if (klok.Time() >= milliseconden)
+                return false;
+            verwerkEvents(5);
+        }
+        return true;
+    }
+
     bool bewaarSchermafdruk(wxWindow* venster, const wxString& pad)
     {
         if (!venster)

@@ -603,8 +603,9 @@ TEST_F(FormulierDBTest, AantalFilterGrootDan5)
     EXPECT_EQ(gridNamen().size(), 3u);
 }
 
-// A real click on the spin control's up arrow: GTK reports it as a spin
-// and a text event, both reach the window, and the grid is refreshed once.
+// A real step of the spin control (the user's up key): GTK reports it as a
+// spin and a text event, both reach the window, and the grid is refreshed
+// once.
 TEST_F(FormulierDBTest, PijlKlikOpHetAantalFilterGeeftEenQuery)
 {
     bouwEnStart();
@@ -641,12 +642,12 @@ TEST_F(FormulierDBTest, PijlKlikOpHetAantalFilterGeeftEenQuery)
     // The refresh gave the spin control the quantities' range (4 to 25).
     const int voor = spin->GetValue();
     EXPECT_EQ(voor, 4);
-    // GTK draws the up arrow at the right end of the control.
+    // The up key in the focused control steps it as its up arrow does.
     wxUIActionSimulator sim;
-    const wxRect rand = spin->GetScreenRect();
-    sim.MouseMove(wxPoint(rand.GetRight() - spin->FromDIP(8), rand.y + rand.height / 2));
-    MorvikTest::verwerkEvents(50);
-    sim.MouseClick();
+    spin->SetFocus();
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return spin->HasFocus(); }));
+    sim.Char(WXK_UP);
+    MorvikTest::wachtTot([&] { return spin->GetValue() != voor; });
     MorvikTest::verwerkEvents(200);
     if (s(balk->GetStatusText(3)) != "marker")
         ++verversingen;
