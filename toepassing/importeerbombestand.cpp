@@ -93,6 +93,20 @@ wxEND_EVENT_TABLE()
 
 namespace
 {
+    // Name and package as the item table tells items apart: the name column
+    // and the package names compare without case, in SQLite's sense (ASCII
+    // letters only).
+    std::pair<wxString, wxString> itemSleutel(const wxString& naam, const wxString& verpakking)
+    {
+        const auto klein = [](wxString t) {
+            for (wxString::iterator c = t.begin(); c != t.end(); ++c)
+                if (*c >= 'A' && *c <= 'Z')
+                    *c = wxUniChar(static_cast<wxChar>((*c).GetValue() + ('a' - 'A')));
+            return t;
+        };
+        return {klein(naam), klein(verpakking)};
+    }
+
     struct VeldInfo
     {
         int id;
@@ -527,15 +541,15 @@ bool ImporteerBOMBestand::importeerBestandInGrid()
     bytes.resize(gelezen);
     invoer.Close();
 
-    wxString tekst, fout;
-    if (!MorvikImportLezer::decodeer(bytes, tekst, fout))
+    const wxUniChar scheiding =
+        MorvikImportLezer::geefScheiding(scheidingKeuze->GetValue(), _("space"), _("tab"));
+    MorvikImportLezer::Uitslag uitslag;
+    wxString fout;
+    if (!MorvikImportLezer::leesRijen(bytes, scheiding, uitslag, fout))
     {
         DLOG_FOUT(herkomst)("%s", _("The file cannot be read as text:") + aanhaling(pad) + wxS("\n") + fout);
         return false;
     }
-    const wxUniChar scheiding =
-        MorvikImportLezer::geefScheiding(scheidingKeuze->GetValue(), _("space"), _("tab"));
-    MorvikImportLezer::Uitslag uitslag = MorvikImportLezer::splits(tekst, scheiding);
     if (uitslag.teLangeRegel != 0)
     {
         DLOG_FOUT(herkomst)("%s", wxString::Format(_("Line %zu of the file is too long to import."), uitslag.teLangeRegel) +
@@ -823,7 +837,7 @@ bool ImporteerBOMBestand::leesAanwezigheid(const wxString& zicht, std::map<std::
         wxSQLite3ResultSet rijen =
             applikatie->ExecuteQuery(wxS("select naam, verpakking from \"") + zicht + wxS("\""));
         while (rijen.NextRow())
-            ++tellers[{rijen.GetAsString(0), rijen.GetAsString(1)}];
+            ++tellers[itemSleutel(rijen.GetAsString(0), rijen.GetAsString(1))];
         rijen.Finalize();
     }
     catch (const wxSQLite3Exception& fout)
@@ -849,7 +863,7 @@ void ImporteerBOMBestand::selekteerNietGevondenRijen(wxCommandEvent&)
         const wxString verpakking = leesGridTekst(kolomKeuzes[VERPAKKING], r);
         if (naam.empty() || verpakking.empty())
             continue;
-        const auto plek = tellers.find({naam, verpakking});
+        const auto plek = tellers.find(itemSleutel(naam, verpakking));
         if (plek == tellers.end() || plek->second != 1)
             rijen.push_back(r);
     }
@@ -970,7 +984,7 @@ int ImporteerBOMBestand::controleerBestaandKomponent(const Komponent& komponent,
 {
     // A name and package already queued as new counts as present too: the
     // second row adds its quantity to the first, never a second insert.
-    const std::pair<wxString, wxString> sleutel(komponent.naam, komponent.verpakking);
+    const std::pair<wxString, wxString> sleutel = itemSleutel(komponent.naam, komponent.verpakking);
     const auto plek = wachtendeRijen.find(sleutel);
     const int wachtend = plek == wachtendeRijen.end() ? wxNOT_FOUND : static_cast<int>(plek->second);
     if (!bestaatEnkel && wachtend == wxNOT_FOUND)
@@ -1017,7 +1031,7 @@ void ImporteerBOMBestand::importGridInVerzameling(wxCommandEvent&)
     std::map<std::pair<wxString, wxString>, int> tellers;
     leesAanwezigheid(verzameling.zicht, tellers);
     const auto bestaatEnkel = [&tellers](const Komponent& k) {
-        const auto plek = tellers.find({wxString(k.naam), wxString(k.verpakking)});
+        const auto plek = tellers.find(itemSleutel(k.naam, k.verpakking));
         return plek != tellers.end() && plek->second == 1;
     };
 

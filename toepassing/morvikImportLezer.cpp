@@ -3,6 +3,7 @@
 #include <wx/intl.h>
 #include <wx/numformatter.h>
 
+#include <charconv>
 #include <cfloat>
 #include <cmath>
 #include <cwctype>
@@ -189,58 +190,103 @@ namespace
     bool bruikbaar(const std::string& getal, double& waarde)
     {
         // The scanner wrote the number in C form, whatever the locale.
-        if (!wxString(getal).ToCDouble(&waarde))
+        const char* begin = getal.data();
+        const char* const einde = begin + getal.size();
+        if (begin != einde && *begin == '+')
+            ++begin;
+        const std::from_chars_result gelezen = std::from_chars(begin, einde, waarde);
+        if (gelezen.ec == std::errc::result_out_of_range)
+        {
+            // Too large or too small for a double: as the C library reads it.
+            if (!wxString(getal).ToCDouble(&waarde))
+                return false;
+        }
+        else if (gelezen.ec != std::errc() || gelezen.ptr != einde)
             return false;
         return std::isfinite(waarde) && waarde >= 0.0 && waarde <= FLT_MAX;
     }
-}
-
-namespace MorvikImportLezer
-{
-    bool decodeer(const std::string& bytes, wxString& tekst, wxString& fout)
+    // The characters of a text one by one, with a look at the next one.
+    struct WijdeBron
     {
-        std::wstring uit;
-        fout.clear();
-        bool gelukt = true;
-        if (begintMet(bytes, "\xFF\xFE\x00\x00", 4))
-            gelukt = decodeerUtf32(bytes, 4, false, uit, fout);
-        else if (begintMet(bytes, "\x00\x00\xFE\xFF", 4))
-            gelukt = decodeerUtf32(bytes, 4, true, uit, fout);
-        else if (begintMet(bytes, "\xFF\xFE", 2))
-            gelukt = decodeerUtf16(bytes, 2, false, uit, fout);
-        else if (begintMet(bytes, "\xFE\xFF", 2))
-            gelukt = decodeerUtf16(bytes, 2, true, uit, fout);
-        else
+        const wchar_t* tekst;
+        size_t n;
+        size_t i = 0;
+
+        bool volgende(wchar_t& c)
         {
-            size_t i = begintMet(bytes, "\xEF\xBB\xBF", 3) ? 3 : 0;
-            uit.reserve(bytes.size() - i);
-            while (i < bytes.size())
-            {
-                char32_t c;
-                const size_t lengte = utf8Reeks(bytes, i, c);
-                if (lengte == 0)
-                    break;
-                uit.push_back(static_cast<wchar_t>(c));
-                i += lengte;
-            }
-            // Not UTF-8 from here on: one byte is one character.
-            for (; i < bytes.size(); ++i)
-                uit.push_back(static_cast<wchar_t>(enkeleByte(static_cast<unsigned char>(bytes[i]))));
+            if (i >= n)
+                return false;
+            c = tekst[i++];
+            return true;
         }
-        if (!gelukt)
-            return false;
-        tekst = wxString(uit);
-        return true;
-    }
+        bool isVolgende(wchar_t c) const { return i < n && tekst[i] == c; }
+    };
 
-    Uitslag splits(const wxString& tekstIn, wxUniChar scheidingTeken)
+    // The characters of a file's bytes as decodeer reads them: UTF-8 up to
+    // the first sequence that is not, single bytes from there on.
+    class Utf8Bron
     {
+    public:
+        Utf8Bron(const std::string& bytes, size_t begin) : bytes(bytes), i(begin) {}
+
+        bool volgende(wchar_t& c)
+        {
+            if (i >= bytes.size())
+                return false;
+            i += lees(i, c, utf8);
+            return true;
+        }
+        bool isVolgende(wchar_t c) const
+        {
+            if (i >= bytes.size())
+                return false;
+            bool modus = utf8;
+            wchar_t volgend;
+            lees(i, volgend, modus);
+            return volgend == c;
+        }
+
+    private:
+        // The character at positie and its length; modus drops to single
+        // bytes at the first byte that starts no valid sequence.
+        size_t lees(size_t positie, wchar_t& c, bool& modus) const
+        {
+            const unsigned char b = static_cast<unsigned char>(bytes[positie]);
+            if (modus)
+            {
+                if (b < 0x80)
+                {
+                    c = static_cast<wchar_t>(b);
+                    return 1;
+                }
+                char32_t teken;
+                const size_t lengte = utf8Reeks(bytes, positie, teken);
+                if (lengte != 0)
+                {
+                    c = static_cast<wchar_t>(teken);
+                    return lengte;
+                }
+                modus = false;
+            }
+            c = static_cast<wchar_t>(enkeleByte(b));
+            return 1;
+        }
+
+        const std::string& bytes;
+        size_t i;
+        bool utf8 = true;
+    };
+
+    // Cuts the characters of a source into rows of fields (see splits).
+    // Every character of a field goes straight into the rows' store.
+    template <class Bron>
+    MorvikImportLezer::Uitslag splitsBron(Bron& bron, wchar_t scheiding, size_t grootte)
+    {
+        using namespace MorvikImportLezer;
         Uitslag uitslag;
-        const std::wstring tekst = tekstIn.ToStdWstring();
-        const wchar_t scheiding = static_cast<wchar_t>(scheidingTeken.GetValue());
-        const size_t n = tekst.size();
-        Rij rij;
-        std::wstring veld;
+        Rijen& rijen = uitslag.rijen;
+        rijen.reserveer(grootte);
+        bool rijLeeg = true;      // no field of the current row closed yet
         bool veldBegin = true;    // nothing of the field read yet
         bool veldAangehaald = false;
         bool binnenAanhaling = false;
@@ -250,27 +296,26 @@ namespace MorvikImportLezer
         size_t rijLengte = 0;
 
         const auto sluitVeld = [&]() {
-            rij.emplace_back(veld);
-            veld.clear();
+            rijen.sluitVeld();
+            rijLeeg = false;
             veldBegin = true;
             veldAangehaald = false;
         };
         const auto sluitRij = [&]() {
             // A separator at the end of the line gives no trailing field.
-            if (!(veldBegin && !veldAangehaald && !rij.empty()))
+            if (!(veldBegin && !veldAangehaald && !rijLeeg))
                 sluitVeld();
-            uitslag.rijen.push_back(std::move(rij));
-            rij = Rij();
-            veld.clear();
+            rijen.sluitRij();
+            rijLeeg = true;
             veldBegin = true;
             veldAangehaald = false;
             regelBezig = false;
             rijLengte = 0;
         };
 
-        for (size_t i = 0; i < n; ++i)
+        wchar_t c;
+        while (bron.volgende(c))
         {
-            const wchar_t c = tekst[i];
             if (c == 0)
             {
                 uitslag.nulRegel = regel;
@@ -279,17 +324,18 @@ namespace MorvikImportLezer
             if (++rijLengte > MAXIMALE_REGELLENGTE)
             {
                 uitslag.teLangeRegel = binnenAanhaling ? aanhalingRegel : regel;
-                uitslag.rijen.clear();
+                rijen.clear();
                 return uitslag;
             }
             if (binnenAanhaling)
             {
                 if (c == L'"')
                 {
-                    if (i + 1 < n && tekst[i + 1] == L'"')
+                    wchar_t tweede;
+                    if (bron.isVolgende(L'"'))
                     {
-                        veld.push_back(L'"');
-                        ++i;
+                        bron.volgende(tweede);
+                        rijen.voegTekenToe(L'"');
                     }
                     else
                         binnenAanhaling = false;
@@ -297,19 +343,21 @@ namespace MorvikImportLezer
                 else if (c == L'\r' || c == L'\n')
                 {
                     // A break inside a field is kept as one LF.
-                    if (c == L'\r' && i + 1 < n && tekst[i + 1] == L'\n')
-                        ++i;
-                    veld.push_back(L'\n');
+                    wchar_t lf;
+                    if (c == L'\r' && bron.isVolgende(L'\n'))
+                        bron.volgende(lf);
+                    rijen.voegTekenToe(L'\n');
                     ++regel;
                 }
                 else
-                    veld.push_back(c);
+                    rijen.voegTekenToe(c);
                 continue;
             }
             if (c == L'\r' || c == L'\n')
             {
-                if (c == L'\r' && i + 1 < n && tekst[i + 1] == L'\n')
-                    ++i;
+                wchar_t lf;
+                if (c == L'\r' && bron.isVolgende(L'\n'))
+                    bron.volgende(lf);
                 sluitRij();
                 ++regel;
                 continue;
@@ -328,7 +376,7 @@ namespace MorvikImportLezer
                 aanhalingRegel = regel;
                 continue;
             }
-            veld.push_back(c);
+            rijen.voegTekenToe(c);
             veldBegin = false;
         }
         if (binnenAanhaling)
@@ -336,6 +384,118 @@ namespace MorvikImportLezer
         if (regelBezig || binnenAanhaling || veldAangehaald)
             sluitRij();
         return uitslag;
+    }
+}
+
+namespace MorvikImportLezer
+{
+    void Rijen::clear()
+    {
+        tekens.clear();
+        veldBegin.assign(1, 0);
+        rijBegin.assign(1, 0);
+    }
+
+    void Rijen::sluitVeld()
+    {
+        // A file is at most MAXIMALE_BESTANDSGROOTTE bytes, so far fewer characters.
+        veldBegin.push_back(static_cast<uint32_t>(tekens.size()));
+    }
+
+    void Rijen::sluitRij()
+    {
+        rijBegin.push_back(veldBegin.size() - 1);
+    }
+
+    wxString Rijen::veld(size_t index) const
+    {
+        return wxString(tekens.data() + veldBegin[index], veldBegin[index + 1] - veldBegin[index]);
+    }
+
+    bool decodeer(const std::string& bytes, wxString& tekst, wxString& fout)
+    {
+        fout.clear();
+        std::wstring uit;
+        bool gelukt = true;
+        if (begintMet(bytes, "\xFF\xFE\x00\x00", 4))
+            gelukt = decodeerUtf32(bytes, 4, false, uit, fout);
+        else if (begintMet(bytes, "\x00\x00\xFE\xFF", 4))
+            gelukt = decodeerUtf32(bytes, 4, true, uit, fout);
+        else if (begintMet(bytes, "\xFF\xFE", 2))
+            gelukt = decodeerUtf16(bytes, 2, false, uit, fout);
+        else if (begintMet(bytes, "\xFE\xFF", 2))
+            gelukt = decodeerUtf16(bytes, 2, true, uit, fout);
+        else
+        {
+            // Straight into the text a block at a time: a file of megabytes
+            // is not held twice over as wide characters.
+            tekst.clear();
+            size_t i = begintMet(bytes, "\xEF\xBB\xBF", 3) ? 3 : 0;
+            tekst.reserve(bytes.size() - i);
+            constexpr size_t BLOK = 16384;
+            wchar_t blok[BLOK];
+            size_t k = 0;
+            const size_t n = bytes.size();
+            const unsigned char* b = reinterpret_cast<const unsigned char*>(bytes.data());
+            bool utf8 = true;
+            while (i < n)
+            {
+                if (k == BLOK)
+                {
+                    tekst.append(blok, k);
+                    k = 0;
+                }
+                if (utf8)
+                {
+                    if (b[i] < 0x80)
+                    {
+                        blok[k++] = static_cast<wchar_t>(b[i++]);
+                        continue;
+                    }
+                    char32_t c;
+                    const size_t lengte = utf8Reeks(bytes, i, c);
+                    if (lengte != 0)
+                    {
+                        blok[k++] = static_cast<wchar_t>(c);
+                        i += lengte;
+                        continue;
+                    }
+                    // Not UTF-8 from here on: one byte is one character.
+                    utf8 = false;
+                }
+                blok[k++] = static_cast<wchar_t>(enkeleByte(b[i++]));
+            }
+            tekst.append(blok, k);
+            return true;
+        }
+        if (!gelukt)
+            return false;
+        tekst = wxString(uit);
+        return true;
+    }
+
+    Uitslag splits(const wxString& tekst, wxUniChar scheiding)
+    {
+        WijdeBron bron{tekst.wc_str(), tekst.length()};
+        return splitsBron(bron, static_cast<wchar_t>(scheiding.GetValue()), tekst.length());
+    }
+
+    bool leesRijen(const std::string& bytes, wxUniChar scheiding, Uitslag& uitslag, wxString& fout)
+    {
+        fout.clear();
+        uitslag = Uitslag();
+        if (begintMet(bytes, "\xFF\xFE", 2) || begintMet(bytes, "\xFE\xFF", 2) || begintMet(bytes, "\x00\x00\xFE\xFF", 4))
+        {
+            // Marked UTF-16 and UTF-32 are rare: read through the whole text.
+            wxString tekst;
+            if (!decodeer(bytes, tekst, fout))
+                return false;
+            uitslag = splits(tekst, scheiding);
+            return true;
+        }
+        Utf8Bron bron(bytes, begintMet(bytes, "\xEF\xBB\xBF", 3) ? 3 : 0);
+        uitslag = splitsBron(bron, static_cast<wchar_t>(scheiding.GetValue()), bytes.size());
+        return true;
     }
 
     wxUniChar geefScheiding(const wxString& keuze, const wxString& spatieNaam, const wxString& tabNaam)
@@ -384,7 +544,7 @@ namespace MorvikImportLezer
         waarde = 0.0;
         if (tekstIn.empty())
             return 1;
-        const std::wstring tekst = tekstIn.ToStdWstring();
+        const std::wstring& tekst = tekstIn.ToStdWstring();
         const wchar_t decimaal = static_cast<wchar_t>(decimaalTeken.GetValue());
         const wchar_t duizendtal = static_cast<wchar_t>(duizendtalTeken.GetValue());
 

@@ -20,7 +20,83 @@ namespace MorvikImportLezer
     // and a grid cell of megabytes would stall the window.
     constexpr size_t MAXIMALE_REGELLENGTE = 64 * 1024;
 
-    using Rij = std::vector<wxString>;
+    // The rows of fields of a text, kept compactly: the characters of all
+    // fields one after another, and where each field and row begins. A
+    // field is handed out as a wxString of its own.
+    class Rijen
+    {
+        // Walks the rows of a Rijen, or the fields of a row: Maak gives the
+        // value at a position.
+        template <class Waarde, Waarde (*Maak)(const Rijen&, size_t)>
+        class Loper
+        {
+        public:
+            Loper(const Rijen* bron, size_t positie) : bron(bron), positie(positie) {}
+            Waarde operator*() const { return Maak(*bron, positie); }
+            Loper& operator++()
+            {
+                ++positie;
+                return *this;
+            }
+            bool operator!=(const Loper& ander) const { return positie != ander.positie; }
+            bool operator==(const Loper& ander) const { return positie == ander.positie; }
+
+        private:
+            const Rijen* bron;
+            size_t positie;
+        };
+        static wxString maakVeld(const Rijen& rijen, size_t veld) { return rijen.veld(veld); }
+
+    public:
+        // One row, as a view into its Rijen.
+        class Rij
+        {
+        public:
+            Rij(const Rijen& bron, size_t rij) : bron(&bron), eerste(bron.rijBegin[rij]), aantal(bron.rijBegin[rij + 1] - eerste) {}
+            size_t size() const { return aantal; }
+            bool empty() const { return aantal == 0; }
+            wxString operator[](size_t veld) const { return bron->veld(eerste + veld); }
+
+            using iterator = Loper<wxString, &Rijen::maakVeld>;
+            iterator begin() const { return iterator(bron, eerste); }
+            iterator end() const { return iterator(bron, eerste + aantal); }
+
+        private:
+            const Rijen* bron;
+            size_t eerste;
+            size_t aantal;
+        };
+
+        size_t size() const { return rijBegin.size() - 1; }
+        bool empty() const { return size() == 0; }
+        Rij operator[](size_t rij) const { return Rij(*this, rij); }
+        void clear();
+
+    private:
+        static Rij maakRij(const Rijen& rijen, size_t rij) { return Rij(rijen, rij); }
+
+    public:
+        using iterator = Loper<Rij, &Rijen::maakRij>;
+        iterator begin() const { return iterator(this, 0); }
+        iterator end() const { return iterator(this, size()); }
+
+        // Building, character by character: a field's characters, the end of
+        // the field, the end of its row. reserveer makes room for a text of
+        // this many characters.
+        void reserveer(size_t aantalTekens) { tekens.reserve(aantalTekens); }
+        void voegTekenToe(wchar_t teken) { tekens.push_back(teken); }
+        void sluitVeld();
+        void sluitRij();
+
+    private:
+        wxString veld(size_t index) const;
+
+        std::wstring tekens;
+        // Where each field begins in tekens, and after the last one its end.
+        std::vector<uint32_t> veldBegin{0};
+        // Which field each row begins with, and after the last row the count.
+        std::vector<size_t> rijBegin{0};
+    };
 
     // The text of a file's bytes. A byte-order mark picks UTF-8, UTF-16 or
     // UTF-32 (either order) and is skipped. Without one the bytes are UTF-8
@@ -40,7 +116,7 @@ namespace MorvikImportLezer
     // the text: the part of its line before it is the last row.
     struct Uitslag
     {
-        std::vector<Rij> rijen;
+        Rijen rijen;
         // 1-based line of the NUL that ended the text, 0 when none.
         size_t nulRegel = 0;
         // 1-based line that was too long (nothing is read then), 0 when none.
@@ -49,6 +125,11 @@ namespace MorvikImportLezer
         size_t openAanhalingRegel = 0;
     };
     Uitslag splits(const wxString& tekst, wxUniChar scheiding);
+
+    // decodeer and splits in one pass over a file's bytes, without the
+    // whole text in between: the same rows. False, with the reason in
+    // fout, where decodeer is false.
+    bool leesRijen(const std::string& bytes, wxUniChar scheiding, Uitslag& uitslag, wxString& fout);
 
     // The separator a text of the separator box stands for: ";" "," and the
     // two named entries (as shown, translated) map to their character;

@@ -7,6 +7,7 @@
 #include <new>
 #include <ostream>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 // A block is a 4-byte reference count and its 4-byte size, followed by its
@@ -324,6 +325,40 @@ void KompakteTekst::vulSamen(const Stuk* stukken, size_t aantal)
         stukken[i].doel->laatLos();
         stukken[i].doel->tekst = nieuw[i];
     }
+}
+
+void KompakteTekst::vulSamen(const WijdStuk* stukken, size_t aantal)
+{
+    constexpr size_t MEESTE = 16;
+    if (sizeof(wchar_t) != 4 || aantal > MEESTE)
+    {
+        for (size_t i = 0; i < aantal; ++i)
+            stukken[i].doel->zet(*stukken[i].tekst);
+        return;
+    }
+    // The texts as UTF-8 one after another, then filled as UTF-8 pieces.
+    thread_local std::string utf8;
+    utf8.clear();
+    size_t begin[MEESTE + 1];
+    for (size_t i = 0; i < aantal; ++i)
+    {
+        begin[i] = utf8.size();
+        const wxString& t = *stukken[i].tekst;
+        const wchar_t* w = t.wx_str();
+        const size_t n = t.length();
+        size_t lengte = 0;
+        for (size_t k = 0; k < n; ++k)
+            lengte += utf8Grootte(codePunt(w[k]));
+        utf8.resize(begin[i] + lengte);
+        char* d = &utf8[0] + begin[i];
+        for (size_t k = 0; k < n; ++k)
+            d = schrijfTeken(d, codePunt(w[k]));
+    }
+    begin[aantal] = utf8.size();
+    Stuk utf8Stukken[MEESTE];
+    for (size_t i = 0; i < aantal; ++i)
+        utf8Stukken[i] = {stukken[i].doel, utf8.data() + begin[i], begin[i + 1] - begin[i]};
+    vulSamen(utf8Stukken, aantal);
 }
 
 void KompakteTekst::zet(const wxString& nieuw)

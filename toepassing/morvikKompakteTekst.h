@@ -83,6 +83,13 @@ public:
         size_t lengte;
     };
     static void vulSamen(const Stuk* stukken, size_t aantal);
+    // The same from wide texts, converted straight into the shared block.
+    struct WijdStuk
+    {
+        KompakteTekst* doel;
+        const wxString* tekst;
+    };
+    static void vulSamen(const WijdStuk* stukken, size_t aantal);
 
     bool operator==(const KompakteTekst& ander) const noexcept;
     bool IsSameAs(const wxString& ander, bool hoofdletters = true) const;

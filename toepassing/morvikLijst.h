@@ -9,8 +9,10 @@
 
 #include <wx/debug.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 template <class T>
@@ -43,9 +45,15 @@ public:
     // Appends aantal new copies of the record.
     void Add(const T& element, size_t aantal = 1)
     {
-        elementen.reserve(elementen.size() + aantal);
+        ruimteVoor(aantal);
         for (size_t i = 0; i < aantal; ++i)
             elementen.push_back(kopieerElement(element));
+    }
+    // Appends the record itself, moved into a new one.
+    void Add(T&& element)
+    {
+        ruimteVoor(1);
+        elementen.push_back(new T(std::move(element)));
     }
     // Takes over a record made with new.
     void Add(T* element)
@@ -68,7 +76,7 @@ public:
             voegToeKopieen(kopie);
             return;
         }
-        elementen.reserve(elementen.size() + ander.elementen.size());
+        ruimteVoor(ander.elementen.size());
         for (const T* element : ander.elementen)
             elementen.push_back(kopieerElement(*element));
     }
@@ -150,6 +158,15 @@ protected:
     static void verwijderElement(T* element) { delete element; }
 
 private:
+    // Room for extra more records. The array grows by doubling, so a list
+    // filled one Add at a time is not copied again on every Add.
+    void ruimteVoor(size_t extra)
+    {
+        const size_t nodig = elementen.size() + extra;
+        if (nodig > elementen.capacity())
+            elementen.reserve(std::max(nodig, 2 * elementen.capacity()));
+    }
+
     std::vector<T*> elementen;
 };
 

@@ -16,12 +16,18 @@ Komponent::Komponent(const wxString& verzameling, const wxString& naam, const wx
                      const wxString& streepjeskode, const wxString& lokatie, int aantal,
                      float eenheidprijs, const wxString& verzamelingLabel,
                      const wxDateTime& maakDatum, const wxDateTime& modDatum)
-    : verzameling(verzameling), naam(naam), verpakking(verpakking), fabrikant(fabrikant),
-      beschrijving(beschrijving), url(url), streepjeskode(streepjeskode), lokatie(lokatie),
-      verzamelingLabel(verzamelingLabel), aantal(aantal), eenheidprijs(eenheidprijs),
-      waarde(static_cast<float>(aantal) * eenheidprijs), maakDatum(maakDatum),
-      modDatum(modDatum.IsValid() ? modDatum : morvikVandaag())
+    : aantal(aantal), eenheidprijs(eenheidprijs), waarde(static_cast<float>(aantal) * eenheidprijs),
+      maakDatum(maakDatum), modDatum(modDatum.IsValid() ? modDatum : morvikVandaag())
 {
+    // The texts of one record share one block.
+    const KompakteTekst::WijdStuk stukken[] = {
+        {&this->verzameling, &verzameling},   {&this->naam, &naam},
+        {&this->verpakking, &verpakking},     {&this->fabrikant, &fabrikant},
+        {&this->beschrijving, &beschrijving}, {&this->url, &url},
+        {&this->streepjeskode, &streepjeskode}, {&this->lokatie, &lokatie},
+        {&this->verzamelingLabel, &verzamelingLabel},
+    };
+    KompakteTekst::vulSamen(stukken, sizeof stukken / sizeof stukken[0]);
 }
 
 Komponent::Komponent(const KompakteTekst& verzameling, const KompakteTekst& verzamelingLabel, int aantal,

@@ -8,6 +8,9 @@
 namespace
 {
     const long long REDRAW_AFSTAND_MS = 100;
+    // A loop that is done sooner shows no dialog at all: making and showing
+    // one costs more than a short loop, and only flickers.
+    const long long TOON_NA_MS = 500;
 
     long long nuMs()
     {
@@ -20,9 +23,8 @@ MorvikVoortgang::Luisteraar MorvikVoortgang::luisteraar;
 
 MorvikVoortgang::MorvikVoortgang(const wxString& titel, const wxString& bericht, int maximum, wxWindow* ouder, int stijl)
     // The gauge needs a range of at least one.
-    : maximum(std::max(maximum, 1))
+    : maximum(std::max(maximum, 1)), titel(titel), ouder(ouder), stijl(stijl), begin(nuMs()), laatsteRedraw(begin)
 {
-    dialoog = std::make_unique<wxProgressDialog>(titel, bericht, this->maximum, ouder, stijl);
     if (luisteraar)
         luisteraar(titel, maximum, bericht);
 }
@@ -41,11 +43,15 @@ bool MorvikVoortgang::wilBijwerking(int waarde) const
 
 bool MorvikVoortgang::werkBij(int waarde, const wxString& bericht)
 {
-    bool doorgaan = !dialoog->WasCancelled();
+    bool doorgaan = !(dialoog && dialoog->WasCancelled());
     if (isRedrawTijd(waarde))
     {
-        doorgaan = dialoog->Update(std::min(std::max(waarde, 0), maximum), bericht);
-        laatsteRedraw = nuMs();
+        const long long nu = nuMs();
+        if (!dialoog && waarde < maximum && nu - begin >= TOON_NA_MS)
+            dialoog = std::make_unique<wxProgressDialog>(titel, bericht, maximum, ouder, stijl);
+        if (dialoog)
+            doorgaan = dialoog->Update(std::min(std::max(waarde, 0), maximum), bericht);
+        laatsteRedraw = nu;
     }
     if (luisteraar && !luisteraar(wxEmptyString, waarde, bericht))
         doorgaan = false;

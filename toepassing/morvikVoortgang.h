@@ -3,7 +3,8 @@
 
 // The progress dialog of the long item loops, with one seam for tests: when
 // a listener is set it hears every dialog and every update, and may answer
-// that the user stopped the loop.
+// that the user stopped the loop. The dialog itself appears only once a
+// loop has run for a moment; a quick one shows none.
 
 #include <wx/string.h>
 
@@ -40,7 +41,11 @@ private:
 
     std::unique_ptr<wxProgressDialog> dialoog;
     int maximum;
-    long long laatsteRedraw = 0; // steady clock, milliseconds
+    wxString titel;
+    wxWindow* ouder;
+    int stijl;
+    long long begin;         // steady clock, milliseconds
+    long long laatsteRedraw;
 };
 
 #endif

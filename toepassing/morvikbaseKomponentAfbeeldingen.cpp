@@ -172,6 +172,12 @@ void MorvikApplikatie::onthoudAfbeeldingBytes(const wxImage& afbeelding, const w
 
 void MorvikApplikatie::bindKomponentAfbeelding(wxSQLite3Statement& statement, int positie, const wxImage& afbeelding)
 {
+    // Most items of a list have no picture: nothing to look up or encode.
+    if (!afbeelding.IsOk())
+    {
+        statement.BindNull(positie);
+        return;
+    }
     if (afbeelding.IsOk())
         for (const GelezenAfbeelding& gelezen : gelezenAfbeeldingBytes)
             // The same data, untouched since it was read.

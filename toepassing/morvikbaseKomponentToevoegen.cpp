@@ -12,6 +12,8 @@
 
 #include <wx/progdlg.h>
 
+#include <sqlite3.h>
+
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -98,6 +100,91 @@ namespace
         return 0;
     }
 
+    // A valid date's ISO text, as BindDate binds it. A list's items share a
+    // few dates, so the text of the last one of each place is kept (per
+    // thread) instead of being formatted again for every row; it stays
+    // until that place is given another date.
+    const std::string& datumTekst(int positie, const wxDateTime& datum)
+    {
+        struct Laatste
+        {
+            wxLongLong waarde;
+            std::string tekst;
+            bool gezet = false;
+        };
+        thread_local Laatste laatste[2];
+        Laatste& plek = laatste[positie % 2];
+        if (!plek.gezet || plek.waarde != datum.GetValue())
+        {
+            plek.tekst = datum.FormatISODate().utf8_string();
+            plek.waarde = datum.GetValue();
+            plek.gezet = true;
+        }
+        return plek.tekst;
+    }
+
+    void bindDatum(wxSQLite3Statement& statement, int positie, const wxDateTime& datum)
+    {
+        if (!datum.IsValid())
+            statement.BindDate(positie, datum); // reports the invalid date
+        else
+            statement.Bind(positie, datumTekst(positie, datum).c_str());
+    }
+
+    // The insert of a long list, on SQLite's own statement: an item without
+    // pictures is bound with its texts as they are, without the copies the
+    // wrapper makes, since they live until the row is stepped.
+    class RuweInvoeging
+    {
+    public:
+        RuweInvoeging(sqlite3* db, const wxString& sql) : db(db)
+        {
+            const int code = sqlite3_prepare_v2(db, sql.utf8_str(), -1, &st, nullptr);
+            if (code != SQLITE_OK)
+                throw wxSQLite3Exception(code, wxString::FromUTF8(sqlite3_errmsg(db)));
+        }
+        ~RuweInvoeging() { sqlite3_finalize(st); }
+        RuweInvoeging(const RuweInvoeging&) = delete;
+        RuweInvoeging& operator=(const RuweInvoeging&) = delete;
+
+        static bool kan(const Komponent& k)
+        {
+            return !k.afbeelding.IsOk() && !k.streepjesAfbeelding.IsOk() && k.maakDatum.IsValid() &&
+                   k.modDatum.IsValid();
+        }
+
+        void voegToe(const Komponent& k, const int32_t ids[3])
+        {
+            const auto tekst = [this](int positie, const KompakteTekst& t) {
+                sqlite3_bind_text(st, positie, t.utf8(), static_cast<int>(t.utf8Lengte()), SQLITE_STATIC);
+            };
+            tekst(1, k.naam);
+            sqlite3_bind_int(st, 2, ids[1]);
+            sqlite3_bind_int(st, 3, ids[0]);
+            tekst(4, k.beschrijving);
+            tekst(5, k.url);
+            tekst(6, k.streepjeskode);
+            sqlite3_bind_int(st, 7, ids[2]);
+            sqlite3_bind_int(st, 8, k.aantal);
+            sqlite3_bind_double(st, 9, static_cast<double>(k.eenheidprijs));
+            sqlite3_bind_int(st, 10, 0);
+            const std::string& maak = datumTekst(11, k.maakDatum);
+            sqlite3_bind_text(st, 11, maak.data(), static_cast<int>(maak.size()), SQLITE_STATIC);
+            const std::string& mod = datumTekst(12, k.modDatum);
+            sqlite3_bind_text(st, 12, mod.data(), static_cast<int>(mod.size()), SQLITE_STATIC);
+            sqlite3_bind_null(st, 13);
+            sqlite3_bind_null(st, 14);
+            const int code = sqlite3_step(st);
+            sqlite3_reset(st);
+            if (code != SQLITE_DONE)
+                throw wxSQLite3Exception(code, wxString::FromUTF8(sqlite3_errmsg(db)));
+        }
+
+    private:
+        sqlite3* db;
+        sqlite3_stmt* st = nullptr;
+    };
+
     void meldLijstNietToegevoegd()
     {
         DLOG_FOUT("MorvikApplikatie::voegToe")
@@ -134,8 +221,8 @@ void MorvikApplikatie::bindKomponent(wxSQLite3Statement& statement, const Kompon
     statement.Bind(8, komponent.aantal);
     statement.Bind(9, static_cast<double>(komponent.eenheidprijs));
     statement.Bind(10, 0);
-    statement.BindDate(11, komponent.maakDatum);
-    statement.BindDate(12, komponent.modDatum);
+    bindDatum(statement, 11, komponent.maakDatum);
+    bindDatum(statement, 12, komponent.modDatum);
     bindKomponentAfbeelding(statement, 13, komponent.afbeelding);
     bindKomponentAfbeelding(statement, 14, komponent.streepjesAfbeelding);
 }
@@ -251,6 +338,10 @@ int MorvikApplikatie::voegToe(const KomponentLijst& lijst, const wxString& verza
         {
             // Prepared once; every row binds all its values anew.
             wxSQLite3Statement statement = PrepareStatement(sql);
+            sqlite3* db = static_cast<sqlite3*>(GetDatabaseHandle());
+            std::unique_ptr<RuweInvoeging> ruw;
+            if (db)
+                ruw = std::make_unique<RuweInvoeging>(db, sql);
             if (!triggerSql.empty())
                 nieuweIds.reserve(aantal);
             for (size_t i = 0; i < aantal; ++i)
@@ -267,8 +358,13 @@ int MorvikApplikatie::voegToe(const KomponentLijst& lijst, const wxString& verza
                         MorvikKomponentHulp::meldVasteWaardeFout(*namen[d], herkomst);
                         return 2;
                     }
-                bindKomponent(statement, komponent, ids);
-                statement.ExecuteUpdate();
+                if (ruw && RuweInvoeging::kan(komponent))
+                    ruw->voegToe(komponent, ids);
+                else
+                {
+                    bindKomponent(statement, komponent, ids);
+                    statement.ExecuteUpdate();
+                }
                 if (!triggerSql.empty())
                 {
                     nieuweIds.push_back(GetLastRowId());
@@ -280,6 +376,7 @@ int MorvikApplikatie::voegToe(const KomponentLijst& lijst, const wxString& verza
                     break;
                 }
             }
+            ruw.reset();
             if (!triggerSql.empty())
             {
                 if (maakCacheRijen(*this, tabel, nieuweIds, aaneengesloten) != 0)

@@ -349,13 +349,14 @@ TEST_F(ImporteerBOMTest, nietGevondenRijenSelekteren)
 {
     item(0, "NE555", 1, 1, 1, 1, 0.0);
     auto d = maak();
-    open(*d, "zoek.csv", "LM317;DIP8\nNE555;SO8\nNE555;DIP8\nNieuw;SO8\n;SO8\nLeeg;\n");
+    open(*d, "zoek.csv", "LM317;DIP8\nne555;so8\nNE555;DIP8\nNieuw;SO8\n;SO8\nLeeg;\n");
     kies(*d, ImporteerBOMBestand::NAAM, 1);
     kies(*d, ImporteerBOMBestand::VERPAKKING, 2);
     d->geefGrid()->SelectRow(0);
     EXPECT_TRUE(DialoogProef::klik(d.get(), wxID_FIND));
-    // Found once: LM317 DIP8, NE555 SO8, NE555 DIP8 (added above). Empty
-    // names or packages are never selected.
+    // Found once: LM317 DIP8, NE555 SO8 (names and packages compare without
+    // case, as in the collection), NE555 DIP8 (added above). Empty names or
+    // packages are never selected.
     EXPECT_EQ(geselekteerd(*d), (std::vector<int>{3}));
 }
 
@@ -418,6 +419,25 @@ TEST_F(ImporteerBOMTest, rijenInDeVerzameling)
     for (int r : {1, 2, 3, 4})
         EXPECT_EQ(cel(*d, r, 0), "");
     EXPECT_EQ(cel(*d, 0, 0), "Name");
+}
+
+// The collection tells items apart without case: a row naming a present
+// item in other letters adds to its quantity, and two such rows of a new
+// item make one item, instead of an insert the table refuses.
+TEST_F(ImporteerBOMTest, rijenZonderOnderscheidInHoofdletters)
+{
+    auto d = maak();
+    open(*d, "klein.csv", "ne555;so8;2\nBc547;TO-92;1\nBC547;to-92;4\n");
+    kies(*d, ImporteerBOMBestand::NAAM, 1);
+    kies(*d, ImporteerBOMBestand::VERPAKKING, 2);
+    kies(*d, ImporteerBOMBestand::AANTAL, 3);
+    for (int r : {0, 1, 2})
+        d->geefGrid()->SelectRow(r, true);
+    LogVanger log;
+    wxTEST_DIALOG(EXPECT_TRUE(DialoogProef::klik(d.get(), ImporteerBOMBestand::ID_VOERIMPORTUIT)),
+                  wxExpectModal<wxMessageDialog>(wxYES), wxExpectModal<wxMessageDialog>(wxYES));
+    EXPECT_FALSE(log.bevat(wxS("nothing of them was written"))) << log.alles();
+    EXPECT_EQ(items(), (LezersProef::Teksten{"Bc547|TO-92|5", "Bob's chip|DIP8|1", "LM317|DIP8|10", "NE555|SO8|6"}));
 }
 
 TEST_F(ImporteerBOMTest, annulerenOfOverslaanPerRij)

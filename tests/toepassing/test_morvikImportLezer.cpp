@@ -17,17 +17,32 @@ namespace
         return std::string(t.utf8_str());
     }
 
-    Rijen lees(const std::string& tekst, char scheiding = ';')
+    Rijen alsTekst(const MorvikImportLezer::Rijen& rijen)
     {
-        const auto uitslag = MorvikImportLezer::splits(wxString::FromUTF8(tekst.data(), tekst.size()), wxUniChar(scheiding));
         Rijen uit;
-        for (const auto& rij : uitslag.rijen)
+        for (const auto& rij : rijen)
         {
             uit.emplace_back();
             for (const wxString& veld : rij)
                 uit.back().push_back(u8(veld));
         }
         return uit;
+    }
+
+    // The rows of a UTF-8 text; the one-pass read of the same bytes must
+    // give the same rows.
+    Rijen lees(const std::string& tekst, char scheiding = ';')
+    {
+        const auto uitslag = MorvikImportLezer::splits(wxString::FromUTF8(tekst.data(), tekst.size()), wxUniChar(scheiding));
+        MorvikImportLezer::Uitslag uitBytes;
+        wxString fout;
+        EXPECT_TRUE(MorvikImportLezer::leesRijen(tekst, wxUniChar(scheiding), uitBytes, fout));
+        const Rijen rijen = alsTekst(uitslag.rijen);
+        EXPECT_EQ(alsTekst(uitBytes.rijen), rijen) << tekst;
+        EXPECT_EQ(uitBytes.nulRegel, uitslag.nulRegel);
+        EXPECT_EQ(uitBytes.teLangeRegel, uitslag.teLangeRegel);
+        EXPECT_EQ(uitBytes.openAanhalingRegel, uitslag.openAanhalingRegel);
+        return rijen;
     }
 
     std::string decodeer(const std::string& bytes)
@@ -126,10 +141,47 @@ TEST(MorvikImportLezerDecodeer, eenTekstInElkeVorm)
     }
     const std::string cp1252 = "Weerstand \x80" "5 \x96 \xe9;x";
     for (const std::string& bytes : {utf8, "\xef\xbb\xbf" + utf8, le, be, le32, be32, cp1252})
+    {
         EXPECT_EQ(decodeer(bytes), utf8);
+        // The one-pass read decodes the same way: one row of one field.
+        MorvikImportLezer::Uitslag uitslag;
+        wxString fout;
+        ASSERT_TRUE(MorvikImportLezer::leesRijen(bytes, wxUniChar(0), uitslag, fout));
+        EXPECT_EQ(alsTekst(uitslag.rijen), (Rijen{{utf8}}));
+    }
     // Latin-1 from its first byte that is not UTF-8 on.
     EXPECT_EQ(decodeer("caf\xc3\xa9 na\xefve"), "caf\xc3\xa9 na\xc3\xafve");
     EXPECT_EQ(decodeer("\xa3\xb5"), "\xc2\xa3\xc2\xb5");
+}
+
+TEST(MorvikImportLezerDecodeer, eenDoorgangLeestAlsDecoderenEnSplitsen)
+{
+    // Bytes that are no UTF-8 part way, quotes and line ends around the
+    // place where the reading drops to single bytes, a NUL, a marked text.
+    const std::string gevallen[] = {
+        "caf\xc3\xa9;\"x\x80\"\"y\";z\r\nq\xe9\r\nw",
+        "\"a\xe9\r\nb\";c\rd;\x93" "e\x94;",
+        "\xef\xbb\xbf\"R1,R2\";10k\n\"\";\xc3\n",
+        std::string("a;b\nc\0d;e\nf", 11),
+        std::string("\xff\xfe" "a\0;\0\"\0b\0\"\0\n\0c\0", 16),
+        "\xe2\x82",
+    };
+    for (const std::string& bytes : gevallen)
+    {
+        wxString tekst, fout;
+        ASSERT_TRUE(MorvikImportLezer::decodeer(bytes, tekst, fout));
+        const auto tweeStappen = MorvikImportLezer::splits(tekst, wxUniChar(';'));
+        MorvikImportLezer::Uitslag eenDoorgang;
+        ASSERT_TRUE(MorvikImportLezer::leesRijen(bytes, wxUniChar(';'), eenDoorgang, fout));
+        EXPECT_EQ(alsTekst(eenDoorgang.rijen), alsTekst(tweeStappen.rijen)) << bytes;
+        EXPECT_EQ(eenDoorgang.nulRegel, tweeStappen.nulRegel) << bytes;
+        EXPECT_EQ(eenDoorgang.openAanhalingRegel, tweeStappen.openAanhalingRegel) << bytes;
+    }
+    // A damaged marked text is refused as decodeer refuses it.
+    MorvikImportLezer::Uitslag uitslag;
+    wxString fout;
+    EXPECT_FALSE(MorvikImportLezer::leesRijen(std::string("\xff\xfe\x41", 3), wxUniChar(';'), uitslag, fout));
+    EXPECT_FALSE(fout.empty());
 }
 
 TEST(MorvikImportLezerDecodeer, beschadigdeTekstWordtGemeld)

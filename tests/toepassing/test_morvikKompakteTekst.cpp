@@ -202,6 +202,33 @@ TEST(KompakteTekst, SamenGevuldInEenBlok)
     EXPECT_EQ(std::string(bewaard.utf8()), lang);
 }
 
+TEST(KompakteTekst, WijdSamenGevuldAlsElkApart)
+{
+    // Every case of the table in one block, then each field read back as
+    // a field set on its own reads; a lone surrogate as well.
+    std::vector<Geval> alle = gevallen();
+    wxString surrogaat(wxS("x"));
+    surrogaat += wxUniChar(0xD800);
+    alle.push_back({"los surrogaat", surrogaat});
+    std::vector<KompakteTekst> velden(alle.size());
+    std::vector<KompakteTekst::WijdStuk> stukken;
+    for (size_t i = 0; i < alle.size(); ++i)
+        stukken.push_back({&velden[i], &alle[i].tekst});
+    KompakteTekst::vulSamen(stukken.data(), stukken.size());
+    for (size_t i = 0; i < alle.size(); ++i)
+    {
+        SCOPED_TRACE(alle[i].wat);
+        KompakteTekst apart;
+        apart = alle[i].tekst;
+        EXPECT_TRUE(velden[i] == apart);
+        EXPECT_EQ(velden[i].empty(), alle[i].tekst.empty());
+    }
+    // The block lives as long as its last field.
+    KompakteTekst bewaard = velden[3];
+    velden.clear();
+    EXPECT_TRUE(bewaard == w("4k7 Ω ±5%"));
+}
+
 TEST(MorvikGeheugenPoel, PlekkenZijnUitgelijndEnApart)
 {
     std::vector<std::pair<unsigned char*, size_t>> plekken;

@@ -386,6 +386,40 @@ TEST_F(KomponentTest, LijstMetNieuweNamenAllesOfNiets)
     EXPECT_EQ("Nieuw-1", tekst(wxS("select v.naam from komponenten1 as k join verpakkingen as v on v.id==k.verpakking where k.naam=='c'")));
 }
 
+// A long list where some items bring pictures and most do not: every row
+// in list order, each picture with its own item, one cache row per item,
+// texts and dates as given.
+TEST_F(KomponentTest, LangeLijstMetEnZonderAfbeeldingen)
+{
+    KomponentLijst lijst;
+    for (int i = 0; i < 100; ++i)
+    {
+        Komponent k = item(wxString::Format("r%03d", i), i % 2 ? wxS("0805") : wxS("0603"), i);
+        k.beschrijving = wxString::FromUTF8("10 \xc2\xb5" "F 'x'");
+        if (i % 10 == 3)
+            k.afbeelding = effen(8, 6, static_cast<unsigned char>(i), 0, 0, wxBITMAP_TYPE_PNG);
+        if (i == 50)
+            k.streepjesAfbeelding = effen(4, 4, 0, 0, 0, wxBITMAP_TYPE_PNG);
+        lijst.Add(std::move(k));
+    }
+    ASSERT_EQ(app.voegToe(lijst, wxS("komponenten1"), 1), 0);
+    EXPECT_EQ(100, aantalRijen());
+    // The ids follow the list.
+    EXPECT_EQ(100, getal(wxS("select count(*) from komponenten1 as a join komponenten1 as b on b.comp_id==a.comp_id+1 "
+                              "where b.naam > a.naam")) + 1);
+    EXPECT_EQ(10, getal(wxS("select count(*) from komponenten1 where afbeelding is not null")));
+    EXPECT_EQ(10, getal(wxS("select count(*) from komponenten1 where afbeelding is not null and substr(naam,4,1)=='3'")));
+    EXPECT_EQ("r050", tekst(wxS("select naam from komponenten1 where streepjesAfbeelding is not null")));
+    EXPECT_EQ(100, getal(wxS("select count(*) from komponenten1 where beschrijving==") +
+                         app.maakTekstLiteraal(wxString::FromUTF8("10 \xc2\xb5" "F 'x'")) +
+                         wxS(" and maakDatum=='2020-03-01' and modDatum=='2021-04-02' and aantal==cast(substr(naam,2) as integer)")));
+    EXPECT_EQ(100, getal(wxS("select count(*) from kompAfbeeldingCache where verzameling==(select id from verzamelingen "
+                              "where naam=='komponenten1')")));
+    wxImage gelezen;
+    ASSERT_EQ(app.queryAfbeelding(lijst.Item(73), 0, gelezen), 0);
+    EXPECT_EQ(73, gelezen.GetRed(0, 0));
+}
+
 TEST_F(KomponentTest, StreepjesKodeUniek)
 {
     for (const char* naam : {"A", "B", "C"})
