@@ -140,13 +140,6 @@ public:
 
     // A test may stand in for the grid's answer (GUI thread).
     std::function<int(const MorvikWebVraag&, MorvikQueryGegevens&)> opdrachtNaad;
-
-protected:
-    void verwerkServerEvent(wxSocketEvent& event) override;
-    void verwerkSocketEvent(wxSocketEvent& event) override;
-    void verwerkVerbindingGesloten(wxCommandEvent& event) override;
-    HttpVerbinding* maakVerbinding(wxSocketBase* socket, ZembrelDesktopSignaal* signaal) override;
-
     // How long one pass of the pump may keep the GUI thread before the
     // event loop gets its turn (a slice of rows, or a request already
     // started, is finished first), and the rows of a slice; a test may
@@ -155,6 +148,12 @@ protected:
     size_t rijenPerPlak = 256;
     // True while a read waits for the next turn of the pump (for tests).
     bool isLezingOpen() const { return lopend != nullptr; }
+
+protected:
+    void verwerkServerEvent(wxSocketEvent& event) override;
+    void verwerkSocketEvent(wxSocketEvent& event) override;
+    void verwerkVerbindingGesloten(wxCommandEvent& event) override;
+    HttpVerbinding* maakVerbinding(wxSocketBase* socket, ZembrelDesktopSignaal* signaal) override;
 
 private:
     // GUI thread: answers waiting requests for a few milliseconds, then
