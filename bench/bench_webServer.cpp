@@ -3,7 +3,9 @@
 // clients asking for the query page for 10 s, once as the stored page and
 // once as a query with two columns. A 10 ms timer runs in the window the
 // whole time; its worst lateness is how long the GUI was blocked (target
-// under 100 ms while loaded, 50 ms for the sequential run).
+// under 100 ms while loaded, 50 ms for the sequential run). The queries
+// carry a sort choice, as the page's form always sends one (a query
+// without it is logged as a meddled URL).
 
 #include "MorvikVensterDB.h"
 #include "benchHulp.h"
@@ -173,7 +175,9 @@ int main(int argc, char** argv)
             const double t0 = nu();
             std::thread klant([&] {
                 for (int i = 0; i < 200; ++i)
-                    goed += vraag(poort, "/?voerin=x&toonKolomVelden=kol1&zoekveld=" + std::to_string(i % 97) + "1",
+                    goed += vraag(poort,
+                                  "/?voerin=x&toonKolomVelden=kol1&sorteerkeuze=kol1&zoekveld=" + std::to_string(i % 97)
+                                      + "1",
                                   nullptr) == 200;
                 klaar = true;
                 wxWakeUpIdle();
@@ -189,7 +193,8 @@ int main(int argc, char** argv)
             const char* naam;
             std::string doel;
         } soorten[] = {{"stored query page (GET /)", "/"},
-                       {"query of all 10,000 items, 2 columns", "/?voerin=x&toonKolomVelden=kol1&toonKolomVelden=kol8"}};
+                       {"query of all 10,000 items, 2 columns",
+                         "/?voerin=x&toonKolomVelden=kol1&toonKolomVelden=kol8&sorteerkeuze=kol1"}};
         for (const auto& soort : soorten)
         {
             klok.herstel();

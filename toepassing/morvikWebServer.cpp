@@ -7,6 +7,7 @@
 #include "httpResponse.h"
 #include "desktopFunkties.h"
 #include "morvikTypes.h"
+#include "morvikbase.h"
 #include "morvikgrid.h"
 
 #include <wx/intl.h>
@@ -277,12 +278,6 @@ bool MorvikHTTPVerbinding::beantwoordQuery(const HttpRequest& verzoek, const Mor
 
 // ---------------------------------------------------------- MorvikHTTPServer
 
-namespace
-{
-    // How long one pass of the pump may keep the GUI thread before the
-    // event loop gets its turn; a request already started is finished.
-    const std::chrono::milliseconds POMP_TIJD{8};
-}
 
 MorvikHTTPServer::MorvikHTTPServer(MorvikGridBasis* grid) : grid(grid), pompKlok(this)
 {
@@ -293,9 +288,11 @@ MorvikHTTPServer::~MorvikHTTPServer()
 {
     pompKlok.Stop();
     Stop();
-    // Waiting clients are told 503 and given a moment to hear it before
-    // their connections are shut.
-    if (beeindigOpdrachten() > 0)
+    // Waiting clients (those of an open read too) are told 503 and given a
+    // moment to hear it before their connections are shut.
+    const size_t beeindigd = beeindigOpdrachten();
+    stopLezing(false);
+    if (beeindigd > 0)
         for (int i = 0; i < 100 && geefAantalActief() > 0; ++i)
             wxMilliSleep(5);
     sluitVerbindingen(5000);
@@ -306,6 +303,8 @@ size_t MorvikHTTPServer::beeindigOpdrachten()
     size_t beeindigd = 0;
     std::lock_guard<std::mutex> slot(opdrachtMutex);
     sluitend = true;
+    if (lopend)
+        opdrachten.insert(opdrachten.begin(), lopend->groep.begin(), lopend->groep.end());
     for (const std::shared_ptr<MorvikWebOpdracht>& opdracht : opdrachten)
     {
         std::lock_guard<std::mutex> opdrachtSlot(opdracht->mutex);
@@ -348,14 +347,108 @@ size_t MorvikHTTPServer::geefAantalOpdrachten()
     return n;
 }
 
+void MorvikHTTPServer::meldLezerAan(bool aan)
+{
+    if (aan == lezerAangemeld || !lopend || !lopend->rijen.lezer)
+        return;
+    lezerAangemeld = aan;
+    if (aan)
+        lopend->rijen.lezer->geefApplikatie().zetOpenLezer([this] { stopLezing(true); });
+    else
+        lopend->rijen.lezer->geefApplikatie().zetOpenLezer(nullptr);
+}
+
+void MorvikHTTPServer::stopLezing(bool opnieuw)
+{
+    if (!lopend)
+        return;
+    meldLezerAan(false);
+    std::unique_ptr<Lezing> lezing = std::move(lopend);
+    lezing->rijen.lezer.reset();
+    if (!opnieuw)
+        return;
+    std::lock_guard<std::mutex> slot(opdrachtMutex);
+    if (sluitend)
+        return;
+    opdrachten.insert(opdrachten.begin(), lezing->groep.begin(), lezing->groep.end());
+    if (!pompGepland)
+    {
+        pompGepland = true;
+        CallAfter([this] { pomp(); });
+    }
+}
+
+bool MorvikHTTPServer::leesVerder(std::chrono::steady_clock::time_point begin)
+{
+    Lezing& l = *lopend;
+    bool iemandWacht = false;
+    for (const std::shared_ptr<MorvikWebOpdracht>& o : l.groep)
+    {
+        std::lock_guard<std::mutex> slot(o->mutex);
+        iemandWacht |= !o->opgegeven && !o->klaar;
+    }
+    if (!iemandWacht)
+    {
+        stopLezing(false);
+        return true;
+    }
+    MorvikKomponentLezer& lezer = *l.rijen.lezer;
+    // A change on the connection since the last slice (the user's edit), or
+    // a step that failed (a rollback ends an open statement), would leave a
+    // page of two states or a part of one: the read starts again, a few
+    // times at most.
+    auto opnieuw = [&] {
+        const int pogingen = l.pogingen + 1;
+        const std::vector<std::shared_ptr<MorvikWebOpdracht>> groep = l.groep;
+        stopLezing(false);
+        voerOpdrachtenUit(groep);
+        if (lopend)
+            lopend->pogingen = pogingen;
+        return !lopend;
+    };
+    if (lezer.geefWijzigingen() != l.wijzigingen && l.pogingen < 3)
+        return opnieuw();
+    while (!lezer.isKlaar())
+    {
+        lezer.lees(rijenPerPlak > 0 ? rijenPerPlak : 1);
+        if (!lezer.isKlaar() && std::chrono::steady_clock::now() - begin >= pompTijd)
+            return false;
+    }
+    if ((lezer.geefResultaat() != 0 || lezer.geefWijzigingen() != l.wijzigingen) && l.pogingen < 3)
+        return opnieuw();
+    l.gegevens->records = l.rijen.rijen;
+    for (const std::shared_ptr<MorvikWebOpdracht>& o : l.groep)
+    {
+        std::lock_guard<std::mutex> slot(o->mutex);
+        if (o->klaar)
+            continue;
+        o->kode = 200;
+        o->gegevens = l.gegevens;
+        o->klaar = true;
+        o->conditie.notify_all();
+    }
+    stopLezing(false);
+    return true;
+}
+
 void MorvikHTTPServer::pomp()
 {
     // All pending events are handled in one go, CallAfter work queued
     // meanwhile included: a request per event would keep the loop from
     // its timers for as long as clients keep asking.
     const auto begin = std::chrono::steady_clock::now();
+    // While this pass runs, the read is ours to step, not to be stopped.
+    meldLezerAan(false);
     for (;;)
     {
+        if (lopend)
+        {
+            if (!leesVerder(begin))
+                break;
+            if (std::chrono::steady_clock::now() - begin >= pompTijd)
+                break;
+            continue;
+        }
         std::vector<std::shared_ptr<MorvikWebOpdracht>> groep;
         {
             std::lock_guard<std::mutex> slot(opdrachtMutex);
@@ -387,11 +480,13 @@ void MorvikHTTPServer::pomp()
                     ++it;
         }
         voerOpdrachtenUit(groep);
-        if (std::chrono::steady_clock::now() - begin >= POMP_TIJD)
+        if (std::chrono::steady_clock::now() - begin >= pompTijd)
             break;
     }
     // More may wait: the loop runs its timers and input first. The flag
-    // stays set, so arrivals meanwhile post nothing.
+    // stays set, so arrivals meanwhile post nothing. A read left open is
+    // ended by whatever needs the connection without it meanwhile.
+    meldLezerAan(true);
     pompKlok.StartOnce(1);
 }
 
@@ -408,10 +503,21 @@ void MorvikHTTPServer::voerOpdrachtenUit(const std::vector<std::shared_ptr<Morvi
     auto gegevens = std::make_shared<MorvikQueryGegevens>();
     int kode = 503;
     const MorvikWebVraag& vraag = groep.front()->vraag;
+    MorvikWebLezing rijen;
     if (opdrachtNaad)
         kode = opdrachtNaad(vraag, *gegevens);
     else if (grid != nullptr)
-        kode = grid->query(vraag, *gegevens);
+        kode = grid->query(vraag, *gegevens, &rijen);
+    if (kode == 200 && rijen.lezer)
+    {
+        // The rows are read in slices from here, the first in this pass.
+        lopend = std::make_unique<Lezing>();
+        lopend->groep = groep;
+        lopend->gegevens = gegevens;
+        lopend->wijzigingen = rijen.lezer->geefWijzigingen();
+        lopend->rijen = std::move(rijen);
+        return;
+    }
     for (const std::shared_ptr<MorvikWebOpdracht>& o : groep)
     {
         std::lock_guard<std::mutex> slot(o->mutex);

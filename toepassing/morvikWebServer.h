@@ -14,11 +14,13 @@
 // response carries the page of its own request.
 
 #include "connection.h"
+#include "morvikKomponentLezer.h"
 #include "server.h"
 
 #include <wx/timer.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -27,8 +29,6 @@
 #include <string>
 #include <vector>
 
-class Komponent;
-class KomponentLijst;
 class MorvikGridBasis;
 
 // The query-page keys of one request, decoded (UTF-8).
@@ -79,6 +79,13 @@ struct MorvikQueryGegevens
     std::string maakPagina() const;
     // The plain text of one cell of a column that is no picture.
     static wxString celTekst(const Komponent& komponent, int kolom);
+};
+
+// The rows of one query page, read a slice at a time on the GUI thread.
+struct MorvikWebLezing
+{
+    std::shared_ptr<KomponentLijst> rijen;
+    std::unique_ptr<MorvikKomponentLezer> lezer;
 };
 
 class MorvikHTTPServer;
@@ -133,6 +140,14 @@ public:
 
     // A test may stand in for the grid's answer (GUI thread).
     std::function<int(const MorvikWebVraag&, MorvikQueryGegevens&)> opdrachtNaad;
+    // How long one pass of the pump may keep the GUI thread before the
+    // event loop gets its turn (a slice of rows, or a request already
+    // started, is finished first), and the rows of a slice; a test may
+    // make both smaller.
+    std::chrono::milliseconds pompTijd{8};
+    size_t rijenPerPlak = 256;
+    // True while a read waits for the next turn of the pump (for tests).
+    bool isLezingOpen() const { return lopend != nullptr; }
 
 protected:
     void verwerkServerEvent(wxSocketEvent& event) override;
@@ -145,10 +160,34 @@ private:
     // lets the event loop run (timers, paint, input) before the next ones.
     void pomp();
     // Runs one question for every request in the group (the same question,
-    // waiting at the same moment) and hands each the answer.
+    // waiting at the same moment): answers them at once, or starts the read
+    // of their rows.
     void voerOpdrachtenUit(const std::vector<std::shared_ptr<MorvikWebOpdracht>>& groep);
+    // Reads on in the open read until it is done or the pass's time is up;
+    // true when it is over (answered, or put back to start again).
+    bool leesVerder(std::chrono::steady_clock::time_point begin);
+    // Ends the open read; with opnieuw its requests wait for a new one,
+    // first in line.
+    void stopLezing(bool opnieuw);
     // Answers every waiting request with 503; how many were waiting.
     size_t beeindigOpdrachten();
+
+    // The read whose statement stays open between passes of the pump: the
+    // database connection is the GUI's, so it ends the read before any
+    // statement that cannot run beside it (and before a close), and a
+    // change on the connection meanwhile makes it start again.
+    struct Lezing
+    {
+        std::vector<std::shared_ptr<MorvikWebOpdracht>> groep;
+        std::shared_ptr<MorvikQueryGegevens> gegevens;
+        MorvikWebLezing rijen;
+        int64_t wijzigingen = 0;
+        int pogingen = 0;
+    };
+    std::unique_ptr<Lezing> lopend;
+    bool lezerAangemeld = false;
+    void meldLezerAan(bool aan);
+    int64_t geefWijzigingen() const;
 
     MorvikGridBasis* grid;
     std::mutex opdrachtMutex;

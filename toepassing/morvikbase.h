@@ -44,6 +44,9 @@ extern MorvikVensterDB* hoofdVenster;
 
 class MorvikApplikatie : public SQLite3App
 {
+    // Reads item views into records for query(KomponentLijst&).
+    friend class MorvikKomponentLezer;
+
 public:
     MorvikApplikatie();
     ~MorvikApplikatie() override;

@@ -35,6 +35,7 @@ class MorvikHTTPServer;
 class MorvikVensterHaak;
 struct MorvikQueryGegevens;
 struct MorvikWebVraag;
+struct MorvikWebLezing;
 class wxGrid;
 class wxGridCellAttr;
 
@@ -203,11 +204,17 @@ public:
     wxString geefWebRoot() const { return webRoot; }
     // One query of the page, with the request's keys: 200 with the page's
     // data, 503 when the grid shows no collection view (or no database).
-    int query(const MorvikWebVraag& vraag, MorvikQueryGegevens& gegevens);
+    // Given a lezing, a page without picture columns gets its rows read
+    // later: the statement is left open in the lezing, and the caller
+    // reads it a slice at a time into the lezing's list, which becomes
+    // the page's records. The request's collection and sort are put back
+    // before the return either way.
+    int query(const MorvikWebVraag& vraag, MorvikQueryGegevens& gegevens, MorvikWebLezing* lezing = nullptr);
     int query(const wxString& zoekterm, const wxString& verzamelingKeuze, const wxArrayString& kolommen,
-              const wxString& sorteerKeuze, int32_t vanWeb, MorvikQueryGegevens& gegevens);
+              const wxString& sorteerKeuze, int32_t vanWeb, MorvikQueryGegevens& gegevens,
+              MorvikWebLezing* lezing = nullptr);
     int maakQueryPagina(const wxString& zoekterm, const wxArrayString& kolommen, const wxString& sorteerKeuze,
-                        MorvikQueryGegevens& gegevens);
+                        MorvikQueryGegevens& gegevens, bool rijenLater = false);
     void schrijfQueryPagina(const Verzameling& verzameling, const KomponentLijst& rijen, const wxString& zoekterm,
                             const wxArrayString& kolommen, const wxString& sorteerKeuze,
                             MorvikQueryGegevens& gegevens);
@@ -262,7 +269,11 @@ public:
 private:
     // The frame shared by both queries; waar is "" or begins with " where ".
     void voerQueryUit(const wxString& waar, bool web, bool filter);
+    // The statement of a query over the shown view.
+    wxString maakQuerySql(const wxString& waar);
     bool magQuery() const;
+    // The quick search's conditions on the grid and its view.
+    bool magZoeken();
     wxString maakSorteerClausule();
     void zetAttributenNaQuery(bool filter);
     size_t aantalInModus() const;

@@ -46,12 +46,17 @@ wxString MorvikGridBasis::maakSorteerClausule()
     return maakOrderBy();
 }
 
-void MorvikGridBasis::voerQueryUit(const wxString& waar, bool web, bool filter)
+wxString MorvikGridBasis::maakQuerySql(const wxString& waar)
 {
     const wxString sorteer = maakSorteerClausule();
     const wxString collatie = !waar.empty() && database->isHoofdletterGevoelig() ? wxS(" collate binary") : wxString();
-    const wxString sql = wxS("select * from ") + tabelNaam + waar + collatie + sorteer;
-    laatsteQuery = sql;
+    laatsteQuery = wxS("select * from ") + tabelNaam + waar + collatie + sorteer;
+    return laatsteQuery;
+}
+
+void MorvikGridBasis::voerQueryUit(const wxString& waar, bool web, bool filter)
+{
+    const wxString sql = maakQuerySql(waar);
 
     int resultaat;
     if (modus == 0)
@@ -153,17 +158,21 @@ wxString MorvikGridBasis::maakZoekVoorwaarde(const wxString& zoekterm) const
     return waar;
 }
 
+bool MorvikGridBasis::magZoeken()
+{
+    if (!magQuery())
+        return false;
+    if (!MorvikLeesHulp::controleerObjektNaam(tabelNaam, "MorvikGridBasis::query"))
+        return false;
+    // The quick search reads views only.
+    return database->bestaatZicht(tabelNaam, true, wxEmptyString);
+}
+
 void MorvikGridBasis::query(const wxString& zoekterm, bool web)
 {
     wxCriticalSectionLocker slot(querySlot);
-    if (!magQuery())
-        return;
-    if (!MorvikLeesHulp::controleerObjektNaam(tabelNaam, "MorvikGridBasis::query"))
-        return;
-    // The quick search reads views only.
-    if (!database->bestaatZicht(tabelNaam, true, wxEmptyString))
-        return;
-    voerQueryUit(maakZoekVoorwaarde(zoekterm), web, false);
+    if (magZoeken())
+        voerQueryUit(maakZoekVoorwaarde(zoekterm), web, false);
 }
 
 // ------------------------------------------------------------- filter query

@@ -11,6 +11,7 @@
 #include "desktopHTML.h"
 #include "desktopLog.h"
 #include "morvikSchema.h"
+#include "morvikKomponentLezer.h"
 #include "morvikWebServer.h"
 #include "morvikbase.h"
 
@@ -245,7 +246,7 @@ bool MorvikGridBasis::isKolomZichtbaar(int kolom) const
     return webKolommen.Index(kolomKeuze(kolom), true) != wxNOT_FOUND;
 }
 
-int MorvikGridBasis::query(const MorvikWebVraag& vraag, MorvikQueryGegevens& gegevens)
+int MorvikGridBasis::query(const MorvikWebVraag& vraag, MorvikQueryGegevens& gegevens, MorvikWebLezing* lezing)
 {
     wxArrayString kolommen;
     for (const std::string& k : vraag.kolommen)
@@ -255,11 +256,12 @@ int MorvikGridBasis::query(const MorvikWebVraag& vraag, MorvikQueryGegevens& geg
                                                     : wxString();
     return query(wxString::FromUTF8(vraag.zoekterm.data(), vraag.zoekterm.size()),
                  wxString::FromUTF8(vraag.verzameling.data(), vraag.verzameling.size()), kolommen, sortering, 1,
-                 gegevens);
+                 gegevens, lezing);
 }
 
 int MorvikGridBasis::query(const wxString& zoekterm, const wxString& verzamelingKeuze, const wxArrayString& kolommen,
-                           const wxString& sorteerKeuze, int32_t vanWeb, MorvikQueryGegevens& gegevens)
+                           const wxString& sorteerKeuze, int32_t vanWeb, MorvikQueryGegevens& gegevens,
+                           MorvikWebLezing* lezing)
 {
     wxCriticalSectionLocker slot(querySlot);
     // A project view would run the item search on the project's columns.
@@ -318,6 +320,26 @@ int MorvikGridBasis::query(const wxString& zoekterm, const wxString& verzameling
             DLOG_FOUT("MorvikGridBasis::query")("%s", _("HTML GET parsing failed. Who is meddling with the URL?"));
     }
 
+    // Picture cells are made here with their files: such a page is read
+    // and made in this one step.
+    bool metPlaatjes = false;
+    for (const wxString& k : kolommen)
+        metPlaatjes |= k == kolomKeuze(3) || k == kolomKeuze(6);
+    if (lezing != nullptr && !metPlaatjes)
+    {
+        // The statement names the request's view and sort, so it reads
+        // them whatever the grid shows by the time it is read.
+        lezing->rijen = std::make_shared<KomponentLijst>();
+        lezing->lezer = std::make_unique<MorvikKomponentLezer>(*applikatie);
+        if (modus == 0 && magZoeken())
+        {
+            const wxString sql = maakQuerySql(maakZoekVoorwaarde(zoekterm));
+            if (lezing->lezer->open(sql, *lezing->rijen, wxEmptyString) != 0)
+                DLOG_FOUT("MorvikGridBasis::query")("%s", _("Error querying the database!"));
+        }
+        return maakQueryPagina(zoekterm, kolommen, sorteerKeuze, gegevens, true);
+    }
+
     query(zoekterm, true);
     // The page is made before the sort is put back: its choice list shows
     // the request's sort.
@@ -326,7 +348,7 @@ int MorvikGridBasis::query(const wxString& zoekterm, const wxString& verzameling
 }
 
 int MorvikGridBasis::maakQueryPagina(const wxString& zoekterm, const wxArrayString& kolommen,
-                                     const wxString& sorteerKeuze, MorvikQueryGegevens& gegevens)
+                                     const wxString& sorteerKeuze, MorvikQueryGegevens& gegevens, bool rijenLater)
 {
     if (modus != 0)
         return 503;
@@ -347,6 +369,12 @@ int MorvikGridBasis::maakQueryPagina(const wxString& zoekterm, const wxArrayStri
                 if (laadAfbeelding(1, static_cast<int>(r), p.soort, false) == 2)
                     break;
     const Verzameling verzameling = applikatie->geefVerzameling(1, wxEmptyString, false);
+    if (rijenLater)
+    {
+        // Head and foot now; the rows become the records once read.
+        schrijfQueryPagina(verzameling, KomponentLijst(), zoekterm, geldig, sorteerKeuze, gegevens);
+        return 200;
+    }
     schrijfQueryPagina(verzameling, webKomponentRijen, zoekterm, geldig, sorteerKeuze, gegevens);
     // Without pictures the connection makes the cell texts from the records
     // themselves: the GUI thread only read them.

@@ -437,6 +437,86 @@ TEST_F(WebServerTest, EqualQueriesWaitingTogetherShareOneRead)
     }
 }
 
+TEST_F(WebServerTest, ARowsReadInSlicesGiveOnePageWhateverTheUserDoesMeanwhile)
+{
+    // One row per pass of the pump, so that the read waits between passes
+    // while the user works; the page must still be the whole collection in
+    // one state, and the user's work must neither fail nor be undone.
+    MorvikHTTPServer* server = tabel->geefHTTPServer();
+    server->rijenPerPlak = 1;
+    server->pompTijd = std::chrono::milliseconds(0);
+    ASSERT_EQ(app.executeEnkel(wxS("create table losseTabel(a)")), 0);
+    struct Geval
+    {
+        const char* naam;
+        std::function<void()> tussendoor;
+        std::vector<std::string> wel, niet;
+    } gevallen[] = {
+        {"nothing", [] {}, {"C5", "O&#39;Neil", "R1", "R10"}, {"R2"}},
+        {"the user shows another collection", [&] { toonVerzameling("Spare"); }, {"C5", "R1", "R10"}, {"R2"}},
+        {"an edit through a statement of the program",
+         [&] { ASSERT_EQ(app.execute(wxS("update komponenten0 set naam='R11' where naam='R10'")), 0); },
+         {"C5", "R1", "R11"}, {"R10"}},
+        {"an edit through a prepared statement",
+         [&] { app.PrepareStatement(wxS("update komponenten0 set naam='R12' where naam='R11'")).ExecuteUpdate(); },
+         {"C5", "R1", "R12"}, {"R11"}},
+        // Fails beside an open statement ("database table is locked").
+        {"a table dropped", [&] { EXPECT_EQ(app.executeEnkel(wxS("drop table losseTabel")), 0); },
+         {"C5", "R1", "R12"}, {"R2"}},
+    };
+    for (const Geval& g : gevallen)
+    {
+        SCOPED_TRACE(g.naam);
+        toonVerzameling("Parts");
+        std::string antwoord;
+        std::atomic<bool> klaar{false};
+        std::thread klant([&] {
+            antwoord = WebProef::vraagHier(poort, "GET /?voerin=x&verzamelingkeuze=Parts&toonKolomVelden=kol1&sorteerkeuze=kol1 HTTP/1.1\r\nHost: x\r\n\r\n");
+            klaar = true;
+        });
+        const bool open = WebProef::pomp([&] { return server->isLezingOpen() || klaar; }, 10000) && !klaar;
+        g.tussendoor();
+        const GuiStand gebruiker = stand();
+        WebProef::pomp([&] { return klaar.load(); }, 20000);
+        klant.join();
+        EXPECT_TRUE(open) << "the read waited between two passes";
+        EXPECT_EQ(statusKode(antwoord), 200);
+        size_t vorige = 0;
+        for (const std::string& naam : g.wel)
+        {
+            const size_t plek = antwoord.find(">" + naam + "<");
+            EXPECT_NE(plek, std::string::npos) << naam;
+            EXPECT_GT(plek, vorige) << naam << " in its place";
+            vorige = plek == std::string::npos ? vorige : plek;
+        }
+        for (const std::string& naam : g.niet)
+            EXPECT_EQ(antwoord.find(">" + naam + "<"), std::string::npos) << naam;
+        EXPECT_TRUE(stand() == gebruiker) << "the GUI as the user left it";
+        EXPECT_FALSE(server->isLezingOpen());
+    }
+}
+
+TEST_F(WebServerTest, TheDatabaseClosesWhileARowsReadWaits)
+{
+    MorvikHTTPServer* server = tabel->geefHTTPServer();
+    server->rijenPerPlak = 1;
+    server->pompTijd = std::chrono::milliseconds(0);
+    std::string antwoord;
+    std::atomic<bool> klaar{false};
+    std::thread klant([&] {
+        antwoord = WebProef::vraagHier(poort, "GET /?voerin=x&toonKolomVelden=kol1 HTTP/1.1\r\nHost: x\r\n\r\n");
+        klaar = true;
+    });
+    const bool open = WebProef::pomp([&] { return server->isLezingOpen() || klaar; }, 10000) && !klaar;
+    app.sluit();
+    EXPECT_FALSE(app.IsOpen());
+    WebProef::pomp([&] { return klaar.load(); }, 20000);
+    klant.join();
+    EXPECT_TRUE(open);
+    EXPECT_EQ(statusKode(antwoord), 503);
+    EXPECT_FALSE(server->isLezingOpen());
+}
+
 TEST_F(WebServerTest, TheGridGoesWhileAQueryWaits)
 {
     // A second table with its own server, deleted while a client waits for

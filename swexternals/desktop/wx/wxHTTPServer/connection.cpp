@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -32,6 +33,20 @@ namespace
             uit.push_back(w >= 128 || w < 32 || w == 127 ? '_' : static_cast<char>(w));
         }
         return uit;
+    }
+
+    // This thread only (Linux keeps a nice value per thread), never above
+    // the weakest value.
+    void zetLagereVoorrang(int stappen)
+    {
+        if (stappen <= 0)
+            return;
+        const id_t draad = static_cast<id_t>(::gettid());
+        errno = 0;
+        const int nu = ::getpriority(PRIO_PROCESS, draad);
+        if (errno != 0)
+            return;
+        ::setpriority(PRIO_PROCESS, draad, nu + stappen > 19 ? 19 : nu + stappen);
     }
 
     // The real path of a file system name; empty when it does not resolve.
@@ -86,6 +101,7 @@ wxThread::ExitCode HttpVerbinding::Entry()
 {
     const unsigned long id = static_cast<unsigned long>(GetId());
     DLOG_TRACE("(HttpVerbinding::Entry) : Thread met ID %lu GESTART.", id);
+    zetLagereVoorrang(config.grenzen.draadNice);
     if (fd >= 0)
     {
         const int vlaggen = ::fcntl(fd, F_GETFL);

@@ -35,10 +35,17 @@ wxBEGIN_EVENT_TABLE(HttpServer, wxEvtHandler)
     EVT_COMMAND(wxID_ANY, wxEVT_VERBINDING_AFGESLOTEN, HttpServer::verwerkVerbindingEvent)
 wxEND_EVENT_TABLE()
 
-HttpServer::HttpServer() = default;
+HttpServer::HttpServer() : opruimKlok(this)
+{
+    Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+        if (ruimGemeldeOp())
+            opruimKlok.StartOnce(2);
+    }, opruimKlok.GetId());
+}
 
 HttpServer::~HttpServer()
 {
+    opruimKlok.Stop();
     Stop();
     sluitVerbindingen(5000);
     // Sockets of ended threads are freed; one whose thread still runs after
@@ -190,7 +197,9 @@ void HttpServer::weiger(wxSocketBase* socket)
     while (::recv(fd, weg, sizeof weg, MSG_DONTWAIT) > 0)
     {
     }
-    socket->Destroy();
+    // Never watched by the loop, so no event can refer to it: deleted now
+    // rather than put on the idle list, which is searched on every add.
+    delete socket;
 }
 
 void HttpServer::accepteerVerbindingen()
@@ -199,7 +208,8 @@ void HttpServer::accepteerVerbindingen()
         return;
     // A bounded number per event, so the GUI stays responsive; the
     // listening socket reports again for the rest.
-    for (int i = 0; i < 256; ++i)
+    const size_t hoogstens = config.grenzen.maxAcceptPerStap > 0 ? config.grenzen.maxAcceptPerStap : 1;
+    for (size_t i = 0; i < hoogstens; ++i)
     {
         // A blocking-mode socket is not watched by the GUI loop: its
         // connection thread alone uses it.
@@ -222,15 +232,16 @@ void HttpServer::accepteerVerbindingen()
         {
             DLOG_FOUT("HttpServer::accepteerVerbindingen")
                 (_("HTTP Server error. It is impossible to build a new connections. Please restart the server."));
-            socket->Destroy();
+            delete socket;
             continue;
         }
         verbinding->beeindigd = &klant->beeindigd;
-        if (verbinding->Create() != wxTHREAD_NO_ERROR || verbinding->Run() != wxTHREAD_NO_ERROR)
+        if (verbinding->Create(static_cast<unsigned>(config.grenzen.draadStapel)) != wxTHREAD_NO_ERROR
+            || verbinding->Run() != wxTHREAD_NO_ERROR)
         {
             // A thread that never ran is ours to delete.
             delete verbinding;
-            socket->Destroy();
+            delete socket;
             continue;
         }
         klanten.emplace(socket, std::move(klant));
@@ -239,19 +250,39 @@ void HttpServer::accepteerVerbindingen()
 
 void HttpServer::verwijder(std::map<wxSocketBase*, std::unique_ptr<Klant>>::iterator it)
 {
-    it->second->socket->Destroy();
+    // A client socket is never watched by the loop (see weiger).
+    delete it->second->socket;
     klanten.erase(it);
+}
+
+bool HttpServer::ruimGemeldeOp()
+{
+    for (size_t i = 0; i < gemeld.size();)
+    {
+        auto it = klanten.find(gemeld[i]);
+        const bool weg = it == klanten.end();
+        if (weg || it->second->signaal->isGezet(it->second->beeindigd))
+        {
+            if (!weg)
+                verwijder(it);
+            gemeld[i] = gemeld.back();
+            gemeld.pop_back();
+        }
+        else
+            ++i;
+    }
+    return !gemeld.empty();
 }
 
 void HttpServer::ruimVerbindingOp(wxCommandEvent& event)
 {
-    auto it = klanten.find(static_cast<wxSocketBase*>(event.GetClientData()));
-    if (it == klanten.end())
-        return;
-    // The thread queues this event just before it sets its flag: a short wait.
-    if (it->second->signaal->wachtOp(it->second->beeindigd, 2000) != 0)
-        return; // still running: the socket is freed at the next end or with the server
-    verwijder(it);
+    // The thread queues this event just before it sets its flag. Waiting
+    // for the flag here would hold the loop for as long as a busy machine
+    // keeps that thread (which runs below the loop's priority) from its
+    // last step: it is looked at again on a short timer instead.
+    gemeld.push_back(static_cast<wxSocketBase*>(event.GetClientData()));
+    if (ruimGemeldeOp() && !opruimKlok.IsRunning())
+        opruimKlok.StartOnce(2);
 }
 
 HttpBestandServer::~HttpBestandServer()

@@ -26,11 +26,13 @@
 #include <wx/event.h>
 #include <wx/filename.h>
 #include <wx/socket.h>
+#include <wx/timer.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
 class HttpVerbinding;
 class HttpRequest;
@@ -50,6 +52,22 @@ struct HttpGrenzen
     size_t maxVerbindingen = 128;
     size_t maxFrameGrootte = 1024 * 1024;
     size_t maxBerichtGrootte = 1024 * 1024;
+    // A connection thread's stack: small enough that the C library keeps
+    // the stacks of ended threads for the next ones (a fresh 8 MiB stack
+    // per connection costs a map, faults and an unmap with a flush on
+    // every core). Instrumented builds have larger frames.
+#if defined(__SANITIZE_ADDRESS__)
+    size_t draadStapel = 4 * 1024 * 1024;
+#else
+    size_t draadStapel = 512 * 1024;
+#endif
+    // How far below the accepting (GUI) thread the connection threads run
+    // (nice steps): a crowd of clients building answers must not starve
+    // the event loop that accepts them and answers its user.
+    int draadNice = 10;
+    // Accepted per listening-socket event; the socket reports again for
+    // the rest, after the loop has had its turn.
+    size_t maxAcceptPerStap = 32;
 };
 
 using HttpVerzoekHandler = bool (*)(HttpVerbinding& verbinding, HttpRequest& verzoek);
@@ -121,7 +139,8 @@ protected:
     // its thread at once.
     void accepteerVerbindingen();
     // Frees the socket and signal of the connection whose end the event
-    // reports, once its thread no longer uses them.
+    // reports, once its thread no longer uses them; never waits for that:
+    // a thread that has not yet set its flag is looked at again shortly.
     void ruimVerbindingOp(wxCommandEvent& event);
     // The connection thread for an accepted socket, not yet created or run.
     virtual HttpVerbinding* maakVerbinding(wxSocketBase* socket, ZembrelDesktopSignaal* signaal);
@@ -139,8 +158,14 @@ private:
     };
     void weiger(wxSocketBase* socket);
     void verwijder(std::map<wxSocketBase*, std::unique_ptr<Klant>>::iterator it);
+    // Frees the reported connections whose threads have ended; true when
+    // some are still to go.
+    bool ruimGemeldeOp();
 
     std::map<wxSocketBase*, std::unique_ptr<Klant>> klanten;
+    // Reported as ended while their thread was still on its last steps.
+    std::vector<wxSocketBase*> gemeld;
+    wxTimer opruimKlok;
 
     wxDECLARE_EVENT_TABLE();
 };

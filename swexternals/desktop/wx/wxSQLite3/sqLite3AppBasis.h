@@ -18,6 +18,7 @@
 #include <wx/wxsqlite3.h>
 
 #include <cstdint>
+#include <functional>
 #include <utility>
 
 class ZembrelWxConfig;
@@ -94,6 +95,14 @@ public:
     // Runs only the first statement of the text: for statements that carry
     // names or values from outside.
     int executeEnkel(const wxString& sql);
+    // A read whose statement stays open between turns of the event loop
+    // leaves its stop here (one at a time; an empty function clears it).
+    // A statement run through execute or executeEnkel, or closing the
+    // connection, calls it first: a drop, a vacuum or a journal-mode
+    // change fails beside an open statement, and a close would finalise it
+    // under its owner.
+    void zetOpenLezer(std::function<void()> stop) { openLezer = std::move(stop); }
+    void stopOpenLezer();
     static wxString maakFloatTekst(float waarde, const wxString& formaat);
 
     // ---- Table utilities and readers. A table may carry a schema prefix
@@ -204,6 +213,7 @@ protected:
     bool versleuteld;
 
 private:
+    std::function<void()> openLezer;
     // The closing steps of this class, without the derived class's part.
     void sluitVerbinding();
     // The bare file name with the read-only note, quoted, for refusals.

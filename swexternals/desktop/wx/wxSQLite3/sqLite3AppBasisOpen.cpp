@@ -227,6 +227,7 @@ void SQLite3Basis::sluit()
 
 void SQLite3Basis::sluitVerbinding()
 {
+    stopOpenLezer();
     if (!IsOpen())
         return;
     geefAlleSavepointsVrij();

@@ -86,8 +86,19 @@ int SQLite3Basis::executeScalar(const wxString& sql)
     }
 }
 
+void SQLite3Basis::stopOpenLezer()
+{
+    if (!openLezer)
+        return;
+    // Cleared before the call: the stop may itself run statements.
+    const std::function<void()> stop = std::move(openLezer);
+    openLezer = nullptr;
+    stop();
+}
+
 int SQLite3Basis::execute(const wxString& sql, int verwachtAantal)
 {
+    stopOpenLezer();
     try
     {
         int aantal = ExecuteUpdate(sql);
@@ -109,6 +120,7 @@ int SQLite3Basis::execute(const wxString& sql, int verwachtAantal)
 
 int SQLite3Basis::executeEnkel(const wxString& sql)
 {
+    stopOpenLezer();
     try
     {
         // A prepared statement holds the first statement of the text only;

@@ -1,5 +1,6 @@
 // The server: start, stop and restart of the listening socket, the
 // connection limit and what stays in memory.
+#include "connection.h"
 #include "httpTestHulp.h"
 #include "testomgeving.h"
 
@@ -14,9 +15,11 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -41,6 +44,29 @@ namespace
         poort = ntohs(a.sin_port);
         return fd;
     }
+
+    // The nice value of the connection thread that answered last.
+    std::atomic<int> verbindingNice{-100};
+    bool meetNice(HttpVerbinding& verbinding, HttpRequest& verzoek)
+    {
+        errno = 0;
+        verbindingNice = ::getpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()));
+        return verbinding.stuurStatus(&verzoek, 404);
+    }
+}
+
+TEST_F(HttpServerTest, VerbindingenDraaienOnderDeLusDieZeAanneemt)
+{
+    // A crowd of clients must not starve the GUI loop that accepts them.
+    config.verzoekHandler = meetNice;
+    ASSERT_TRUE(start());
+    errno = 0;
+    const int lus = ::getpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()));
+    EXPECT_EQ(statusKode(vraag(poort(), "GET / HTTP/1.1\r\nHost: x\r\n\r\n")), 404);
+    EXPECT_EQ(verbindingNice.load(), std::min(19, lus + config.grenzen.draadNice));
+    EXPECT_GT(config.grenzen.draadNice, 0);
+    errno = 0;
+    EXPECT_EQ(::getpriority(PRIO_PROCESS, static_cast<id_t>(::gettid())), lus) << "the loop's own thread unchanged";
 }
 
 TEST_F(HttpServerTest, StartEnStop)

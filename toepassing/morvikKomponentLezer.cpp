@@ -1,0 +1,243 @@
+#include "morvikKomponentLezer.h"
+
+#include "desktopLog.h"
+#include "morvikLeesHulp.h"
+#include "morvikbase.h"
+
+#include <sqlite3.h>
+
+#include <cstring>
+#include <memory>
+
+namespace
+{
+    const wxString ONGELDIG_VELD = wxS("Invalid field name");
+
+    // The map of the result's columns to the list's names; false (with the
+    // missing name in fout) when the result lacks one of them.
+    bool bouwKolomIndex(const wxArrayString& kolommen, const wxArrayString& namen, std::vector<int32_t>& index,
+                        wxString& fout)
+    {
+        for (const wxString& naam : namen)
+        {
+            const int positie = kolommen.Index(naam, true);
+            if (positie == wxNOT_FOUND)
+            {
+                fout = ONGELDIG_VELD + wxS(" ") + naam;
+                return false;
+            }
+            DLOG_TRACE("%s = index %d", naam, positie);
+            index.push_back(positie);
+        }
+        return true;
+    }
+
+    // Reading by position: a position outside the result is an SQLite
+    // exception like any other reading fault.
+    void controleerPositie(int positie, int aantal)
+    {
+        if (positie < 0 || positie >= aantal)
+            throw wxSQLite3Exception(WXSQLITE_ERROR, wxS("Invalid field index"));
+    }
+}
+
+MorvikKomponentLezer::MorvikKomponentLezer(MorvikApplikatie& app) : app(app)
+{
+}
+
+MorvikKomponentLezer::~MorvikKomponentLezer()
+{
+    sluit();
+}
+
+void MorvikKomponentLezer::sluit()
+{
+    sqlite3_finalize(st);
+    st = nullptr;
+}
+
+int MorvikKomponentLezer::open(const wxString& sql, KomponentLijst& doel, const wxString& verzamelingNaam,
+                               std::vector<uint8_t>* geen)
+{
+    sluit();
+    resultaat = 0;
+    lijst = &doel;
+    geenAfbeelding = geen;
+    db = static_cast<sqlite3*>(app.GetDatabaseHandle());
+    if (!db)
+    {
+        wxSQLite3ResultSet leeg;
+        return app.openQuery(sql, leeg);
+    }
+    auto meldFout = [&](int code) {
+        MorvikApplikatie::meldSQLiteFout(wxSQLite3Exception(code, wxString::FromUTF8(sqlite3_errmsg(db))));
+        app.zetStatus(2);
+        DLOG_FOUT("MorvikApplikatie::query")("%s", _("Unable to query the database. Please shut down and restart the application."));
+        sluit();
+        return 3;
+    };
+    stap = sqlite3_prepare_v2(db, sql.utf8_str(), -1, &st, nullptr);
+    if (stap != SQLITE_OK || !st)
+        return meldFout(stap == SQLITE_OK ? SQLITE_MISUSE : stap);
+    stap = sqlite3_step(st);
+    if (stap != SQLITE_ROW && stap != SQLITE_DONE)
+        return meldFout(stap);
+    if (stap == SQLITE_DONE)
+    {
+        sluit();
+        doel.Clear();
+        if (geen)
+            geen->clear();
+        return 0;
+    }
+    aantalKolommen = sqlite3_column_count(st);
+    if (app.komponentenKolomIndex.empty())
+    {
+        DLOG_TRACE("Komponenten Kolom Index word opnieuw gegenereerd.");
+        wxArrayString kolommen;
+        for (int i = 0; i < aantalKolommen; ++i)
+            kolommen.Add(wxString::FromUTF8(sqlite3_column_name(st, i)));
+        wxString fout;
+        if (!bouwKolomIndex(kolommen, app.kompZichtKolommen, app.komponentenKolomIndex, fout))
+        {
+            sluit();
+            DLOG_FOUT("MorvikApplikatie::query(KomponentLijst)")("%s", _("Query error :") + wxS(" ") + fout);
+            DLOG_TRACE("Kompzicht is niet goed => reset het huidige zicht. !");
+            app.komponentenKolomIndex.clear();
+            app.vernieuwKompZicht();
+            app.komponentenKolomIndex.clear();
+            app.zetStatus(2);
+            doel.Clear();
+            if (geen)
+                geen->clear();
+            return 2;
+        }
+    }
+
+    k = app.komponentenKolomIndex;
+    gecombineerd = static_cast<size_t>(aantalKolommen) != k.size();
+    tabel = KompakteTekst();
+    label = KompakteTekst();
+    if (!gecombineerd)
+    {
+        tabel = verzamelingNaam.empty() ? app.huidigeVerzamelingNaam : verzamelingNaam;
+        label = app.geefVerzamelingLabel(verzamelingNaam);
+    }
+    laatste[0] = LaatsteDatum();
+    laatste[1] = LaatsteDatum();
+    // The view says per row whether a picture is stored at all, so that a
+    // row without one never has to be asked about it.
+    afbeeldingKolom = -1;
+    streepjesKolom = -1;
+    if (geen)
+    {
+        geen->clear();
+        const int a = app.kompZichtKolommen.Index(wxS("afbeeldingAanwezig"), true);
+        const int b = app.kompZichtKolommen.Index(wxS("streepjesAfbeeldingAanwezig"), true);
+        if (a != wxNOT_FOUND && b != wxNOT_FOUND && static_cast<size_t>(b) < k.size() && static_cast<size_t>(a) < k.size())
+        {
+            afbeeldingKolom = k[static_cast<size_t>(a)];
+            streepjesKolom = k[static_cast<size_t>(b)];
+        }
+    }
+    // The records go, the room for their pointers stays for the new rows.
+    doel.Empty();
+    leesRij();
+    stap = sqlite3_step(st);
+    return 0;
+}
+
+int64_t MorvikKomponentLezer::geefWijzigingen() const
+{
+    sqlite3* handvat = static_cast<sqlite3*>(app.GetDatabaseHandle());
+    return handvat ? static_cast<int64_t>(sqlite3_total_changes64(handvat)) : -1;
+}
+
+wxDateTime MorvikKomponentLezer::datum(int positie, LaatsteDatum& vorig)
+{
+    const char* tekst = reinterpret_cast<const char*>(sqlite3_column_text(st, positie));
+    const size_t lengte = static_cast<size_t>(sqlite3_column_bytes(st, positie));
+    if (!tekst)
+        tekst = "";
+    if (lengte == vorig.lengte && std::memcmp(tekst, vorig.tekst, lengte) == 0)
+        return vorig.datum;
+    vorig.datum = MorvikLeesHulp::leesDatum(tekst);
+    vorig.lengte = SIZE_MAX;
+    if (lengte < sizeof vorig.tekst)
+    {
+        std::memcpy(vorig.tekst, tekst, lengte);
+        vorig.lengte = lengte;
+    }
+    return vorig.datum;
+}
+
+// Only a stored 0 says "none"; anything else is asked when painted.
+uint8_t MorvikKomponentLezer::geen(int positie, uint8_t bit) const
+{
+    return positie >= 0 && sqlite3_column_type(st, positie) == SQLITE_INTEGER && sqlite3_column_int64(st, positie) == 0
+               ? bit
+               : 0;
+}
+
+void MorvikKomponentLezer::leesRij()
+{
+    try
+    {
+        if (gecombineerd)
+        {
+            const char* labelBytes = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+            const size_t labelLengte = static_cast<size_t>(sqlite3_column_bytes(st, 0));
+            if (!label.isGelijkUtf8(labelBytes ? labelBytes : "", labelLengte))
+            {
+                label.zetUtf8(labelBytes, labelLengte);
+                tabel = app.geefVerzamelingNaam(label, wxEmptyString);
+            }
+        }
+        for (int32_t positie : k)
+            controleerPositie(positie, aantalKolommen);
+        auto komponent = std::make_unique<Komponent>(tabel, label, sqlite3_column_int(st, k[7]),
+                                                     static_cast<float>(sqlite3_column_double(st, k[8])),
+                                                     datum(k[9], laatste[0]), datum(k[10], laatste[1]));
+        // The seven texts straight from SQLite's bytes into one block.
+        KompakteTekst* velden[7] = {&komponent->naam,         &komponent->verpakking, &komponent->fabrikant,
+                                    &komponent->beschrijving, &komponent->url,        &komponent->streepjeskode,
+                                    &komponent->lokatie};
+        KompakteTekst::Stuk stukken[7];
+        for (size_t i = 0; i < 7; ++i)
+        {
+            const char* bytes = reinterpret_cast<const char*>(sqlite3_column_text(st, k[i]));
+            stukken[i] = {velden[i], bytes, static_cast<size_t>(sqlite3_column_bytes(st, k[i]))};
+        }
+        KompakteTekst::vulSamen(stukken, 7);
+        if (geenAfbeelding)
+            geenAfbeelding->push_back(geen(afbeeldingKolom, 1) | geen(streepjesKolom, 2));
+        lijst->Add(komponent.release());
+    }
+    catch (const wxSQLite3Exception& fout)
+    {
+        DLOG_FOUT("MorvikApplikatie::query(KomponentLijst)")("%s", _("Query error :") + wxS(" ") + fout.GetMessage());
+        DLOG_TRACE("Lezen van onderdeel uit query werkt niet goed ==> zoek uit. !");
+        resultaat = 2;
+    }
+}
+
+bool MorvikKomponentLezer::lees(size_t hoogstens)
+{
+    for (size_t n = 0; st != nullptr && stap == SQLITE_ROW && (hoogstens == 0 || n < hoogstens); ++n)
+    {
+        leesRij();
+        stap = sqlite3_step(st);
+    }
+    if (st != nullptr && stap != SQLITE_ROW)
+    {
+        if (stap != SQLITE_DONE)
+        {
+            // A step that fails midway ends the reading: the rows so far stay.
+            MorvikApplikatie::meldSQLiteFout(wxSQLite3Exception(stap, wxString::FromUTF8(sqlite3_errmsg(db))));
+            app.zetStatus(2);
+            resultaat = 2;
+        }
+        sluit();
+    }
+    return st == nullptr;
+}
