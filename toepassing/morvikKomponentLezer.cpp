@@ -9,21 +9,16 @@
 #include <cstring>
 #include <memory>
 
-namespace
+namespace MorvikKolomIndex
 {
-    const wxString ONGELDIG_VELD = wxS("Invalid field name");
-
-    // The map of the result's columns to the list's names; false (with the
-    // missing name in fout) when the result lacks one of them.
-    bool bouwKolomIndex(const wxArrayString& kolommen, const wxArrayString& namen, std::vector<int32_t>& index,
-                        wxString& fout)
+    bool bouw(const wxArrayString& kolommen, const wxArrayString& namen, std::vector<int32_t>& index, wxString& fout)
     {
         for (const wxString& naam : namen)
         {
             const int positie = kolommen.Index(naam, true);
             if (positie == wxNOT_FOUND)
             {
-                fout = ONGELDIG_VELD + wxS(" ") + naam;
+                fout = wxS("Invalid field name ") + naam;
                 return false;
             }
             DLOG_TRACE("%s = index %d", naam, positie);
@@ -32,8 +27,6 @@ namespace
         return true;
     }
 
-    // Reading by position: a position outside the result is an SQLite
-    // exception like any other reading fault.
     void controleerPositie(int positie, int aantal)
     {
         if (positie < 0 || positie >= aantal)
@@ -98,7 +91,7 @@ int MorvikKomponentLezer::open(const wxString& sql, KomponentLijst& doel, const 
         for (int i = 0; i < aantalKolommen; ++i)
             kolommen.Add(wxString::FromUTF8(sqlite3_column_name(st, i)));
         wxString fout;
-        if (!bouwKolomIndex(kolommen, app.kompZichtKolommen, app.komponentenKolomIndex, fout))
+        if (!MorvikKolomIndex::bouw(kolommen, app.kompZichtKolommen, app.komponentenKolomIndex, fout))
         {
             sluit();
             DLOG_FOUT("MorvikApplikatie::query(KomponentLijst)")("%s", _("Query error :") + wxS(" ") + fout);
@@ -194,7 +187,7 @@ void MorvikKomponentLezer::leesRij()
             }
         }
         for (int32_t positie : k)
-            controleerPositie(positie, aantalKolommen);
+            MorvikKolomIndex::controleerPositie(positie, aantalKolommen);
         auto komponent = std::make_unique<Komponent>(tabel, label, sqlite3_column_int(st, k[7]),
                                                      static_cast<float>(sqlite3_column_double(st, k[8])),
                                                      datum(k[9], laatste[0]), datum(k[10], laatste[1]));

@@ -16,8 +16,21 @@
 #include <vector>
 
 class MorvikApplikatie;
+class wxArrayString;
 struct sqlite3;
 struct sqlite3_stmt;
+
+// What the readers of views share: finding the columns by name once, then
+// reading every row by position.
+namespace MorvikKolomIndex
+{
+    // The map of the result's columns to the list's names; false (with the
+    // missing name in fout) when the result lacks one of them.
+    bool bouw(const wxArrayString& kolommen, const wxArrayString& namen, std::vector<int32_t>& index, wxString& fout);
+    // A position outside the result throws an SQLite exception like any
+    // other reading fault.
+    void controleerPositie(int positie, int aantal);
+}
 
 class MorvikKomponentLezer
 {

@@ -16,37 +16,6 @@
 #include <cstring>
 #include <memory>
 
-namespace
-{
-    const wxString ONGELDIG_VELD = wxS("Invalid field name");
-
-    // The map of the result's columns to the list's names; false (with the
-    // missing name in fout) when the result lacks one of them.
-    bool bouwKolomIndex(const wxArrayString& kolommen, const wxArrayString& namen, std::vector<int32_t>& index, wxString& fout)
-    {
-        for (const wxString& naam : namen)
-        {
-            const int positie = kolommen.Index(naam, true);
-            if (positie == wxNOT_FOUND)
-            {
-                fout = ONGELDIG_VELD + wxS(" ") + naam;
-                return false;
-            }
-            DLOG_TRACE("%s = index %d", naam, positie);
-            index.push_back(positie);
-        }
-        return true;
-    }
-
-    // Reading by position: a position outside the result is an SQLite
-    // exception like any other reading fault.
-    void controleerPositie(int positie, int aantal)
-    {
-        if (positie < 0 || positie >= aantal)
-            throw wxSQLite3Exception(WXSQLITE_ERROR, wxS("Invalid field index"));
-    }
-}
-
 int MorvikApplikatie::query(const wxString& sql, wxSQLite3Table& tabel)
 {
     int resultaat = leesTabelMetQuery(sql, tabel);
@@ -104,7 +73,7 @@ int MorvikApplikatie::query(const wxString& sql, ProjektOnderdeelLijst& lijst, c
             wxArrayString kolommen;
             for (int i = 0; i < rijen.GetColumnCount(); ++i)
                 kolommen.Add(rijen.GetColumnName(i));
-            if (!bouwKolomIndex(kolommen, projektZichtKolommen, projektKomponentenKolomIndex, fout))
+            if (!MorvikKolomIndex::bouw(kolommen, projektZichtKolommen, projektKomponentenKolomIndex, fout))
             {
                 rijen.Finalize();
                 DLOG_TRACE("Query error : %s", fout);
@@ -142,7 +111,7 @@ int MorvikApplikatie::query(const wxString& sql, ProjektOnderdeelLijst& lijst, c
                 }
             }
             for (int32_t positie : p)
-                controleerPositie(positie, aantalKolommen);
+                MorvikKolomIndex::controleerPositie(positie, aantalKolommen);
             lijst.Add(new ProjektOnderdeel(
                 tabel, rijen.GetAsString(p[0]), rijen.GetAsString(p[1]), rijen.GetAsString(p[2]), rijen.GetAsString(p[3]),
                 rijen.GetAsString(p[4]), label, rijen.GetInt(p[5], 0), rijen.GetInt(p[6], 0),
