@@ -179,19 +179,33 @@ namespace benchHulp
             stop("the collection triggers were not made again");
     }
 
+    // The program's columns made and the open file's database started.
+    inline void startDatabase(MorvikApplikatie& app)
+    {
+        app.maakKomponentKolommen();
+        app.maakProjektKolommen();
+        if (app.startDatabase() != 0)
+            stop("the database did not start");
+    }
+
+    // A new, empty database file of this name in the run's folder, opened
+    // and started; returns its path.
+    inline wxString maakLegeDatabase(MorvikApplikatie& app, const wxString& naam = wxS("bench.dbmk"))
+    {
+        const wxString pad = wxString::FromUTF8(thuisMap().c_str()) + wxS("/") + naam;
+        wxFile().Create(pad, true);
+        if (app.openDBBestand(wxFileName(pad), false, wxEmptyString) != 0)
+            stop("the database file did not open");
+        startDatabase(app);
+        return pad;
+    }
+
     // A new database file "bench.dbmk" in the run's folder, opened and
     // started with its tables and filled with a collection "Parts" of
     // aantal items; returns its path.
     inline wxString maakGevuldeDatabase(MorvikApplikatie& app, int aantal, bool korteTeksten)
     {
-        const wxString pad = wxString::FromUTF8(thuisMap().c_str()) + wxS("/bench.dbmk");
-        wxFile().Create(pad, true);
-        if (app.openDBBestand(wxFileName(pad), false, wxEmptyString) != 0)
-            stop("the database file did not open");
-        app.maakKomponentKolommen();
-        app.maakProjektKolommen();
-        if (app.startDatabase() != 0)
-            stop("the database did not start");
+        const wxString pad = maakLegeDatabase(app);
         app.beginTransaktie();
         vulVerzameling(app, aantal, korteTeksten);
         app.maakAlleVerzamelingenZicht(true);

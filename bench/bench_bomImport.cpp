@@ -126,14 +126,7 @@ int main(int argc, char** argv)
     {
         MorvikApplikatie& app = wxGetApp();
         const wxString thuis = wxString::FromUTF8(map.c_str());
-        const wxString pad = thuis + wxS("/bench.dbmk");
-        wxFile().Create(pad, true);
-        if (app.openDBBestand(wxFileName(pad), false, wxEmptyString) != 0)
-            stop("the database file did not open");
-        app.maakKomponentKolommen();
-        app.maakProjektKolommen();
-        if (app.startDatabase() != 0)
-            stop("the database did not start");
+        maakLegeDatabase(app);
         const wxString bomPad = thuis + wxS("/bom.csv");
         schrijf(bomPad, maakBom(REGELS));
 

@@ -27,18 +27,7 @@ int main(int argc, char** argv)
     startToolkit(argc, argv, true);
     {
         MorvikApplikatie& app = wxGetApp();
-        const wxString pad = wxString::FromUTF8(map.c_str()) + wxS("/bench.dbmk");
-        wxFile().Create(pad, true);
-        if (app.openDBBestand(wxFileName(pad), false, wxEmptyString) != 0)
-            stop("the database file did not open");
-        app.maakKomponentKolommen();
-        app.maakProjektKolommen();
-        if (app.startDatabase() != 0)
-            stop("the database did not start");
-        app.beginTransaktie();
-        vulVerzameling(app, AANTAL, true);
-        app.maakAlleVerzamelingenZicht(true);
-        app.commitTransaktie();
+        const wxString pad = maakGevuldeDatabase(app, AANTAL, true);
 
         KomponentLijst items;
         if (app.geefKomponentenVanLabel(wxS("Parts"), items, wxS(" order by 1 asc")) != 0)

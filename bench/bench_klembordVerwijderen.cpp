@@ -66,14 +66,7 @@ int main(int argc, char** argv)
         std::vector<double> tijden;
         for (int i = 0; i < HERHALINGEN; ++i)
         {
-            const wxString pad = wxString::FromUTF8(map.c_str()) + wxString::Format(wxS("/bench%d.dbmk"), i);
-            wxFile().Create(pad, true);
-            if (app.openDBBestand(wxFileName(pad), false, wxEmptyString) != 0)
-                stop("the database file did not open");
-            app.maakKomponentKolommen();
-            app.maakProjektKolommen();
-            if (app.startDatabase() != 0)
-                stop("the database did not start");
+            maakLegeDatabase(app, wxString::Format(wxS("bench%d.dbmk"), i));
             app.beginTransaktie();
             vulVerzameling(app, AANTAL, true);
             app.commitTransaktie();

@@ -39,19 +39,7 @@ int main(int argc, char** argv)
         wxGUIEventLoop lus;
         wxEventLoopBase::SetActive(&lus);
         MorvikApplikatie& app = wxGetApp();
-        const wxString pad = wxString::FromUTF8(map.c_str()) + wxS("/bench.dbmk");
-        wxFile().Create(pad, true);
-        if (app.openDBBestand(wxFileName(pad), false, wxEmptyString) != 0)
-            stop("the database file did not open");
-        app.maakKomponentKolommen();
-        app.maakProjektKolommen();
-        if (app.startDatabase() != 0)
-            stop("the database did not start");
-        app.beginTransaktie();
-        vulVerzameling(app, AANTAL_ITEMS, true);
-        app.maakAlleVerzamelingenZicht(true);
-        app.commitTransaktie();
-        app.walCheckpoint();
+        const wxString pad = maakGevuldeDatabase(app, AANTAL_ITEMS, true);
 
         auto* venster = new BenchVenster(nullptr);
         venster->Show();

@@ -28,10 +28,7 @@ namespace
 
     void vul(MorvikApplikatie& app)
     {
-        app.maakKomponentKolommen();
-        app.maakProjektKolommen();
-        if (app.startDatabase() != 0)
-            stop("the database did not start");
+        startDatabase(app);
         app.beginTransaktie();
         vulVerzameling(app, AANTAL_ITEMS, false);
 

@@ -141,19 +141,8 @@ int main(int argc, char** argv)
         wxGUIEventLoop lus;
         wxEventLoopBase::SetActive(&lus);
         MorvikApplikatie& app = wxGetApp();
-        const wxString pad = wxString::FromUTF8(map.c_str()) + wxS("/bench.dbmk");
-        wxFile().Create(pad, true);
-        if (app.openDBBestand(wxFileName(pad), false, wxEmptyString) != 0)
-            stop("the database file did not open");
-        app.maakKomponentKolommen();
-        app.maakProjektKolommen();
-        if (app.startDatabase() != 0)
-            stop("the database did not start");
         const int ITEMS = 10000;
-        app.beginTransaktie();
-        vulVerzameling(app, ITEMS, false);
-        app.maakAlleVerzamelingenZicht(true);
-        app.commitTransaktie();
+        maakGevuldeDatabase(app, ITEMS, false);
 
         auto* venster = new MorvikVensterDB(nullptr);
         venster->Show();
