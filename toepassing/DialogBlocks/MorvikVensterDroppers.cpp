@@ -15,6 +15,48 @@ namespace
     {
         return standaard == wxDragNone || standaard == wxDragError || standaard == wxDragCancel ? standaard : wxDragCopy;
     }
+
+    bool isBitmapFormaat(const wxDataFormat& formaat)
+    {
+        return formaat.GetType() == wxDF_BITMAP || formaat.GetType() == wxDF_DIB || formaat.GetType() == wxDF_PNG;
+    }
+
+    // A picture handed over decoded, bounded as one read from a file, as a
+    // PNG picture; false (after a warning) when it cannot be used.
+    bool alsAfbeelding(const wxBitmap& bitmap, wxImage& afbeelding, const char* herkomst)
+    {
+        if (bitmap.IsOk() && static_cast<long long>(bitmap.GetWidth()) * bitmap.GetHeight() <= DesktopBeeldGrens::MAXIMALE_PIXELS)
+            afbeelding = bitmap.ConvertToImage();
+        if (!bitmap.IsOk() || !afbeelding.IsOk())
+        {
+            DLOG_WAARSCHUWING(herkomst)("%s", _("the dropped image cannot be processed by Morvik."));
+            return false;
+        }
+        afbeelding.SetType(wxBITMAP_TYPE_PNG);
+        return true;
+    }
+}
+
+wxDragResult MorvikKopieDropping::OnEnter(wxCoord, wxCoord, wxDragResult standaard)
+{
+    return alsKopie(standaard);
+}
+
+wxDragResult MorvikKopieDropping::OnDragOver(wxCoord, wxCoord, wxDragResult standaard)
+{
+    return alsKopie(standaard);
+}
+
+wxDragResult MorvikKopieDropping::OnData(wxCoord, wxCoord, wxDragResult standaard)
+{
+    return alsKopie(standaard);
+}
+
+void MorvikKopieDropping::onthoudDrop(wxCoord x, wxCoord y)
+{
+    dropX = x;
+    dropY = y;
+    vlaggen = wxGetKeyState(WXK_CONTROL) ? 1 : 0;
 }
 
 MorvikGridDropping::MorvikGridDropping(MorvikVensterDB* venster)
@@ -30,23 +72,6 @@ MorvikGridDropping::MorvikGridDropping(MorvikVensterDB* venster)
     SetDataObject(samen);
 }
 
-wxDragResult MorvikGridDropping::OnEnter(wxCoord, wxCoord, wxDragResult standaard)
-{
-    return alsKopie(standaard);
-}
-
-wxDragResult MorvikGridDropping::OnDragOver(wxCoord, wxCoord, wxDragResult standaard)
-{
-    return alsKopie(standaard);
-}
-
-void MorvikGridDropping::onthoudDrop(wxCoord x, wxCoord y)
-{
-    dropX = x;
-    dropY = y;
-    vlaggen = wxGetKeyState(WXK_CONTROL) ? 1 : 0;
-}
-
 bool MorvikGridDropping::OnDrop(wxCoord x, wxCoord y)
 {
     if (!GetData())
@@ -55,18 +80,12 @@ bool MorvikGridDropping::OnDrop(wxCoord x, wxCoord y)
     const wxDataFormat formaat = samen->GetReceivedFormat();
     if (formaat.GetType() == wxDF_TEXT || formaat.GetType() == wxDF_UNICODETEXT || formaat.GetType() == wxDF_OEMTEXT)
         return OnDropText(x, y, tekst->GetText());
-    if (formaat.GetType() == wxDF_BITMAP || formaat.GetType() == wxDF_DIB || formaat.GetType() == wxDF_PNG)
+    if (isBitmapFormaat(formaat))
         return OnDropBitmap(x, y, bitmap->GetBitmap());
     if (formaat.GetType() == wxDF_FILENAME)
         return OnDropFiles(x, y, bestanden->GetFilenames());
     DLOG_FOUT("MorvikGridDropping::OnDrop")("%s", _("an unsupported data object was dropped on Morvik"));
     return false;
-}
-
-wxDragResult MorvikGridDropping::OnData(wxCoord, wxCoord, wxDragResult standaard)
-{
-    // OnDrop took the data already; the answer is a copy whatever key is held.
-    return alsKopie(standaard);
 }
 
 bool MorvikGridDropping::OnDropText(wxCoord x, wxCoord y, const wxString& tekst)
@@ -77,20 +96,9 @@ bool MorvikGridDropping::OnDropText(wxCoord x, wxCoord y, const wxString& tekst)
 
 bool MorvikGridDropping::OnDropBitmap(wxCoord x, wxCoord y, const wxBitmap& bitmap)
 {
-    const char* herkomst = "MorvikGridDropping::OnDropBitmap";
-    // A picture handed over decoded is bounded as one read from a file.
-    if (!bitmap.IsOk() || static_cast<long long>(bitmap.GetWidth()) * bitmap.GetHeight() > DesktopBeeldGrens::MAXIMALE_PIXELS)
-    {
-        DLOG_WAARSCHUWING(herkomst)("%s", _("the dropped image cannot be processed by Morvik."));
+    wxImage afbeelding;
+    if (!alsAfbeelding(bitmap, afbeelding, "MorvikGridDropping::OnDropBitmap"))
         return false;
-    }
-    wxImage afbeelding = bitmap.ConvertToImage();
-    if (!afbeelding.IsOk())
-    {
-        DLOG_WAARSCHUWING(herkomst)("%s", _("the dropped image cannot be processed by Morvik."));
-        return false;
-    }
-    afbeelding.SetType(wxBITMAP_TYPE_PNG);
     onthoudDrop(x, y);
     return venster->zetGridDropAfbeelding(wxPoint(x, y), afbeelding);
 }
@@ -124,16 +132,6 @@ AfbeeldingOpSelektiePaneelDropping::AfbeeldingOpSelektiePaneelDropping(MorvikVen
     SetDataObject(samen);
 }
 
-wxDragResult AfbeeldingOpSelektiePaneelDropping::OnEnter(wxCoord, wxCoord, wxDragResult standaard)
-{
-    return alsKopie(standaard);
-}
-
-wxDragResult AfbeeldingOpSelektiePaneelDropping::OnDragOver(wxCoord, wxCoord, wxDragResult standaard)
-{
-    return alsKopie(standaard);
-}
-
 bool AfbeeldingOpSelektiePaneelDropping::OnDrop(wxCoord x, wxCoord y)
 {
     if (!GetData())
@@ -142,35 +140,18 @@ bool AfbeeldingOpSelektiePaneelDropping::OnDrop(wxCoord x, wxCoord y)
     const wxDataFormat formaat = samen->GetReceivedFormat();
     if (formaat.GetType() == wxDF_FILENAME)
         return OnDropFiles(x, y, bestanden->GetFilenames());
-    if (formaat.GetType() == wxDF_BITMAP || formaat.GetType() == wxDF_DIB || formaat.GetType() == wxDF_PNG)
+    if (isBitmapFormaat(formaat))
         return OnDropBitmap(x, y, bitmap->GetBitmap());
     DLOG_FOUT("AfbeeldingOpSelektiePaneelDropping::OnDrop")("%s", _("an unsupported data object was dropped on Morvik"));
     return false;
 }
 
-wxDragResult AfbeeldingOpSelektiePaneelDropping::OnData(wxCoord, wxCoord, wxDragResult standaard)
-{
-    return alsKopie(standaard);
-}
-
 bool AfbeeldingOpSelektiePaneelDropping::OnDropBitmap(wxCoord x, wxCoord y, const wxBitmap& gedropt)
 {
-    const char* herkomst = "AfbeeldingOpSelektiePaneelDropping::OnDropBitmap";
-    if (!gedropt.IsOk() || static_cast<long long>(gedropt.GetWidth()) * gedropt.GetHeight() > DesktopBeeldGrens::MAXIMALE_PIXELS)
-    {
-        DLOG_WAARSCHUWING(herkomst)("%s", _("the dropped image cannot be processed by Morvik."));
+    wxImage afbeelding;
+    if (!alsAfbeelding(gedropt, afbeelding, "AfbeeldingOpSelektiePaneelDropping::OnDropBitmap"))
         return false;
-    }
-    wxImage afbeelding = gedropt.ConvertToImage();
-    if (!afbeelding.IsOk())
-    {
-        DLOG_WAARSCHUWING(herkomst)("%s", _("the dropped image cannot be processed by Morvik."));
-        return false;
-    }
-    afbeelding.SetType(wxBITMAP_TYPE_PNG);
-    dropX = x;
-    dropY = y;
-    vlaggen = wxGetKeyState(WXK_CONTROL) ? 1 : 0;
+    onthoudDrop(x, y);
     return venster->zetDropAfbeelding(afbeelding);
 }
 
@@ -197,9 +178,7 @@ bool AfbeeldingOpSelektiePaneelDropping::OnDropFiles(wxCoord x, wxCoord y, const
         return false;
     }
     afbeelding.SetType(wxBITMAP_TYPE_PNG);
-    dropX = x;
-    dropY = y;
-    vlaggen = wxGetKeyState(WXK_CONTROL) ? 1 : 0;
+    onthoudDrop(x, y);
     return venster->zetDropAfbeelding(afbeelding);
 }
 

@@ -15,45 +15,53 @@
 class MorvikVensterDB;
 class wxRichTextCtrl;
 
-class MorvikGridDropping : public wxDropTarget
+// A drop target of several data kinds whose every answer is a copy, and
+// which keeps where and with which keys the last drop came.
+class MorvikKopieDropping : public wxDropTarget
 {
 public:
-    explicit MorvikGridDropping(MorvikVensterDB* venster);
-
     wxDragResult OnEnter(wxCoord x, wxCoord y, wxDragResult standaard) override;
     wxDragResult OnDragOver(wxCoord x, wxCoord y, wxDragResult standaard) override;
-    bool OnDrop(wxCoord x, wxCoord y) override;
+    // OnDrop took the data already; the answer is a copy whatever key is held.
     wxDragResult OnData(wxCoord x, wxCoord y, wxDragResult standaard) override;
-
-    bool OnDropBitmap(wxCoord x, wxCoord y, const wxBitmap& bitmap);
-    bool OnDropFiles(wxCoord x, wxCoord y, const wxArrayString& bestanden);
-    bool OnDropText(wxCoord x, wxCoord y, const wxString& tekst);
     // The Ctrl key at the last drop (bit 0); read by nothing but kept.
     uint8_t geefVlaggen() const { return vlaggen; }
 
-private:
+protected:
     void onthoudDrop(wxCoord x, wxCoord y);
 
-    MorvikVensterDB* venster;
-    wxFileDataObject* bestanden;
-    wxTextDataObject* tekst;
-    wxBitmapDataObject* bitmap;
+private:
     wxCoord dropX = 0;
     wxCoord dropY = 0;
     uint8_t vlaggen = 0;
 };
 
+class MorvikGridDropping : public MorvikKopieDropping
+{
+public:
+    explicit MorvikGridDropping(MorvikVensterDB* venster);
+
+    bool OnDrop(wxCoord x, wxCoord y) override;
+
+    bool OnDropBitmap(wxCoord x, wxCoord y, const wxBitmap& bitmap);
+    bool OnDropFiles(wxCoord x, wxCoord y, const wxArrayString& bestanden);
+    bool OnDropText(wxCoord x, wxCoord y, const wxString& tekst);
+
+private:
+    MorvikVensterDB* venster;
+    wxFileDataObject* bestanden;
+    wxTextDataObject* tekst;
+    wxBitmapDataObject* bitmap;
+};
+
 // The entry form's image button: one picture file (preferred) or a
 // picture, which becomes the form's picture; nothing is stored yet.
-class AfbeeldingOpSelektiePaneelDropping : public wxDropTarget
+class AfbeeldingOpSelektiePaneelDropping : public MorvikKopieDropping
 {
 public:
     explicit AfbeeldingOpSelektiePaneelDropping(MorvikVensterDB* venster);
 
-    wxDragResult OnEnter(wxCoord x, wxCoord y, wxDragResult standaard) override;
-    wxDragResult OnDragOver(wxCoord x, wxCoord y, wxDragResult standaard) override;
     bool OnDrop(wxCoord x, wxCoord y) override;
-    wxDragResult OnData(wxCoord x, wxCoord y, wxDragResult standaard) override;
 
     bool OnDropBitmap(wxCoord x, wxCoord y, const wxBitmap& bitmap);
     bool OnDropFiles(wxCoord x, wxCoord y, const wxArrayString& bestanden);
@@ -62,9 +70,6 @@ private:
     MorvikVensterDB* venster;
     wxFileDataObject* bestanden;
     wxBitmapDataObject* bitmap;
-    wxCoord dropX = 0;
-    wxCoord dropY = 0;
-    uint8_t vlaggen = 0;
 };
 
 // The entry form's link field: dropped files become links.
