@@ -140,9 +140,10 @@ std::vector<int> MorvikVensterDB::geselekteerdeKolommenOplopend() const
 
 bool MorvikVensterDB::toetsSelektie(int soort, bool schrijven) const
 {
-    if (!grid || !applikatie->isOpen() || (schrijven && applikatie->isAlleenLezen()))
+    if (!applikatie->isOpen() || (schrijven && applikatie->isAlleenLezen()))
         return false;
-    // Counted from the selection's blocks: this runs on every idle pass.
+    // Counted from the selection's blocks (none without a grid): this runs
+    // on every idle pass.
     const size_t aantal = telGeselekteerd();
     switch (soort)
     {

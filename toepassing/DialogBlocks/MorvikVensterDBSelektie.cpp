@@ -359,24 +359,7 @@ void MorvikVensterDB::keerSelektieOm()
 
 bool MorvikVensterDB::controleerSelektie(int soort, bool schrijfToegang)
 {
-    if (!applikatie->isOpen())
-        return false;
-    if (schrijfToegang && applikatie->isAlleenLezen())
-        return false;
-    const size_t aantal = telGeselekteerd();
-    switch (soort)
-    {
-    case 0:
-        return aantal == 0;
-    case 1:
-        return aantal >= 1;
-    case 2:
-        return aantal == 1;
-    case 3:
-        return aantal > 1;
-    default:
-        return false;
-    }
+    return toetsSelektie(soort, schrijfToegang);
 }
 
 bool MorvikVensterDB::controleerSelektieInModus(int soort, bool schrijfToegang, int selektieModus)
