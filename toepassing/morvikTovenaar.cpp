@@ -228,49 +228,35 @@ void WizardPage3::CreateControls()
                Letter::notitie, false, 2, kolom);
 }
 
-void WizardPage3::startNieuweDatabase()
+void WizardPage3::startNieuweDatabase(int geopend, const char* herkomst, const wxString& foutTekst)
 {
-    // An empty schema would leave the user a database that nothing works on.
-    if (applikatie->startDatabase() != 0)
-        DLOG_FOUT("WizardPage3::startNieuweDatabase")
-        ("%s", _("The new database could not be started.") + wxS("\n") +
-                   _("Please close it and create a new one from the main application."));
+    switch (geopend)
+    {
+    case 0:
+        // An empty schema would leave the user a database nothing works on.
+        if (applikatie->startDatabase() != 0)
+            DLOG_FOUT(herkomst)("%s", _("The new database could not be started.") + wxS("\n") +
+                                          _("Please close it and create a new one from the main application."));
+        break;
+    case 1:
+        DLOG_WAARSCHUWING(herkomst)("%s", _("A Database already existed.....No new one was created."));
+        break;
+    default:
+        DLOG_FOUT(herkomst)("%s", foutTekst);
+        break;
+    }
 }
 
 void WizardPage3::OnTovenaarMaakDatabaseIDClick(wxCommandEvent&)
 {
-    switch (applikatie->nieuweDB(wxEmptyString))
-    {
-    case 0:
-        startNieuweDatabase();
-        break;
-    case 1:
-        DLOG_WAARSCHUWING("WizardPage3::OnTovenaarMaakDatabaseIDClick")
-        ("%s", _("A Database already existed.....No new one was created."));
-        break;
-    default:
-        DLOG_FOUT("WizardPage3::OnTovenaarMaakDatabaseIDClick")
-        ("%s", _("Error creating a new database.\nPlease terminate the application!"));
-        break;
-    }
+    startNieuweDatabase(applikatie->nieuweDB(wxEmptyString), "WizardPage3::OnTovenaarMaakDatabaseIDClick",
+                        _("Error creating a new database.\nPlease terminate the application!"));
 }
 
 void WizardPage3::OnTovenaarMaakMemDatabaseIDClick(wxCommandEvent&)
 {
-    switch (applikatie->openGeheugenDB(wxEmptyString))
-    {
-    case 0:
-        startNieuweDatabase();
-        break;
-    case 1:
-        DLOG_WAARSCHUWING("WizardPage3::OnTovenaarMaakMemDatabaseIDClick")
-        ("%s", _("A Database already existed.....No new one was created."));
-        break;
-    default:
-        DLOG_FOUT("WizardPage3::OnTovenaarMaakMemDatabaseIDClick")
-        ("%s", _("Error creating a new memory database.\nPlease terminate the application!"));
-        break;
-    }
+    startNieuweDatabase(applikatie->openGeheugenDB(wxEmptyString), "WizardPage3::OnTovenaarMaakMemDatabaseIDClick",
+                        _("Error creating a new memory database.\nPlease terminate the application!"));
 }
 
 void WizardPage3::OnTovenaarMaakDatabaseIDUpdate(wxUpdateUIEvent& event)

@@ -79,8 +79,9 @@ public:
     MorvikApplikatie* applikatie = nullptr;
 
 private:
-    // The schema of a database a button just opened; the failure reported.
-    void startNieuweDatabase();
+    // After a button's open (0 opened, 1 none made, else a failure): the
+    // schema of the new database, or the report.
+    void startNieuweDatabase(int geopend, const char* herkomst, const wxString& foutTekst);
 };
 
 class WizardPage4 : public wxWizardPageSimple

@@ -154,8 +154,12 @@ TEST_F(TovenaarTest, ElkeBladzijdeTitelLijnEnOnderdelenInVolgorde)
     EXPECT_GT(titel->GetFont().GetFractionalPointSize(), tekst->GetFont().GetFractionalPointSize());
     for (wxWindow* pagina : {static_cast<wxWindow*>(tovenaar.pagina1), static_cast<wxWindow*>(tovenaar.pagina6)})
         for (wxWindow* kind : pagina->GetChildren())
+        {
             if (auto* beeld = dynamic_cast<wxStaticBitmap*>(kind))
+            {
                 EXPECT_TRUE(beeld->GetBitmap().IsOk()) << pagina->GetClassInfo()->GetClassName();
+            }
+        }
 
     // The chain 1, 2, 3, 4, 4A, 5, 6; the demo toggle kept and released.
     EXPECT_EQ(tovenaar.pagina1->GetNext(), tovenaar.pagina2);
@@ -192,8 +196,12 @@ TEST_F(TovenaarTest, OnbekendPlaatjeLaatEenLeegVakVanDeMaat)
     EXPECT_EQ(items[2], "P:250x178");
     EXPECT_EQ(items[6].substr(0, 10), "T:Morvik p");
     for (wxWindow* kind : tovenaar.pagina2->GetChildren())
+    {
         if (auto* beeld = dynamic_cast<wxStaticBitmap*>(kind))
+        {
             EXPECT_FALSE(beeld->GetBitmap().IsOk());
+        }
+    }
 }
 
 // Every page on the screen, inside 800 x 600 and over the frame's middle;
@@ -251,13 +259,7 @@ TEST_F(TovenaarTest, DemoKnopEnDatabaseKnoppen)
             EXPECT_TRUE(DialoogProef::isAan(blad, ID_TOVENAAR_MAAKDATABASE));
             EXPECT_TRUE(DialoogProef::isAan(blad, ID_TOVENAAR_MAAKMEMDATABASE));
             // The toggle pressed: no new database; released: again.
-            auto druk = [&](bool aan) {
-                blad->laadDemoKnop->SetValue(aan);
-                wxCommandEvent klik(wxEVT_TOGGLEBUTTON, ID_TOVENAAR_LAADDEMO);
-                klik.SetEventObject(blad->laadDemoKnop);
-                klik.SetInt(aan);
-                blad->laadDemoKnop->GetEventHandler()->ProcessEvent(klik);
-            };
+            auto druk = [&](bool aan) { drukDemo(tovenaar, aan); };
             druk(true);
             EXPECT_TRUE(tovenaar.isDemoGevraagd());
             EXPECT_FALSE(DialoogProef::isAan(blad, ID_TOVENAAR_MAAKDATABASE));

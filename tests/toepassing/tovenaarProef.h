@@ -9,6 +9,7 @@
 #include "morvikTovenaar.h"
 
 #include <wx/app.h>
+#include <wx/tglbtn.h>
 
 #include <functional>
 
@@ -38,6 +39,17 @@ namespace TovenaarProef
             if (!volgende(tovenaar))
                 return false;
         return tovenaar.GetCurrentPage() == pagina;
+    }
+
+    // The demo toggle of page 3 pressed or released, as a click does.
+    inline void drukDemo(MorvikTovenaar& tovenaar, bool aan)
+    {
+        wxToggleButton* knop = tovenaar.pagina3->laadDemoKnop;
+        knop->SetValue(aan);
+        wxCommandEvent klik(wxEVT_TOGGLEBUTTON, ID_TOVENAAR_LAADDEMO);
+        klik.SetEventObject(knop);
+        klik.SetInt(aan);
+        knop->GetEventHandler()->ProcessEvent(klik);
     }
 
     // Next through the last page: Finish.

@@ -143,12 +143,7 @@ TEST_F(TovenaarVensterTest, DemoGevraagdWordtGebouwdVoordatDeOpdrachtTerugkeert)
     std::optional<VeiligeDialoogHaak> haak;
     bijVolgendeTovenaar([&](MorvikTovenaar& tovenaar) {
         ASSERT_TRUE(gaNaar(tovenaar, tovenaar.pagina3));
-        WizardPage3* blad = tovenaar.pagina3;
-        blad->laadDemoKnop->SetValue(true);
-        wxCommandEvent klik(wxEVT_TOGGLEBUTTON, ID_TOVENAAR_LAADDEMO);
-        klik.SetEventObject(blad->laadDemoKnop);
-        klik.SetInt(1);
-        blad->laadDemoKnop->GetEventHandler()->ProcessEvent(klik);
+        drukDemo(tovenaar, true);
         // The demonstration's information box, after the wizard closed.
         haak.emplace(__FILE__, __LINE__, __WXFUNCTION__);
         haak->AddExpectation(bericht);
