@@ -64,9 +64,20 @@ namespace HttpTest
         pomp([] { return false; }, 20);
     }
 
-    int verbind(uint16_t poort)
+    int verbind(uint16_t poort, const char* bron)
     {
         const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (bron != nullptr)
+        {
+            sockaddr_in b{};
+            b.sin_family = AF_INET;
+            ::inet_pton(AF_INET, bron, &b.sin_addr);
+            if (::bind(fd, reinterpret_cast<sockaddr*>(&b), sizeof b) != 0)
+            {
+                ::close(fd);
+                return -1;
+            }
+        }
         sockaddr_in a{};
         a.sin_family = AF_INET;
         a.sin_port = htons(poort);
