@@ -11,6 +11,7 @@
 
 #include "MorvikVensterDB.h"
 #include "benchHulp.h"
+#include "../tests/common/lusVerbinding.h"
 #include "desktopSocket.h"
 #include "morvikbase.h"
 #include "morvikgrid.h"
@@ -33,28 +34,6 @@ using namespace benchHulp;
 
 namespace
 {
-    int verbind(uint16_t poort, const char* bron)
-    {
-        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (bron != nullptr)
-        {
-            sockaddr_in b{};
-            b.sin_family = AF_INET;
-            ::inet_pton(AF_INET, bron, &b.sin_addr);
-            ::bind(fd, reinterpret_cast<sockaddr*>(&b), sizeof b);
-        }
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_port = htons(poort);
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0)
-        {
-            ::close(fd);
-            return -1;
-        }
-        return fd;
-    }
-
     // Resident memory of this process, in MB.
     double rssMB()
     {
@@ -69,16 +48,9 @@ namespace
     // Asks once; the status code, 0 when nothing came.
     int vraag(uint16_t poort, const std::string& doel, size_t* bytes)
     {
-        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_port = htons(poort);
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0)
-        {
-            ::close(fd);
+        const int fd = verbindOpLoopback(poort);
+        if (fd < 0)
             return 0;
-        }
         const std::string verzoek = "GET " + doel + " HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n";
         ::send(fd, verzoek.data(), verzoek.size(), MSG_NOSIGNAL);
         std::string antwoord;
@@ -280,7 +252,7 @@ int main(int argc, char** argv)
                 {
                     while (fds.size() < 128 && nu() < einde)
                     {
-                        const int fd = verbind(poort, "127.0.0.2");
+                        const int fd = verbindOpLoopback(poort, "127.0.0.2");
                         if (fd < 0)
                             break;
                         fds.push_back(fd);

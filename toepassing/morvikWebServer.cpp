@@ -24,8 +24,6 @@
 
 namespace
 {
-    const char* const PAGINA_NAAM = "morvikhttpquery.html";
-
     std::string alsUtf8(const wxString& tekst)
     {
         const wxScopedCharBuffer b = tekst.utf8_str();

@@ -1,5 +1,7 @@
 #include "httpTestHulp.h"
 
+#include "lusVerbinding.h"
+
 #include "testomgeving.h"
 
 #include <wx/app.h>
@@ -66,28 +68,7 @@ namespace HttpTest
 
     int verbind(uint16_t poort, const char* bron)
     {
-        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (bron != nullptr)
-        {
-            sockaddr_in b{};
-            b.sin_family = AF_INET;
-            ::inet_pton(AF_INET, bron, &b.sin_addr);
-            if (::bind(fd, reinterpret_cast<sockaddr*>(&b), sizeof b) != 0)
-            {
-                ::close(fd);
-                return -1;
-            }
-        }
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_port = htons(poort);
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0)
-        {
-            ::close(fd);
-            return -1;
-        }
-        return fd;
+        return verbindOpLoopback(poort, bron);
     }
 
     bool stuur(int fd, const std::string& bytes)
