@@ -8,6 +8,9 @@
 #include "sqLite3AppBasis.h"
 
 #include <wx/intl.h>
+#include <wx/wxsqlite3.h>
+
+#include <sqlite3.h>
 
 namespace MorvikKomponentHulp
 {
@@ -58,6 +61,38 @@ namespace MorvikKomponentHulp
         ("%s", _("The item") + DesktopFunkties::tussenAanhalingstekens(naam, true) + _("with package") +
                    DesktopFunkties::tussenAanhalingstekens(verpakking, true) +
                    _("was not found in its collection. Nothing was changed."));
+    }
+
+    void meldWijzigFout(const wxSQLite3Exception& fout, const wxString& naam, const wxString& verpakking,
+                        const wxString& label, const char* herkomst)
+    {
+        const wxString item = _("The item") + DesktopFunkties::tussenAanhalingstekens(naam, true) + _("with package") +
+                              DesktopFunkties::tussenAanhalingstekens(verpakking, true);
+        const wxString waar = label.empty() ? wxString(wxS(" "))
+                                            : _("in the collection") + DesktopFunkties::tussenAanhalingstekens(label, true);
+        wxString bericht;
+        switch (fout.GetExtendedErrorCode())
+        {
+        case SQLITE_CONSTRAINT_UNIQUE:
+        case SQLITE_CONSTRAINT_PRIMARYKEY:
+            bericht = item + _("already exists") + (label.empty() ? wxString(wxS(" ")) : wxS(" ") + waar) +
+                      _(". Nothing was changed.");
+            break;
+        case SQLITE_CONSTRAINT_CHECK:
+            bericht = item + waar + _("cannot be stored with a quantity or unit price below 0. Nothing was changed.");
+            break;
+        default:
+            if ((fout.GetErrorCode() & 0xff) == SQLITE_CONSTRAINT)
+                bericht = item + waar + _("cannot be stored this way. Nothing was changed.");
+            break;
+        }
+        if (bericht.empty())
+        {
+            DLOG_FOUT(herkomst)("%s", _("Error while modifying an item :") + wxS(" ") + fout.GetMessage());
+            return;
+        }
+        DLOG_INFO(herkomst)("%s", _("Error while modifying an item :") + wxS(" ") + fout.GetMessage());
+        DLOG_FOUT(herkomst)("%s", bericht);
     }
 
     void meldVasteWaardeFout(const wxString& naam, const char* herkomst)

@@ -64,7 +64,7 @@ int MorvikKomponentLezer::open(const wxString& sql, KomponentLijst& doel, const 
     }
     auto meldFout = [&](int code) {
         MorvikApplikatie::meldSQLiteFout(wxSQLite3Exception(code, wxString::FromUTF8(sqlite3_errmsg(db))));
-        app.zetStatus(2);
+        app.merkFout(code);
         DLOG_FOUT("MorvikApplikatie::query")("%s", _("Unable to query the database. Please shut down and restart the application."));
         sluit();
         return 3;
@@ -99,7 +99,6 @@ int MorvikKomponentLezer::open(const wxString& sql, KomponentLijst& doel, const 
             app.komponentenKolomIndex.clear();
             app.vernieuwKompZicht();
             app.komponentenKolomIndex.clear();
-            app.zetStatus(2);
             doel.Clear();
             if (geen)
                 geen->clear();
@@ -227,7 +226,7 @@ bool MorvikKomponentLezer::lees(size_t hoogstens)
         {
             // A step that fails midway ends the reading: the rows so far stay.
             MorvikApplikatie::meldSQLiteFout(wxSQLite3Exception(stap, wxString::FromUTF8(sqlite3_errmsg(db))));
-            app.zetStatus(2);
+            app.merkFout(stap);
             resultaat = 2;
         }
         sluit();

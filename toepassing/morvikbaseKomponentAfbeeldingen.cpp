@@ -324,7 +324,7 @@ int MorvikApplikatie::schrijfKomponentAfbeelding(const Komponent& komponent, int
         catch (const wxSQLite3Exception& fout)
         {
             DLOG_FOUT(herkomst)("%s", _("Error while modifying an item :") + wxS(" ") + fout.GetMessage());
-            zetStatus(2);
+            merkFout(fout);
             return 2;
         }
         return 0;

@@ -70,8 +70,9 @@ int MorvikApplikatie::verander(const Komponent& komponent, int32_t begin, int32_
         }
         catch (const wxSQLite3Exception& fout)
         {
-            DLOG_FOUT(herkomst)("%s", _("Error while modifying an item :") + wxS(" ") + fout.GetMessage());
-            zetStatus(2);
+            MorvikKomponentHulp::meldWijzigFout(fout, komponent.naam, komponent.verpakking,
+                                                alias.empty() ? geefVerzamelingLabel(tabel) : wxString(), herkomst);
+            merkFout(fout);
             return 2;
         }
         return 0;
@@ -153,8 +154,9 @@ int MorvikApplikatie::vervang(const Komponent& oud, const Komponent& nieuw, int3
         }
         catch (const wxSQLite3Exception& fout)
         {
-            DLOG_FOUT(herkomst)("%s", _("Error while modifying an item :") + wxS(" ") + fout.GetMessage());
-            zetStatus(2);
+            MorvikKomponentHulp::meldWijzigFout(fout, nieuw.naam, nieuw.verpakking,
+                                                alias.empty() ? geefVerzamelingLabel(tabel) : wxString(), herkomst);
+            merkFout(fout);
             return 2;
         }
         DLOG_TRACE("(MorvikApplikatie::vervang) : nieuwe sleutel %s / %s.", nieuw.naam, nieuw.verpakking);

@@ -116,7 +116,7 @@ int MorvikApplikatie::kopieerTussenVerzamelingen(const Komponent& komponent, con
             catch (const wxSQLite3Exception& fout)
             {
                 meldSQLiteFout(fout);
-                zetStatus(2);
+                merkFout(fout);
                 return 2;
             }
         }
@@ -177,7 +177,7 @@ int MorvikApplikatie::kopieerTussenVerzamelingen(const Komponent& komponent, con
         catch (const wxSQLite3Exception& fout)
         {
             meldSQLiteFout(fout);
-            zetStatus(2);
+            merkFout(fout);
             return 2;
         }
         return 0;

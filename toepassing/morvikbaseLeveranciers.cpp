@@ -51,6 +51,7 @@ int MorvikApplikatie::slaOpLeveranciersEnURLs(const wxArrayString& leveranciers,
     if (resultaat != 0)
         return resultaat;
     wxString fout;
+    int foutKode = 0;
     resultaat = binnenSavepoint(wxS("slaOpLeveranciersEnURLs"), [&]() -> int {
         if (!bestaatLeverancierURLTabel())
         {
@@ -76,6 +77,7 @@ int MorvikApplikatie::slaOpLeveranciersEnURLs(const wxArrayString& leveranciers,
         catch (const wxSQLite3Exception& e)
         {
             fout = e.GetMessage();
+            foutKode = e.GetErrorCode();
             return 2;
         }
         return 0;
@@ -85,7 +87,7 @@ int MorvikApplikatie::slaOpLeveranciersEnURLs(const wxArrayString& leveranciers,
         if (!fout.empty())
         {
             DLOG_FOUT(herkomst)("%s", fout);
-            zetStatus(2);
+            merkFout(foutKode);
         }
         return resultaat;
     }

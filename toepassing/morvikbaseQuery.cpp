@@ -35,7 +35,7 @@ int MorvikApplikatie::openQuery(const wxString& sql, wxSQLite3ResultSet& rijen)
     catch (const wxSQLite3Exception& fout)
     {
         meldSQLiteFout(fout);
-        zetStatus(2);
+        merkFout(fout);
         DLOG_FOUT("MorvikApplikatie::query")("%s", _("Unable to query the database. Please shut down and restart the application."));
         return 3;
     }
@@ -124,7 +124,7 @@ int MorvikApplikatie::query(const wxString& sql, ProjektOnderdeelLijst& lijst, c
     {
         DLOG_FOUT("MorvikApplikatie::query(ProjektOnderdeelLijst)")("%s", _("Query error :") + wxS(" ") + fout.GetMessage());
         DLOG_TRACE("Lezen van projektonderdeel uit query werkt niet goed ==> zoek uit. !");
-        zetStatus(2);
+        merkFout(fout);
         return 2;
     }
     return 0;

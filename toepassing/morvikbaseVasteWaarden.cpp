@@ -84,7 +84,7 @@ wxArrayString MorvikApplikatie::geefVasteWaarde(int32_t soort, int32_t beperk, c
     {
         DLOG_FOUT("MorvikApplikatie::geefVasteWaarde")
             ("%s", _("Error while querying fixed values from database :") + wxS(" ") + fout.GetMessage());
-        zetStatus(2);
+        merkFout(fout);
     }
     return namen;
 }
@@ -117,7 +117,7 @@ VasteWaarde MorvikApplikatie::geefVasteWaarde(int32_t soort, const wxString& naa
     catch (const wxSQLite3Exception& fout)
     {
         meldSQLiteFout(fout);
-        zetStatus(2);
+        merkFout(fout);
         return VasteWaarde();
     }
 }
@@ -141,7 +141,7 @@ VasteWaardeLijst MorvikApplikatie::geefVasteWaarden(int32_t soort)
     catch (const wxSQLite3Exception& fout)
     {
         meldSQLiteFout(fout);
-        zetStatus(2);
+        merkFout(fout);
     }
     return lijst;
 }
@@ -212,7 +212,7 @@ int32_t MorvikApplikatie::voegToeVasteWaarde(const VasteWaarde& waarde, int32_t 
             rollbackTransaktie();
         DLOG_FOUT("MorvikApplikatie::voegToeVasteWaarde")
             ("%s", _("Error while adding descriptor :") + wxS(" ") + fout.GetMessage());
-        zetStatus(2);
+        merkFout(fout);
         return 2;
     }
     meldWijziging();
@@ -259,7 +259,7 @@ int32_t MorvikApplikatie::veranderVasteWaarde(const VasteWaarde& oud, const Vast
             rollbackTransaktie();
         DLOG_FOUT("MorvikApplikatie::veranderVasteWaarde")
             ("%s", _("Error while changing descriptor information:") + wxS(" ") + fout.GetMessage());
-        zetStatus(2);
+        merkFout(fout);
         return 2;
     }
     meldWijziging();
@@ -284,7 +284,7 @@ bool MorvikApplikatie::maakGebruikteVasteWaardenSelect(int32_t soort, wxString& 
     catch (const wxSQLite3Exception& fout)
     {
         meldSQLiteFout(fout);
-        zetStatus(2);
+        merkFout(fout);
         return false;
     }
     const wxString& kolom = vasteWaardeSoorten[soort];

@@ -43,11 +43,12 @@ const wxString& morvikNieuweWaardeKeuze()
     return keuze;
 }
 
-void MorvikGridBasis::meldNietVeranderbaar(int rij, int kolom, const wxString& tekst)
+void MorvikGridBasis::meldNietVeranderbaar(int rij, int kolom, const wxString& tekst, const wxString& vorm)
 {
     DLOG_FOUT("MorvikGridBasis::SetValue")
     ("%s", _("The cell located on column") + tussen(geefKolomTitel(kolom)) + wxS(", ") +
-               wxString::Format(_("row %d cannot be changed to"), rij + 1) + tussen(tekst));
+               wxString::Format(_("row %d cannot be changed to"), rij + 1) + tussen(tekst) +
+               (vorm.empty() ? wxString() : wxS(". ") + vorm));
 }
 
 void MorvikGridBasis::meldNietWisbaar(int rij, int kolom)
@@ -61,9 +62,15 @@ void MorvikGridBasis::meldNietWisbaar(int rij, int kolom)
 // as 0. False when it cannot be read (reported) or equals the stored one.
 bool MorvikGridBasis::leesAantalCel(int rij, int kolom, const wxString& tekst, int32_t huidig, int32_t& waarde)
 {
+    // Whatever editor the cell has, an empty text or letters never become 0.
+    if (tekst.empty())
+    {
+        meldNietWisbaar(rij, kolom);
+        return false;
+    }
     if (!leesGeheel(tekst, waarde))
     {
-        meldNietVeranderbaar(rij, kolom, tekst);
+        meldNietVeranderbaar(rij, kolom, tekst, DesktopFunkties::geefGetalVorm(false));
         return false;
     }
     if (waarde < 0)
@@ -191,11 +198,16 @@ void MorvikGridBasis::bewerkVerzamelingCel(int rij, int kolom, const wxString& c
     }
     case 9:
     {
+        if (tekst.empty())
+        {
+            meldNietWisbaar(rij, kolom);
+            return;
+        }
         bool gelukt = true;
-        float prijs = DesktopFunkties::leesFloat(tekst, gelukt);
+        float prijs = DesktopFunkties::leesFloatStil(tekst, gelukt);
         if (!gelukt)
         {
-            meldNietVeranderbaar(rij, kolom, tekst);
+            meldNietVeranderbaar(rij, kolom, tekst, DesktopFunkties::geefGetalVorm(true));
             return;
         }
         if (std::isnan(prijs) || prijs < 0.0f)

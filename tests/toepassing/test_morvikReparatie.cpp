@@ -134,7 +134,7 @@ TEST_F(Reparatie, AlleenLezenWordtGeweigerd)
     ASSERT_EQ(app.startDatabase(), 0);
     LogVanger log;
     GEEN_DIALOOG(app.repareerDeDatabase());
-    EXPECT_EQ(app.geefStatus(), 2);
+    EXPECT_EQ(app.geefStatus(), 1);
     ASSERT_EQ(log.regels().size(), 1u) << log.alles();
     EXPECT_EQ(log.regels()[0].niveau, wxLOG_Warning);
     EXPECT_TRUE(log.bevat(wxS("because it was opened in read-only mode.Please try again")));

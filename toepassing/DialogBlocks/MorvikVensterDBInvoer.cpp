@@ -327,7 +327,7 @@ void MorvikVensterDB::maakInvoerPagina()
     prijsRooster->Add(aantalVeld, 0, wxALIGN_CENTER_VERTICAL, 0);
     polariteitKnop = new wxBitmapButton(p, ID_POLARITEIT, plaatje(ikonen24, "icons8-plus24x24.png"), wxDefaultPosition,
                                         wxDefaultSize, wxBU_AUTODRAW);
-    polariteitKnop->SetBitmapDisabled(plaatje(ikonen24, "icons8-minus24x24.png"));
+    toonPolariteit();
     tip(polariteitKnop, _("This alters the polarity of change that the automatic bar code entry causes. A plus means that "
                           "a succesful scan increases the amount, a minus means a decrease of the amount."));
     prijsRooster->Add(polariteitKnop, 0, wxALIGN_CENTER_VERTICAL, 0);

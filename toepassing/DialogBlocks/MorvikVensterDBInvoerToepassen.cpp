@@ -149,7 +149,7 @@ void MorvikVensterDB::OnApplyClick(wxCommandEvent& event)
         Komponent komponent;
         gridBasis->geefKomponent(komponent, rij);
         const int hoeveelheid = aantalVeld->GetValue();
-        const int verandering = AutoInvoerStreepjesModeIsPositief.geefToestand() != 0 ? hoeveelheid : -hoeveelheid;
+        const int verandering = AutoInvoerStreepjesModeIsPositief.isAan() ? hoeveelheid : -hoeveelheid;
         if (komponent.aantal + verandering < 0)
         {
             wxLogError("%s", _("You are trying to remove more items from the collection than there are at this moment."));
@@ -226,7 +226,9 @@ void MorvikVensterDB::OnApplyUpdate(wxUpdateUIEvent& event)
     event.Enable(applikatie->isOpen() && !applikatie->isAlleenLezen() && gridBasis && gridBasis->geefModus() == 0 &&
                  !verpakkingUitsluiten->GetValue() && !fabrikantUitsluiten->GetValue() &&
                  !lokatieUitsluiten->GetValue() && applikatie->isVerzamelingGekozen() &&
-                 !applikatie->zijnAlleVerzamelingenGekozen() && (invoerModus != 0 || statischeQuery.isAan()));
+                 !applikatie->zijnAlleVerzamelingenGekozen() && (invoerModus != 0 || statischeQuery.isAan()) &&
+                 // Bar-code mode applies to the scanned item: nothing scanned, nothing to apply.
+                 !(AutoStreepjeskodeMode.isAan() && streepjesKodeVeld && streepjesKodeVeld->IsEmpty()));
 }
 
 // ------------------------------------------------------------ adding the entered item
@@ -268,7 +270,16 @@ void MorvikVensterDB::OnPolariteitClick(wxCommandEvent& event)
 {
     wxUnusedVar(event);
     AutoInvoerStreepjesModeIsPositief.wissel();
-    polariteitKnop->SetBitmapLabel(GetBitmapResource(polariteitPlaatje(AutoInvoerStreepjesModeIsPositief.isAan())));
+    toonPolariteit();
+}
+
+void MorvikVensterDB::toonPolariteit()
+{
+    if (!polariteitKnop)
+        return;
+    const wxBitmap plaatje = GetBitmapResource(polariteitPlaatje(AutoInvoerStreepjesModeIsPositief.isAan()));
+    polariteitKnop->SetBitmapLabel(plaatje);
+    polariteitKnop->SetBitmapDisabled(plaatje);
 }
 
 void MorvikVensterDB::OnPolariteitUpdate(wxUpdateUIEvent& event)
@@ -392,8 +403,10 @@ void MorvikVensterDB::OnClearClick(wxCommandEvent& event)
         gridBasis->zetBeschrijvingFilter(wxEmptyString);
         gridBasis->zetLokatieFilter(wxEmptyString);
         gridBasis->zetUrlFilter(wxEmptyString);
-        gridBasis->zetAantalFilter(0, 0);
-        laatsteAantalFilterWaarde = 0;
+        // The box shows what the filter uses: 0, or the lowest of its range.
+        aantalFilterWaarde->SetValue(0);
+        laatsteAantalFilterWaarde = aantalFilterWaarde->GetValue();
+        gridBasis->zetAantalFilter(laatsteAantalFilterWaarde, 0);
 
         vulToewijzingsLijst(1, false, projektToewijzingen, wxEmptyString, Komponent());
         if (gridBasis->geefModus() == 0 && grid->GetNumberRows() > 0 && selektieHerstelGeblokkeerd)
@@ -449,7 +462,6 @@ void MorvikVensterDB::zetAutoStreepjesKodeMode()
         geefFocus(streepjesKodeVeld);
         invoerPaneel->SetBackgroundColour(streepjesKodeKleur());
         invoerModus = 3;
-        polariteitKnop->SetBitmapLabel(GetBitmapResource(polariteitPlaatje(AutoInvoerStreepjesModeIsPositief.isAan())));
     }
     else
     {
@@ -457,6 +469,7 @@ void MorvikVensterDB::zetAutoStreepjesKodeMode()
         geefFocus(naamVeld);
         invoerModus = 0;
     }
+    toonPolariteit();
     toonInvoerModus();
     invoerPaneel->Refresh(true);
 }

@@ -18,6 +18,7 @@ void MorvikVensterDB::OnNewClick(wxCommandEvent& event)
     const int resultaat = applikatie->nieuweDB(wxEmptyString);
     if (resultaat == 1)
         return;
+    applikatie->gebruikerKoosDatabase();
     if (resultaat != 0)
     {
         DLOG_FOUT("MorvikVensterDB::OnNewClick")("%s", _("Error creating a new database.\nPlease terminate the application!"));
@@ -37,6 +38,7 @@ void MorvikVensterDB::OnNieuweMemDatabaseIDClick(wxCommandEvent& event)
     const int resultaat = applikatie->isOpen() ? 1 : applikatie->openGeheugenDB(wxEmptyString);
     if (resultaat == 1)
         return;
+    applikatie->gebruikerKoosDatabase();
     if (resultaat != 0)
     {
         DLOG_FOUT("MorvikVensterDB::OnNieuweMemDatabaseIDClick")
@@ -87,6 +89,7 @@ void MorvikVensterDB::OnOpenClick(wxCommandEvent& event)
 
     if (applikatie->openDB(bestand, alleenLezen, wxEmptyString) != 0)
         return;
+    applikatie->gebruikerKoosDatabase();
     wxBusyCursor bezig;
     if (!applikatie->isGeheugenDB())
         bestandGeschiedenis.AddFileToHistory(applikatie->geefBestandsNaam().GetFullPath());

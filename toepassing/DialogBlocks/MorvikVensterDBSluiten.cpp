@@ -159,6 +159,7 @@ void MorvikVensterDB::slaGeheugenDBOp(wxCommandEvent& event)
     }
 
     bestand = applikatie->geefBestandsNaam();
+    applikatie->gebruikerKoosDatabase();
     if (!applikatie->isGeheugenDB())
         bestandGeschiedenis.AddFileToHistory(bestand.GetFullPath());
     applikatie->zetLaatsteDataPad(bestand);

@@ -294,6 +294,7 @@ void MorvikVensterDB::leesInstellingen()
     zetVinkje(10114, autoOverslaanSchalingVanGroteKolommenRijen.isAan());
     maxCelTekstLengte = static_cast<uint32_t>(leesGetal(config, CelTekstLengte));
     AutoInvoerStreepjesModeIsPositief = leesBool(config, StreepjesPositief);
+    toonPolariteit();
     AutoStreepjeskodeMode = leesBool(config, StreepjesMode);
     zetVinkje(10121, AutoStreepjeskodeMode.isAan());
 

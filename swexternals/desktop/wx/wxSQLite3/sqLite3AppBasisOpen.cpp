@@ -149,7 +149,7 @@ int SQLite3Basis::open(bool alleenLezenVerzoek, const wxString& sleutel)
     catch (const wxSQLite3Exception& fout)
     {
         meldSQLiteFout(fout);
-        status = 2;
+        merkFout(fout);
         return 2;
     }
 }

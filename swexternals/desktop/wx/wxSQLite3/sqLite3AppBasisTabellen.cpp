@@ -55,7 +55,7 @@ bool SQLite3Basis::bestaatTabel(const wxString& tabel, const wxString& dbNaam)
     catch (const wxSQLite3Exception& fout)
     {
         meldSQLiteFout(fout);
-        status = 2;
+        merkFout(fout);
         return false;
     }
 }
@@ -108,7 +108,7 @@ int SQLite3Basis::maakTabel(const wxString& tabel, const wxArrayString& namen, c
         catch (const wxSQLite3Exception& fout)
         {
             meldSQLiteFout(fout);
-            status = 2;
+            merkFout(fout);
             return 2;
         }
         std::vector<size_t> ontbrekend;

@@ -67,7 +67,7 @@ int SQLite3Basis::executeQueryExternResultaat(const wxString& sql, wxSQLite3Resu
     catch (const wxSQLite3Exception& fout)
     {
         meldSQLiteFout(fout);
-        status = 2;
+        merkFout(fout);
         return 2;
     }
 }
@@ -81,7 +81,7 @@ int SQLite3Basis::executeScalar(const wxString& sql)
     catch (const wxSQLite3Exception& fout)
     {
         meldSQLiteFout(fout);
-        status = 2;
+        merkFout(fout);
         return -1;
     }
 }
@@ -114,6 +114,7 @@ int SQLite3Basis::execute(const wxString& sql, int verwachtAantal)
     catch (const wxSQLite3Exception& fout)
     {
         meldSQLiteFout(fout);
+        merkFout(fout);
         return 2;
     }
 }
@@ -132,6 +133,7 @@ int SQLite3Basis::executeEnkel(const wxString& sql)
     catch (const wxSQLite3Exception& fout)
     {
         meldSQLiteFout(fout);
+        merkFout(fout);
         return 2;
     }
 }
@@ -175,7 +177,7 @@ wxArrayString SQLite3Basis::geefKolomNamen(const wxString& tabel, bool metEerste
     catch (const wxSQLite3Exception& fout)
     {
         meldSQLiteFout(fout);
-        status = 2;
+        merkFout(fout);
     }
     return namen;
 }
@@ -211,7 +213,7 @@ std::pair<int, int> SQLite3Basis::geefIntKolomBereik(const wxString& kolom, cons
     catch (const wxSQLite3Exception& fout)
     {
         meldSQLiteFout(fout);
-        status = 2;
+        merkFout(fout);
         return {-1, 1};
     }
 }
@@ -280,7 +282,7 @@ int SQLite3Basis::vergelijkTabellen(const wxString& tabelA, const wxString& tabe
     catch (const wxSQLite3Exception& fout)
     {
         meldSQLiteFout(fout);
-        status = 2;
+        merkFout(fout);
         return 3;
     }
     return 1;
@@ -423,7 +425,7 @@ int SQLite3Basis::leesTabelMetQuery(const wxString& sql, wxSQLite3Table& resulta
     catch (const wxSQLite3Exception& fout)
     {
         meldSQLiteFout(fout);
-        status = 2;
+        merkFout(fout);
         return 3;
     }
 }
