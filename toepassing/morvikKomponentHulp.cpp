@@ -66,24 +66,27 @@ namespace MorvikKomponentHulp
     void meldWijzigFout(const wxSQLite3Exception& fout, const wxString& naam, const wxString& verpakking,
                         const wxString& label, const char* herkomst)
     {
-        const wxString item = _("The item") + DesktopFunkties::tussenAanhalingstekens(naam, true) + _("with package") +
-                              DesktopFunkties::tussenAanhalingstekens(verpakking, true);
-        const wxString waar = label.empty() ? wxString(wxS(" "))
-                                            : _("in the collection") + DesktopFunkties::tussenAanhalingstekens(label, true);
+        // User and file texts are arguments, never the format.
+        const wxString waar = label.empty() ? wxString(_("its collection"))
+                                            : wxString::Format(_("the collection \"%s\""), label);
         wxString bericht;
         switch (fout.GetExtendedErrorCode())
         {
         case SQLITE_CONSTRAINT_UNIQUE:
         case SQLITE_CONSTRAINT_PRIMARYKEY:
-            bericht = item + _("already exists") + (label.empty() ? wxString(wxS(" ")) : wxS(" ") + waar) +
-                      _(". Nothing was changed.");
+            bericht = wxString::Format(_("The item \"%s\" with package \"%s\" already exists in %s. Nothing was changed."),
+                                       naam, verpakking, waar);
             break;
         case SQLITE_CONSTRAINT_CHECK:
-            bericht = item + waar + _("cannot be stored with a quantity or unit price below 0. Nothing was changed.");
+            bericht = wxString::Format(_("The item \"%s\" with package \"%s\" in %s cannot have a quantity or unit price "
+                                         "below 0. Nothing was changed."),
+                                       naam, verpakking, waar);
             break;
         default:
-            if ((fout.GetErrorCode() & 0xff) == SQLITE_CONSTRAINT)
-                bericht = item + waar + _("cannot be stored this way. Nothing was changed.");
+            if ((fout.GetExtendedErrorCode() & 0xff) == SQLITE_CONSTRAINT)
+                bericht = wxString::Format(_("The change of the item \"%s\" with package \"%s\" in %s was refused. "
+                                             "Nothing was changed."),
+                                           naam, verpakking, waar);
             break;
         }
         if (bericht.empty())
@@ -91,6 +94,7 @@ namespace MorvikKomponentHulp
             DLOG_FOUT(herkomst)("%s", _("Error while modifying an item :") + wxS(" ") + fout.GetMessage());
             return;
         }
+        // The database's own words, for whoever reads the log's details.
         DLOG_INFO(herkomst)("%s", _("Error while modifying an item :") + wxS(" ") + fout.GetMessage());
         DLOG_FOUT(herkomst)("%s", bericht);
     }
