@@ -80,8 +80,9 @@ namespace DesktopFunkties
         // never read by dropping characters it does not fit.
         bool maakCanoniek(const wxString& invoer, bool metDecimalen, wxString& uit)
         {
+            // Leading blanks are allowed, as the C library allows them.
             wxString tekst(invoer);
-            tekst.Trim(true).Trim(false);
+            tekst.Trim(false);
             uit.clear();
             size_t i = 0;
             if (i < tekst.length() && (tekst[i] == wxS('-') || tekst[i] == wxS('+')))

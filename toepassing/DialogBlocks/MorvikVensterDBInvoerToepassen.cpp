@@ -133,6 +133,20 @@ void MorvikVensterDB::OnApplyClick(wxCommandEvent& event)
     if (statischeQuery.isAan())
         voerQueryUit();
 
+    // A price that is not a number in the locale's form is refused whole,
+    // never read by dropping what does not fit.
+    if (invoerModus == 1 || invoerModus == 3)
+    {
+        const wxString prijs = eenheidPrijsVeld->GetValue();
+        if (!prijs.empty() && !DesktopFunkties::isGetal(prijs, true))
+        {
+            wxLogError("%s", _("The unit price") + DesktopFunkties::tussenAanhalingstekens(prijs, true) +
+                                 _("is not a number.") + wxS(" ") + DesktopFunkties::geefGetalVorm(true) + wxS(" ") +
+                                 _("Nothing was stored."));
+            geefFocus(eenheidPrijsVeld);
+            return;
+        }
+    }
     if (invoerModus == 1)
     {
         voegInvoerToe(event);
