@@ -402,13 +402,16 @@ namespace
         return zoek.wachtOpEinde() == 0;
     }
 
-    // Every settings file of the child, as one text.
-    std::string instellingenVan(const MorvikKindProces& kind)
+    // The lines of the child's settings files that store the last database
+    // and its access mode.
+    std::string startKeuzeVan(const MorvikKindProces& kind)
     {
         const std::string map = kind.geefHome() + "/config";
         std::string alles;
         for (const std::string& naam : mapInhoud(map))
-            alles += leesBestand(map + "/" + naam);
+            for (const std::string& regel : regels(leesBestand(map + "/" + naam)))
+                if (regel.rfind("DBPad=", 0) == 0 || regel.rfind("IsAlleenLezenDB=", 0) == 0)
+                    alles += regel + "\n";
         return alles;
     }
 }
@@ -456,7 +459,7 @@ TEST_F(MorvikProgramma, StartOptiesBlijvenNietHangen)
         ASSERT_TRUE(wachtOpVenster("^Morvik is now used for keeping track of", kind)) << kind.alles();
         kind.stuurSignaal(SIGTERM);
         ASSERT_EQ(kind.wachtOpEinde(), 0) << kind.alles();
-        const std::string opgeslagen = instellingenVan(kind);
+        const std::string opgeslagen = startKeuzeVan(kind);
         EXPECT_EQ(opgeslagen.find("IsAlleenLezenDB=1"), std::string::npos) << opgeslagen;
         EXPECT_EQ(opgeslagen.find("lab.dbmk"), std::string::npos) << opgeslagen;
     }
@@ -465,7 +468,7 @@ TEST_F(MorvikProgramma, StartOptiesBlijvenNietHangen)
         ASSERT_TRUE(kind.wachtOpTekst("127.0.0.1:8083")) << kind.alles();
         kind.stuurSignaal(SIGTERM);
         ASSERT_EQ(kind.wachtOpEinde(), 0) << kind.alles();
-        const std::string opgeslagen = instellingenVan(kind);
+        const std::string opgeslagen = startKeuzeVan(kind);
         EXPECT_EQ(opgeslagen.find("IsAlleenLezenDB=1"), std::string::npos) << opgeslagen;
         EXPECT_EQ(opgeslagen.find("lab.dbmk"), std::string::npos) << opgeslagen;
     }

@@ -173,6 +173,8 @@ TEST_F(Reparatie, AlleenSchadeMaaktDeDatabaseFoutief)
     {
         // A table the attached file lacks.
         const wxString ander = wxFileName(pad).GetPath() + wxS("/ander.db");
+        // Attaching waits for the open transaction to end.
+        app.commitTransaktie();
         ASSERT_EQ(app.execute(wxS("attach database ") + app.maakTekstLiteraal(ander) + wxS(" as ander")), 0);
         LogVanger log;
         EXPECT_EQ(app.executeScalar(wxS("select count(*) from ander.komponenten1")), -1);
@@ -196,14 +198,14 @@ TEST_F(Reparatie, AlleenSchadeMaaktDeDatabaseFoutief)
     }
     app.sluit();
 
-    // Damage: pages of the file overwritten.
+    // Damage: every page after the schema's first one overwritten.
     {
         wxFile bestand(pad, wxFile::read_write);
         ASSERT_TRUE(bestand.IsOpened());
-        const std::string rommel(4096, '\x5a');
+        const wxFileOffset lengte = bestand.Length();
+        ASSERT_GT(lengte, 4096);
+        const std::string rommel(static_cast<size_t>(lengte - 4096), '\x5a');
         ASSERT_TRUE(bestand.Seek(4096) != wxInvalidOffset);
-        ASSERT_EQ(bestand.Write(rommel.data(), rommel.size()), rommel.size());
-        ASSERT_TRUE(bestand.Seek(3 * 4096) != wxInvalidOffset);
         ASSERT_EQ(bestand.Write(rommel.data(), rommel.size()), rommel.size());
     }
     LogVanger log;
