@@ -404,14 +404,20 @@ namespace
 
     // The lines of the child's settings files that store the last database
     // and its access mode.
-    std::string startKeuzeVan(const MorvikKindProces& kind)
+    std::string startKeuzeVan(const MorvikKindProces& kind, bool& gevonden)
     {
+        // $XDG_CONFIG_HOME/<program>/<program>.conf
         const std::string map = kind.geefHome() + "/config";
         std::string alles;
-        for (const std::string& naam : mapInhoud(map))
-            for (const std::string& regel : regels(leesBestand(map + "/" + naam)))
-                if (regel.rfind("DBPad=", 0) == 0 || regel.rfind("IsAlleenLezenDB=", 0) == 0)
-                    alles += regel + "\n";
+        gevonden = false;
+        for (const std::string& sub : mapInhoud(map))
+            for (const std::string& naam : mapInhoud(map + "/" + sub))
+                for (const std::string& regel : regels(leesBestand(map + "/" + sub + "/" + naam)))
+                {
+                    gevonden = true;
+                    if (regel.rfind("DBPad=", 0) == 0 || regel.rfind("IsAlleenLezenDB=", 0) == 0)
+                        alles += regel + "\n";
+                }
         return alles;
     }
 }
@@ -459,7 +465,9 @@ TEST_F(MorvikProgramma, StartOptiesBlijvenNietHangen)
         ASSERT_TRUE(wachtOpVenster("^Morvik is now used for keeping track of", kind)) << kind.alles();
         kind.stuurSignaal(SIGTERM);
         ASSERT_EQ(kind.wachtOpEinde(), 0) << kind.alles();
-        const std::string opgeslagen = startKeuzeVan(kind);
+        bool geschreven = false;
+        const std::string opgeslagen = startKeuzeVan(kind, geschreven);
+        EXPECT_TRUE(geschreven) << "the run wrote no settings";
         EXPECT_EQ(opgeslagen.find("IsAlleenLezenDB=1"), std::string::npos) << opgeslagen;
         EXPECT_EQ(opgeslagen.find("lab.dbmk"), std::string::npos) << opgeslagen;
     }
@@ -468,7 +476,9 @@ TEST_F(MorvikProgramma, StartOptiesBlijvenNietHangen)
         ASSERT_TRUE(kind.wachtOpTekst("127.0.0.1:8083")) << kind.alles();
         kind.stuurSignaal(SIGTERM);
         ASSERT_EQ(kind.wachtOpEinde(), 0) << kind.alles();
-        const std::string opgeslagen = startKeuzeVan(kind);
+        bool geschreven = false;
+        const std::string opgeslagen = startKeuzeVan(kind, geschreven);
+        EXPECT_TRUE(geschreven) << "the run wrote no settings";
         EXPECT_EQ(opgeslagen.find("IsAlleenLezenDB=1"), std::string::npos) << opgeslagen;
         EXPECT_EQ(opgeslagen.find("lab.dbmk"), std::string::npos) << opgeslagen;
     }
