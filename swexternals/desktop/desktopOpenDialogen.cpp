@@ -9,14 +9,17 @@ namespace
 {
     // GTK is loaded by the toolkit; its few functions needed here are looked
     // up in the running process rather than built against its headers.
+    // GLib's doubly linked list, as laid out by GLib.
+    struct GListRij
+    {
+        void* data;
+        GListRij* next;
+        GListRij* prev;
+    };
+
     struct Gtk
     {
-        using GList = struct GListRij
-        {
-            void* data;
-            GListRij* next;
-            GListRij* prev;
-        };
+        using GList = GListRij;
         GList* (*lijstVensters)() = nullptr;
         unsigned long (*dialoogType)() = nullptr;
         int (*isSoort)(void*, unsigned long) = nullptr;
