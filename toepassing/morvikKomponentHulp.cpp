@@ -1,4 +1,5 @@
 #include "morvikKomponentHulp.h"
+#include "morvikWijzigMelding.h"
 
 #include "desktopFunkties.h"
 #include "desktopLog.h"

@@ -8,7 +8,6 @@
 #include <wx/string.h>
 
 class ProjektOnderdeel;
-class wxSQLite3Exception;
 
 namespace MorvikKomponentHulp
 {
@@ -28,13 +27,6 @@ namespace MorvikKomponentHulp
     void meldNietGevonden(const wxString& naam, const wxString& verpakking, const char* herkomst);
     // Logs that the project has no line for this line's item and package.
     void meldRegelNietGevonden(const ProjektOnderdeel& lijn, const char* herkomst);
-    // Reports a change of an item the database refused. A refusal by the
-    // collection's rules (the name and package exist, a value below 0) is
-    // said in the user's terms, naming the collection by its label; the
-    // database's own text goes to the log's details only. Any other failure
-    // is reported with the database's text.
-    void meldWijzigFout(const wxSQLite3Exception& fout, const wxString& naam, const wxString& verpakking,
-                        const wxString& label, const char* herkomst);
     // Logs that a package, manufacturer or location could not be found or added.
     void meldVasteWaardeFout(const wxString& naam, const char* herkomst);
 

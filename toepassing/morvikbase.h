@@ -62,9 +62,6 @@ public:
     void zetTerminalModus(bool waarde) { terminalModus = waarde; }
     // After SIGTERM, SIGINT or SIGHUP: stops the database and ends the loop.
     void stopNaSignaal();
-    // What main runs when the orderly stop after a signal takes too long
-    // (it ends the process); called from another thread.
-    static void zetNoodStop(void (*functie)());
     // Set by main when every dialog is answered for the user (a private
     // display nobody sees).
     static void zetZonderGebruiker(bool waarde);
@@ -193,9 +190,6 @@ public:
     void maakKomponentKolommen();
     void maakProjektKolommen();
     int maakVerzamelingTriggers(const wxString& tabel, bool beginTransaktie);
-    // The thumbnail cache's two temporary triggers on a collection table,
-    // made anew (and any left in the file itself removed).
-    int maakAfbeeldingCacheTriggers(const wxString& tabel);
     int maakProjektTrigger(const wxString& tabel, bool unies, bool beginTransaktie);
     // Empties the collection's item table and takes the project lines of
     // its items with them (item ids are reused); all or nothing. 0 done

@@ -5,6 +5,7 @@
 
 #include "desktopFunkties.h"
 #include "desktopLog.h"
+#include "morvikAfbeeldingCacheTriggers.h"
 #include "morvikKomponentHulp.h"
 #include "morvikLeesHulp.h"
 #include "morvikSchema.h"
@@ -371,7 +372,7 @@ int MorvikApplikatie::voegToe(const KomponentLijst& lijst, const wxString& verza
             {
                 if (maakCacheRijen(*this, tabel, nieuweIds, aaneengesloten) != 0)
                     return 2;
-                if (maakAfbeeldingCacheTriggers(tabel) != 0)
+                if (maakAfbeeldingCacheTriggers(*this, tabel) != 0)
                     return 2;
             }
             try
@@ -398,7 +399,7 @@ int MorvikApplikatie::voegToe(const KomponentLijst& lijst, const wxString& verza
         // it is made again, or later items would get no cache rows.
         const wxString cacheTrigger = MorvikSchema::geefMaakAfbeeldingenTriggerNaam(tabel);
         if (alias.empty() && aantal >= LIJST_CACHE_GRENS && !heeftCacheTrigger(*this, cacheTrigger))
-            maakAfbeeldingCacheTriggers(tabel);
+            maakAfbeeldingCacheTriggers(*this, tabel);
         meldLijstNietToegevoegd();
         return 2;
     }

@@ -3,10 +3,12 @@
 // all or nothing and counts as done only when it changed the item's row.
 
 #include "morvikbase.h"
+#include "sqLite3FoutSoort.h"
 
 #include "desktopFunkties.h"
 #include "desktopLog.h"
 #include "morvikKomponentHulp.h"
+#include "morvikWijzigMelding.h"
 #include "morvikLeesHulp.h"
 #include "morvikSchema.h"
 
@@ -72,7 +74,7 @@ int MorvikApplikatie::verander(const Komponent& komponent, int32_t begin, int32_
         {
             MorvikKomponentHulp::meldWijzigFout(fout, komponent.naam, komponent.verpakking,
                                                 alias.empty() ? geefVerzamelingLabel(tabel) : wxString(), herkomst);
-            merkFout(fout);
+            SQLite3FoutSoort::merkFout(*this, fout);
             return 2;
         }
         return 0;
@@ -156,7 +158,7 @@ int MorvikApplikatie::vervang(const Komponent& oud, const Komponent& nieuw, int3
         {
             MorvikKomponentHulp::meldWijzigFout(fout, nieuw.naam, nieuw.verpakking,
                                                 alias.empty() ? geefVerzamelingLabel(tabel) : wxString(), herkomst);
-            merkFout(fout);
+            SQLite3FoutSoort::merkFout(*this, fout);
             return 2;
         }
         DLOG_TRACE("(MorvikApplikatie::vervang) : nieuwe sleutel %s / %s.", nieuw.naam, nieuw.verpakking);

@@ -2,6 +2,7 @@
 // per supplier with its search URL and the day the copy was saved.
 
 #include "morvikbase.h"
+#include "sqLite3FoutSoort.h"
 
 #include "desktopFunkties.h"
 #include "desktopLog.h"
@@ -87,7 +88,7 @@ int MorvikApplikatie::slaOpLeveranciersEnURLs(const wxArrayString& leveranciers,
         if (!fout.empty())
         {
             DLOG_FOUT(herkomst)("%s", fout);
-            merkFout(foutKode);
+            SQLite3FoutSoort::merkFout(*this, foutKode);
         }
         return resultaat;
     }

@@ -12,6 +12,8 @@
 #include "desktopOpenDialogen.h"
 #include "desktopSocket.h"
 #include "morvikOpdrachtRegel.h"
+#include "morvikNoodStop.h"
+#include "sqLite3StartKeuze.h"
 #include "valutaKeuzeDialoog.h"
 
 #include <wx/bmpbndl.h>
@@ -141,7 +143,7 @@ namespace
     }
 }
 
-void MorvikApplikatie::zetNoodStop(void (*functie)())
+void MorvikNoodStop::zet(void (*functie)())
 {
     noodStop = functie;
 }
@@ -211,7 +213,7 @@ bool MorvikApplikatie::OnInit()
     // What the command line chose is for this run only.
     const bool altijdTijdelijk = regel.isAlleenLezen() || regel.isTerminalModus();
     if (altijdTijdelijk || regel.bestandGegeven)
-        houdStartKeuzeTijdelijk(altijdTijdelijk);
+        SQLite3StartKeuze::houdTijdelijk(altijdTijdelijk);
 
     // 9, 10 (the flags): the window reads them while it is built.
     if (regel.isAlleenLezen())

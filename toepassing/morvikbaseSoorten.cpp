@@ -3,6 +3,7 @@
 // types. Built-in texts are stored in English and translated when shown.
 
 #include "morvikbase.h"
+#include "sqLite3FoutSoort.h"
 
 #include "desktopFunkties.h"
 #include "desktopLog.h"
@@ -306,7 +307,7 @@ int MorvikApplikatie::voegToeToepassingSoort(int32_t tabel, const ToepassingSoor
     });
     if (resultaat != 0)
     {
-        merkFout(foutKode);
+        SQLite3FoutSoort::merkFout(*this, foutKode);
         DLOG_FOUT(herkomst)("%s", _("Error while adding collection type description :") +
                                       DesktopFunkties::tussenAanhalingstekens(fout, true));
         return 2;
@@ -354,7 +355,7 @@ ToepassingSoort MorvikApplikatie::geefToepassingSoortenZoeker(const wxString& vo
     catch (const wxSQLite3Exception& e)
     {
         DLOG_FOUT("MorvikApplikatie::geefToepassingSoortenZoeker")("%s", _("SQLite3 error:") + DesktopFunkties::tussenAanhalingstekens(e.GetMessage(), true));
-        merkFout(e);
+        SQLite3FoutSoort::merkFout(*this, e);
         return ToepassingSoort();
     }
 }
@@ -449,7 +450,7 @@ int MorvikApplikatie::veranderToepassingSoort(int32_t tabel, const wxString& oud
     });
     if (resultaat != 0)
     {
-        merkFout(foutKode);
+        SQLite3FoutSoort::merkFout(*this, foutKode);
         DLOG_FOUT(herkomst)("%s", _("Error while modifying collection type description:") +
                                       DesktopFunkties::tussenAanhalingstekens(fout, true));
         return 2;

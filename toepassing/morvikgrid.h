@@ -292,7 +292,7 @@ private:
     // Cell editing's helpers (morvikgridBewerken.cpp).
     void bewerkVerzamelingCel(int rij, int kolom, const wxString& tekst);
     void bewerkProjektCel(int rij, int kolom, const wxString& tekst);
-    void meldNietVeranderbaar(int rij, int kolom, const wxString& tekst, const wxString& vorm = wxString());
+    void meldNietVeranderbaar(int rij, int kolom, const wxString& tekst);
     void meldNietWisbaar(int rij, int kolom);
     bool leesAantalCel(int rij, int kolom, const wxString& tekst, int32_t huidig, int32_t& waarde);
 

@@ -6,6 +6,7 @@
 #include "morvikgrid.h"
 
 #include "desktopFunkties.h"
+#include "desktopGetalVorm.h"
 #include "desktopLog.h"
 #include "morvikVensterHaak.h"
 #include "morvikbase.h"
@@ -23,6 +24,16 @@ namespace
     wxString tussen(const wxString& tekst)
     {
         return DesktopFunkties::zetTussenAanhalingstekens(tekst, true);
+    }
+
+    // A cell that cannot take the text; for a number, with the form it
+    // must have.
+    void meldGeenGetal(const MorvikGridBasis& grid, int rij, int kolom, const wxString& tekst, const wxString& vorm)
+    {
+        DLOG_FOUT("MorvikGridBasis::SetValue")
+        ("%s", _("The cell located on column") + tussen(grid.geefKolomTitel(kolom)) + wxS(", ") +
+                   wxString::Format(_("row %d cannot be changed to"), rij + 1) + tussen(tekst) +
+                   (vorm.empty() ? wxString() : wxS(". ") + vorm));
     }
 
     // The whole text as a decimal number in the range of the stored column.
@@ -43,12 +54,9 @@ const wxString& morvikNieuweWaardeKeuze()
     return keuze;
 }
 
-void MorvikGridBasis::meldNietVeranderbaar(int rij, int kolom, const wxString& tekst, const wxString& vorm)
+void MorvikGridBasis::meldNietVeranderbaar(int rij, int kolom, const wxString& tekst)
 {
-    DLOG_FOUT("MorvikGridBasis::SetValue")
-    ("%s", _("The cell located on column") + tussen(geefKolomTitel(kolom)) + wxS(", ") +
-               wxString::Format(_("row %d cannot be changed to"), rij + 1) + tussen(tekst) +
-               (vorm.empty() ? wxString() : wxS(". ") + vorm));
+    meldGeenGetal(*this, rij, kolom, tekst, wxString());
 }
 
 void MorvikGridBasis::meldNietWisbaar(int rij, int kolom)
@@ -70,7 +78,7 @@ bool MorvikGridBasis::leesAantalCel(int rij, int kolom, const wxString& tekst, i
     }
     if (!leesGeheel(tekst, waarde))
     {
-        meldNietVeranderbaar(rij, kolom, tekst, DesktopFunkties::geefGetalVorm(false));
+        meldGeenGetal(*this, rij, kolom, tekst, DesktopFunkties::geefGetalVorm(false));
         return false;
     }
     if (waarde < 0)
@@ -207,7 +215,7 @@ void MorvikGridBasis::bewerkVerzamelingCel(int rij, int kolom, const wxString& c
         float prijs = DesktopFunkties::leesFloatStil(tekst, gelukt);
         if (!gelukt)
         {
-            meldNietVeranderbaar(rij, kolom, tekst, DesktopFunkties::geefGetalVorm(true));
+            meldGeenGetal(*this, rij, kolom, tekst, DesktopFunkties::geefGetalVorm(true));
             return;
         }
         if (std::isnan(prijs) || prijs < 0.0f)

@@ -8,6 +8,7 @@
 #include "desktopDialoogWeigeraar.h"
 #include "desktopPriveScherm.h"
 #include "morvikOpdrachtRegel.h"
+#include "morvikNoodStop.h"
 #include "morvikbase.h"
 
 #include <wx/app.h>
@@ -69,7 +70,7 @@ int main(int argc, char** argv)
         break;
     }
 
-    MorvikApplikatie::zetNoodStop(noodStop);
+    MorvikNoodStop::zet(noodStop);
     std::unique_ptr<DesktopDialoogWeigeraar> weigeraar;
     if (!DesktopPriveScherm::heeftBeeldscherm())
     {

@@ -1,5 +1,6 @@
 // Text, number and file-name helpers.
 #include "desktopFunkties.h"
+#include "desktopGetalVorm.h"
 
 #include "desktopConstanten.h"
 #include "desktopLog.h"

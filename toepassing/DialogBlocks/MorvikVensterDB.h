@@ -997,8 +997,6 @@ public:
     void OnClearUpdate(wxUpdateUIEvent& event);
     void OnAutoStreepjesKodeInvoerIDClick(wxCommandEvent& event);
     void zetAutoStreepjesKodeMode();
-    // The sign button shows the sign Apply uses now, enabled or not.
-    void toonPolariteit();
     void OnStreepjesIngaveIDEnter(wxCommandEvent& event);
     void OnKopieerItemNaarUitgebreidZoekenIDClick(wxCommandEvent& event);
     void OnKopieerItemNaarUitgebreidZoekenIDUpdate(wxUpdateUIEvent& event);

@@ -8,6 +8,8 @@
 
 #include "MorvikStatusBar.h"
 #include "desktopFunkties.h"
+#include "MorvikPolariteit.h"
+#include "desktopGetalVorm.h"
 #include "morvikOpdrachtSavepoint.h"
 #include "morvikbase.h"
 #include "morvikgrid.h"
@@ -284,16 +286,16 @@ void MorvikVensterDB::OnPolariteitClick(wxCommandEvent& event)
 {
     wxUnusedVar(event);
     AutoInvoerStreepjesModeIsPositief.wissel();
-    toonPolariteit();
+    morvikToonPolariteit(polariteitKnop, AutoInvoerStreepjesModeIsPositief.isAan());
 }
 
-void MorvikVensterDB::toonPolariteit()
+void morvikToonPolariteit(wxBitmapButton* knop, bool positief)
 {
-    if (!polariteitKnop)
+    if (!knop)
         return;
-    const wxBitmap plaatje = GetBitmapResource(polariteitPlaatje(AutoInvoerStreepjesModeIsPositief.isAan()));
-    polariteitKnop->SetBitmapLabel(plaatje);
-    polariteitKnop->SetBitmapDisabled(plaatje);
+    const wxBitmap plaatje = MorvikVensterDB::GetBitmapResource(polariteitPlaatje(positief));
+    knop->SetBitmapLabel(plaatje);
+    knop->SetBitmapDisabled(plaatje);
 }
 
 void MorvikVensterDB::OnPolariteitUpdate(wxUpdateUIEvent& event)
@@ -483,7 +485,7 @@ void MorvikVensterDB::zetAutoStreepjesKodeMode()
         geefFocus(naamVeld);
         invoerModus = 0;
     }
-    toonPolariteit();
+    morvikToonPolariteit(polariteitKnop, AutoInvoerStreepjesModeIsPositief.isAan());
     toonInvoerModus();
     invoerPaneel->Refresh(true);
 }

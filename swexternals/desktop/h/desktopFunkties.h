@@ -43,12 +43,6 @@ namespace DesktopFunkties
     float leesFloatStil(const wxString& tekst, bool& gelukt);
     int leesInteger(const wxString& tekst);
     int leesSignedInteger(const wxString& tekst);
-    // Whether the text is a number in the locale's form (see leesFloat);
-    // an empty text is not.
-    bool isGetal(const wxString& tekst, bool metDecimalen);
-    // The form a typed number must have, for messages: "Expected a number
-    // such as 1234.56 or 1,234.56."
-    wxString geefGetalVorm(bool metDecimalen);
 
     wxString geheelGetalNaarTekst(int getal);
     // Fixed number of decimals, locale decimal and thousands separators.

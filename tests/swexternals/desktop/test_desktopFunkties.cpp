@@ -1,5 +1,6 @@
 // Text, number and file-name helpers.
 #include "desktopFunkties.h"
+#include "desktopGetalVorm.h"
 #include "logvanger.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,6 @@
 #include "sqLite3AppBasis.h"
+#include "sqLite3FoutSoort.h"
+#include "sqLite3StartKeuze.h"
 
 #include "desktopFunkties.h"
 #include "desktopLog.h"
@@ -83,7 +85,7 @@ void SQLite3Basis::schrijfConfiguratie()
     if (!configuratie)
         return;
     configuratie->SetPath(CONFIG_GROEP);
-    if (!startKeuzeTijdelijk)
+    if (!SQLite3StartKeuze::isTijdelijk())
     {
         configuratie->Write(wxS("DBPad"), isGeheugenDB() ? GEHEUGEN_NAAM : bestandsNaam.GetFullPath(wxPATH_NATIVE));
         configuratie->Write(wxS("IsAlleenLezenDB"), alleenLezen);
@@ -92,12 +94,6 @@ void SQLite3Basis::schrijfConfiguratie()
     configuratie->Write(wxS("wxSQlite3Versie"), wxSQLite3Database::GetWrapperVersion());
     configuratie->Write(wxS("IsVersleuteldeDB"), versleuteld);
     configuratie->Flush();
-}
-
-void SQLite3Basis::houdStartKeuzeTijdelijk(bool altijd)
-{
-    startKeuzeTijdelijk = true;
-    startKeuzeAltijdTijdelijk = altijd;
 }
 
 bool SQLite3Basis::controleerPad(const wxFileName& bestand, bool alleenLezenGebruik)
@@ -165,7 +161,13 @@ uint32_t SQLite3Basis::geefProcesStempel() const
     return (systeem << 20) | proces;
 }
 
-bool SQLite3Basis::isBeschadiging(int sqliteFout)
+namespace
+{
+    bool startKeuzeTijdelijk = false;
+    bool startKeuzeAltijdTijdelijk = false;
+}
+
+bool SQLite3FoutSoort::isBeschadiging(int sqliteFout)
 {
     // The wrapper's own codes lie above SQLite's extended ones.
     if (sqliteFout < 0 || sqliteFout >= WXSQLITE_ERROR)
@@ -174,10 +176,20 @@ bool SQLite3Basis::isBeschadiging(int sqliteFout)
     return basis == SQLITE_CORRUPT || basis == SQLITE_NOTADB || basis == SQLITE_IOERR;
 }
 
-void SQLite3Basis::merkFout(int sqliteFout)
+void SQLite3StartKeuze::houdTijdelijk(bool altijd)
 {
-    if (isBeschadiging(sqliteFout))
-        status = 2;
+    startKeuzeTijdelijk = true;
+    startKeuzeAltijdTijdelijk = altijd;
+}
+
+void SQLite3StartKeuze::gebruikerKoos()
+{
+    startKeuzeTijdelijk = startKeuzeAltijdTijdelijk;
+}
+
+bool SQLite3StartKeuze::isTijdelijk()
+{
+    return startKeuzeTijdelijk;
 }
 
 void SQLite3Basis::meldSQLiteFout(const wxSQLite3Exception& fout)

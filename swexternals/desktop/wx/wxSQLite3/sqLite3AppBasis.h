@@ -23,8 +23,8 @@
 
 class ZembrelWxConfig;
 
-// 4 no database, 0 open, 1 a change was refused (read-only), 2 the file was
-// found damaged (see merkFout).
+// 4 no database, 0 open, 1 a change was refused (read-only), 2 an SQLite
+// error was caught.
 typedef int DBStatus;
 
 class SQLite3Basis : public wxSQLite3Database
@@ -36,13 +36,6 @@ public:
     // ---- Connection settings and state.
     void leesConfiguratie();
     void schrijfConfiguratie();
-    // A database file or access mode given on the command line holds for
-    // that run only: the stored last database and its access mode stay as
-    // they were until the user picks a database in the window, and for
-    // good in a read-only, server or no-window run (altijd).
-    void houdStartKeuzeTijdelijk(bool altijd);
-    // The user picked (opened, made or saved) a database in the window.
-    void gebruikerKoosDatabase() { startKeuzeTijdelijk = startKeuzeAltijdTijdelijk; }
     static bool controleerPad(const wxFileName& bestand, bool alleenLezenGebruik);
 
     wxString geefExtensie() const;
@@ -53,12 +46,6 @@ public:
 
     DBStatus geefStatus() const { return status; }
     void zetStatus(DBStatus nieuw) { status = nieuw; }
-    // Only damage makes the database faulty: a corrupt or foreign file, or
-    // an I/O error. A refused statement, a constraint, a busy or read-only
-    // file or a missing table leaves it sound.
-    static bool isBeschadiging(int sqliteFout);
-    void merkFout(int sqliteFout);
-    void merkFout(const wxSQLite3Exception& fout) { merkFout(fout.GetExtendedErrorCode()); }
     int geefJournaalModus() const { return journaalModus; }
     int geefSynchroonModus() const { return synchroonModus; }
 
@@ -224,8 +211,6 @@ protected:
     bool gewijzigd;
     bool alleenLezen;
     bool versleuteld;
-    bool startKeuzeTijdelijk = false;
-    bool startKeuzeAltijdTijdelijk = false;
 
 private:
     std::function<void()> openLezer;

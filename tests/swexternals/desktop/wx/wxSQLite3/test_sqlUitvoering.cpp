@@ -2,6 +2,7 @@
 // reported error per failure, and no exception for any caller.
 
 #include "sqLite3AppBasis.h"
+#include "sqLite3FoutSoort.h"
 
 #include "logvanger.h"
 
@@ -221,10 +222,10 @@ TEST(DBStatus, AlleenBeschadigingMaaktDeDatabaseFoutief)
     };
     for (const Geval& geval : gevallen)
     {
-        EXPECT_EQ(SQLite3Basis::isBeschadiging(geval.kode), geval.beschadiging) << geval.kode;
+        EXPECT_EQ(SQLite3FoutSoort::isBeschadiging(geval.kode), geval.beschadiging) << geval.kode;
         SQLite3Basis db{nullptr, wxS("dbmk")};
         db.zetStatus(0);
-        db.merkFout(geval.kode);
+        SQLite3FoutSoort::merkFout(db, geval.kode);
         EXPECT_EQ(db.geefStatus(), geval.beschadiging ? 2 : 0) << geval.kode;
     }
 }

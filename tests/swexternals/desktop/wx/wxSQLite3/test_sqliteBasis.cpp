@@ -2,6 +2,7 @@
 // texts, the path check and the flags.
 
 #include "sqLite3AppBasis.h"
+#include "sqLite3StartKeuze.h"
 
 #include "logvanger.h"
 #include "testomgeving.h"
@@ -150,14 +151,14 @@ TEST(SQLite3Basis, StartKeuzeBlijftBuitenDeConfiguratie)
         config->Write(wxS("/Configuratie/Database/IsAlleenLezenDB"), false);
         {
             SQLite3Basis db(config.get(), wxS("dbmk"));
-            db.houdStartKeuzeTijdelijk(altijd);
+            SQLite3StartKeuze::houdTijdelijk(altijd);
             db.zetAlleenLezen(true);
             db.zetBestandsNaam(wxFileName(wxS("/elders/lab.dbmk")));
             db.schrijfConfiguratie();
             EXPECT_EQ(s(config->Read(wxS("/Configuratie/Database/DBPad"))), "/data/voorraad.dbmk") << altijd;
             EXPECT_FALSE(config->ReadBool(wxS("/Configuratie/Database/IsAlleenLezenDB"), true)) << altijd;
             // The user opens a database in the window.
-            db.gebruikerKoosDatabase();
+            SQLite3StartKeuze::gebruikerKoos();
         }
         EXPECT_EQ(s(config->Read(wxS("/Configuratie/Database/DBPad"))), altijd ? "/data/voorraad.dbmk" : "/elders/lab.dbmk");
         EXPECT_EQ(config->ReadBool(wxS("/Configuratie/Database/IsAlleenLezenDB"), false), !altijd);
