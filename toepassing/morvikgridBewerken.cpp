@@ -30,10 +30,11 @@ namespace
     // must have.
     void meldGeenGetal(const MorvikGridBasis& grid, int rij, int kolom, const wxString& tekst, const wxString& vorm)
     {
-        DLOG_FOUT("MorvikGridBasis::SetValue")
-        ("%s", _("The cell located on column") + tussen(grid.geefKolomTitel(kolom)) + wxS(", ") +
-                   wxString::Format(_("row %d cannot be changed to"), rij + 1) + tussen(tekst) +
-                   (vorm.empty() ? wxString() : wxS(". ") + vorm));
+        wxString bericht = _("The cell located on column") + tussen(grid.geefKolomTitel(kolom)) + wxS(", ") +
+                           wxString::Format(_("row %d cannot be changed to"), rij + 1) + tussen(tekst);
+        if (!vorm.empty())
+            bericht = bericht.Trim() + wxS(". ") + vorm;
+        DLOG_FOUT("MorvikGridBasis::SetValue")("%s", bericht);
     }
 
     // The whole text as a decimal number in the range of the stored column.
