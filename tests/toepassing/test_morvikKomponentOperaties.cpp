@@ -225,6 +225,9 @@ TEST_F(KomponentTest, VervangEnLijstVeranderen)
     Komponent botsing = a;
     botsing.naam = wxS("b"); // names compare without case
     EXPECT_EQ(app.vervang(a, botsing, 1), 2);
+    // Told in the collection's terms; the database's words in the details.
+    EXPECT_TRUE(log.bevat(wxS("The item \"b\" with package \"P1\" already exists in the collection \"Onder'delen\". "
+                              "Nothing was changed."))) << log.alles();
     EXPECT_TRUE(log.bevat(wxS("Error while modifying an item :")));
 
     Komponent nieuw = a;
