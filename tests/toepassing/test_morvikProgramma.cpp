@@ -458,22 +458,21 @@ TEST_F(MorvikProgramma, StopSignaalBeeindigtOpenDialogen)
 TEST_F(MorvikProgramma, StartOptiesBlijvenNietHangen)
 {
     const std::string bestand = maakDemoBestand("lab.dbmk");
+    for (bool venster : {true, false})
     {
         MorvikKindProces::Instellingen instellingen;
-        instellingen.metBeeldscherm = true;
-        MorvikKindProces kind({"-ro", bestand}, instellingen);
-        ASSERT_TRUE(wachtOpVenster("^Morvik is now used for keeping track of", kind)) << kind.alles();
-        kind.stuurSignaal(SIGTERM);
-        ASSERT_EQ(kind.wachtOpEinde(), 0) << kind.alles();
-        bool geschreven = false;
-        const std::string opgeslagen = startKeuzeVan(kind, geschreven);
-        EXPECT_TRUE(geschreven) << "the run wrote no settings";
-        EXPECT_EQ(opgeslagen.find("IsAlleenLezenDB=1"), std::string::npos) << opgeslagen;
-        EXPECT_EQ(opgeslagen.find("lab.dbmk"), std::string::npos) << opgeslagen;
-    }
-    {
-        MorvikKindProces kind({"-a", "127.0.0.1:8083", bestand}, zonderScherm());
-        ASSERT_TRUE(kind.wachtOpTekst("127.0.0.1:8083")) << kind.alles();
+        instellingen.metBeeldscherm = venster;
+        const std::vector<std::string> argumenten =
+            venster ? std::vector<std::string>{"-ro", bestand} : std::vector<std::string>{"-a", "127.0.0.1:8083", bestand};
+        MorvikKindProces kind(argumenten, instellingen);
+        if (venster)
+        {
+            ASSERT_TRUE(wachtOpVenster("^Morvik is now used for keeping track of", kind)) << kind.alles();
+        }
+        else
+        {
+            ASSERT_TRUE(kind.wachtOpTekst("127.0.0.1:8083")) << kind.alles();
+        }
         kind.stuurSignaal(SIGTERM);
         ASSERT_EQ(kind.wachtOpEinde(), 0) << kind.alles();
         bool geschreven = false;
