@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds a Debug build with AddressSanitizer and
-# UndefinedBehaviorSanitizer in build-test/ and runs every test under Xvfb.
+# UndefinedBehaviorSanitizer in build-test/ and runs every test, each GUI
+# test program on a private Xvfb.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/afhankelijkheden.sh
 morvik_installeer "${morvik_bouwpakketten[@]}" "${morvik_testpakketten[@]}"
 
 kernen=$(morvik_kernen)
-cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DMORVIK_TESTS=ON -DMORVIK_BENCH=ON \
+# The benchmarks are built and run in a Release build of their own
+# (bench/README.md); no test needs them.
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DMORVIK_TESTS=ON -DMORVIK_BENCH=OFF \
       -DMORVIK_SANITIZE=ON >/dev/null
 cmake --build build-test -j "$kernen"
 
@@ -20,8 +23,9 @@ unset DBUS_SESSION_BUS_ADDRESS DISPLAY WAYLAND_DISPLAY
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 set +e
-xvfb-run -a -s "-screen 0 1280x1024x24" \
-  ctest --test-dir build-test --output-on-failure -j "$kernen" 2>&1 | tee "$log"
+# Every GUI test program starts a private Xvfb of its own
+# (MORVIK_TEST_EIGEN_SCHERM, set by CTest), so no display is shared.
+ctest --test-dir build-test --output-on-failure -j "$kernen" 2>&1 | tee "$log"
 status=${PIPESTATUS[0]}
 set -e
 if [ "$status" -ne 0 ]; then

@@ -66,6 +66,61 @@ function(morvik_use_pch target)
   target_precompile_headers(${target} REUSE_FROM morvik_pch)
 endfunction()
 
+# The sanitizer build compiles the same heavy headers and templates for
+# every file of a layer; compiled in groups they are parsed and instrumented
+# once per group. A file goes to the group its name hashes to, so that a new
+# file joins one group and leaves the others as they were. A file whose
+# private names (anonymous namespace, static) clash with another's in its
+# group is listed here and compiled on its own. The test programs are not
+# grouped: their files share too many helper names. Off unless asked for
+# (-DMORVIK_UNITY=ON), until every layer file builds grouped.
+option(MORVIK_UNITY "Compile the layers in groups of files" OFF)
+set(MORVIK_UNITY_APART
+  swexternals/desktop/desktopFTPUpdater.cpp
+  swexternals/desktop/voegValutaToe.cpp
+  swexternals/desktop/wx/wxSQLite3/sqLite3AppBasisOpen.cpp
+  toepassing/DialogBlocks/DatabaseInformatieDialoog.cpp
+  toepassing/DialogBlocks/MorvikVensterDBInstellingen.cpp
+  toepassing/DialogBlocks/MorvikVensterDBMenus.cpp
+  toepassing/DialogBlocks/MorvikVensterDBVindVervang.cpp
+  toepassing/DialogBlocks/MorvikVensterTekeningen.cpp
+)
+
+function(morvik_unity target)
+  if(NOT MORVIK_UNITY)
+    return()
+  endif()
+  get_target_property(bronnen ${target} SOURCES)
+  get_target_property(bronmap ${target} SOURCE_DIR)
+  set(paden "")
+  foreach(b IN LISTS bronnen)
+    cmake_path(ABSOLUTE_PATH b BASE_DIRECTORY ${bronmap} OUTPUT_VARIABLE pad)
+    file(RELATIVE_PATH relatief ${CMAKE_SOURCE_DIR} ${pad})
+    if(pad MATCHES "\\.cpp$" AND NOT relatief IN_LIST MORVIK_UNITY_APART AND NOT relatief MATCHES "^\\.\\.")
+      list(APPEND paden ${relatief})
+    endif()
+  endforeach()
+  # About eight files a group; the number of groups is a power of two so
+  # that it changes only when a target doubles.
+  list(LENGTH paden aantal)
+  set(groepen 1)
+  math(EXPR grens "${aantal} / 16")
+  while(groepen LESS_EQUAL grens)
+    math(EXPR groepen "${groepen} * 2")
+  endwhile()
+  if(aantal LESS 2)
+    return()
+  endif()
+  foreach(relatief IN LISTS paden)
+    string(MD5 h ${relatief})
+    string(SUBSTRING ${h} 0 4 h)
+    math(EXPR groep "0x${h} % ${groepen}")
+    set_source_files_properties(${CMAKE_SOURCE_DIR}/${relatief} TARGET_DIRECTORY ${target}
+                                PROPERTIES UNITY_GROUP ${target}_${groep})
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+endfunction()
+
 # morvik_layer(name "dir;dir" INCLUDE "dir;dir" [EXCLUDE file...] DEPS target...)
 # Every .cpp directly in the folders belongs to the layer; a layer without
 # sources yet is an interface library that still carries its include folders.
@@ -91,6 +146,7 @@ function(morvik_layer name dirs)
     if(NOT name STREQUAL "morvik_portable")
       morvik_use_pch(${name})
     endif()
+    morvik_unity(${name})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${incs})

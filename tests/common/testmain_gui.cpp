@@ -1,10 +1,9 @@
-// Test main for programs that need the GUI toolkit. It runs under Xvfb
-// (test.sh starts it), or on a private Xvfb of its own when
-// MORVIK_TEST_EIGEN_SCHERM is set: the parts of one test program that run
-// side by side each get their own display, so focus and clipboard tests
-// cannot meet.
-// (test.sh starts it); the application object is created as in the program,
-// but its event loop is never entered: tests drive windows themselves.
+// Test main for programs that need the GUI toolkit. It runs on the display
+// it finds, or on a private Xvfb of its own when MORVIK_TEST_EIGEN_SCHERM is
+// set (CTest sets it for every GUI program and part): programs run side by
+// side each get their own display, so focus and clipboard tests cannot
+// meet. The application object is created as in the program, but its event
+// loop is never entered: tests drive windows themselves.
 #include "desktopPriveScherm.h"
 #include "guitest.h"
 #include "testomgeving.h"

@@ -8,6 +8,7 @@
 #include <wx/regex.h>
 
 #include <clocale>
+#include <locale.h>
 
 using namespace HttpTest;
 
@@ -35,8 +36,11 @@ TEST(HttpResponse, MediaTypen)
 
 TEST(HttpResponse, DatumInHetEngelsOnderElkeLocale)
 {
-    const std::string vorige = setlocale(LC_ALL, nullptr);
-    ASSERT_NE(setlocale(LC_ALL, "nl_NL.UTF-8"), nullptr) << "locales-all missing";
+    // The locale of this thread only: setlocale would change it under the
+    // toolkit's own threads, which may be reading it at that moment.
+    const locale_t nl = newlocale(LC_ALL_MASK, "nl_NL.UTF-8", locale_t(0));
+    ASSERT_NE(nl, locale_t(0)) << "locales-all missing";
+    const locale_t vorige = uselocale(nl);
     EXPECT_EQ(HttpResponse::maakDatum(784111777), "Sun, 06 Nov 1994 08:49:37 GMT");
     EXPECT_EQ(HttpResponse::maakDatum(0), "Thu, 01 Jan 1970 00:00:00 GMT");
     HttpResponse pagina(nullptr, nullptr, wxMemoryBuffer(), "text/plain");
@@ -44,7 +48,8 @@ TEST(HttpResponse, DatumInHetEngelsOnderElkeLocale)
     wxRegEx vorm("^(Mon|Tue|Wed|Thu|Fri|Sat|Sun), [0-9]{2} (Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) "
                  "[0-9]{4} [0-9]{2}:[0-9]{2}:[0-9]{2} GMT$");
     EXPECT_TRUE(vorm.Matches(datum)) << datum;
-    setlocale(LC_ALL, vorige.c_str());
+    uselocale(vorige);
+    freelocale(nl);
 }
 
 TEST_F(HttpServerTest, FoutPaginaMaskeertHetVerzoek)

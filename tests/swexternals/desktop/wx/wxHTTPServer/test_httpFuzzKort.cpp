@@ -25,6 +25,9 @@ namespace
         const wxString pad = wxFileName(wxString::FromUTF8(__FILE__)).GetPath() + "/../../../../fuzz/zaad/" + map;
         wxArrayString bestanden;
         wxDir::GetAllFiles(pad, &bestanden);
+        // The folder's order differs from clone to clone; the mutations
+        // below must be the same on every one.
+        bestanden.Sort();
         for (const wxString& b : bestanden)
         {
             std::ifstream in(b.utf8_string(), std::ios::binary);
