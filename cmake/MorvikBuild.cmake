@@ -72,9 +72,9 @@ endfunction()
 # file joins one group and leaves the others as they were. A file whose
 # private names (anonymous namespace, static) clash with another's in its
 # group is listed here and compiled on its own. The test programs are not
-# grouped: their files share too many helper names. Off unless asked for
-# (-DMORVIK_UNITY=ON), until every layer file builds grouped.
-option(MORVIK_UNITY "Compile the layers in groups of files" OFF)
+# grouped: their files share too many helper names. On by default in the
+# sanitizer build, where it saves most.
+option(MORVIK_UNITY "Compile the layers in groups of files" ${MORVIK_SANITIZE})
 set(MORVIK_UNITY_APART
   swexternals/desktop/desktopFTPUpdater.cpp
   swexternals/desktop/voegValutaToe.cpp

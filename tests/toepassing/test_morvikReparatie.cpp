@@ -173,6 +173,13 @@ TEST_F(Reparatie, AlleenSchadeMaaktDeDatabaseFoutief)
     {
         // A table the attached file lacks.
         const wxString ander = wxFileName(pad).GetPath() + wxS("/ander.db");
+        {
+            // Another database file, without the program's tables.
+            wxSQLite3Database andereDb;
+            andereDb.Open(ander);
+            andereDb.ExecuteUpdate(wxS("create table los(x)"));
+            andereDb.Close();
+        }
         // Attaching waits for the open transaction to end.
         app.commitTransaktie();
         ASSERT_EQ(app.execute(wxS("attach database ") + app.maakTekstLiteraal(ander) + wxS(" as ander")), 0);
