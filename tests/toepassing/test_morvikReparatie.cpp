@@ -227,5 +227,9 @@ TEST_F(Reparatie, AlleenSchadeMaaktDeDatabaseFoutief)
         EXPECT_TRUE(log.bevat(foutief)) << log.alles();
     }
     else
-        EXPECT_EQ(app.geefStatus(), 2) << log.alles();
+    {
+        // Refused at the open: the file is named as damaged and not used.
+        EXPECT_GE(app.geefStatus(), 2) << log.alles();
+        EXPECT_TRUE(log.bevat(wxS("is not an SQLite database or is damaged"))) << log.alles();
+    }
 }
