@@ -1,4 +1,5 @@
 #include "morvikKomponentHulp.h"
+#include "morvikWijzigMelding.h"
 
 #include "desktopFunkties.h"
 #include "desktopLog.h"
@@ -8,6 +9,9 @@
 #include "sqLite3AppBasis.h"
 
 #include <wx/intl.h>
+#include <wx/wxsqlite3.h>
+
+#include <sqlite3.h>
 
 namespace MorvikKomponentHulp
 {
@@ -58,6 +62,42 @@ namespace MorvikKomponentHulp
         ("%s", _("The item") + DesktopFunkties::tussenAanhalingstekens(naam, true) + _("with package") +
                    DesktopFunkties::tussenAanhalingstekens(verpakking, true) +
                    _("was not found in its collection. Nothing was changed."));
+    }
+
+    void meldWijzigFout(const wxSQLite3Exception& fout, const wxString& naam, const wxString& verpakking,
+                        const wxString& label, const char* herkomst)
+    {
+        // User and file texts are arguments, never the format.
+        const wxString waar = label.empty() ? wxString(_("its collection"))
+                                            : wxString::Format(_("the collection \"%s\""), label);
+        wxString bericht;
+        switch (fout.GetExtendedErrorCode())
+        {
+        case SQLITE_CONSTRAINT_UNIQUE:
+        case SQLITE_CONSTRAINT_PRIMARYKEY:
+            bericht = wxString::Format(_("The item \"%s\" with package \"%s\" already exists in %s. Nothing was changed."),
+                                       naam, verpakking, waar);
+            break;
+        case SQLITE_CONSTRAINT_CHECK:
+            bericht = wxString::Format(_("The item \"%s\" with package \"%s\" in %s cannot have a quantity or unit price "
+                                         "below 0. Nothing was changed."),
+                                       naam, verpakking, waar);
+            break;
+        default:
+            if ((fout.GetExtendedErrorCode() & 0xff) == SQLITE_CONSTRAINT)
+                bericht = wxString::Format(_("The change of the item \"%s\" with package \"%s\" in %s was refused. "
+                                             "Nothing was changed."),
+                                           naam, verpakking, waar);
+            break;
+        }
+        if (bericht.empty())
+        {
+            DLOG_FOUT(herkomst)("%s", _("Error while modifying an item :") + wxS(" ") + fout.GetMessage());
+            return;
+        }
+        // The database's own words, for whoever reads the log's details.
+        DLOG_INFO(herkomst)("%s", _("Error while modifying an item :") + wxS(" ") + fout.GetMessage());
+        DLOG_FOUT(herkomst)("%s", bericht);
     }
 
     void meldVasteWaardeFout(const wxString& naam, const char* herkomst)

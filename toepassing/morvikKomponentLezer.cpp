@@ -3,6 +3,7 @@
 #include "desktopLog.h"
 #include "morvikLeesHulp.h"
 #include "morvikbase.h"
+#include "sqLite3FoutSoort.h"
 
 #include <sqlite3.h>
 
@@ -64,7 +65,7 @@ int MorvikKomponentLezer::open(const wxString& sql, KomponentLijst& doel, const 
     }
     auto meldFout = [&](int code) {
         MorvikApplikatie::meldSQLiteFout(wxSQLite3Exception(code, wxString::FromUTF8(sqlite3_errmsg(db))));
-        app.zetStatus(2);
+        SQLite3FoutSoort::merkFout(app, code);
         DLOG_FOUT("MorvikApplikatie::query")("%s", _("Unable to query the database. Please shut down and restart the application."));
         sluit();
         return 3;
@@ -99,7 +100,6 @@ int MorvikKomponentLezer::open(const wxString& sql, KomponentLijst& doel, const 
             app.komponentenKolomIndex.clear();
             app.vernieuwKompZicht();
             app.komponentenKolomIndex.clear();
-            app.zetStatus(2);
             doel.Clear();
             if (geen)
                 geen->clear();
@@ -227,7 +227,7 @@ bool MorvikKomponentLezer::lees(size_t hoogstens)
         {
             // A step that fails midway ends the reading: the rows so far stay.
             MorvikApplikatie::meldSQLiteFout(wxSQLite3Exception(stap, wxString::FromUTF8(sqlite3_errmsg(db))));
-            app.zetStatus(2);
+            SQLite3FoutSoort::merkFout(app, stap);
             resultaat = 2;
         }
         sluit();

@@ -3,6 +3,7 @@
 // the temporary image-cache triggers, and emptying a collection.
 
 #include "morvikbase.h"
+#include "morvikAfbeeldingCacheTriggers.h"
 
 #include "desktopFunkties.h"
 #include "desktopLog.h"
@@ -160,25 +161,48 @@ int MorvikApplikatie::maakVerzamelingTriggers(const wxString& tabel, bool beginT
                      wxS("(naam collate nocase,verpakking collate nocase,streepjeskode collate nocase)")) == 2)
         return 2;
 
+    return maakAfbeeldingCacheTriggers(*this, tabel);
+}
+
+int maakAfbeeldingCacheTriggers(MorvikApplikatie& app, const wxString& tabel)
+{
+    // Callers checked the name; a name of any other form never reaches SQL.
+    if (!MorvikSchema::isVerzamelingTabelNaam(tabel))
+        return 2;
+    const wxString t = SQLite3Basis::maakNaamLiteraal(tabel);
+    const wxString q = SQLite3Basis::maakTekstLiteraal(tabel);
     const wxString maakCache = MorvikSchema::geefMaakAfbeeldingenTriggerNaam(tabel);
     const wxString wisCache = MorvikSchema::geefDeleteAfbeeldingenTriggerNaam(tabel);
-    if (executeEnkel(wxS("drop trigger if exists ") + maakCache) == 2)
+    // The cache is a temporary table, so its triggers are temporary too. A
+    // file that carries one of them in its own schema (an earlier version
+    // remade a set-aside trigger from its text, which drops "temporary")
+    // fails every insert into that collection: such a trigger goes here.
+    if (!app.isAlleenLezen())
+    {
+        for (const wxString& naam : {maakCache, wisCache})
+            if (app.executeScalar(wxS("select count(*) from main.sqlite_master where type=='trigger' and name==") +
+                              SQLite3Basis::maakTekstLiteraal(naam)) > 0 &&
+                app.executeEnkel(wxS("drop trigger main.") + SQLite3Basis::maakNaamLiteraal(naam)) != 0)
+                return 2;
+    }
+    if (app.executeEnkel(wxS("drop trigger if exists temp.") + SQLite3Basis::maakNaamLiteraal(maakCache)) == 2)
         return 2;
-    executeEnkel(wxS("drop trigger if exists ") + wisCache);
+    if (app.executeEnkel(wxS("drop trigger if exists temp.") + SQLite3Basis::maakNaamLiteraal(wisCache)) == 2)
+        return 2;
 
     // Cache rows belong to one item of one collection. An item id can come
     // back after a delete, so a new item first clears whatever an earlier
     // item of that id left behind.
     const wxString verzamelingId = wxS("(select id from ") + MorvikSchema::verzamelingenTabel + wxS(" where naam==") + q + wxS(")");
     const wxString& cache = MorvikSchema::kompAfbeeldingCacheTabel;
-    if (executeEnkel(wxS("create temporary trigger ") + maakCache + wxS(" after insert on ") + t +
+    if (app.executeEnkel(wxS("create temporary trigger ") + maakCache + wxS(" after insert on main.") + t +
                      wxS("\nbegin\ndelete from ") + cache + wxS(" where verzameling==") + verzamelingId +
                      wxS(" and onderdeel==new.comp_id;\ninsert into ") + cache +
                      wxS("(verzameling,onderdeel) values(") + verzamelingId + wxS(", new.comp_id);\nend")) == 2)
         return 2;
 
     // Only this collection's rows: item ids repeat across collections.
-    return executeEnkel(wxS("create temporary trigger ") + wisCache + wxS(" after update of afbeelding,streepjesAfbeelding on ") + t +
+    return app.executeEnkel(wxS("create temporary trigger ") + wisCache + wxS(" after update of afbeelding,streepjesAfbeelding on main.") + t +
                         wxS("\nfor each row\nbegin\nupdate ") + cache +
                         wxS(" set afbeelding=null where onderdeel==old.comp_id and verzameling==") + verzamelingId +
                         wxS(" and nullif(old.afbeelding,new.afbeelding) is not null;\nupdate ") + cache +

@@ -3,6 +3,7 @@
 // as they are stored.
 
 #include "morvikbase.h"
+#include "sqLite3FoutSoort.h"
 
 #include "desktopFunkties.h"
 #include "desktopLog.h"
@@ -324,7 +325,7 @@ int MorvikApplikatie::schrijfKomponentAfbeelding(const Komponent& komponent, int
         catch (const wxSQLite3Exception& fout)
         {
             DLOG_FOUT(herkomst)("%s", _("Error while modifying an item :") + wxS(" ") + fout.GetMessage());
-            zetStatus(2);
+            SQLite3FoutSoort::merkFout(*this, fout);
             return 2;
         }
         return 0;

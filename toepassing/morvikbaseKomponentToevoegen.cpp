@@ -5,6 +5,7 @@
 
 #include "desktopFunkties.h"
 #include "desktopLog.h"
+#include "morvikAfbeeldingCacheTriggers.h"
 #include "morvikKomponentHulp.h"
 #include "morvikLeesHulp.h"
 #include "morvikSchema.h"
@@ -42,22 +43,11 @@ namespace
     // aside (below); a short list is not worth the schema change.
     const size_t LIJST_CACHE_GRENS = 64;
 
-    // The text the temporary trigger was made with; empty when there is none.
-    wxString leesTriggerSql(MorvikApplikatie& app, const wxString& trigger)
+    // Whether the collection's temporary cache trigger is there.
+    bool heeftCacheTrigger(MorvikApplikatie& app, const wxString& trigger)
     {
-        wxSQLite3ResultSet rij;
-        if (app.executeQueryExternResultaat(wxS("select sql from sqlite_temp_master where type=='trigger' and name==") +
-                                                SQLite3Basis::maakTekstLiteraal(trigger),
-                                            rij) != 0)
-            return wxEmptyString;
-        try
-        {
-            return rij.NextRow() ? rij.GetAsString(0) : wxString();
-        }
-        catch (const wxSQLite3Exception&)
-        {
-            return wxEmptyString;
-        }
+        return app.executeScalar(wxS("select count(*) from sqlite_temp_master where type=='trigger' and name==") +
+                                 SQLite3Basis::maakTekstLiteraal(trigger)) > 0;
     }
 
     int maakCacheRijen(MorvikApplikatie& app, const wxString& tabel, const std::vector<wxLongLong>& ids, bool aaneengesloten)
@@ -326,11 +316,12 @@ int MorvikApplikatie::voegToe(const KomponentLijst& lijst, const wxString& verza
         // The thumbnail cache's trigger looks the collection up and touches
         // the cache for every new row. A long list sets it aside and makes
         // the same cache rows, in the same order, in one go at the end; the
-        // save point brings the trigger back should anything fail.
-        wxString triggerSql;
-        if (alias.empty() && aantal >= LIJST_CACHE_GRENS)
-            triggerSql = leesTriggerSql(*this, cacheTrigger);
-        if (!triggerSql.empty() && executeEnkel(wxS("drop trigger ") + maakNaamLiteraal(cacheTrigger)) != 0)
+        // save point brings the trigger back should anything fail. It is
+        // made again the way the start makes it, never from its stored text:
+        // that text lacks "temporary" and would put it in the file, where
+        // the temporary cache table cannot be reached.
+        const bool cacheApart = alias.empty() && aantal >= LIJST_CACHE_GRENS && heeftCacheTrigger(*this, cacheTrigger);
+        if (cacheApart && executeEnkel(wxS("drop trigger temp.") + maakNaamLiteraal(cacheTrigger)) != 0)
             return 2;
         std::vector<wxLongLong> nieuweIds;
         bool aaneengesloten = true;
@@ -342,7 +333,7 @@ int MorvikApplikatie::voegToe(const KomponentLijst& lijst, const wxString& verza
             std::unique_ptr<RuweInvoeging> ruw;
             if (db)
                 ruw = std::make_unique<RuweInvoeging>(db, sql);
-            if (!triggerSql.empty())
+            if (cacheApart)
                 nieuweIds.reserve(aantal);
             for (size_t i = 0; i < aantal; ++i)
             {
@@ -365,7 +356,7 @@ int MorvikApplikatie::voegToe(const KomponentLijst& lijst, const wxString& verza
                     bindKomponent(statement, komponent, ids);
                     statement.ExecuteUpdate();
                 }
-                if (!triggerSql.empty())
+                if (cacheApart)
                 {
                     nieuweIds.push_back(GetLastRowId());
                     aaneengesloten &= nieuweIds.size() == 1 || nieuweIds.back() == nieuweIds[nieuweIds.size() - 2] + 1;
@@ -377,11 +368,11 @@ int MorvikApplikatie::voegToe(const KomponentLijst& lijst, const wxString& verza
                 }
             }
             ruw.reset();
-            if (!triggerSql.empty())
+            if (cacheApart)
             {
                 if (maakCacheRijen(*this, tabel, nieuweIds, aaneengesloten) != 0)
                     return 2;
-                if (executeEnkel(triggerSql) != 0)
+                if (maakAfbeeldingCacheTriggers(*this, tabel) != 0)
                     return 2;
             }
             try
@@ -407,8 +398,8 @@ int MorvikApplikatie::voegToe(const KomponentLijst& lijst, const wxString& verza
         // The rollback brought the cache trigger back; should it not have,
         // it is made again, or later items would get no cache rows.
         const wxString cacheTrigger = MorvikSchema::geefMaakAfbeeldingenTriggerNaam(tabel);
-        if (alias.empty() && aantal >= LIJST_CACHE_GRENS && leesTriggerSql(*this, cacheTrigger).empty())
-            maakVerzamelingTriggers(tabel, false);
+        if (alias.empty() && aantal >= LIJST_CACHE_GRENS && !heeftCacheTrigger(*this, cacheTrigger))
+            maakAfbeeldingCacheTriggers(*this, tabel);
         meldLijstNietToegevoegd();
         return 2;
     }

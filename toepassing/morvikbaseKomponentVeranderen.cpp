@@ -3,10 +3,12 @@
 // all or nothing and counts as done only when it changed the item's row.
 
 #include "morvikbase.h"
+#include "sqLite3FoutSoort.h"
 
 #include "desktopFunkties.h"
 #include "desktopLog.h"
 #include "morvikKomponentHulp.h"
+#include "morvikWijzigMelding.h"
 #include "morvikLeesHulp.h"
 #include "morvikSchema.h"
 
@@ -70,8 +72,9 @@ int MorvikApplikatie::verander(const Komponent& komponent, int32_t begin, int32_
         }
         catch (const wxSQLite3Exception& fout)
         {
-            DLOG_FOUT(herkomst)("%s", _("Error while modifying an item :") + wxS(" ") + fout.GetMessage());
-            zetStatus(2);
+            MorvikKomponentHulp::meldWijzigFout(fout, komponent.naam, komponent.verpakking,
+                                                alias.empty() ? geefVerzamelingLabel(tabel) : wxString(), herkomst);
+            SQLite3FoutSoort::merkFout(*this, fout);
             return 2;
         }
         return 0;
@@ -153,8 +156,9 @@ int MorvikApplikatie::vervang(const Komponent& oud, const Komponent& nieuw, int3
         }
         catch (const wxSQLite3Exception& fout)
         {
-            DLOG_FOUT(herkomst)("%s", _("Error while modifying an item :") + wxS(" ") + fout.GetMessage());
-            zetStatus(2);
+            MorvikKomponentHulp::meldWijzigFout(fout, nieuw.naam, nieuw.verpakking,
+                                                alias.empty() ? geefVerzamelingLabel(tabel) : wxString(), herkomst);
+            SQLite3FoutSoort::merkFout(*this, fout);
             return 2;
         }
         DLOG_TRACE("(MorvikApplikatie::vervang) : nieuwe sleutel %s / %s.", nieuw.naam, nieuw.verpakking);

@@ -4,6 +4,7 @@
 // written into the source.
 
 #include "morvikbase.h"
+#include "sqLite3FoutSoort.h"
 
 #include "desktopFunkties.h"
 #include "desktopLog.h"
@@ -116,7 +117,7 @@ int MorvikApplikatie::kopieerTussenVerzamelingen(const Komponent& komponent, con
             catch (const wxSQLite3Exception& fout)
             {
                 meldSQLiteFout(fout);
-                zetStatus(2);
+                SQLite3FoutSoort::merkFout(*this, fout);
                 return 2;
             }
         }
@@ -177,7 +178,7 @@ int MorvikApplikatie::kopieerTussenVerzamelingen(const Komponent& komponent, con
         catch (const wxSQLite3Exception& fout)
         {
             meldSQLiteFout(fout);
-            zetStatus(2);
+            SQLite3FoutSoort::merkFout(*this, fout);
             return 2;
         }
         return 0;

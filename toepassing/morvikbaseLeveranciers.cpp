@@ -2,6 +2,7 @@
 // per supplier with its search URL and the day the copy was saved.
 
 #include "morvikbase.h"
+#include "sqLite3FoutSoort.h"
 
 #include "desktopFunkties.h"
 #include "desktopLog.h"
@@ -51,6 +52,7 @@ int MorvikApplikatie::slaOpLeveranciersEnURLs(const wxArrayString& leveranciers,
     if (resultaat != 0)
         return resultaat;
     wxString fout;
+    int foutKode = 0;
     resultaat = binnenSavepoint(wxS("slaOpLeveranciersEnURLs"), [&]() -> int {
         if (!bestaatLeverancierURLTabel())
         {
@@ -76,6 +78,7 @@ int MorvikApplikatie::slaOpLeveranciersEnURLs(const wxArrayString& leveranciers,
         catch (const wxSQLite3Exception& e)
         {
             fout = e.GetMessage();
+            foutKode = e.GetErrorCode();
             return 2;
         }
         return 0;
@@ -85,7 +88,7 @@ int MorvikApplikatie::slaOpLeveranciersEnURLs(const wxArrayString& leveranciers,
         if (!fout.empty())
         {
             DLOG_FOUT(herkomst)("%s", fout);
-            zetStatus(2);
+            SQLite3FoutSoort::merkFout(*this, foutKode);
         }
         return resultaat;
     }

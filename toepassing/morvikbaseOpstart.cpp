@@ -9,8 +9,11 @@
 #include "desktopDialoogWeigeraar.h"
 #include "desktopFunkties.h"
 #include "desktopLog.h"
+#include "desktopOpenDialogen.h"
 #include "desktopSocket.h"
 #include "morvikOpdrachtRegel.h"
+#include "morvikNoodStop.h"
+#include "sqLite3StartKeuze.h"
 #include "valutaKeuzeDialoog.h"
 
 #include <wx/bmpbndl.h>
@@ -28,8 +31,10 @@
 #include <wx/splash.h>
 #include <wx/stdpaths.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <thread>
 
 #include <pthread.h>
 
@@ -42,6 +47,21 @@ namespace
     bool zonderGebruiker = false;
     // A stop signal came; the main loop ends (or never starts).
     bool stopGevraagd = false;
+    // What main does when the orderly stop after a signal takes too long.
+    void (*noodStop)() = nullptr;
+    // The orderly stop's limit, counted from the signal.
+    const auto NOODSTOP_NA = std::chrono::milliseconds(2500);
+
+    // An assertion of the toolkit in a run nobody watches, or in a release
+    // build, must not stop the program with a dialog: it goes to standard
+    // error, the log of a run without a window.
+    void meldAssertie(const wxString& bestand, int regel, const wxString& functie, const wxString& voorwaarde,
+                      const wxString& bericht)
+    {
+        std::fprintf(stderr, "Morvik: toolkit assertion \"%s\" failed in %s (%s:%d): %s\n",
+                     static_cast<const char*>(voorwaarde.utf8_str()), static_cast<const char*>(functie.utf8_str()),
+                     static_cast<const char*>(bestand.utf8_str()), regel, static_cast<const char*>(bericht.utf8_str()));
+    }
 
     // Our own splash picture, 500 x 154: a word mark drawn in strokes (the
     // SVG renderer draws no text), a resistor and a collection grid.
@@ -123,6 +143,11 @@ namespace
     }
 }
 
+void MorvikNoodStop::zet(void (*functie)())
+{
+    noodStop = functie;
+}
+
 void MorvikApplikatie::zetZonderGebruiker(bool waarde)
 {
     zonderGebruiker = waarde;
@@ -155,6 +180,14 @@ bool MorvikApplikatie::OnInit()
         delete wxLog::SetActiveTarget(terminalLogDoel);
     }
 
+#ifdef NDEBUG
+    const bool assertiesNaarLog = true;
+#else
+    const bool assertiesNaarLog = zonderGebruiker || regel.isTerminalModus();
+#endif
+    if (assertiesNaarLog)
+        wxSetAssertHandler(meldAssertie);
+
     // A stop signal ends the program as the window would: the database
     // stopped and closed, the settings written.
     SetSignalHandler(SIGTERM, stopOpSignaal);
@@ -176,6 +209,11 @@ bool MorvikApplikatie::OnInit()
     // 5, 6: services. (Web view emulation levels have no form on Linux.)
     registreerDiensten();
     maakHulp();
+
+    // What the command line chose is for this run only.
+    const bool altijdTijdelijk = regel.isAlleenLezen() || regel.isTerminalModus();
+    if (altijdTijdelijk || regel.bestandGegeven)
+        SQLite3StartKeuze::houdTijdelijk(altijdTijdelijk);
 
     // 9, 10 (the flags): the window reads them while it is built.
     if (regel.isAlleenLezen())
@@ -379,13 +417,21 @@ void MorvikApplikatie::stopNaSignaal()
     else
         std::fprintf(stderr, "%s\n", static_cast<const char*>(bericht.utf8_str()));
 
-    // Nothing may hold the stop up: the questions of our own dialogs that
-    // are open are cancelled, and later ones are answered No or Cancel.
+    // Should anything still hold the stop up, main ends the program after
+    // a short while all the same; an open transaction is then rolled back
+    // by SQLite's journal when the file is next opened.
+    if (noodStop)
+        std::thread([]() {
+            std::this_thread::sleep_for(NOODSTOP_NA);
+            noodStop();
+        }).detach();
+
+    // Nothing may hold the stop up: every open dialog, our own and the
+    // toolkit's native ones, is cancelled, and later ones are answered No
+    // or Cancel.
     static StopWeigeraar weigeraar;
     weigeraar.Register();
-    for (wxWindow* venster : wxTopLevelWindows)
-        if (auto* dialoog = dynamic_cast<wxDialog*>(venster); dialoog && dialoog->IsModal())
-            dialoog->EndModal(wxID_CANCEL);
+    DesktopOpenDialogen::beeindigAlle();
     ExitMainLoop();
 }
 

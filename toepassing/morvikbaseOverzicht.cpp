@@ -144,7 +144,8 @@ unsigned int MorvikApplikatie::schrijfDBOverzicht()
         DLOG_TRACE("(MorvikApplikatie::schrijfDBOverzicht) Geen DB open ==> overzicht kan niet worden geschreven.");
         return 2;
     }
-    if (geefStatus() != 0)
+    // A refused change (status 1) is no damage.
+    if (geefStatus() >= 2)
         DLOG_WAARSCHUWING("MorvikApplikatie::schrijfDBOverzicht")
         ("%s", _("The database is in a faulty state. Please repair the database at your earliest convenience."));
     if (isGeheugenDB() || isAlleenLezen())

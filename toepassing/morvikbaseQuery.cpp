@@ -4,6 +4,7 @@
 // and every row is then read by position.
 
 #include "morvikbase.h"
+#include "sqLite3FoutSoort.h"
 
 #include "desktopLog.h"
 #include "morvikLeesHulp.h"
@@ -35,7 +36,7 @@ int MorvikApplikatie::openQuery(const wxString& sql, wxSQLite3ResultSet& rijen)
     catch (const wxSQLite3Exception& fout)
     {
         meldSQLiteFout(fout);
-        zetStatus(2);
+        SQLite3FoutSoort::merkFout(*this, fout);
         DLOG_FOUT("MorvikApplikatie::query")("%s", _("Unable to query the database. Please shut down and restart the application."));
         return 3;
     }
@@ -124,7 +125,7 @@ int MorvikApplikatie::query(const wxString& sql, ProjektOnderdeelLijst& lijst, c
     {
         DLOG_FOUT("MorvikApplikatie::query(ProjektOnderdeelLijst)")("%s", _("Query error :") + wxS(" ") + fout.GetMessage());
         DLOG_TRACE("Lezen van projektonderdeel uit query werkt niet goed ==> zoek uit. !");
-        zetStatus(2);
+        SQLite3FoutSoort::merkFout(*this, fout);
         return 2;
     }
     return 0;

@@ -53,7 +53,8 @@ void MorvikApplikatie::repareerDeDatabase()
     if (isAlleenLezen())
     {
         waarschuwing(_("The database cannot be repaired, because it was opened in read-only mode.Please try again with write permissions enabled."));
-        zetStatus(2);
+        // Refused, as any change of a read-only file: no success, no damage.
+        zetStatus(1);
         return;
     }
 

@@ -3,6 +3,7 @@
 // types. Built-in texts are stored in English and translated when shown.
 
 #include "morvikbase.h"
+#include "sqLite3FoutSoort.h"
 
 #include "desktopFunkties.h"
 #include "desktopLog.h"
@@ -269,6 +270,7 @@ int MorvikApplikatie::voegToeToepassingSoort(int32_t tabel, const ToepassingSoor
     DLOG_TRACE("(voegToeToepassingSoort) sql = %s", sql);
 
     wxString fout;
+    int foutKode = 0;
     int resultaat = binnenSavepoint(wxS("voegToeToepassingSoort"), [&]() -> int {
         try
         {
@@ -299,12 +301,13 @@ int MorvikApplikatie::voegToeToepassingSoort(int32_t tabel, const ToepassingSoor
         catch (const wxSQLite3Exception& e)
         {
             fout = e.GetMessage();
+            foutKode = e.GetErrorCode();
             return 2;
         }
     });
     if (resultaat != 0)
     {
-        zetStatus(2);
+        SQLite3FoutSoort::merkFout(*this, foutKode);
         DLOG_FOUT(herkomst)("%s", _("Error while adding collection type description :") +
                                       DesktopFunkties::tussenAanhalingstekens(fout, true));
         return 2;
@@ -352,7 +355,7 @@ ToepassingSoort MorvikApplikatie::geefToepassingSoortenZoeker(const wxString& vo
     catch (const wxSQLite3Exception& e)
     {
         DLOG_FOUT("MorvikApplikatie::geefToepassingSoortenZoeker")("%s", _("SQLite3 error:") + DesktopFunkties::tussenAanhalingstekens(e.GetMessage(), true));
-        zetStatus(2);
+        SQLite3FoutSoort::merkFout(*this, e);
         return ToepassingSoort();
     }
 }
@@ -424,6 +427,7 @@ int MorvikApplikatie::veranderToepassingSoort(int32_t tabel, const wxString& oud
             return resultaat;
     }
     wxString fout;
+    int foutKode = 0;
     int resultaat = binnenSavepoint(wxS("veranderToepassingSoort"), [&]() -> int {
         try
         {
@@ -440,12 +444,13 @@ int MorvikApplikatie::veranderToepassingSoort(int32_t tabel, const wxString& oud
         catch (const wxSQLite3Exception& e)
         {
             fout = e.GetMessage();
+            foutKode = e.GetErrorCode();
             return 2;
         }
     });
     if (resultaat != 0)
     {
-        zetStatus(2);
+        SQLite3FoutSoort::merkFout(*this, foutKode);
         DLOG_FOUT(herkomst)("%s", _("Error while modifying collection type description:") +
                                       DesktopFunkties::tussenAanhalingstekens(fout, true));
         return 2;

@@ -3,6 +3,7 @@
 // changing and deleting, the unused ones, and names to ids and back.
 
 #include "morvikbase.h"
+#include "sqLite3FoutSoort.h"
 
 #include "desktopFunkties.h"
 #include "desktopLog.h"
@@ -84,7 +85,7 @@ wxArrayString MorvikApplikatie::geefVasteWaarde(int32_t soort, int32_t beperk, c
     {
         DLOG_FOUT("MorvikApplikatie::geefVasteWaarde")
             ("%s", _("Error while querying fixed values from database :") + wxS(" ") + fout.GetMessage());
-        zetStatus(2);
+        SQLite3FoutSoort::merkFout(*this, fout);
     }
     return namen;
 }
@@ -117,7 +118,7 @@ VasteWaarde MorvikApplikatie::geefVasteWaarde(int32_t soort, const wxString& naa
     catch (const wxSQLite3Exception& fout)
     {
         meldSQLiteFout(fout);
-        zetStatus(2);
+        SQLite3FoutSoort::merkFout(*this, fout);
         return VasteWaarde();
     }
 }
@@ -141,7 +142,7 @@ VasteWaardeLijst MorvikApplikatie::geefVasteWaarden(int32_t soort)
     catch (const wxSQLite3Exception& fout)
     {
         meldSQLiteFout(fout);
-        zetStatus(2);
+        SQLite3FoutSoort::merkFout(*this, fout);
     }
     return lijst;
 }
@@ -212,7 +213,7 @@ int32_t MorvikApplikatie::voegToeVasteWaarde(const VasteWaarde& waarde, int32_t 
             rollbackTransaktie();
         DLOG_FOUT("MorvikApplikatie::voegToeVasteWaarde")
             ("%s", _("Error while adding descriptor :") + wxS(" ") + fout.GetMessage());
-        zetStatus(2);
+        SQLite3FoutSoort::merkFout(*this, fout);
         return 2;
     }
     meldWijziging();
@@ -259,7 +260,7 @@ int32_t MorvikApplikatie::veranderVasteWaarde(const VasteWaarde& oud, const Vast
             rollbackTransaktie();
         DLOG_FOUT("MorvikApplikatie::veranderVasteWaarde")
             ("%s", _("Error while changing descriptor information:") + wxS(" ") + fout.GetMessage());
-        zetStatus(2);
+        SQLite3FoutSoort::merkFout(*this, fout);
         return 2;
     }
     meldWijziging();
@@ -284,7 +285,7 @@ bool MorvikApplikatie::maakGebruikteVasteWaardenSelect(int32_t soort, wxString& 
     catch (const wxSQLite3Exception& fout)
     {
         meldSQLiteFout(fout);
-        zetStatus(2);
+        SQLite3FoutSoort::merkFout(*this, fout);
         return false;
     }
     const wxString& kolom = vasteWaardeSoorten[soort];

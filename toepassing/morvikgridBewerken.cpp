@@ -6,6 +6,7 @@
 #include "morvikgrid.h"
 
 #include "desktopFunkties.h"
+#include "desktopGetalVorm.h"
 #include "desktopLog.h"
 #include "morvikVensterHaak.h"
 #include "morvikbase.h"
@@ -23,6 +24,17 @@ namespace
     wxString tussen(const wxString& tekst)
     {
         return DesktopFunkties::zetTussenAanhalingstekens(tekst, true);
+    }
+
+    // A cell that cannot take the text; for a number, with the form it
+    // must have.
+    void meldGeenGetal(const MorvikGridBasis& grid, int rij, int kolom, const wxString& tekst, const wxString& vorm)
+    {
+        wxString bericht = _("The cell located on column") + tussen(grid.geefKolomTitel(kolom)) + wxS(", ") +
+                           wxString::Format(_("row %d cannot be changed to"), rij + 1) + tussen(tekst);
+        if (!vorm.empty())
+            bericht = bericht.Trim() + wxS(". ") + vorm;
+        DLOG_FOUT("MorvikGridBasis::SetValue")("%s", bericht);
     }
 
     // The whole text as a decimal number in the range of the stored column.
@@ -45,9 +57,7 @@ const wxString& morvikNieuweWaardeKeuze()
 
 void MorvikGridBasis::meldNietVeranderbaar(int rij, int kolom, const wxString& tekst)
 {
-    DLOG_FOUT("MorvikGridBasis::SetValue")
-    ("%s", _("The cell located on column") + tussen(geefKolomTitel(kolom)) + wxS(", ") +
-               wxString::Format(_("row %d cannot be changed to"), rij + 1) + tussen(tekst));
+    meldGeenGetal(*this, rij, kolom, tekst, wxString());
 }
 
 void MorvikGridBasis::meldNietWisbaar(int rij, int kolom)
@@ -61,9 +71,15 @@ void MorvikGridBasis::meldNietWisbaar(int rij, int kolom)
 // as 0. False when it cannot be read (reported) or equals the stored one.
 bool MorvikGridBasis::leesAantalCel(int rij, int kolom, const wxString& tekst, int32_t huidig, int32_t& waarde)
 {
+    // Whatever editor the cell has, an empty text or letters never become 0.
+    if (tekst.empty())
+    {
+        meldNietWisbaar(rij, kolom);
+        return false;
+    }
     if (!leesGeheel(tekst, waarde))
     {
-        meldNietVeranderbaar(rij, kolom, tekst);
+        meldGeenGetal(*this, rij, kolom, tekst, DesktopFunkties::geefGetalVorm(false));
         return false;
     }
     if (waarde < 0)
@@ -191,11 +207,16 @@ void MorvikGridBasis::bewerkVerzamelingCel(int rij, int kolom, const wxString& c
     }
     case 9:
     {
+        if (tekst.empty())
+        {
+            meldNietWisbaar(rij, kolom);
+            return;
+        }
         bool gelukt = true;
-        float prijs = DesktopFunkties::leesFloat(tekst, gelukt);
+        float prijs = DesktopFunkties::leesFloatStil(tekst, gelukt);
         if (!gelukt)
         {
-            meldNietVeranderbaar(rij, kolom, tekst);
+            meldGeenGetal(*this, rij, kolom, tekst, DesktopFunkties::geefGetalVorm(true));
             return;
         }
         if (std::isnan(prijs) || prijs < 0.0f)

@@ -8,18 +8,42 @@
 #include "desktopDialoogWeigeraar.h"
 #include "desktopPriveScherm.h"
 #include "morvikOpdrachtRegel.h"
+#include "morvikNoodStop.h"
 #include "morvikbase.h"
 
 #include <wx/app.h>
 #include <wx/init.h>
 
+#include <atomic>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include <pthread.h>
+#include <unistd.h>
+
+namespace
+{
+    // Static, so that an exit() from inside the toolkit still ends the
+    // server (its death signal covers a crash).
+    DesktopPriveScherm priveScherm;
+    // Set by whichever end comes first: the orderly one or the forced one.
+    std::atomic<bool> eindeBegonnen{false};
+
+    // The orderly stop after a signal hangs (a dialog we cannot reach): the
+    // private display goes and the process ends at once.
+    void noodStop()
+    {
+        if (eindeBegonnen.exchange(true))
+            return;
+        std::fputs("Morvik: the orderly stop took too long; Morvik ends now.\n", stderr);
+        priveScherm.stop();
+        std::_Exit(1);
+    }
+}
 
 int main(int argc, char** argv)
 {
@@ -46,9 +70,7 @@ int main(int argc, char** argv)
         break;
     }
 
-    // Static, so that an exit() from inside the toolkit still ends the
-    // server (its death signal covers a crash).
-    static DesktopPriveScherm priveScherm;
+    MorvikNoodStop::zet(noodStop);
     std::unique_ptr<DesktopDialoogWeigeraar> weigeraar;
     if (!DesktopPriveScherm::heeftBeeldscherm())
     {
@@ -80,6 +102,12 @@ int main(int argc, char** argv)
 
     wxApp::SetInitializerFunction(wxCreateApp);
     int resultaat = wxEntry(argc, argv);
+    if (eindeBegonnen.exchange(true))
+    {
+        // The forced stop is under way on its own thread.
+        for (;;)
+            pause();
+    }
     weigeraar.reset();
     priveScherm.stop();
     // A start refused by OnInit comes back as -1.

@@ -1,5 +1,6 @@
 // Text, number and file-name helpers.
 #include "desktopFunkties.h"
+#include "desktopGetalVorm.h"
 
 #include "desktopConstanten.h"
 #include "desktopLog.h"
@@ -70,23 +71,92 @@ namespace DesktopFunkties
 
     namespace
     {
-        void verwijderDuizendtallen(wxString& tekst)
+        bool isCijfer(wxChar c) { return c >= wxS('0') && c <= wxS('9'); }
+
+        // The text as plain C digits ("-1234.5") when it is a number in the
+        // locale's form: an optional sign, digits, and (with decimals) one
+        // decimal separator followed by digits. The thousands separator is
+        // taken only in a canonical grouping of the whole part (1-3 digits
+        // not starting with 0, then groups of exactly three); a number is
+        // never read by dropping characters it does not fit.
+        bool maakCanoniek(const wxString& invoer, bool metDecimalen, wxString& uit)
         {
-            wxChar scheiding = 0;
-            if (wxNumberFormatter::GetThousandsSeparatorIfUsed(&scheiding) && scheiding)
-                tekst.Replace(wxString(scheiding), wxEmptyString);
+            // Leading blanks are allowed, as the C library allows them.
+            wxString tekst(invoer);
+            tekst.Trim(false);
+            uit.clear();
+            size_t i = 0;
+            if (i < tekst.length() && (tekst[i] == wxS('-') || tekst[i] == wxS('+')))
+                uit += tekst[i++];
+            const wxChar decimaal = wxNumberFormatter::GetDecimalSeparator();
+            wxChar duizend = 0;
+            if (!wxNumberFormatter::GetThousandsSeparatorIfUsed(&duizend))
+                duizend = 0;
+            size_t eindeGeheel = tekst.length();
+            if (metDecimalen)
+            {
+                const size_t plek = tekst.find(decimaal, i);
+                if (plek != wxString::npos)
+                    eindeGeheel = plek;
+            }
+            const wxString geheel = tekst.substr(i, eindeGeheel - i);
+            if (geheel.empty() && eindeGeheel == tekst.length())
+                return false;
+            if (duizend && geheel.find(duizend) != wxString::npos)
+            {
+                // Groups: first 1-3 digits, then separator + exactly three.
+                const size_t eerste = geheel.find(duizend);
+                if (eerste == 0 || eerste > 3 || geheel[0] == wxS('0'))
+                    return false;
+                for (size_t j = 0; j < geheel.length(); ++j)
+                {
+                    const bool scheidingsPlek = j >= eerste && (j - eerste) % 4 == 0;
+                    if (scheidingsPlek ? geheel[j] != duizend : !isCijfer(geheel[j]))
+                        return false;
+                }
+                if ((geheel.length() - eerste) % 4 != 0)
+                    return false;
+                for (wxChar c : geheel)
+                    if (c != duizend)
+                        uit += c;
+            }
+            else
+            {
+                for (wxChar c : geheel)
+                {
+                    if (!isCijfer(c))
+                        return false;
+                    uit += c;
+                }
+            }
+            if (eindeGeheel < tekst.length())
+            {
+                const wxString deel = tekst.substr(eindeGeheel + 1);
+                if (deel.empty() && geheel.empty())
+                    return false;
+                uit += wxS('.');
+                for (wxChar c : deel)
+                {
+                    if (!isCijfer(c))
+                        return false;
+                    uit += c;
+                }
+            }
+            return true;
         }
 
-        void meldLeesFout(const char* herkomst, const wxString& tekst, const wxString& slot)
+        void meldLeesFout(const char* herkomst, const wxString& tekst, const wxString& slot, bool metDecimalen)
         {
-            wxString bericht = _("Conversion of text") + tussenAanhalingstekens(tekst, true) + slot;
+            wxString bericht = _("Conversion of text") + tussenAanhalingstekens(tekst, true) + slot + wxS(" ") +
+                               geefGetalVorm(metDecimalen);
             DLOG_FOUT(herkomst)("%s", bericht);
         }
 
         bool leesGeheelGetal(const wxString& tekst, int& getal)
         {
-            wxString kopie(tekst);
-            verwijderDuizendtallen(kopie);
+            wxString kopie;
+            if (!maakCanoniek(tekst, false, kopie))
+                return false;
             long waarde = 0;
             // Only base 10: ToLong with base 10 takes no "0x" prefix.
             if (kopie.empty() || !kopie.ToLong(&waarde, 10))
@@ -104,7 +174,7 @@ namespace DesktopFunkties
             int getal = 0;
             if (leesGeheelGetal(tekst, getal))
                 return getal;
-            meldLeesFout(herkomst, tekst, _("to an integer value failed."));
+            meldLeesFout(herkomst, tekst, _("to an integer value failed."), false);
             return 0;
         }
     }
@@ -113,7 +183,7 @@ namespace DesktopFunkties
     {
         const float waarde = leesFloatStil(tekst, gelukt);
         if (!gelukt)
-            meldLeesFout("DesktopFunkties::leesFloat", tekst, _("to a floating point value failed."));
+            meldLeesFout("DesktopFunkties::leesFloat", tekst, _("to a floating point value failed."), true);
         return waarde;
     }
 
@@ -123,14 +193,11 @@ namespace DesktopFunkties
         if (tekst.empty())
             return 0.0f;
 
-        wxString kopie(tekst);
-        verwijderDuizendtallen(kopie);
-        const wxChar decimaal = wxNumberFormatter::GetDecimalSeparator();
-        if (decimaal != wxS('.'))
+        wxString kopie;
+        if (!maakCanoniek(tekst, true, kopie))
         {
-            size_t plek = kopie.find(decimaal);
-            if (plek != wxString::npos)
-                kopie[plek] = wxS('.');
+            gelukt = false;
+            return 0.0f;
         }
         double waarde = 0.0;
         // ToCDouble reads with "." whatever the C locale says and must use
@@ -142,6 +209,24 @@ namespace DesktopFunkties
 
         gelukt = false;
         return 0.0f;
+    }
+
+    bool isGetal(const wxString& tekst, bool metDecimalen)
+    {
+        wxString kopie;
+        return maakCanoniek(tekst, metDecimalen, kopie);
+    }
+
+    wxString geefGetalVorm(bool metDecimalen)
+    {
+        const wxString d(wxNumberFormatter::GetDecimalSeparator());
+        wxChar duizend = 0;
+        const bool gegroepeerd = wxNumberFormatter::GetThousandsSeparatorIfUsed(&duizend) && duizend;
+        const wxString voorbeeld = metDecimalen ? wxS("1234") + d + wxS("56") : wxString(wxS("1234"));
+        wxString vorm = _("Expected a number such as") + wxS(" ") + voorbeeld;
+        if (gegroepeerd)
+            vorm += wxS(" ") + _("or") + wxS(" 1") + wxString(duizend) + wxS("234") + (metDecimalen ? d + wxS("56") : wxString());
+        return vorm + wxS(".");
     }
 
     int leesInteger(const wxString& tekst)

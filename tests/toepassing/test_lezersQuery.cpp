@@ -114,7 +114,7 @@ TEST_F(QueryTest, SlechtZichtWordtVernieuwdEnDeVolgendeQueryWerkt)
     EXPECT_EQ(app.query(w("select * from kompZicht0"), lijst, wxEmptyString), 2);
     EXPECT_TRUE(lijst.empty());
     EXPECT_TRUE(app.komponentenKolomIndex.empty());
-    EXPECT_EQ(app.geefStatus(), 2);
+    EXPECT_EQ(app.geefStatus(), 0); // refused, not damaged
     EXPECT_TRUE(log.bevat(w("Query error : Invalid field name verpakking")));
     EXPECT_EQ(app.query(w("select * from kompZicht0"), lijst, wxEmptyString), 0);
     EXPECT_EQ(lijst.size(), 2u);

@@ -5,6 +5,7 @@
 #include "morvikTestApplikatie.h"
 #include "morvikdemo.h"
 #include "morvikdemoIsbn.h"
+#include "morvikSchema.h"
 
 #include "logvanger.h"
 #include "testomgeving.h"
@@ -152,6 +153,35 @@ namespace
         }
         // One line of the seed used by both projects in each.
         EXPECT_EQ(app.geefProjektenMetVerzameling(wxString::FromUTF8(seeds)).GetCount(), 2u);
+    }
+
+    // A list long enough to set the thumbnail cache's trigger aside, as an
+    // import brings it, leaves the collection open for the next list and
+    // for a single item, with a cache row for each, and nothing in the file.
+    TEST_F(DemoTest, ALongListLeavesTheCollectionOpenForMoreItems)
+    {
+        const wxString t = tabel(parts);
+        const auto lijst = [&](const char* voor, int aantal) {
+            KomponentLijst uit;
+            for (int i = 0; i < aantal; ++i)
+                uit.Add(Komponent(t, wxString::Format("%s%04d", voor, i), wxS("0805"), wxS("Yageo"), wxS("Resistor"),
+                                  wxEmptyString, wxEmptyString, wxS("Drawer 9"), 5, 0.01f, wxString::FromUTF8(parts),
+                                  wxDateTime::Today(), wxDateTime::Today()));
+            return uit;
+        };
+        ASSERT_EQ(app.voegToe(lijst("R", 500), t, 1), 0);
+        LogVanger log;
+        EXPECT_EQ(app.voegToe(lijst("C", 64), t, 1), 0) << log.alles();
+        Verzameling doel;
+        doel.naam = t;
+        doel.zicht = MorvikSchema::geefZichtNaam(0, 0, t);
+        EXPECT_EQ(app.voegToe(lijst("L", 1)[0], doel, 1), 0) << log.alles();
+        EXPECT_EQ(getal(wxS("select count(*) from ") + t), 7 + 500 + 64 + 1);
+        EXPECT_EQ(getal(wxS("select count(*) from kompAfbeeldingCache where verzameling==(select id from verzamelingen "
+                            "where naam==") + app.maakTekstLiteraal(t) + wxS(")")), 7 + 500 + 64 + 1);
+        EXPECT_EQ(getal(wxS("select count(*) from main.sqlite_master where type=='trigger' and "
+                            "(name like 'maakAfbeeldingenCache%' or name like 'deleteAfbeeldingenCache%')")), 0);
+        EXPECT_EQ(log.aantal(wxLOG_Error), 0u) << log.alles();
     }
 
     TEST_F(DemoTest, StoresTheTablesValuesDatesSummariesAndPictures)

@@ -4,6 +4,7 @@
 
 #include "gridBewerkenProef.h"
 
+#include "desktopGetalVorm.h"
 #include "logvanger.h"
 
 #include <wx/combobox.h>
@@ -24,6 +25,12 @@ namespace
     {
         return wxS("The cell located on column") + tussen(titel) + wxS(", ") +
                wxString::Format(wxS("row %d cannot be changed to"), rij) + tussen(tekst);
+    }
+
+    // A number column's refusal: the text and the form a number must have.
+    wxString geenGetal(const wxString& titel, int rij, const wxString& tekst, bool decimalen)
+    {
+        return nietVeranderbaar(titel, rij, tekst).Trim() + wxS(". ") + DesktopFunkties::geefGetalVorm(decimalen);
     }
 
     wxString nietWisbaar(const wxString& titel, int rij)
@@ -70,8 +77,10 @@ TEST_F(GridBewerkenTest, AantalAlleenAlsHeelGetalBinnenBereik)
         EXPECT_EQ(tabel->GetValue(r1, 8), wxString::Format(wxS("%d"), g.opgeslagen));
         EXPECT_EQ(app.isGewijzigd(), g.veranderd);
         EXPECT_EQ(tabel->isGewijzigd(), g.veranderd);
-        if (g.geweigerd)
-            verwachtFouten(log, {nietVeranderbaar(wxS("Quantity"), r1 + 1, w(g.tekst))});
+        if (g.geweigerd && !*g.tekst)
+            verwachtFouten(log, {nietWisbaar(wxS("Quantity"), r1 + 1)});
+        else if (g.geweigerd)
+            verwachtFouten(log, {geenGetal(wxS("Quantity"), r1 + 1, w(g.tekst), false)});
         else
             verwachtFouten(log, {});
     }
@@ -86,7 +95,7 @@ TEST_F(GridBewerkenTest, AantalAlleenAlsHeelGetalBinnenBereik)
     EXPECT_EQ(getal(wxS("select aantal from komponenten0 where naam=='R1'")), 7);
 }
 
-TEST_F(GridBewerkenTest, PrijsLeegIsNulOnleesbaarGeeftTweeBerichten)
+TEST_F(GridBewerkenTest, PrijsLeegOfOnleesbaarWordtGeweigerd)
 {
     toonDelen();
     const int tl = rij("R10");
@@ -101,22 +110,23 @@ TEST_F(GridBewerkenTest, PrijsLeegIsNulOnleesbaarGeeftTweeBerichten)
     app.wisGewijzigd();
     tabel->SetValue(tl, 9, wxS("2.351")); // the same cents: nothing to store
     EXPECT_FALSE(app.isGewijzigd());
+    verwachtFouten(log, {});
 
+    // An empty cell or a text that is no number never becomes 0: refused,
+    // one message each, the price stays.
     tabel->SetValue(tl, 9, wxString());
-    EXPECT_EQ(tekst(wxS("select eenheidprijs from komponenten0 where naam=='R10'")), "0.0");
-    EXPECT_EQ(tabel->GetValue(tl, 9), wxS("0.00"));
+    tabel->SetValue(tl, 9, wxS("abc"));
+    tabel->SetValue(tl, 9, wxS("1e39"));
+    verwachtFouten(log, {nietWisbaar(titel, tl + 1), geenGetal(titel, tl + 1, wxS("abc"), true),
+                         geenGetal(titel, tl + 1, wxS("1e39"), true)});
+    EXPECT_EQ(tekst(wxS("select eenheidprijs from komponenten0 where naam=='R10'")), "2.35");
+    EXPECT_EQ(tabel->GetValue(tl, 9), wxS("2.35"));
+
+    log.wis();
     tabel->SetValue(tl, 9, wxS("4"));
     tabel->SetValue(tl, 9, wxS("-3"));
     EXPECT_EQ(tekst(wxS("select eenheidprijs from komponenten0 where naam=='R10'")), "0.0");
     verwachtFouten(log, {});
-
-    tabel->SetValue(tl, 9, wxS("abc"));
-    tabel->SetValue(tl, 9, wxS("1e39"));
-    ASSERT_EQ(log.aantal(wxLOG_Error), 4u) << log.alles();
-    EXPECT_TRUE(log.regels()[0].tekst.Contains(wxS("to a floating point value failed."))) << log.alles();
-    EXPECT_EQ(log.regels()[1].tekst, nietVeranderbaar(titel, tl + 1, wxS("abc")));
-    EXPECT_EQ(log.regels()[3].tekst, nietVeranderbaar(titel, tl + 1, wxS("1e39")));
-    EXPECT_EQ(tekst(wxS("select eenheidprijs from komponenten0 where naam=='R10'")), "0.0");
 }
 
 TEST_F(GridBewerkenTest, VasteKolommenDatumEnOverzicht)
@@ -295,8 +305,8 @@ TEST_F(GridBewerkenTest, ProjektKolommen)
     const int c5 = rij("C5");
     tabel->SetValue(c5, 7, wxS("1.5"));
     tabel->SetValue(c5, 7, wxS("5000000000"));
-    std::vector<wxString> verwacht = {nietVeranderbaar(wxS("Quantity used"), c5 + 1, wxS("1.5")),
-                                      nietVeranderbaar(wxS("Quantity used"), c5 + 1, wxS("5000000000"))};
+    std::vector<wxString> verwacht = {geenGetal(wxS("Quantity used"), c5 + 1, wxS("1.5"), false),
+                                      geenGetal(wxS("Quantity used"), c5 + 1, wxS("5000000000"), false)};
     for (int kolom : {0, 1, 2, 3, 4, 5, 6, 8, 12, 13, 14})
     {
         tabel->SetValue(c5, kolom, wxS("x"));

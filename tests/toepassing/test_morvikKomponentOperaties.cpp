@@ -225,6 +225,9 @@ TEST_F(KomponentTest, VervangEnLijstVeranderen)
     Komponent botsing = a;
     botsing.naam = wxS("b"); // names compare without case
     EXPECT_EQ(app.vervang(a, botsing, 1), 2);
+    // Told in the collection's terms; the database's words in the details.
+    EXPECT_TRUE(log.bevat(wxS("The item \"b\" with package \"P1\" already exists in the collection \"Onder'delen\". "
+                              "Nothing was changed."))) << log.alles();
     EXPECT_TRUE(log.bevat(wxS("Error while modifying an item :")));
 
     Komponent nieuw = a;
@@ -589,4 +592,29 @@ TEST_F(KomponentTest, VerzamelingsAfbeeldingOpOpslagGrootte)
     Verzameling onbekend;
     onbekend.naam = wxS("komponenten9");
     EXPECT_EQ(app.veranderAfbeelding(onbekend, groot), 2);
+}
+
+// A file that carries the thumbnail cache's trigger in its own schema (an
+// earlier version left one there after a long list) refused every new item
+// of that collection; opening it mends it.
+TEST_F(KomponentTest, CacheTriggerInHetBestandWordtBijHetOpenenHersteld)
+{
+    ASSERT_EQ(app.execute(wxS("create trigger maakAfbeeldingenCache1 after insert on komponenten1\nbegin\n"
+                              "insert into kompAfbeeldingCache(verzameling,onderdeel) values(1, new.comp_id);\nend")),
+              0);
+    ASSERT_EQ(app.commitTransaktie(), 0);
+    {
+        LogVanger log;
+        EXPECT_NE(app.voegToeKomponent(item(wxS("eerst"), wxS("0603")), 1), 0);
+    }
+    ASSERT_EQ(app.stopDatabase(), 0);
+    heropen(false);
+    ASSERT_EQ(app.startDatabase(), 0);
+    EXPECT_EQ(getal(wxS("select count(*) from main.sqlite_master where type=='trigger' and name=='maakAfbeeldingenCache1'")), 0);
+    EXPECT_EQ(getal(wxS("select count(*) from temp.sqlite_master where type=='trigger' and name=='maakAfbeeldingenCache1'")), 1);
+    ASSERT_EQ(app.selecteerVerzameling(0, wxS("komponenten1")), 0);
+    LogVanger log;
+    EXPECT_EQ(app.voegToeKomponent(item(wxS("daarna"), wxS("0603")), 1), 0) << log.alles();
+    EXPECT_EQ(aantalRijen(), 1);
+    EXPECT_EQ(getal(wxS("select count(*) from kompAfbeeldingCache where verzameling==1")), 1);
 }

@@ -387,3 +387,98 @@ TEST_F(MorvikProgramma, VensterMetBestandOpHetBeeldscherm)
     EXPECT_GE(app.ExecuteScalar(wxS("select count(*) from databaseOverzicht where logdatum==date('now','localtime')")), 1);
     app.sluit();
 }
+
+namespace
+{
+    // Waits until a visible window of the display carries the name (a
+    // pattern of xdotool's); false when the search ended otherwise.
+    bool wachtOpVenster(const std::string& naam, const MorvikKindProces& kind)
+    {
+        MorvikKindProces::Instellingen hulp;
+        hulp.metBeeldscherm = true;
+        hulp.programma = "xdotool";
+        MorvikKindProces zoek({"search", "--sync", "--onlyvisible", "--pid", std::to_string(kind.geefPid()), "--name", naam},
+                              hulp);
+        return zoek.wachtOpEinde() == 0;
+    }
+
+    // The lines of the child's settings files that store the last database
+    // and its access mode.
+    std::string startKeuzeVan(const MorvikKindProces& kind, bool& gevonden)
+    {
+        // $XDG_CONFIG_HOME/<program>/<program>.conf
+        const std::string map = kind.geefHome() + "/config";
+        std::string alles;
+        gevonden = false;
+        for (const std::string& sub : mapInhoud(map))
+            for (const std::string& naam : mapInhoud(map + "/" + sub))
+                for (const std::string& regel : regels(leesBestand(map + "/" + sub + "/" + naam)))
+                {
+                    gevonden = true;
+                    if (regel.rfind("DBPad=", 0) == 0 || regel.rfind("IsAlleenLezenDB=", 0) == 0)
+                        alles += regel + "\n";
+                }
+        return alles;
+    }
+}
+
+// A stop signal ends the program in order whatever it shows: the toolkit's
+// own message box and our own modal dialog, each with each signal.
+TEST_F(MorvikProgramma, StopSignaalBeeindigtOpenDialogen)
+{
+    struct Geval
+    {
+        std::vector<std::string> argumenten;
+        const char* venster;
+        int signaal;
+    };
+    const Geval gevallen[] = {
+        {{"-m"}, "You must add at least one collection", SIGTERM},
+        {{"-m"}, "You must add at least one collection", SIGHUP},
+        {{}, "Currency selection", SIGINT},
+        {{}, "Currency selection", SIGTERM},
+    };
+    for (const Geval& geval : gevallen)
+    {
+        MorvikKindProces::Instellingen instellingen;
+        instellingen.metBeeldscherm = true;
+        MorvikKindProces kind(geval.argumenten, instellingen);
+        ASSERT_TRUE(wachtOpVenster(geval.venster, kind)) << geval.venster << "\n" << kind.alles();
+        kind.stuurSignaal(geval.signaal);
+        // A program that hangs is killed after this limit and fails here.
+        EXPECT_EQ(kind.wachtOpEinde(10000), 0) << geval.venster << " " << geval.signaal << "\n" << kind.alles();
+        EXPECT_NE(kind.fouten().find("a stop signal was received"), std::string::npos) << kind.alles();
+        EXPECT_EQ(kind.fouten().find("took too long"), std::string::npos) << kind.alles();
+    }
+}
+
+// What the command line chose holds for that run: a read-only window on a
+// file, or a server on it, leaves the stored last database and access mode
+// as they were.
+TEST_F(MorvikProgramma, StartOptiesBlijvenNietHangen)
+{
+    const std::string bestand = maakDemoBestand("lab.dbmk");
+    for (bool venster : {true, false})
+    {
+        MorvikKindProces::Instellingen instellingen;
+        instellingen.metBeeldscherm = venster;
+        const std::vector<std::string> argumenten =
+            venster ? std::vector<std::string>{"-ro", bestand} : std::vector<std::string>{"-a", "127.0.0.1:8083", bestand};
+        MorvikKindProces kind(argumenten, instellingen);
+        if (venster)
+        {
+            ASSERT_TRUE(wachtOpVenster("^Morvik is now used for keeping track of", kind)) << kind.alles();
+        }
+        else
+        {
+            ASSERT_TRUE(kind.wachtOpTekst("127.0.0.1:8083")) << kind.alles();
+        }
+        kind.stuurSignaal(SIGTERM);
+        ASSERT_EQ(kind.wachtOpEinde(), 0) << kind.alles();
+        bool geschreven = false;
+        const std::string opgeslagen = startKeuzeVan(kind, geschreven);
+        EXPECT_TRUE(geschreven) << "the run wrote no settings";
+        EXPECT_EQ(opgeslagen.find("IsAlleenLezenDB=1"), std::string::npos) << opgeslagen;
+        EXPECT_EQ(opgeslagen.find("lab.dbmk"), std::string::npos) << opgeslagen;
+    }
+}

@@ -7,6 +7,7 @@
 #include "logvanger.h"
 
 #include <gtest/gtest.h>
+#include <wx/file.h>
 
 #include <string>
 #include <vector>
@@ -134,9 +135,90 @@ TEST_F(Reparatie, AlleenLezenWordtGeweigerd)
     ASSERT_EQ(app.startDatabase(), 0);
     LogVanger log;
     GEEN_DIALOOG(app.repareerDeDatabase());
-    EXPECT_EQ(app.geefStatus(), 2);
+    EXPECT_EQ(app.geefStatus(), 1);
     ASSERT_EQ(log.regels().size(), 1u) << log.alles();
     EXPECT_EQ(log.regels()[0].niveau, wxLOG_Warning);
     EXPECT_TRUE(log.bevat(wxS("because it was opened in read-only mode.Please try again")));
     app.zetStatus(0);
+}
+
+// Only damage marks the database faulty. A refused rename, a refused change
+// of a read-only file and a missing table in an attached file leave it
+// sound (no "faulty state" when it is stopped); bytes overwritten in the
+// file mark it.
+TEST_F(Reparatie, AlleenSchadeMaaktDeDatabaseFoutief)
+{
+    const wxString foutief = wxS("The database is in a faulty state.");
+    maakBeschadigdBestand();
+    ASSERT_EQ(app.startDatabase(), 0);
+    {
+        // The refused rename is told in the collection's terms.
+        Komponent oud(wxS("komponenten1"), wxS("NE555"), wxS("DIP8"), wxS("TI"), wxEmptyString, wxEmptyString,
+                      wxEmptyString, wxS("Lade 1"), 10, 0.5f, wxS("Onderdelen"), wxDateTime::Today(), wxDateTime::Today());
+        Komponent nieuw = oud;
+        ASSERT_EQ(app.execute(wxS("update komponenten1 set verpakking=1 where naam=='LM358'")), 0);
+        nieuw.naam = wxS("LM358");
+        LogVanger log;
+        EXPECT_EQ(app.vervang(oud, nieuw, 1), 2);
+        EXPECT_TRUE(log.bevat(wxS("The item \"LM358\" with package \"DIP8\" already exists in the collection \"Onderdelen\""))) << log.alles();
+        for (const auto& regel : log.regels())
+        {
+            if (regel.niveau <= wxLOG_Warning)
+            {
+                EXPECT_EQ(regel.tekst.Find(wxS("komponenten1")), wxNOT_FOUND) << regel.tekst;
+            }
+        }
+        EXPECT_EQ(app.geefStatus(), 0);
+    }
+    {
+        // A table the attached file lacks.
+        const wxString ander = wxFileName(pad).GetPath() + wxS("/ander.db");
+        // Attaching waits for the open transaction to end.
+        app.commitTransaktie();
+        ASSERT_EQ(app.execute(wxS("attach database ") + app.maakTekstLiteraal(ander) + wxS(" as ander")), 0);
+        LogVanger log;
+        EXPECT_EQ(app.executeScalar(wxS("select count(*) from ander.komponenten1")), -1);
+        EXPECT_EQ(app.geefStatus(), 0);
+        app.commitTransaktie();
+        ASSERT_EQ(app.execute(wxS("detach database ander")), 0);
+    }
+    {
+        LogVanger log;
+        ASSERT_EQ(app.stopDatabase(), 0);
+        EXPECT_FALSE(log.bevat(foutief)) << log.alles();
+    }
+    heropen(true);
+    ASSERT_EQ(app.startDatabase(), 0);
+    {
+        LogVanger log;
+        Verzameling nieuw(wxS("Nieuw"), wxS("x"), wxS("Electronic parts"), wxS("EUR"), wxImage());
+        GEEN_DIALOOG(app.voegToeVerzameling(nieuw, 1));
+        ASSERT_EQ(app.stopDatabase(), 0);
+        EXPECT_FALSE(log.bevat(foutief)) << log.alles();
+    }
+    app.sluit();
+
+    // Damage: every page after the schema's first one overwritten.
+    {
+        wxFile bestand(pad, wxFile::read_write);
+        ASSERT_TRUE(bestand.IsOpened());
+        const wxFileOffset lengte = bestand.Length();
+        ASSERT_GT(lengte, 4096);
+        const std::string rommel(static_cast<size_t>(lengte - 4096), '\x5a');
+        ASSERT_TRUE(bestand.Seek(4096) != wxInvalidOffset);
+        ASSERT_EQ(bestand.Write(rommel.data(), rommel.size()), rommel.size());
+    }
+    LogVanger log;
+    if (app.openDBBestand(wxFileName(pad), false, wxEmptyString) == 0)
+    {
+        app.startDatabase();
+        app.executeScalar(wxS("select count(*) from komponenten1"));
+        app.executeScalar(wxS("select count(*) from verzamelingen"));
+        EXPECT_EQ(app.geefStatus(), 2) << log.alles();
+        if (app.isOpen())
+            app.stopDatabase();
+        EXPECT_TRUE(log.bevat(foutief)) << log.alles();
+    }
+    else
+        EXPECT_EQ(app.geefStatus(), 2) << log.alles();
 }

@@ -79,7 +79,7 @@ TEST_F(Leveranciers, MislukteOpslagLaatDeOudeKopieStaan)
     LogVanger log;
     EXPECT_EQ(app.slaOpLeveranciersEnURLs(lijst({"Nieuw", "fout", "Later"}), lijst({"n", "f", "l"})), 2);
     EXPECT_TRUE(log.bevat(wxS("geweigerd")));
-    EXPECT_EQ(app.geefStatus(), 2);
+    EXPECT_EQ(app.geefStatus(), 0); // refused, not damaged
     EXPECT_EQ(rijen(wxS("select leverancier, url from LeverancierURLTabel order by id")), (Teksten{"Oud1|o1", "Oud2|o2"}));
     ASSERT_EQ(app.execute(wxS("drop trigger weiger")), 0);
 

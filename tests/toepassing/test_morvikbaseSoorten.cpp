@@ -165,7 +165,7 @@ TEST_F(Soorten, SoortVeranderen)
     EXPECT_EQ(app.veranderToepassingSoort(1, wxS("Zaden"), maakSoort(wxS("Boeken")), 1), 2);
     EXPECT_TRUE(log.bevat(wxS("Error while modifying collection type description:")));
     EXPECT_EQ(ids("gebruikerToepassingSoorten"), (Teksten{"25|Zaden", "26|Boeken"}));
-    EXPECT_EQ(app.geefStatus(), 2);
+    EXPECT_EQ(app.geefStatus(), 0); // refused, not damaged
 
     // The built-in table is changed the same way.
     ToepassingSoort boeken = app.geefToepassingSoortVanId(5, 0);

@@ -554,6 +554,12 @@ void MorvikVensterDB::OnCharHook(wxKeyEvent& event)
         // Clear button keeps its own click.
         id = 10134;
     }
+    else if (toets == WXK_F2 && isGridFocus() && (modifiers == wxMOD_SHIFT || modifiers == (wxMOD_CONTROL | wxMOD_SHIFT)))
+    {
+        // The grid takes F2 with any modifier for its in-place editor;
+        // these two are the dialog commands beside it.
+        id = modifiers == wxMOD_SHIFT ? 10135 : 10038;
+    }
     else if (modifiers == wxMOD_CONTROL && isGridFocus())
     {
         // A text field keeps its Ctrl+A and Ctrl+C; the grid's belong to

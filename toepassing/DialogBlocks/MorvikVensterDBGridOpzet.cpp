@@ -43,9 +43,11 @@ void MorvikVensterDB::initialiseerGrid()
     gridBasis->registreerCelTypen(grid);
     grid->RegisterDataType(wxS("DescrWrap"), new wxGridCellAutoWrapStringRenderer, new wxGridCellTextEditor);
     grid->RegisterDataType(wxS("HyperWrap"), new wxGridCellAutoWrapStringRenderer, new wxGridCellTextEditor);
-    grid->RegisterDataType(wxS("AantalEdit"), new wxGridCellNumberRenderer, new wxGridCellNumberEditor);
-    grid->RegisterDataType(wxS("EenheidPrijsEdit"), new wxGridCellNumberRenderer,
-                           new wxGridCellFloatEditor(-1, 2, wxGRID_FLOAT_FORMAT_FIXED));
+    // Numbers are typed into plain text editors: the toolkit's numeric
+    // editors hand on "0" for letters or an empty cell, and read a decimal
+    // comma their own way. The table reads and checks what was typed.
+    grid->RegisterDataType(wxS("AantalEdit"), new wxGridCellNumberRenderer, new wxGridCellTextEditor);
+    grid->RegisterDataType(wxS("EenheidPrijsEdit"), new wxGridCellNumberRenderer, new wxGridCellTextEditor);
     gridGeinitialiseerd = true;
 }
 

@@ -4,6 +4,7 @@
 // queries, the filter grid and the Action box.
 
 #include "MorvikVensterDB.h"
+#include "MorvikPolariteit.h"
 
 #include "MorvikVensterDBKonstanten.h"
 #include "morvikVasteSoortAutoCompleter.h"
@@ -327,7 +328,7 @@ void MorvikVensterDB::maakInvoerPagina()
     prijsRooster->Add(aantalVeld, 0, wxALIGN_CENTER_VERTICAL, 0);
     polariteitKnop = new wxBitmapButton(p, ID_POLARITEIT, plaatje(ikonen24, "icons8-plus24x24.png"), wxDefaultPosition,
                                         wxDefaultSize, wxBU_AUTODRAW);
-    polariteitKnop->SetBitmapDisabled(plaatje(ikonen24, "icons8-minus24x24.png"));
+    morvikToonPolariteit(polariteitKnop, AutoInvoerStreepjesModeIsPositief.isAan());
     tip(polariteitKnop, _("This alters the polarity of change that the automatic bar code entry causes. A plus means that "
                           "a succesful scan increases the amount, a minus means a decrease of the amount."));
     prijsRooster->Add(polariteitKnop, 0, wxALIGN_CENTER_VERTICAL, 0);

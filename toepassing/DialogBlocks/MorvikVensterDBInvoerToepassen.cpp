@@ -8,6 +8,8 @@
 
 #include "MorvikStatusBar.h"
 #include "desktopFunkties.h"
+#include "MorvikPolariteit.h"
+#include "desktopGetalVorm.h"
 #include "morvikOpdrachtSavepoint.h"
 #include "morvikbase.h"
 #include "morvikgrid.h"
@@ -133,6 +135,20 @@ void MorvikVensterDB::OnApplyClick(wxCommandEvent& event)
     if (statischeQuery.isAan())
         voerQueryUit();
 
+    // A price that is not a number in the locale's form is refused whole,
+    // never read by dropping what does not fit.
+    if (invoerModus == 1 || invoerModus == 3)
+    {
+        const wxString prijs = eenheidPrijsVeld->GetValue();
+        if (!prijs.empty() && !DesktopFunkties::isGetal(prijs, true))
+        {
+            wxLogError("%s", _("The unit price") + DesktopFunkties::tussenAanhalingstekens(prijs, true) +
+                                 _("is not a number.") + wxS(" ") + DesktopFunkties::geefGetalVorm(true) + wxS(" ") +
+                                 _("Nothing was stored."));
+            geefFocus(eenheidPrijsVeld);
+            return;
+        }
+    }
     if (invoerModus == 1)
     {
         voegInvoerToe(event);
@@ -149,7 +165,7 @@ void MorvikVensterDB::OnApplyClick(wxCommandEvent& event)
         Komponent komponent;
         gridBasis->geefKomponent(komponent, rij);
         const int hoeveelheid = aantalVeld->GetValue();
-        const int verandering = AutoInvoerStreepjesModeIsPositief.geefToestand() != 0 ? hoeveelheid : -hoeveelheid;
+        const int verandering = AutoInvoerStreepjesModeIsPositief.isAan() ? hoeveelheid : -hoeveelheid;
         if (komponent.aantal + verandering < 0)
         {
             wxLogError("%s", _("You are trying to remove more items from the collection than there are at this moment."));
@@ -226,7 +242,9 @@ void MorvikVensterDB::OnApplyUpdate(wxUpdateUIEvent& event)
     event.Enable(applikatie->isOpen() && !applikatie->isAlleenLezen() && gridBasis && gridBasis->geefModus() == 0 &&
                  !verpakkingUitsluiten->GetValue() && !fabrikantUitsluiten->GetValue() &&
                  !lokatieUitsluiten->GetValue() && applikatie->isVerzamelingGekozen() &&
-                 !applikatie->zijnAlleVerzamelingenGekozen() && (invoerModus != 0 || statischeQuery.isAan()));
+                 !applikatie->zijnAlleVerzamelingenGekozen() && (invoerModus != 0 || statischeQuery.isAan()) &&
+                 // Bar-code mode applies to the scanned item: nothing scanned, nothing to apply.
+                 !(AutoStreepjeskodeMode.isAan() && streepjesKodeVeld && streepjesKodeVeld->IsEmpty()));
 }
 
 // ------------------------------------------------------------ adding the entered item
@@ -268,7 +286,16 @@ void MorvikVensterDB::OnPolariteitClick(wxCommandEvent& event)
 {
     wxUnusedVar(event);
     AutoInvoerStreepjesModeIsPositief.wissel();
-    polariteitKnop->SetBitmapLabel(GetBitmapResource(polariteitPlaatje(AutoInvoerStreepjesModeIsPositief.isAan())));
+    morvikToonPolariteit(polariteitKnop, AutoInvoerStreepjesModeIsPositief.isAan());
+}
+
+void morvikToonPolariteit(wxBitmapButton* knop, bool positief)
+{
+    if (!knop)
+        return;
+    const wxBitmap plaatje = MorvikVensterDB::GetBitmapResource(polariteitPlaatje(positief));
+    knop->SetBitmapLabel(plaatje);
+    knop->SetBitmapDisabled(plaatje);
 }
 
 void MorvikVensterDB::OnPolariteitUpdate(wxUpdateUIEvent& event)
@@ -392,8 +419,10 @@ void MorvikVensterDB::OnClearClick(wxCommandEvent& event)
         gridBasis->zetBeschrijvingFilter(wxEmptyString);
         gridBasis->zetLokatieFilter(wxEmptyString);
         gridBasis->zetUrlFilter(wxEmptyString);
-        gridBasis->zetAantalFilter(0, 0);
-        laatsteAantalFilterWaarde = 0;
+        // The box shows what the filter uses: 0, or the lowest of its range.
+        aantalFilterWaarde->SetValue(0);
+        laatsteAantalFilterWaarde = aantalFilterWaarde->GetValue();
+        gridBasis->zetAantalFilter(laatsteAantalFilterWaarde, 0);
 
         vulToewijzingsLijst(1, false, projektToewijzingen, wxEmptyString, Komponent());
         if (gridBasis->geefModus() == 0 && grid->GetNumberRows() > 0 && selektieHerstelGeblokkeerd)
@@ -449,7 +478,6 @@ void MorvikVensterDB::zetAutoStreepjesKodeMode()
         geefFocus(streepjesKodeVeld);
         invoerPaneel->SetBackgroundColour(streepjesKodeKleur());
         invoerModus = 3;
-        polariteitKnop->SetBitmapLabel(GetBitmapResource(polariteitPlaatje(AutoInvoerStreepjesModeIsPositief.isAan())));
     }
     else
     {
@@ -457,6 +485,7 @@ void MorvikVensterDB::zetAutoStreepjesKodeMode()
         geefFocus(naamVeld);
         invoerModus = 0;
     }
+    morvikToonPolariteit(polariteitKnop, AutoInvoerStreepjesModeIsPositief.isAan());
     toonInvoerModus();
     invoerPaneel->Refresh(true);
 }

@@ -4,6 +4,7 @@
 // morvikStart makes it the window's database.
 
 #include "MorvikVensterDB.h"
+#include "sqLite3StartKeuze.h"
 
 #include "desktopLog.h"
 #include "morvikbase.h"
@@ -18,6 +19,7 @@ void MorvikVensterDB::OnNewClick(wxCommandEvent& event)
     const int resultaat = applikatie->nieuweDB(wxEmptyString);
     if (resultaat == 1)
         return;
+    SQLite3StartKeuze::gebruikerKoos();
     if (resultaat != 0)
     {
         DLOG_FOUT("MorvikVensterDB::OnNewClick")("%s", _("Error creating a new database.\nPlease terminate the application!"));
@@ -37,6 +39,7 @@ void MorvikVensterDB::OnNieuweMemDatabaseIDClick(wxCommandEvent& event)
     const int resultaat = applikatie->isOpen() ? 1 : applikatie->openGeheugenDB(wxEmptyString);
     if (resultaat == 1)
         return;
+    SQLite3StartKeuze::gebruikerKoos();
     if (resultaat != 0)
     {
         DLOG_FOUT("MorvikVensterDB::OnNieuweMemDatabaseIDClick")
@@ -87,6 +90,7 @@ void MorvikVensterDB::OnOpenClick(wxCommandEvent& event)
 
     if (applikatie->openDB(bestand, alleenLezen, wxEmptyString) != 0)
         return;
+    SQLite3StartKeuze::gebruikerKoos();
     wxBusyCursor bezig;
     if (!applikatie->isGeheugenDB())
         bestandGeschiedenis.AddFileToHistory(applikatie->geefBestandsNaam().GetFullPath());

@@ -4,6 +4,7 @@
 // for an installer.
 
 #include "MorvikVensterDB.h"
+#include "sqLite3StartKeuze.h"
 
 #include "MorvikStatusBar.h"
 #include "desktopFunkties.h"
@@ -159,6 +160,7 @@ void MorvikVensterDB::slaGeheugenDBOp(wxCommandEvent& event)
     }
 
     bestand = applikatie->geefBestandsNaam();
+    SQLite3StartKeuze::gebruikerKoos();
     if (!applikatie->isGeheugenDB())
         bestandGeschiedenis.AddFileToHistory(bestand.GetFullPath());
     applikatie->zetLaatsteDataPad(bestand);

@@ -5,6 +5,7 @@
 // replaced by its default) before it is used as an index, size or position.
 
 #include "MorvikVensterDB.h"
+#include "MorvikPolariteit.h"
 
 #include "MorvikVensterDBKonstanten.h"
 #include "morvikbase.h"
@@ -294,6 +295,7 @@ void MorvikVensterDB::leesInstellingen()
     zetVinkje(10114, autoOverslaanSchalingVanGroteKolommenRijen.isAan());
     maxCelTekstLengte = static_cast<uint32_t>(leesGetal(config, CelTekstLengte));
     AutoInvoerStreepjesModeIsPositief = leesBool(config, StreepjesPositief);
+    morvikToonPolariteit(polariteitKnop, AutoInvoerStreepjesModeIsPositief.isAan());
     AutoStreepjeskodeMode = leesBool(config, StreepjesMode);
     zetVinkje(10121, AutoStreepjeskodeMode.isAan());
 

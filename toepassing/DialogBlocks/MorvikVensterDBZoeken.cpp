@@ -89,6 +89,18 @@ int MorvikVensterDB::verversGrid(bool herlaad)
 
     if (herlaad)
     {
+        // The quantity box takes the range of the view before the query,
+        // and the query uses the number the box shows, whatever moved it.
+        if (applikatie->isVerzamelingGekozen() || applikatie->isProjektGekozen())
+        {
+            const int32_t soort = gridBasis->geefModus();
+            const wxString zicht = soort == 0 ? applikatie->geefHuidigeVerzamelingZicht() : applikatie->geefHuidigProjektZicht();
+            const auto [minimum, maximum] = applikatie->geefIntKolomBereik(soort == 0 ? wxS("aantal") : wxS("gebruikt"), zicht);
+            if (minimum <= maximum)
+                aantalFilterWaarde->SetRange(minimum, maximum);
+        }
+        laatsteAantalFilterWaarde = aantalFilterWaarde->GetValue();
+        gridBasis->zetAantalFilter(laatsteAantalFilterWaarde, 0);
         switch (zoekMethode)
         {
         case 0:
@@ -104,23 +116,6 @@ int MorvikVensterDB::verversGrid(bool herlaad)
             break;
         }
         vulStatistiek();
-    }
-
-    const int32_t modus = gridBasis->geefModus();
-    if (applikatie->isVerzamelingGekozen() || applikatie->isProjektGekozen())
-    {
-        const wxString zicht = modus == 0 ? applikatie->geefHuidigeVerzamelingZicht() : applikatie->geefHuidigProjektZicht();
-        const auto [minimum, maximum] = applikatie->geefIntKolomBereik(modus == 0 ? wxS("aantal") : wxS("gebruikt"), zicht);
-        if (minimum <= maximum)
-        {
-            const int voor = aantalFilterWaarde->GetValue();
-            aantalFilterWaarde->SetRange(minimum, maximum);
-            if (voor < minimum || voor > maximum)
-            {
-                gridBasis->zetAantalFilter(minimum, 0);
-                laatsteAantalFilterWaarde = aantalFilterWaarde->GetValue();
-            }
-        }
     }
 
     zetKolommen();

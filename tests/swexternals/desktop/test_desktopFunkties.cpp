@@ -1,5 +1,6 @@
 // Text, number and file-name helpers.
 #include "desktopFunkties.h"
+#include "desktopGetalVorm.h"
 #include "logvanger.h"
 
 #include <gtest/gtest.h>
@@ -99,8 +100,9 @@ TEST(DesktopFunktiesGetallen, leesIntegerZonderLocale)
             EXPECT_EQ(vanger.aantal(wxLOG_Error), g.melding ? 1u : 0u) << "'" << g.tekst << "'";
             if (g.melding)
             {
-                EXPECT_EQ(vanger.regels()[0].tekst,
-                          wxString("Conversion of text \"") + g.tekst + "\" to an integer value failed.");
+                EXPECT_TRUE(vanger.regels()[0].tekst.StartsWith(wxString("Conversion of text \"") + g.tekst +
+                                                                 "\" to an integer value failed. Expected a number such as 1234"))
+                    << vanger.alles();
             }
         }
     }
@@ -117,7 +119,9 @@ TEST(DesktopFunktiesGetallen, leesFloatFoutEnLeeg)
     EXPECT_EQ(leesFloat("abc", gelukt), 0.0f);
     EXPECT_FALSE(gelukt);
     ASSERT_EQ(vanger.aantal(wxLOG_Error), 1u);
-    EXPECT_EQ(vanger.regels()[0].tekst, "Conversion of text \"abc\" to a floating point value failed.");
+    EXPECT_TRUE(vanger.regels()[0].tekst.StartsWith(
+        "Conversion of text \"abc\" to a floating point value failed. Expected a number such as 1234"))
+        << vanger.alles();
     EXPECT_EQ(vanger.regels()[0].herkomst, "DesktopFunkties::leesFloat");
 
     // Beyond float's range is refused, not turned into infinity.
@@ -163,18 +167,63 @@ TEST(DesktopFunktiesGetallen, nederlandseLocale)
     bool gelukt = false;
     EXPECT_FLOAT_EQ(leesFloat("1.234,5", gelukt), 1234.5f);
     EXPECT_TRUE(gelukt);
-    // The full stop is a thousands separator here.
-    EXPECT_FLOAT_EQ(leesFloat("3.5", gelukt), 35.0f);
     EXPECT_FLOAT_EQ(leesFloat("0,25", gelukt), 0.25f);
     EXPECT_EQ(leesInteger("1.234"), 1234);
     EXPECT_EQ(vanger.aantal(wxLOG_Error), 0u);
     EXPECT_EQ(leesInteger("1,5"), 0);
     EXPECT_EQ(vanger.aantal(wxLOG_Error), 1u);
+    // The full stop is a thousands separator here, but only in groups of
+    // three: "3.5" is no number, never 35.
+    EXPECT_EQ(leesFloat("3.5", gelukt), 0.0f);
+    EXPECT_FALSE(gelukt);
+    EXPECT_TRUE(vanger.bevat(wxS("Expected a number such as 1234,56 or 1.234,56."))) << vanger.alles();
 
     EXPECT_EQ(kommagetalNaarTekst(1234.5f, 2), "1.234,50");
     EXPECT_EQ(kommagetalNaarTekst(0.0f, 2), "0,00");
     EXPECT_EQ(kommagetalNaarTekst(7.0f, 0), "7");
     EXPECT_EQ(geheelGetalNaarTekst(1234), "1234");
+}
+
+// A separator is a thousands separator only in a canonical grouping; every
+// other text that is not a number in the locale's form is refused whole.
+TEST(DesktopFunktiesGetallen, groeperingAlleenCanoniek)
+{
+    MetLocale locale(wxLANGUAGE_ENGLISH_US);
+    ASSERT_TRUE(locale.goed());
+    struct Geval
+    {
+        const char* tekst;
+        bool getal;
+        float waarde;
+    };
+    const Geval gevallen[] = {
+        {"1,5", false, 0},        {"0,045", false, 0},     {"1,50", false, 0},      {"12,3456", false, 0},
+        {",500", false, 0},       {"1,,500", false, 0},    {"1,500.5,0", false, 0}, {"1.5.5", false, 0},
+        {"1,500", true, 1500},    {"12,345.5", true, 12345.5f}, {"1,234,567", true, 1234567}, {"0.045", true, 0.045f},
+        {"-1,000.25", true, -1000.25f}, {".5", true, 0.5f}, {"1e3", false, 0}, {"0x10", false, 0},
+        {"1 500", false, 0},      {"-", false, 0},         {".", false, 0},
+    };
+    for (const Geval& g : gevallen)
+    {
+        LogVanger vanger;
+        bool gelukt = false;
+        const float waarde = leesFloat(g.tekst, gelukt);
+        EXPECT_EQ(gelukt, g.getal) << g.tekst;
+        EXPECT_EQ(isGetal(g.tekst, true), g.getal) << g.tekst;
+        if (g.getal)
+        {
+            EXPECT_FLOAT_EQ(waarde, g.waarde) << g.tekst;
+        }
+        else
+        {
+            EXPECT_EQ(waarde, 0.0f) << g.tekst;
+            // The message names the text and the form a number must have.
+            EXPECT_TRUE(vanger.bevat(wxString::FromUTF8(g.tekst))) << vanger.alles();
+            EXPECT_TRUE(vanger.bevat(wxS("Expected a number such as 1234.56 or 1,234.56."))) << vanger.alles();
+        }
+    }
+    EXPECT_EQ(leesInteger("1,5"), 0);
+    EXPECT_EQ(leesInteger("1,500"), 1500);
 }
 
 TEST(DesktopFunktiesTekst, bestandsNamenFilterEnSpecialeTekens)

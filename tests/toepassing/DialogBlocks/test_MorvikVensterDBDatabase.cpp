@@ -1158,7 +1158,7 @@ TEST_F(ReparatieVensterTest, AanUitEnGeenSuccesNaSchadeOfWeigering)
     // Refused on a read-only file: no success either.
     log.wis();
     GEEN_DIALOOG(opdracht(MorvikVensterDB::ID_REPAREREN));
-    EXPECT_EQ(app.geefStatus(), 2);
+    EXPECT_EQ(app.geefStatus(), 1);
     EXPECT_FALSE(log.bevat(wxS("Repairs have been executed.")));
     GEEN_DIALOOG(opdracht(wxID_CLOSE));
     EXPECT_FALSE(ingeschakeld(MorvikVensterDB::ID_REPAREREN)) << "no database";

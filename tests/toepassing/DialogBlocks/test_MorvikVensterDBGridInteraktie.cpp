@@ -969,3 +969,73 @@ TEST_F(GridInteraktieTest, SchermafdrukVanDeBeschrijvingsDialoog)
     });
     opdracht(MorvikVensterDB::ID_TOONBESCHRIJVING);
 }
+
+// After the view was switched the numeric columns have the table's editors;
+// letters or an empty cell typed into them are refused and the stored
+// number stays, in the collection view and the project view.
+TEST_F(GridInteraktieTest, GetallenInCellenNaEenViewWissel)
+{
+    venster->gridFocus = true;
+    naarProjekten();
+    venster->GetMenuBar()->Check(MorvikVensterDB::ID_VERZAMELINGENTONEN, true);
+    opdracht(MorvikVensterDB::ID_VERZAMELINGENTONEN);
+    MorvikTest::verwerkEvents(30);
+    kies(wxS("Parts"));
+
+    // Types into the cell's own editor, as a user does, and leaves it.
+    const auto typ = [this](int rij, int kolom, const wxString& tekst) {
+        grid()->SetGridCursor(rij, kolom);
+        grid()->EnableCellEditControl();
+        ASSERT_TRUE(grid()->IsCellEditControlEnabled()) << kolom;
+        wxGridCellEditor* editor = grid()->GetCellEditor(rij, kolom);
+        auto* veld = dynamic_cast<wxTextCtrl*>(editor->GetControl());
+        editor->DecRef();
+        ASSERT_NE(veld, nullptr) << kolom;
+        veld->SetValue(tekst);
+        grid()->DisableCellEditControl();
+        MorvikTest::verwerkEvents(20);
+    };
+    const wxString waar = wxS(" from ") + tabelNaam() + wxS(" where naam='P04'");
+    for (int kolom : {8, 9})
+        for (const wxString& getikt : {wxString(wxS("abc")), wxString()})
+        {
+            const int rij = rijVan(wxS("P04"));
+            ASSERT_GE(rij, 0);
+            LogVanger log;
+            typ(rij, kolom, getikt);
+            EXPECT_EQ(getal(wxS("select aantal") + waar), 5) << kolom << " '" << s(getikt) << "'";
+            EXPECT_EQ(tekst(wxS("select eenheidprijs") + waar), "0.5") << kolom << " '" << s(getikt) << "'";
+            EXPECT_EQ(log.aantal(wxLOG_Error), 1u) << kolom << " '" << s(getikt) << "'\n" << log.alles();
+        }
+    // A typed number still goes in.
+    typ(rijVan(wxS("P04")), 8, wxS("12"));
+    EXPECT_EQ(getal(wxS("select aantal") + waar), 12);
+
+    naarProjekten();
+    ASSERT_GT(grid()->GetNumberRows(), 0);
+    const wxString projekt = app.geefProjekt(1, wxS("Amplifier"), 0).naam;
+    const int voor = getal(wxS("select sum(gebruiktAantal) from ") + projekt);
+    for (const wxString& getikt : {wxString(wxS("abc")), wxString()})
+    {
+        LogVanger log;
+        typ(0, 7, getikt);
+        EXPECT_EQ(getal(wxS("select sum(gebruiktAantal) from ") + projekt), voor) << s(getikt);
+        EXPECT_EQ(log.aantal(wxLOG_Error), 1u) << s(getikt) << "\n" << log.alles();
+    }
+}
+
+// Shift+F2 is "Edit cell in dialog" also while the grid has the focus (the
+// grid would take any F2 for its in-place editor).
+TEST_F(GridInteraktieTest, ShiftF2OpentDeDialoogOokMetDeFocusInHetGrid)
+{
+    venster->gridFocus = true;
+    klik(rijVan(wxS("P04")), BESCHRIJVING);
+    wxKeyEvent toets(wxEVT_CHAR_HOOK);
+    toets.m_keyCode = WXK_F2;
+    toets.SetShiftDown(true);
+    toets.SetEventObject(grid()->GetGridWindow());
+    wxString kop;
+    wxTEST_DIALOG(venster->ProcessWindowEvent(toets), BewerkBeschrijving(nullptr, wxID_CANCEL, &kop));
+    EXPECT_EQ(s(kop), "Description");
+    EXPECT_FALSE(grid()->IsCellEditControlEnabled());
+}

@@ -1299,3 +1299,99 @@ TEST_F(InvoerTest, GeschiedenisZonderProjekten)
                               "can be shown.")))
         << log.alles();
 }
+
+// ------------------------------------------------------------ faults found by use
+
+namespace
+{
+    bool zelfdePlaatje(const wxBitmap& a, const wxBitmap& b)
+    {
+        if (!a.IsOk() || !b.IsOk() || a.GetSize() != b.GetSize())
+            return false;
+        const wxImage x = a.ConvertToImage(), y = b.ConvertToImage();
+        return std::equal(x.GetData(), x.GetData() + 3 * x.GetWidth() * x.GetHeight(), y.GetData());
+    }
+}
+
+// The sign button shows the sign Apply uses: from the start (the stored
+// default subtracts), after a click, and with bar-code mode on and off.
+TEST_F(InvoerTest, TekenKnopToontHetTekenDatGeldt)
+{
+    bouwEnStart();
+    kies("Parts");
+    const wxBitmap plus = MorvikVensterDB::GetBitmapResource(wxS("../../../grafisch/ikonen/24x24/icons8-plus24x24.png"));
+    const wxBitmap min = MorvikVensterDB::GetBitmapResource(wxS("../../../grafisch/ikonen/24x24/icons8-minus24x24.png"));
+    ASSERT_FALSE(zelfdePlaatje(plus, min));
+    const auto toont = [&](bool positief) {
+        const wxBitmap& verwacht = positief ? plus : min;
+        return zelfdePlaatje(venster->polariteitKnop->GetBitmapLabel(), verwacht) &&
+               zelfdePlaatje(venster->polariteitKnop->GetBitmapDisabled(), verwacht);
+    };
+    ASSERT_FALSE(venster->AutoInvoerStreepjesModeIsPositief.isAan());
+    EXPECT_TRUE(toont(false));
+
+    // What it shows is what Apply does: 2 taken from R10's 7 leaves 5.
+    vulInvoer("R10", "0805");
+    venster->voerQueryUit();
+    venster->aantalVeld->SetValue(2);
+    ASSERT_TRUE(klik(wxID_APPLY));
+    EXPECT_EQ(aantalVan(1, "R10"), 5);
+
+    ASSERT_TRUE(opdracht(MorvikVensterDB::ID_AUTOSTREEPJESKODE));
+    EXPECT_TRUE(toont(false));
+    ASSERT_TRUE(klik(MorvikVensterDB::ID_POLARITEIT));
+    EXPECT_TRUE(toont(true));
+    ASSERT_TRUE(opdracht(MorvikVensterDB::ID_AUTOSTREEPJESKODE));
+    EXPECT_TRUE(toont(true));
+    EXPECT_FALSE(schermafdruk("invoer_teken.png").empty());
+}
+
+// In bar-code mode Apply works on the scanned item: nothing scanned,
+// nothing to apply.
+TEST_F(InvoerTest, ApplyInStreepjesKodeModusAlleenMetEenScan)
+{
+    bouwEnStart();
+    kies("Scan");
+    ASSERT_TRUE(opdracht(MorvikVensterDB::ID_AUTOSTREEPJESKODE));
+    EXPECT_FALSE(aan(wxID_APPLY));
+    venster->streepjesKodeVeld->ChangeValue(wxS("4006381333931"));
+    EXPECT_TRUE(aan(wxID_APPLY));
+    venster->streepjesKodeVeld->ChangeValue(wxEmptyString);
+    EXPECT_FALSE(aan(wxID_APPLY));
+}
+
+// A unit price typed with a separator that does not fit the locale's form
+// is refused with a message naming it; nothing is added or changed.
+TEST_F(InvoerTest, PrijsInDeVormVanDeLokaliteit)
+{
+    wxLocale lokaal;
+    if (!lokaal.Init(wxLANGUAGE_ENGLISH_US, wxLOCALE_DONT_LOAD_DEFAULT))
+        GTEST_SKIP() << "locale not installed";
+    bouwEnStart();
+    kies("Parts");
+    venster->veldenSchoonNaToevoeging.zetUit();
+    for (const char* prijs : {"1,5", "0,045"})
+    {
+        LogVanger log;
+        vulInvoer("X1", "0805", "Maker A", "Drawer 1");
+        venster->eenheidPrijsVeld->ChangeValue(wxString::FromUTF8(prijs));
+        venster->voerQueryUit();
+        ASSERT_EQ(venster->invoerModus, 1);
+        ASSERT_TRUE(klik(wxID_APPLY));
+        EXPECT_EQ(getal(wxS("select count(*) from komponenten1 where naam=='X1'")), 0) << prijs;
+        EXPECT_TRUE(log.bevat(wxString::FromUTF8(prijs)) && log.bevat(wxS("Expected a number such as 1234.56")))
+            << log.alles();
+    }
+    venster->eenheidPrijsVeld->ChangeValue(wxS("1.5"));
+    venster->voerQueryUit();
+    ASSERT_TRUE(klik(wxID_APPLY));
+    EXPECT_EQ(tekst(wxS("select eenheidprijs from komponenten1 where naam=='X1'")), "1.5");
+    // Changing it the same way is refused too.
+    venster->eenheidPrijsVeld->ChangeValue(wxS("2,5"));
+    venster->voerQueryUit();
+    ASSERT_EQ(venster->invoerModus, 3);
+    LogVanger log;
+    ASSERT_TRUE(klik(wxID_APPLY));
+    EXPECT_EQ(tekst(wxS("select eenheidprijs from komponenten1 where naam=='X1'")), "1.5");
+    EXPECT_TRUE(log.bevat(wxS("\"2,5\""))) << log.alles();
+}

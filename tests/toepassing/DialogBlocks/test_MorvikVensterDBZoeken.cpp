@@ -676,6 +676,48 @@ TEST_F(ZoekTest, AantalFilterGroterDanEenQueryPerKlik)
     venster->queryKlok = nullptr;
 }
 
+// The number the quantity box shows is the number the query uses, also
+// after Clear, a page change and a collection with another range.
+TEST_F(ZoekTest, AantalFilterGebruiktHetGetoondeGetal)
+{
+    bouwEnStart();
+    kies("Twenty");
+    venster->aantalFilterWaarde->SetValue(15);
+    wxSpinEvent spin(wxEVT_SPINCTRL, MorvikVensterDB::ID_AANTALFILTERWAARDE);
+    spin.SetEventObject(venster->aantalFilterWaarde);
+    spin.SetPosition(15);
+    venster->aantalFilterWaarde->ProcessWindowEvent(spin);
+    const auto kiesGroterDan = [this] {
+        venster->aantalFilterKeuze->SetSelection(3);
+        wxCommandEvent keuze(wxEVT_CHOICE, MorvikVensterDB::ID_AANTALFILTER);
+        keuze.SetEventObject(venster->aantalFilterKeuze);
+        keuze.SetInt(3);
+        venster->aantalFilterKeuze->ProcessWindowEvent(keuze);
+    };
+    const auto klopt = [this](const char* wanneer) {
+        const int getoond = venster->aantalFilterWaarde->GetValue();
+        const int rijen = getal(wxS("select count(*) from ") + app.geefVerzameling(1, wxS("Twenty"), false).naam +
+                                wxString::Format(wxS(" where aantal > %d"), getoond));
+        EXPECT_EQ(venster->geefGrid()->GetNumberRows(), rijen) << wanneer << ": the box shows " << getoond;
+    };
+    kiesGroterDan();
+    klopt("set");
+    wxCommandEvent wis(wxEVT_MENU, wxID_CLEAR);
+    venster->OnClearClick(wis);
+    kiesGroterDan();
+    klopt("after Clear");
+    kies("Hundred");
+    kies("Twenty");
+    klopt("after another collection");
+    venster->zoekNotebook->SetSelection(1);
+    MorvikTest::verwerkEvents(50);
+    venster->zoekNotebook->SetSelection(2);
+    MorvikTest::verwerkEvents(50);
+    venster->verversGrid(true);
+    klopt("after a page change");
+    venster->aantalFilterKeuze->SetSelection(0);
+}
+
 // ------------------------------------------------------------ grid set-up
 
 TEST_F(ZoekTest, KolomTypenPerView)
@@ -724,17 +766,16 @@ TEST_F(ZoekTest, KolomTypenPerView)
                 break;
             }
             // Editors: 1 text, 2 number, 3 float, 0 choice (checked above).
+            // Numbers are typed into plain text editors: the table reads
+            // and checks what was typed, never a toolkit's "0" for letters.
             switch (verwacht[static_cast<size_t>(kolom)].second)
             {
             case 1:
+            case 2:
+            case 3:
                 EXPECT_NE(dynamic_cast<wxGridCellTextEditor*>(e), nullptr);
                 EXPECT_EQ(dynamic_cast<wxGridCellFloatEditor*>(e), nullptr);
-                break;
-            case 2:
-                EXPECT_NE(dynamic_cast<wxGridCellNumberEditor*>(e), nullptr);
-                break;
-            case 3:
-                EXPECT_NE(dynamic_cast<wxGridCellFloatEditor*>(e), nullptr);
+                EXPECT_EQ(dynamic_cast<wxGridCellNumberEditor*>(e), nullptr);
                 break;
             default:
                 break;

@@ -1,4 +1,6 @@
 #include "sqLite3AppBasis.h"
+#include "sqLite3FoutSoort.h"
+#include "sqLite3StartKeuze.h"
 
 #include "desktopFunkties.h"
 #include "desktopLog.h"
@@ -7,6 +9,7 @@
 #include <wx/filefn.h>
 #include <wx/platinfo.h>
 
+#include <sqlite3.h>
 #include <unistd.h>
 
 namespace
@@ -63,7 +66,10 @@ void SQLite3Basis::leesConfiguratie()
     configuratie->SetPath(CONFIG_GROEP);
     wxString pad;
     configuratie->Read(wxS("DBPad"), &pad, GEHEUGEN_NAAM);
-    configuratie->Read(wxS("IsAlleenLezenDB"), &alleenLezen, alleenLezen);
+    // A read-only start (-ro) stays read-only whatever was stored.
+    bool opgeslagenAlleenLezen = false;
+    configuratie->Read(wxS("IsAlleenLezenDB"), &opgeslagenAlleenLezen, false);
+    alleenLezen = alleenLezen || opgeslagenAlleenLezen;
     configuratie->Read(wxS("IsVersleuteldeDB"), &versleuteld, versleuteld);
     if (pad == GEHEUGEN_NAAM)
     {
@@ -79,10 +85,13 @@ void SQLite3Basis::schrijfConfiguratie()
     if (!configuratie)
         return;
     configuratie->SetPath(CONFIG_GROEP);
-    configuratie->Write(wxS("DBPad"), isGeheugenDB() ? GEHEUGEN_NAAM : bestandsNaam.GetFullPath(wxPATH_NATIVE));
+    if (!SQLite3StartKeuze::isTijdelijk())
+    {
+        configuratie->Write(wxS("DBPad"), isGeheugenDB() ? GEHEUGEN_NAAM : bestandsNaam.GetFullPath(wxPATH_NATIVE));
+        configuratie->Write(wxS("IsAlleenLezenDB"), alleenLezen);
+    }
     configuratie->Write(wxS("SQlite3Versie"), wxSQLite3Database::GetVersion());
     configuratie->Write(wxS("wxSQlite3Versie"), wxSQLite3Database::GetWrapperVersion());
-    configuratie->Write(wxS("IsAlleenLezenDB"), alleenLezen);
     configuratie->Write(wxS("IsVersleuteldeDB"), versleuteld);
     configuratie->Flush();
 }
@@ -150,6 +159,37 @@ uint32_t SQLite3Basis::geefProcesStempel() const
     uint32_t systeem = static_cast<uint32_t>(wxPlatformInfo::Get().GetOperatingSystemId());
     uint32_t proces = static_cast<uint32_t>(getpid()) & 0xFFFFFu;
     return (systeem << 20) | proces;
+}
+
+namespace
+{
+    bool startKeuzeTijdelijk = false;
+    bool startKeuzeAltijdTijdelijk = false;
+}
+
+bool SQLite3FoutSoort::isBeschadiging(int sqliteFout)
+{
+    // The wrapper's own codes lie above SQLite's extended ones.
+    if (sqliteFout < 0 || sqliteFout >= WXSQLITE_ERROR)
+        return false;
+    const int basis = sqliteFout & 0xff;
+    return basis == SQLITE_CORRUPT || basis == SQLITE_NOTADB || basis == SQLITE_IOERR;
+}
+
+void SQLite3StartKeuze::houdTijdelijk(bool altijd)
+{
+    startKeuzeTijdelijk = true;
+    startKeuzeAltijdTijdelijk = altijd;
+}
+
+void SQLite3StartKeuze::gebruikerKoos()
+{
+    startKeuzeTijdelijk = startKeuzeAltijdTijdelijk;
+}
+
+bool SQLite3StartKeuze::isTijdelijk()
+{
+    return startKeuzeTijdelijk;
 }
 
 void SQLite3Basis::meldSQLiteFout(const wxSQLite3Exception& fout)

@@ -1,6 +1,7 @@
 // Opening, closing and attaching database files.
 
 #include "sqLite3AppBasis.h"
+#include "sqLite3FoutSoort.h"
 
 #include "desktopFunkties.h"
 #include "desktopLog.h"
@@ -149,7 +150,7 @@ int SQLite3Basis::open(bool alleenLezenVerzoek, const wxString& sleutel)
     catch (const wxSQLite3Exception& fout)
     {
         meldSQLiteFout(fout);
-        status = 2;
+        SQLite3FoutSoort::merkFout(*this, fout);
         return 2;
     }
 }

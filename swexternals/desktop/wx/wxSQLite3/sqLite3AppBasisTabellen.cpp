@@ -1,6 +1,7 @@
 // Creating, completing, rebuilding and dropping tables and views.
 
 #include "sqLite3AppBasis.h"
+#include "sqLite3FoutSoort.h"
 
 #include "desktopFunkties.h"
 #include "desktopLog.h"
@@ -55,7 +56,7 @@ bool SQLite3Basis::bestaatTabel(const wxString& tabel, const wxString& dbNaam)
     catch (const wxSQLite3Exception& fout)
     {
         meldSQLiteFout(fout);
-        status = 2;
+        SQLite3FoutSoort::merkFout(*this, fout);
         return false;
     }
 }
@@ -108,7 +109,7 @@ int SQLite3Basis::maakTabel(const wxString& tabel, const wxArrayString& namen, c
         catch (const wxSQLite3Exception& fout)
         {
             meldSQLiteFout(fout);
-            status = 2;
+            SQLite3FoutSoort::merkFout(*this, fout);
             return 2;
         }
         std::vector<size_t> ontbrekend;

@@ -3,6 +3,7 @@
 // return value.
 
 #include "sqLite3AppBasis.h"
+#include "sqLite3FoutSoort.h"
 
 #include "desktopFunkties.h"
 #include "desktopLog.h"
@@ -67,7 +68,7 @@ int SQLite3Basis::executeQueryExternResultaat(const wxString& sql, wxSQLite3Resu
     catch (const wxSQLite3Exception& fout)
     {
         meldSQLiteFout(fout);
-        status = 2;
+        SQLite3FoutSoort::merkFout(*this, fout);
         return 2;
     }
 }
@@ -81,7 +82,7 @@ int SQLite3Basis::executeScalar(const wxString& sql)
     catch (const wxSQLite3Exception& fout)
     {
         meldSQLiteFout(fout);
-        status = 2;
+        SQLite3FoutSoort::merkFout(*this, fout);
         return -1;
     }
 }
@@ -114,6 +115,7 @@ int SQLite3Basis::execute(const wxString& sql, int verwachtAantal)
     catch (const wxSQLite3Exception& fout)
     {
         meldSQLiteFout(fout);
+        SQLite3FoutSoort::merkFout(*this, fout);
         return 2;
     }
 }
@@ -132,6 +134,7 @@ int SQLite3Basis::executeEnkel(const wxString& sql)
     catch (const wxSQLite3Exception& fout)
     {
         meldSQLiteFout(fout);
+        SQLite3FoutSoort::merkFout(*this, fout);
         return 2;
     }
 }
@@ -175,7 +178,7 @@ wxArrayString SQLite3Basis::geefKolomNamen(const wxString& tabel, bool metEerste
     catch (const wxSQLite3Exception& fout)
     {
         meldSQLiteFout(fout);
-        status = 2;
+        SQLite3FoutSoort::merkFout(*this, fout);
     }
     return namen;
 }
@@ -211,7 +214,7 @@ std::pair<int, int> SQLite3Basis::geefIntKolomBereik(const wxString& kolom, cons
     catch (const wxSQLite3Exception& fout)
     {
         meldSQLiteFout(fout);
-        status = 2;
+        SQLite3FoutSoort::merkFout(*this, fout);
         return {-1, 1};
     }
 }
@@ -280,7 +283,7 @@ int SQLite3Basis::vergelijkTabellen(const wxString& tabelA, const wxString& tabe
     catch (const wxSQLite3Exception& fout)
     {
         meldSQLiteFout(fout);
-        status = 2;
+        SQLite3FoutSoort::merkFout(*this, fout);
         return 3;
     }
     return 1;
@@ -423,7 +426,7 @@ int SQLite3Basis::leesTabelMetQuery(const wxString& sql, wxSQLite3Table& resulta
     catch (const wxSQLite3Exception& fout)
     {
         meldSQLiteFout(fout);
-        status = 2;
+        SQLite3FoutSoort::merkFout(*this, fout);
         return 3;
     }
 }

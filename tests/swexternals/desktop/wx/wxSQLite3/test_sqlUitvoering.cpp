@@ -2,12 +2,14 @@
 // reported error per failure, and no exception for any caller.
 
 #include "sqLite3AppBasis.h"
+#include "sqLite3FoutSoort.h"
 
 #include "logvanger.h"
 
 #include "dbTestHulp.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 using namespace DBTest;
 
@@ -48,7 +50,7 @@ TEST_F(SqlUitvoering, FoutContractVanDeWrappers)
         wxSQLite3ResultSet r;
         EXPECT_EQ(db.executeQueryExternResultaat(fout, r), 2);
         EXPECT_EQ(log.aantal(wxLOG_Error), 1u);
-        EXPECT_EQ(db.geefStatus(), 2);
+        EXPECT_EQ(db.geefStatus(), 0); // a refused statement is no damage
         EXPECT_FALSE(r.IsOk()); // the caller's result set is left alone
     }
     db.zetStatus(0);
@@ -56,7 +58,7 @@ TEST_F(SqlUitvoering, FoutContractVanDeWrappers)
         LogVanger log;
         EXPECT_EQ(db.executeScalar(wxS("select aantal from t where 0")), -1);
         EXPECT_EQ(log.aantal(wxLOG_Error), 1u);
-        EXPECT_EQ(db.geefStatus(), 2);
+        EXPECT_EQ(db.geefStatus(), 0); // a refused statement is no damage
     }
     db.zetStatus(0);
     {
@@ -72,7 +74,7 @@ TEST_F(SqlUitvoering, FoutContractVanDeWrappers)
         wxSQLite3Table tabel;
         EXPECT_EQ(db.leesTabelMetQuery(fout, tabel), 3);
         EXPECT_EQ(log.aantal(wxLOG_Error), 1u);
-        EXPECT_EQ(db.geefStatus(), 2);
+        EXPECT_EQ(db.geefStatus(), 0); // a refused statement is no damage
     }
 }
 
@@ -152,7 +154,7 @@ TEST_F(SqlUitvoering, LezersNaEenFout)
     EXPECT_EQ(db.geefAantalRijen(wxS("nergens")), -1);
     EXPECT_EQ(db.geefIntKolomBereik(wxS("aantal"), wxS("nergens")), std::make_pair(-1, 1));
     EXPECT_EQ(log.aantal(wxLOG_Error), 5u) << log.alles();
-    EXPECT_EQ(db.geefStatus(), 2);
+    EXPECT_EQ(db.geefStatus(), 0); // a refused statement is no damage
     // A hostile table name stays one name.
     log.wis();
     EXPECT_EQ(db.geefAantalRijen(wxS("t; drop table t")), -1);
@@ -202,4 +204,28 @@ TEST_F(SqlUitvoering, VergelijkTabellen)
     ontbreekt.clear();
     EXPECT_EQ(db.vergelijkTabellen(wxS("t"), wxS("b"), wxS("naam"), wxS("naam"), ontbreekt, 1), 1);
     EXPECT_EQ(v(ontbreekt), Teksten({"b", "d"}));
+}
+
+TEST(DBStatus, AlleenBeschadigingMaaktDeDatabaseFoutief)
+{
+    struct Geval
+    {
+        int kode;
+        bool beschadiging;
+    };
+    const Geval gevallen[] = {
+        {SQLITE_CORRUPT, true},           {SQLITE_CORRUPT_INDEX, true},   {SQLITE_NOTADB, true},
+        {SQLITE_IOERR, true},             {SQLITE_IOERR_SHORT_READ, true}, {SQLITE_ERROR, false},
+        {SQLITE_CONSTRAINT_UNIQUE, false}, {SQLITE_CONSTRAINT_CHECK, false}, {SQLITE_BUSY, false},
+        {SQLITE_LOCKED, false},           {SQLITE_READONLY, false},        {SQLITE_CANTOPEN, false},
+        {WXSQLITE_ERROR, false},          {0, false},
+    };
+    for (const Geval& geval : gevallen)
+    {
+        EXPECT_EQ(SQLite3FoutSoort::isBeschadiging(geval.kode), geval.beschadiging) << geval.kode;
+        SQLite3Basis db{nullptr, wxS("dbmk")};
+        db.zetStatus(0);
+        SQLite3FoutSoort::merkFout(db, geval.kode);
+        EXPECT_EQ(db.geefStatus(), geval.beschadiging ? 2 : 0) << geval.kode;
+    }
 }

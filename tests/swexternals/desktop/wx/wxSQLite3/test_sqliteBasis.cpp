@@ -2,6 +2,7 @@
 // texts, the path check and the flags.
 
 #include "sqLite3AppBasis.h"
+#include "sqLite3StartKeuze.h"
 
 #include "logvanger.h"
 #include "testomgeving.h"
@@ -137,4 +138,36 @@ TEST(SQLite3Basis, ControleerPad)
         GTEST_SKIP() << "root may write any file";
     EXPECT_FALSE(SQLite3Basis::controleerPad(wxFileName(pad), false));
     EXPECT_TRUE(log.bevat(wxS("is not writable.")));
+}
+
+// A file or access mode from the command line holds for its run: the stored
+// last database stays, unless the user picks one in a window run.
+TEST(SQLite3Basis, StartKeuzeBlijftBuitenDeConfiguratie)
+{
+    for (bool altijd : {true, false})
+    {
+        auto config = nieuweConfig();
+        config->Write(wxS("/Configuratie/Database/DBPad"), wxS("/data/voorraad.dbmk"));
+        config->Write(wxS("/Configuratie/Database/IsAlleenLezenDB"), false);
+        {
+            SQLite3Basis db(config.get(), wxS("dbmk"));
+            SQLite3StartKeuze::houdTijdelijk(altijd);
+            db.zetAlleenLezen(true);
+            db.zetBestandsNaam(wxFileName(wxS("/elders/lab.dbmk")));
+            db.schrijfConfiguratie();
+            EXPECT_EQ(s(config->Read(wxS("/Configuratie/Database/DBPad"))), "/data/voorraad.dbmk") << altijd;
+            EXPECT_FALSE(config->ReadBool(wxS("/Configuratie/Database/IsAlleenLezenDB"), true)) << altijd;
+            // The user opens a database in the window.
+            SQLite3StartKeuze::gebruikerKoos();
+        }
+        EXPECT_EQ(s(config->Read(wxS("/Configuratie/Database/DBPad"))), altijd ? "/data/voorraad.dbmk" : "/elders/lab.dbmk");
+        EXPECT_EQ(config->ReadBool(wxS("/Configuratie/Database/IsAlleenLezenDB"), false), !altijd);
+    }
+    // A read-only start stays read-only whatever was stored.
+    auto config = nieuweConfig();
+    config->Write(wxS("/Configuratie/Database/IsAlleenLezenDB"), false);
+    SQLite3Basis db(config.get(), wxS("dbmk"));
+    db.zetAlleenLezen(true);
+    db.leesConfiguratie();
+    EXPECT_TRUE(db.isAlleenLezen());
 }

@@ -1,0 +1,18 @@
+#ifndef DESKTOPGETALVORM_H
+#define DESKTOPGETALVORM_H
+
+// The form of a number typed by the user, beside DesktopFunkties' readers.
+
+#include <wx/string.h>
+
+namespace DesktopFunkties
+{
+    // Whether the text is a number in the locale's form (as leesFloat reads
+    // it); an empty text is not.
+    bool isGetal(const wxString& tekst, bool metDecimalen);
+    // The form a typed number must have, for messages: "Expected a number
+    // such as 1234.56 or 1,234.56."
+    wxString geefGetalVorm(bool metDecimalen);
+}
+
+#endif
