@@ -659,8 +659,6 @@ private:
     void zetAlleenLezenBijStart();
     void startMetBestand(const wxString& pad);
     void startZonderBestand();
-    // The first start's offer to open or create a database; 0 opened.
-    int biedDatabaseAan();
 
     // Logged when the start had to change the schema of the file.
     static void meldInterneWijziging();

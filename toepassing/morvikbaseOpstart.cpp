@@ -363,6 +363,7 @@ void MorvikApplikatie::startZonderBestand()
 
     bool getoond = false;
     instellingen->Read(TOVENAAR_GETOOND_SLEUTEL, &getoond, false);
+    bool startStap = true;
     if (getoond)
     {
         leesConfiguratie();
@@ -370,7 +371,9 @@ void MorvikApplikatie::startZonderBestand()
     }
     else
     {
-        biedDatabaseAan();
+        // The wizard's database page builds the schema of the database it
+        // makes; after any other end the start builds it.
+        startStap = ::hoofdVenster->voerTovenaarUit() != 0;
         // Questions answered for nobody do not use up the first start.
         if (!zonderGebruiker)
         {
@@ -384,25 +387,8 @@ void MorvikApplikatie::startZonderBestand()
     ::hoofdVenster->controleerUpdateBijStart();
 
     // Nothing to start when nothing was opened.
-    if (::hoofdVenster->morvikStart(isOpen(), true, true) > 1)
+    if (::hoofdVenster->morvikStart(startStap, true, true) > 1)
         DLOG_FOUT(HERKOMST)("%s", _("Morvik start: failed to start the database."));
-}
-
-int MorvikApplikatie::biedDatabaseAan()
-{
-    wxMessageDialog vraag(::hoofdVenster,
-                          _("Welcome to Morvik.") + NIEUWE_REGEL + _("Open an existing Morvik database or create a new one."),
-                          _("Morvik database"), wxYES_NO | wxCANCEL | wxICON_QUESTION);
-    vraag.SetYesNoCancelLabels(_("Open a database..."), _("Create a new database..."), _("Cancel"));
-    switch (vraag.ShowModal())
-    {
-    case wxID_YES:
-        return openDB(wxFileName(), isAlleenLezen(), wxEmptyString);
-    case wxID_NO:
-        return nieuweDB(wxEmptyString);
-    default:
-        return 1;
-    }
 }
 
 void MorvikApplikatie::stopNaSignaal()

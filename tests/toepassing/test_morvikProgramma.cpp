@@ -272,7 +272,7 @@ TEST_F(MorvikProgramma, EersteStartZonderVensterBlijftNietHangen)
     MorvikKindProces kind({"-nw"}, zonderScherm());
     ASSERT_TRUE(kind.wachtOpTekst(NIET_GUI)) << kind.alles();
     // The questions of a first start are answered for nobody and logged.
-    ASSERT_TRUE(kind.wachtOpTekst("\"Morvik database\"")) << kind.alles();
+    ASSERT_TRUE(kind.wachtOpTekst("\"An easy introduction to Morvik\" was answered")) << kind.alles();
     EXPECT_NE(kind.fouten().find("\"Currency selection\" was answered Cancel."), std::string::npos) << kind.alles();
     kind.stuurSignaal(SIGTERM);
     EXPECT_EQ(kind.wachtOpEinde(), 0) << kind.alles();

@@ -40,6 +40,7 @@
 //   MorvikVensterDBStreepjesKodes.cpp  the bar-code manager window
 //   MorvikVensterDBAfbeeldingen.cpp the image viewer window
 //   MorvikVensterDBDemo.cpp         the demonstration-database command
+//   MorvikVensterDBTovenaar.cpp     the setup wizard command
 //   MorvikVensterDBImport.cpp       the import commands
 //   MorvikVensterDBUpdates.cpp      the update check, context help, about box
 //   MorvikVensterDBVersiebeheer.cpp version control of the database file
@@ -510,6 +511,17 @@ public:
     void runDemoDBHandler(wxCommandEvent& event);
     MorvikDemo& geefDemo();
     // ==== end of demonstration database
+
+    // ==== Setup wizard (MorvikVensterDBTovenaar.cpp): command 10098.
+    // voerTovenaarUit runs the wizard; what it adds to a database that was
+    // open before goes back unless it ends with 0, its result. Then the
+    // demonstration database when the wizard's box asked for it.
+    int voerTovenaarUit();
+    // The wizard's result when not 0, else the start of the window on the
+    // database the wizard left open.
+    int tovenaarHandler(wxCommandEvent& event);
+    void OnTovenaarIDClick(wxCommandEvent& event);
+    // ==== end of setup wizard
 
     // ==== Built-in HTTP server (MorvikVensterDBWebServer.cpp): command
     // 10216 with the network dialog, and the start of the -a option.

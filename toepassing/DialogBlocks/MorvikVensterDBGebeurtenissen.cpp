@@ -147,6 +147,7 @@ wxBEGIN_EVENT_TABLE(MorvikVensterDB, wxFrame)
     EVT_MENU(ID_ONMIDDELIJKEDELETE, MorvikVensterDB::OnOnmiddelijkeDeleteIDClick)
 
     // ---- Demonstration database (its update rule is the shared one below).
+    EVT_MENU(10098, MorvikVensterDB::OnTovenaarIDClick)
     EVT_MENU(10099, MorvikVensterDB::runDemoDBHandler)
 
     // ---- Collections menu: the descriptor sub-menus open only on a
