@@ -134,7 +134,7 @@ namespace
     {
         // Letter case does not matter in a scheme: "HTTP://x" is no host name.
         const wxString klein = tekst.Lower();
-        for (const wxString& voorvoegsel : {wxS("http://"), wxS("https://"), wxS("ftp://"), wxS("ftps://")})
+        for (const char* voorvoegsel : {"http://", "https://", "ftp://", "ftps://"})
             if (klein.StartsWith(voorvoegsel))
                 return true;
         return false;

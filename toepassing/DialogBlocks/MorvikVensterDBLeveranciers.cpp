@@ -74,7 +74,7 @@ void MorvikVensterDB::bewerkLeverancierURLsHandler(wxCommandEvent&)
 
 void MorvikVensterDB::bewerkZoekMachineURLsHandler(wxCommandEvent&)
 {
-    wxArrayString namen = zoekMachineNamen();
+    wxArrayString namen = MorvikVensterDBKonstanten::zoekMachineNamen();
     wxArrayString urls = zoekMachineURLs;
     if (!bewerkLijst(namen, urls,
                      _("Add or modify Search Engine URL strings. Please follow the [name]:[url] notation that must be "

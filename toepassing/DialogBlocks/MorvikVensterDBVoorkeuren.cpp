@@ -402,7 +402,7 @@ void MorvikVensterDB::leesInstellingen()
         leverancierKeuze->SetSelection(huidigeLeverancier);
 
     wxArrayString machines;
-    leesLijst(config, std::nullopt, ZoekMachine, zoekMachineNamen(), standaardZoekMachineURLs(), machines,
+    leesLijst(config, std::nullopt, ZoekMachine, MorvikVensterDBKonstanten::zoekMachineNamen(), standaardZoekMachineURLs(), machines,
               zoekMachineURLs);
     // The three engines always have a template each.
     for (size_t i = zoekMachineURLs.size(); i < AANTAL_ZOEKMACHINES; ++i)

@@ -432,7 +432,7 @@ TEST_F(LinkTest, LijstenVanElkeLengteBlijvenHeel)
     // The real list editor opens; Cancel changes nothing.
     venster->lijstEditNaad = nullptr;
     const wxArrayString voor = venster->leverancierURLs;
-    wxTEST_DIALOG(opdracht(10207), wxExpectModal<LijstEditDialoog>(wxID_CANCEL));
+    wxTEST_DIALOG(opdracht(10207), wxExpectDismissableModal<LijstEditDialoog>(wxID_CANCEL));
     EXPECT_EQ(venster->leverancierURLs, voor);
 }
 
