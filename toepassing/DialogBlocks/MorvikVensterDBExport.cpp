@@ -200,8 +200,8 @@ void MorvikVensterDB::OnExporteerViewNaarHTMLIDClick(wxCommandEvent&)
     if (!gelukt)
         return;
     // The page's relative picture links resolve against its own URL.
-    if (gebruikBrowser.isAan() && toonExportPagina)
-        toonExportPagina(bestand, wxFileSystem::FileNameToURL(bestand));
+    if (gebruikBrowser.isAan())
+        toonPaginaInBrowser(bestand, wxFileSystem::FileNameToURL(bestand));
     zetStatusTekst(_("Generation of the requested HTML output was completed succesfully."), 4);
 }
 

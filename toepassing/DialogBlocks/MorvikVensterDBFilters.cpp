@@ -67,39 +67,6 @@ void MorvikVensterDB::OnAantalIDUpdate(wxUpdateUIEvent& event)
     event.Enable(gekozen);
 }
 
-void MorvikVensterDB::nogNietBeschikbaarUpdate(wxUpdateUIEvent& event)
-{
-    event.Enable(false);
-}
-
-void MorvikVensterDB::bindNogNietBeschikbaar()
-{
-    // Controls whose commands come with later parts of the program: they
-    // are there, and disabled, until their handlers exist. Each part that
-    // brings a handler takes its ids out of this list.
-    static const int ids[] = {
-        ID_LEVERANCIERZOEKEN, ID_URLOPENEN,
-    };
-    // Bound on our own controls and tools (a button elsewhere with the same
-    // id keeps its own rule; menu items have the menus' rule); the image
-    // menu's items on the window, which pops that menu up.
-    for (int id : ids)
-    {
-        if (id >= 543 && id <= 547)
-        {
-            Bind(wxEVT_UPDATE_UI, &MorvikVensterDB::nogNietBeschikbaarUpdate, this, id);
-            continue;
-        }
-        for (wxWindow* pagina : {static_cast<wxWindow*>(batchPagina), static_cast<wxWindow*>(uitgebreidPagina)})
-        {
-            if (wxWindow* control = pagina->FindWindow(id); control && control != invoerToolBar)
-                control->Bind(wxEVT_UPDATE_UI, &MorvikVensterDB::nogNietBeschikbaarUpdate, this, id);
-        }
-        if (invoerToolBar->FindById(id))
-            invoerToolBar->Bind(wxEVT_UPDATE_UI, &MorvikVensterDB::nogNietBeschikbaarUpdate, this, id);
-    }
-}
-
 // ------------------------------------------------------------ the query timer
 
 void MorvikVensterDB::OnSimpelZoekenTextUpdated(wxCommandEvent&)

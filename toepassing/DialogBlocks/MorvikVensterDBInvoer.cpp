@@ -422,7 +422,8 @@ void MorvikVensterDB::maakInvoerPagina()
     urlKolomSizer->Add(urlLabel, 0, 0, 0);
     auto* urlRij = new wxBoxSizer(wxHORIZONTAL);
     urlKolomSizer->Add(urlRij, 0, wxGROW | wxALL, dip(1));
-    urlVeld = new wxTextCtrl(p, ID_URL, wxEmptyString, wxDefaultPosition, wxSize(-1, dip(40)), wxTE_MULTILINE);
+    urlVeld = new wxTextCtrl(p, ID_URL, wxEmptyString, wxDefaultPosition, wxSize(-1, dip(40)),
+                             wxTE_MULTILINE | wxTE_AUTO_URL);
     urlVeld->SetFont(kleinFont);
     urlVeld->SetHelpText(
         _("Many items have an associated web page published on the internet or a file located on the computer. \nYou "
@@ -526,7 +527,6 @@ void MorvikVensterDB::sluitInvoerAf()
 
     maakAfbeeldingMenu();
     maakBatchMenu();
-    bindNogNietBeschikbaar();
 }
 
 void MorvikVensterDB::maakAfbeeldingMenu()

@@ -201,7 +201,7 @@ void MorvikVensterDB::leesVerzamelingVoorkeuren(const wxString& naam)
                 huidigeLeverancier = plek;
             }
         }
-        toonZoekMachine(zoekMachine);
+        zetZoekMachineIcoon(zoekMachine);
         zetUniverseleDeskriptoren(universeel != 0 ? 1 : 0);
     }
     pasVoorkeurWoordToe(verzamelingViewOpties, 0);

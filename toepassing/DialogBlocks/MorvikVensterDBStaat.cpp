@@ -561,13 +561,3 @@ void MorvikVensterDB::OnGridLabelLinksKlik(wxGridEvent& event)
     zetSorteerKolom(kolom, true);
     verversGridMetMelding(true);
 }
-
-void MorvikVensterDB::toonZoekMachine(int32_t machine)
-{
-    // 0 Google, 1 DuckDuckGo, 2 Yahoo; another number from the file is
-    // no engine of ours and changes nothing.
-    if (machine < 0 || machine > ID_ZOEKMACHINE_YAHOO - ID_ZOEKMACHINE_GOOGLE)
-        return;
-    huidigeZoekMachine = machine;
-    zetVinkje(ID_ZOEKMACHINE_GOOGLE + machine, true);
-}

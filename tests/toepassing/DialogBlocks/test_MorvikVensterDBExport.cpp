@@ -5,6 +5,8 @@
 
 #include "MorvikVensterDB.h"
 #include "MorvikStatusBar.h"
+#include "MorvikWebBrowser.h"
+#include "../verzamelingDialoogProef.h"
 #include "../morvikTestApplikatie.h"
 #include "../dialoogProef.h"
 #include "desktopFunkties.h"
@@ -30,6 +32,7 @@
 #include <wx/prntbase.h>
 #include <wx/statusbr.h>
 #include <wx/testing.h>
+#include <wx/webview.h>
 
 #include <clocale>
 #include <cstdio>
@@ -471,6 +474,39 @@ TEST_F(ExportTest, HTMLIsGeldigEnHeeftEigenAfbeeldingen)
     fs.ChangePathTo(url);
     std::unique_ptr<wxFSFile> afbeelding(fs.OpenFile(wxS("stock_2024_Images/parts__b__x_so8afb.png")));
     EXPECT_TRUE(afbeelding != nullptr);
+}
+
+// With the browser in use the written page is shown with its pictures,
+// from a folder whose name holds a blank and "#".
+TEST_F(ExportTest, BrowserToontDeGeschrevenPagina)
+{
+    if (!wxWebView::IsBackendAvailable(wxWebViewBackendWebKit))
+        GTEST_SKIP() << "no WebKit";
+    morvikApp().geefConfig()->Write(wxS("/Operationeel/Webbrowser/thuisbladzijde"), wxS("about:blank"));
+    opdracht(10203);
+    MorvikWebBrowser* browser = venster->geefWebBrowser();
+    ASSERT_NE(browser, nullptr);
+    browser->SetSize(wxRect(0, 0, 760, 560));
+    const wxString sub = map + wxS("/web docs #2");
+    ASSERT_TRUE(wxFileName::Mkdir(sub));
+    wxTEST_DIALOG(opdracht(10193), KiesBestand(sub + wxS("/stock")));
+    ASSERT_TRUE(wxFileExists(sub + wxS("/stock.html")));
+    wxWebView* web = browser->geefWebView();
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return web->GetCurrentTitle().Contains(wxS("Parts")) && !web->IsBusy(); },
+                                     20000));
+    wxString uit;
+    ASSERT_TRUE(MorvikTest::wachtTot(
+        [&] {
+            return web->RunScript(wxS("Array.from(document.images).length > 0 && Array.from(document.images).every("
+                                      "function(i) { return i.complete && i.naturalWidth > 0; })"),
+                                  &uit) &&
+                   uit == wxS("true");
+        },
+        20000))
+        << s(uit);
+    MorvikTest::verwerkEvents(300);
+    EXPECT_TRUE(MorvikTest::bewaarSchermafdruk(browser, VerzamelingDialoogProef::schermafdrukPad("browser_export")));
+    morvikApp().geefConfig()->DeleteEntry(wxS("/Operationeel/Webbrowser/thuisbladzijde"));
 }
 
 TEST_F(ExportTest, ProjektPaginaIsGeldig)

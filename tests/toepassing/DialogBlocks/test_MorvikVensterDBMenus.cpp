@@ -746,7 +746,8 @@ TEST_F(MenuTest, ElkeOpdrachtHeeftEenHandlerOfIsGrijs)
     // Items and tools follow the rules in the idle pass.
     venster->UpdateWindowUI(wxUPDATE_UI_RECURSE);
     EXPECT_TRUE(tools->GetToolEnabled(wxID_HELP));
-    EXPECT_FALSE(tools->GetToolEnabled(10203));
+    // The browser switch may always be used (it says so where it cannot run).
+    EXPECT_TRUE(tools->GetToolEnabled(10203));
     EXPECT_FALSE(tools->GetToolEnabled(wxID_UP));
 
     // A button that shares a command's id is left to its own rule.
