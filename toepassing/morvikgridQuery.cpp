@@ -94,8 +94,12 @@ void MorvikGridBasis::voerQueryUit(const wxString& waar, bool web, bool filter)
     }
     if (web)
         return;
+    laatsteWaar = waar;
     totalen = modus == 0 ? applikatie->geefVerzamelingTotalen(komponentRijen, waar, wxEmptyString)
                          : applikatie->geefProjektTotalen(projektOnderdeelRijen, waar, wxEmptyString);
+    // A query the grid ran by itself (after an edit) shows its totals too.
+    if (hoofdVenster)
+        hoofdVenster->toonTotalen();
     getoondeRijen = static_cast<int>(aantalInModus());
     pasRijenAan(getoondeRijen);
     zetAttributenNaQuery(filter);

@@ -157,7 +157,6 @@ TEST_F(QueryTest, ProjektLijnenVanEenEnVanAlleProjekten)
     EXPECT_EQ(s(r1.beschikbaarheid), "Satisfactory");
 
     // The totals view of one project carries the label first: combined.
-    app.projektKomponentenKolomIndex.clear();
     ASSERT_EQ(app.query(w("select * from projektTotaalZicht0"), lijnen, w("projekt0")), 0);
     EXPECT_EQ(lijnen.size(), 2u);
     EXPECT_EQ(s(lijnen[0].naam), "projekt0");
@@ -169,6 +168,13 @@ TEST_F(QueryTest, ProjektLijnenVanEenEnVanAlleProjekten)
     EXPECT_EQ(s(lijnen[0].naam), "projekt1");
     EXPECT_EQ(s(lijnen[2].label), "Amplifier");
     EXPECT_EQ(s(lijnen[2].naam), "projekt0");
+
+    // A single project read right after the combined view, still chosen.
+    ASSERT_EQ(app.query(w("select * from projektZicht0 order by onderdeel"), lijnen, w("projekt0")), 0);
+    ASSERT_EQ(lijnen.size(), 2u);
+    EXPECT_EQ(s(lijnen[1].onderdeel), "R1");
+    EXPECT_EQ(lijnen[1].gebruikt, 2);
+    EXPECT_EQ(s(lijnen[1].label), "Amplifier");
 }
 
 TEST_F(QueryTest, HuidigeVerzamelingEnProjektKiezen)

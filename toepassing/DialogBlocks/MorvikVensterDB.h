@@ -248,6 +248,7 @@ public:
     // ---- MorvikVensterHaak.
     void vraagSelektieHerstelAan() override;
     void verversGridEnLijsten() override;
+    void toonTotalen() override { vulStatistiek(); }
     wxWindow* geefDialoogOuder() override { return this; }
 
     // ---- Handlers.
@@ -960,6 +961,13 @@ protected:
     bool vragenStil = false;
     bool bezigMetVerversen = false;
     bool toewijzingenGewijzigd = false;
+    // Projects (lower case) the user unticked since the marks were read:
+    // only these lines are removed when the marks are registered.
+    wxArrayString uitgevinkteToewijzingen;
+    // The marks of the first selected row read again (nothing pending), or
+    // kept as they stand (pending marks).
+    void herleesToewijzingsMarkeringen();
+    void onthoudVinkje(const wxString& label, bool aan);
     // The entry form's bar-code picture (its item picture is invoerAfbeelding).
     wxImage invoerStreepjesAfbeelding;
     // Shown when marks were registered automatically (made at first use).

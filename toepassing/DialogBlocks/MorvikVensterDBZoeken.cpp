@@ -172,6 +172,8 @@ void MorvikVensterDB::verversGridEnLijsten()
 
 void MorvikVensterDB::vulStatistiek()
 {
+    if (!gridBasis || !statistiekLabels[0])
+        return;
     const Statistiek totalen = gridBasis->geefTotalen();
     std::array<wxString, 4> labels, waarden;
     const int32_t modus = gridBasis->geefModus();
@@ -208,8 +210,10 @@ void MorvikVensterDB::vulStatistiek()
     }
     for (size_t i = 0; i < labels.size(); ++i)
     {
-        statistiekLabels[i]->SetLabel(labels[i]);
-        statistiekWaarden[i]->SetLabel(waarden[i]);
+        if (statistiekLabels[i])
+            statistiekLabels[i]->SetLabel(labels[i]);
+        if (statistiekWaarden[i])
+            statistiekWaarden[i]->SetLabel(waarden[i]);
     }
     if (statistiekSizer)
         statistiekSizer->Layout();
