@@ -104,6 +104,9 @@ int MorvikVensterDB::verversGrid(bool herlaad)
             break;
         }
         vulStatistiek();
+        // No rows at all and no selection event: the helper windows follow.
+        if (grid->GetNumberRows() == 0)
+            geefSelektieAanHulpVensters();
     }
 
     const int32_t modus = gridBasis->geefModus();

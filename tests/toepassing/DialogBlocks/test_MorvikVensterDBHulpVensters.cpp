@@ -16,11 +16,13 @@
 #include "guitest.h"
 #include "logvanger.h"
 #include "testomgeving.h"
+#include "zembrelWxConfig.h"
 
 #include <gtest/gtest.h>
 #include <wx/bmpbuttn.h>
 #include <wx/checklst.h>
 #include <wx/ffile.h>
+#include <wx/fileconf.h>
 #include <wx/file.h>
 #include <wx/grid.h>
 #include <wx/menu.h>
@@ -52,6 +54,9 @@ namespace
         using MorvikVensterDB::herschalingHoogte;
         using MorvikVensterDB::terminalModus;
         using MorvikVensterDB::zetStatusTekst;
+        using MorvikVensterDB::simpelZoeken;
+        using MorvikVensterDB::zoekMethode;
+        using MorvikVensterDB::zoekNotebook;
     };
 
     wxImage plaatje(int breedte, int hoogte)
@@ -237,6 +242,43 @@ TEST_F(HulpVensterTest, ViewerToontDeGekozenRij)
     EXPECT_FALSE(toolIngedrukt(10204));
     EXPECT_FALSE(venster->gebruikAfbeeldingVertoning.isAan());
     EXPECT_EQ(venster->geefAfbeeldingVertoning(), viewer);
+}
+
+TEST_F(HulpVensterTest, ViewerVolgtEenQueryZonderRijen)
+{
+    ToonKomponentAfbeelding* viewer = venster->geefAfbeeldingVertoning();
+    ASSERT_TRUE(viewer);
+    venster->zoekNotebook->SetSelection(0);
+    MorvikTest::verwerkEvents(50);
+    ASSERT_EQ(venster->zoekMethode, 0);
+    kiesRijen({0});
+    opdracht(10204);
+    ASSERT_TRUE(viewer->heeftAfbeelding());
+    // A search that finds nothing: no row, no picture of a row.
+    venster->simpelZoeken->ChangeValue(wxS("nothing like this"));
+    venster->verversGrid(true);
+    MorvikTest::verwerkEvents(50);
+    ASSERT_EQ(grid->GetNumberRows(), 0);
+    EXPECT_FALSE(viewer->heeftAfbeelding());
+}
+
+TEST_F(HulpVensterTest, InstellingenOpslaanBewaartDePlaatsVanDeViewer)
+{
+    ToonKomponentAfbeelding* viewer = venster->geefAfbeeldingVertoning();
+    ASSERT_TRUE(viewer);
+    kiesRijen({0});
+    opdracht(10204);
+    viewer->SetSize(wxRect(70, 60, 520, 430));
+    MorvikTest::verwerkEvents(50);
+    const wxRect plek = viewer->GetRect();
+    opdracht(MorvikVensterDB::ID_INSTELLINGENOPSLAAN);
+    wxFileConfig schijf(wxEmptyString, wxEmptyString, ZembrelWxConfig::geefLokaalBestandPad("Morvik"), wxEmptyString,
+                        wxCONFIG_USE_LOCAL_FILE);
+    const wxString groep = wxS("/Operationeel/Afbeeldingvertoning/");
+    EXPECT_EQ(schijf.ReadLong(groep + wxS("afbeeldingVertoningXkoord"), -1), plek.x);
+    EXPECT_EQ(schijf.ReadLong(groep + wxS("afbeeldingVertoningYkoord"), -1), plek.y);
+    EXPECT_EQ(schijf.ReadLong(groep + wxS("afbeeldingVertoningXGrootte"), -1), plek.width);
+    EXPECT_EQ(schijf.ReadLong(groep + wxS("afbeeldingVertoningYGrootte"), -1), plek.height);
 }
 
 TEST_F(HulpVensterTest, ManagerKrijgtDeSelektieEnSluitenVanDeDatabaseVerbergtBeide)
