@@ -281,6 +281,42 @@ TEST_F(HulpVensterTest, InstellingenOpslaanBewaartDePlaatsVanDeViewer)
     EXPECT_EQ(schijf.ReadLong(groep + wxS("afbeeldingVertoningYGrootte"), -1), plek.height);
 }
 
+TEST_F(HulpVensterTest, GebruikAlsItemAfbeeldingToontHetNieuweBeeldInHetGrid)
+{
+    ToonKomponentAfbeelding* viewer = venster->geefAfbeeldingVertoning();
+    ASSERT_TRUE(viewer);
+    kiesRijen({0});
+    opdracht(10204);
+    // The grid shows A's thumbnail (blue and yellow).
+    grid->Refresh();
+    grid->Update();
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return tabel->geefKomponentPtr(0)->afbeelding.IsOk(); }));
+
+    wxImage rood(300, 200);
+    rood.SetRGB(wxRect(0, 0, 300, 200), 220, 20, 20);
+    Komponent a;
+    tabel->geefKomponent(a, 0);
+    viewer->toonAfbeelding(rood, a);
+    wxCommandEvent gebruik(wxEVT_BUTTON, ToonKomponentAfbeelding::ID_IMPORTEER);
+    gebruik.SetEventObject(viewer);
+    viewer->GetEventHandler()->ProcessEvent(gebruik);
+    EXPECT_EQ(statusTekst().rfind("Updated image for item", 0), 0u) << statusTekst();
+    EXPECT_EQ(opgeslagenGrootte("A"), wxSize(300, 200));
+
+    // Without a manual refresh the row's thumbnail is the red one.
+    int rij = -1;
+    for (int r = 0; r < grid->GetNumberRows(); ++r)
+        if (s(tabel->geefKomponentPtr(r)->naam) == "A")
+            rij = r;
+    ASSERT_GE(rij, 0);
+    grid->Refresh();
+    grid->Update();
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return tabel->geefKomponentPtr(rij)->afbeelding.IsOk(); }));
+    const wxImage duim = tabel->geefKomponentPtr(rij)->afbeelding;
+    EXPECT_EQ(duim.GetRed(duim.GetWidth() / 2, duim.GetHeight() / 2), 220);
+    EXPECT_EQ(duim.GetBlue(duim.GetWidth() / 2, duim.GetHeight() / 2), 20);
+}
+
 TEST_F(HulpVensterTest, ManagerKrijgtDeSelektieEnSluitenVanDeDatabaseVerbergtBeide)
 {
     MaakStreepjesKode* beheer = venster->geefStreepjesKodeBeheer();
