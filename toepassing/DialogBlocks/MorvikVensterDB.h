@@ -502,6 +502,7 @@ protected:
     void stopVoorVBS(int32_t& modus, bool& alleenLezen);
     bool startNaVBS(int32_t modus, bool metVBSControle);
     void toonGeslotenToestand();
+    void toonNaMisluktVBS(int32_t modus);
 
 public:
     // ==== end of version control
