@@ -378,9 +378,14 @@ TEST_F(VersiebeheerVensterTest, SvnRevertVanEenWalDatabase)
     ASSERT_EQ(app.voegToe(item("TL072"), parts, 1), 0);
     app.commitTransaktie();
 
-    // svn knows the file is up to date: the start asks nothing more.
+    // svn knows the file is up to date: the start asks nothing more. The
+    // private file stays private.
+    ASSERT_EQ(::chmod(bestand.c_str(), 0600), 0);
     wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_VBSHERSTEL), BeantwoordBericht(wxID_YES));
     ASSERT_TRUE(app.isOpen());
+    struct stat info {};
+    ASSERT_EQ(::stat(bestand.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
     EXPECT_EQ(veld(4), "The database reversion from the version control repository was executed successfully.");
     EXPECT_EQ(getal(wxS("select count(*) from ") + parts.naam), 3);
     EXPECT_EQ(tekst(wxS("pragma integrity_check")), "ok");
