@@ -721,7 +721,11 @@ void ImporteerBOMBestand::vulVerzamelingKeuze()
     const wxArrayString labels = applikatie->geefVerzamelingLabels(1, wxEmptyString);
     if (!labels.empty())
         verzamelingKeuze->Append(labels);
-    verzamelingKeuze->SetSelection(labels.empty() ? wxNOT_FOUND : 0);
+    // The collection the window shows, else the first one.
+    int plek = wxNOT_FOUND;
+    if (applikatie->isVerzamelingGekozen() && !applikatie->zijnAlleVerzamelingenGekozen())
+        plek = labels.Index(applikatie->geefVerzamelingLabel(applikatie->geefHuidigeVerzamelingNaam()), true);
+    verzamelingKeuze->SetSelection(labels.empty() ? wxNOT_FOUND : (plek == wxNOT_FOUND ? 0 : plek));
     wxCommandEvent keuze(wxEVT_CHOICE, ID_VERZAMELINGKEUZE);
     OnVerzamelingKeuzeIDSelected(keuze);
 }

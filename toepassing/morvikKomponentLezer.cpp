@@ -85,7 +85,9 @@ int MorvikKomponentLezer::open(const wxString& sql, KomponentLijst& doel, const 
         return 0;
     }
     aantalKolommen = sqlite3_column_count(st);
-    if (app.komponentenKolomIndex.empty())
+    // The map belongs to this statement: the combined view has a column
+    // more than one collection's view, and either may be read next.
+    app.komponentenKolomIndex.clear();
     {
         DLOG_TRACE("Komponenten Kolom Index word opnieuw gegenereerd.");
         wxArrayString kolommen;

@@ -19,6 +19,9 @@ public:
     // Runs the current query again and refills the choice lists (the grid's
     // descriptor editors included).
     virtual void verversGridEnLijsten() = 0;
+    // The totals under the grid were computed again (a row changed in
+    // place or the rows were read again).
+    virtual void toonTotalen() {}
     // The parent of the dialogs the grid opens.
     virtual wxWindow* geefDialoogOuder() = 0;
 

@@ -451,6 +451,7 @@ void MorvikGridBasis::vervangKomponent(int rij, const Komponent& komponent)
     doel = komponent;
     doel.afbeelding = afbeelding;
     doel.streepjesAfbeelding = streepjes;
+    planTotalen();
 }
 
 void MorvikGridBasis::vervangProjektOnderdeel(int rij, const ProjektOnderdeel& lijn)
@@ -458,6 +459,23 @@ void MorvikGridBasis::vervangProjektOnderdeel(int rij, const ProjektOnderdeel& l
     if (modus != 1 || controleerRij(rij) != 0)
         return;
     projektOnderdeelRijen[static_cast<size_t>(rij)] = lijn;
+    planTotalen();
+}
+
+void MorvikGridBasis::planTotalen()
+{
+    if (totalenGepland)
+        return;
+    totalenGepland = true;
+    roepLaterAan([this] {
+        totalenGepland = false;
+        if (!applikatie || !applikatie->isOpen() || (modus != 0 && modus != 1))
+            return;
+        totalen = modus == 0 ? applikatie->geefVerzamelingTotalen(komponentRijen, laatsteWaar, wxEmptyString)
+                             : applikatie->geefProjektTotalen(projektOnderdeelRijen, laatsteWaar, wxEmptyString);
+        if (hoofdVenster)
+            hoofdVenster->toonTotalen();
+    });
 }
 
 KomponentLijst* MorvikGridBasis::kopieerKomponentRijen() const

@@ -117,6 +117,9 @@ public:
     ProjektOnderdeelLijst* kopieerProjektRijen() const;
     int vindKomponent(const Komponent& komponent) const;
     Statistiek geefTotalen() const { return totalen; }
+    // A row changed in place: the totals follow once the current command
+    // has ended (one computation for a run of changed cells).
+    void planTotalen();
     bool isGewijzigd() const { return gewijzigd; }
     void zetBatchModus(bool aan) { batchModus = aan; }
     bool isBatchModus() const { return batchModus; }
@@ -360,6 +363,9 @@ private:
     std::vector<std::pair<int, int>> uitgesteldeAfbeeldingen;
     // Queued work holds a weak copy: it lapses with the table.
     std::shared_ptr<bool> levend;
+    // The condition of the last query, for totals computed again.
+    wxString laatsteWaar;
+    bool totalenGepland = false;
     // Shared attributes of the availability cells, by level.
     std::array<wxGridCellAttr*, 5> beschikbaarheidAttributen;
     std::array<wxString, 5> beschikbaarheidWoorden;

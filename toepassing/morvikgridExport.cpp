@@ -609,7 +609,7 @@ bool MorvikGridBasis::projektNaarHtml(const Projekt& projekt, const ProjektOnder
             wxString tekst;
             switch (i)
             {
-            case 0: tekst = projekt.label; break;
+            case 0: tekst = p.label.empty() ? projekt.label : p.label; break;
             case 1: tekst = p.verzameling; break;
             case 2: tekst = p.onderdeel; break;
             case 3: tekst = p.verpakking; break;

@@ -94,6 +94,7 @@ void MorvikGridBasis::voerQueryUit(const wxString& waar, bool web, bool filter)
     }
     if (web)
         return;
+    laatsteWaar = waar;
     totalen = modus == 0 ? applikatie->geefVerzamelingTotalen(komponentRijen, waar, wxEmptyString)
                          : applikatie->geefProjektTotalen(projektOnderdeelRijen, waar, wxEmptyString);
     getoondeRijen = static_cast<int>(aantalInModus());
@@ -101,6 +102,9 @@ void MorvikGridBasis::voerQueryUit(const wxString& waar, bool web, bool filter)
     zetAttributenNaQuery(filter);
     if (GetView())
         GetView()->ForceRefresh();
+    // A query the grid ran by itself (after an edit) shows its totals too.
+    if (hoofdVenster)
+        hoofdVenster->toonTotalen();
     // The remembered row is looked for once the new rows are in, also when
     // the grid is scrolled down and its first cell is not painted.
     if (modus == 0 && hoofdVenster)

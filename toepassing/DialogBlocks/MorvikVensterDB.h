@@ -251,6 +251,7 @@ public:
     // ---- MorvikVensterHaak.
     void vraagSelektieHerstelAan() override;
     void verversGridEnLijsten() override;
+    void toonTotalen() override { vulStatistiek(); }
     wxWindow* geefDialoogOuder() override { return this; }
 
     // ---- Handlers.
@@ -502,6 +503,7 @@ protected:
     void stopVoorVBS(int32_t& modus, bool& alleenLezen);
     bool startNaVBS(int32_t modus, bool metVBSControle);
     void toonGeslotenToestand();
+    void toonNaMisluktVBS(int32_t modus);
 
 public:
     // ==== end of version control
@@ -971,6 +973,13 @@ protected:
     bool vragenStil = false;
     bool bezigMetVerversen = false;
     bool toewijzingenGewijzigd = false;
+    // Projects (lower case) the user unticked since the marks were read:
+    // only these lines are removed when the marks are registered.
+    wxArrayString uitgevinkteToewijzingen;
+    // The marks of the first selected row read again (nothing pending), or
+    // kept as they stand (pending marks).
+    void herleesToewijzingsMarkeringen();
+    void onthoudVinkje(const wxString& label, bool aan);
     // The entry form's bar-code picture (its item picture is invoerAfbeelding).
     wxImage invoerStreepjesAfbeelding;
     // Shown when marks were registered automatically (made at first use).

@@ -166,6 +166,7 @@ void MorvikVensterDB::verversKeuzeLijsten(int32_t samenvoegen)
         }
     }
     vulToewijzingsLijst(1, samenvoegen == 1, projektToewijzingen, wxEmptyString, Komponent());
+    herleesToewijzingsMarkeringen();
 }
 
 // ------------------------------------------------------------ stored view preferences

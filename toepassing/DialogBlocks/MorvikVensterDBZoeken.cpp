@@ -116,6 +116,9 @@ int MorvikVensterDB::verversGrid(bool herlaad)
             break;
         }
         vulStatistiek();
+        // No rows at all and no selection event: the helper windows follow.
+        if (grid->GetNumberRows() == 0)
+            geefSelektieAanHulpVensters();
     }
 
     zetKolommen();
@@ -167,6 +170,8 @@ void MorvikVensterDB::verversGridEnLijsten()
 
 void MorvikVensterDB::vulStatistiek()
 {
+    if (!gridBasis || !statistiekLabels[0])
+        return;
     const Statistiek totalen = gridBasis->geefTotalen();
     std::array<wxString, 4> labels, waarden;
     const int32_t modus = gridBasis->geefModus();
@@ -203,8 +208,10 @@ void MorvikVensterDB::vulStatistiek()
     }
     for (size_t i = 0; i < labels.size(); ++i)
     {
-        statistiekLabels[i]->SetLabel(labels[i]);
-        statistiekWaarden[i]->SetLabel(waarden[i]);
+        if (statistiekLabels[i])
+            statistiekLabels[i]->SetLabel(labels[i]);
+        if (statistiekWaarden[i])
+            statistiekWaarden[i]->SetLabel(waarden[i]);
     }
     if (statistiekSizer)
         statistiekSizer->Layout();

@@ -566,6 +566,38 @@ TEST_F(ExportTest, AfdrukkenViaDeNaadLaatNietsAchter)
     tabel->zetModus(0);
 }
 
+TEST_F(ExportTest, AlleProjektenSamenNoemtElkProjektInZijnRij)
+{
+    Projekt ander(wxS("Other"), wxS("Another build"), wxS("C1"), wxS("C2"), wxS("C3"), wxImage());
+    ASSERT_EQ(app.voegToeProjekt(ander, 1, 1), 0);
+    KomponentLijst items;
+    app.geefKomponentenMetNaamVerpakking(wxS("Parts"), wxS("a;b"), wxS("DIP8"), items);
+    ASSERT_EQ(items.GetCount(), 1u);
+    const wxDateTime dag(3, wxDateTime::Mar, 2024);
+    for (const char* label : {"Build", "Other"})
+        ASSERT_EQ(app.wijsToe(items[0], app.geefProjekt(1, wxString::FromUTF8(label), 0), 1, wxS("x"), dag, 1), 0);
+    app.commitTransaktie();
+
+    app.kiesAlleProjekten();
+    tabel->zetModus(1);
+    venster->verversGrid(true);
+    ASSERT_EQ(grid->GetNumberRows(), 2);
+    std::string inhoud;
+    tabel->drukNaad = [&](const wxString& bestand, bool) {
+        inhoud = leesBestand(bestand);
+        return true;
+    };
+    opdracht(wxID_PRINT);
+    const wxString html = map + wxS("/alle.html");
+    ASSERT_TRUE(tabel->exporteerHtml(wxS("AlleProjektTabellen"), wxFileName(html)));
+    tabel->zetModus(0);
+    for (const std::string& pagina : {inhoud, leesBestand(html)})
+    {
+        EXPECT_NE(pagina.find(">Build<"), std::string::npos) << pagina;
+        EXPECT_NE(pagina.find(">Other<"), std::string::npos) << pagina;
+    }
+}
+
 TEST_F(ExportTest, AfdrukVoorbeeldToontDeTabelLiggend)
 {
     auto* app2 = dynamic_cast<DesktopApp*>(wxTheApp);
