@@ -3,6 +3,7 @@
 #include "desktopHTML.h"
 #include "desktopLog.h"
 #include "desktopSignaal.h"
+#include "httpLog.h"
 #include "httpRequest.h"
 #include "httpResponse.h"
 #include "desktopFunkties.h"
@@ -23,8 +24,6 @@
 
 namespace
 {
-    const char* const PAGINA_NAAM = "morvikhttpquery.html";
-
     std::string alsUtf8(const wxString& tekst)
     {
         const wxScopedCharBuffer b = tekst.utf8_str();
@@ -36,33 +35,44 @@ namespace
         return wxString::FromUTF8(tekst.data(), tekst.size());
     }
 
-    // Puts the page in place of the last one in one step (a private file
-    // renamed over it), so a reader of the web root never sees half a page.
-    void vervangLaatstePagina(const wxString& map, const std::string& pagina)
+    // While the GUI thread works for a request, whatever it logs is about
+    // that request: the web log has it, never a message box on the user's
+    // screen.
+    class WebLogOmleiding : public wxLog
     {
-        if (map.empty())
-            return;
-        const std::string doel = alsUtf8(map) + "/" + PAGINA_NAAM;
-        std::string sjabloon = alsUtf8(map) + "/.morvikpagina-XXXXXX";
-        std::vector<char> naam(sjabloon.begin(), sjabloon.end());
-        naam.push_back('\0');
-        const int fd = ::mkstemp(naam.data());
-        if (fd < 0)
-            return;
-        bool goed = true;
-        size_t gedaan = 0;
-        while (goed && gedaan < pagina.size())
+    public:
+        explicit WebLogOmleiding(std::string klant) : klant(std::move(klant))
         {
-            const ssize_t n = ::write(fd, pagina.data() + gedaan, pagina.size() - gedaan);
-            if (n > 0)
-                gedaan += static_cast<size_t>(n);
-            else
-                goed = false;
+            vorige = wxLog::SetActiveTarget(this);
         }
-        if (::close(fd) != 0)
-            goed = false;
-        if (!goed || ::rename(naam.data(), doel.c_str()) != 0)
-            ::unlink(naam.data());
+        ~WebLogOmleiding() override { wxLog::SetActiveTarget(vorige); }
+
+    protected:
+        void DoLogRecord(wxLogLevel niveau, const wxString& tekst, const wxLogRecordInfo& info) override
+        {
+            if (niveau <= wxLOG_Info)
+                HttpLog::meld(klant, info.func ? info.func : "MorvikHTTPServer", tekst);
+        }
+
+    private:
+        std::string klant;
+        wxLog* vorige = nullptr;
+    };
+
+    // Appends with every bare line end made CR LF.
+    void voegToeMetCrLf(std::string& uit, const std::string& stuk)
+    {
+        for (const char c : stuk)
+        {
+            if (c == '\n' && (uit.empty() || uit.back() != '\r'))
+                uit += '\r';
+            uit += c;
+        }
+    }
+
+    bool isAfbeeldingKolom(int kolom)
+    {
+        return kolom == 3 || kolom == 6;
     }
 }
 
@@ -125,47 +135,108 @@ wxString MorvikQueryGegevens::celTekst(const Komponent& k, int kolom)
     }
 }
 
+size_t MorvikQueryGegevens::schatGrootte() const
+{
+    const size_t rijen = records ? records->GetCount() : this->rijen;
+    size_t afbeeldingen = 0;
+    for (const std::string& c : afbeeldingCellen)
+        afbeeldingen += c.size();
+    for (const std::string& c : cellen)
+        afbeeldingen += c.size();
+    return voorDeel.size() + naDeel.size() + afbeeldingen + rijen * (64 + kolommen.size() * 72);
+}
+
 std::string MorvikQueryGegevens::maakPagina() const
 {
     // The records, when present, hold every row.
     const size_t rijen = records ? records->GetCount() : this->rijen;
-    std::string pagina;
-    pagina.reserve(voorDeel.size() + naDeel.size() + rijen * (40 + kolommen.size() * 48));
-    pagina += voorDeel;
     const size_t breedte = kolommen.size();
+    size_t afbeeldingBreedte = 0;
+    for (int kolom : kolommen)
+        afbeeldingBreedte += isAfbeeldingKolom(kolom) ? 1 : 0;
+    std::string uit;
+    uit.reserve(schatGrootte() + schatGrootte() / 8);
+    voegToeMetCrLf(uit, voorDeel);
     const std::string rijBeginTekst = alsUtf8(rijBegin);
     const std::string rijEindeTekst = alsUtf8(rijEinde);
+    std::string rij;
     for (size_t r = 0; r < rijen; ++r)
     {
-        pagina += rijBeginTekst;
-        pagina += alsUtf8(ZembrelDesktopHTML::maakCel(wxString::Format(wxS("%zu"), r)));
+        rij = rijBeginTekst;
+        rij += alsUtf8(ZembrelDesktopHTML::maakCel(wxString::Format(wxS("%zu"), r)));
+        size_t afbeelding = 0;
         for (size_t k = 0; k < breedte; ++k)
         {
             const int kolom = kolommen[k];
+            if (isAfbeeldingKolom(kolom))
+            {
+                // The image cell, made with its file.
+                if (!records)
+                    rij += cellen[r * breedte + k];
+                else if (r * afbeeldingBreedte + afbeelding < afbeeldingCellen.size())
+                    rij += afbeeldingCellen[r * afbeeldingBreedte + afbeelding];
+                ++afbeelding;
+                continue;
+            }
             const std::string tekst = records ? alsUtf8(celTekst(records->Item(r), kolom)) : cellen[r * breedte + k];
-            if (kolom == 3 || kolom == 6)
-                pagina += tekst; // the image cell, made with its file
-            else if (kolom == 12)
-                pagina += alsUtf8(ZembrelDesktopHTML::maakCelMetOpmaak(
-                              ZembrelDesktopHTML::maakLink(vanUtf8(tekst), vanUtf8(tekst), true)))
-                          + "\r\n";
+            if (kolom == 12)
+                rij += alsUtf8(ZembrelDesktopHTML::maakCelMetOpmaak(
+                           ZembrelDesktopHTML::maakLink(vanUtf8(tekst), vanUtf8(tekst), true)))
+                       + "\r\n";
             else
-                pagina += alsUtf8(ZembrelDesktopHTML::maakCelMetOpmaak(
+                rij += alsUtf8(ZembrelDesktopHTML::maakCelMetOpmaak(
                     ZembrelDesktopHTML::maakLettergrootte(vanUtf8(tekst), 1)));
         }
-        pagina += rijEindeTekst;
+        rij += rijEindeTekst;
+        voegToeMetCrLf(uit, rij);
     }
-    pagina += naDeel;
-    // Every line end as CR LF.
-    std::string uit;
-    uit.reserve(pagina.size() + pagina.size() / 16);
-    for (size_t i = 0; i < pagina.size(); ++i)
-    {
-        if (pagina[i] == '\n' && (i == 0 || pagina[i - 1] != '\r'))
-            uit += '\r';
-        uit += pagina[i];
-    }
+    voegToeMetCrLf(uit, naDeel);
     return uit;
+}
+
+// ------------------------------------------------------ MorvikPaginaGeheugen
+
+bool MorvikPaginaGeheugen::neem(size_t bytes, std::chrono::milliseconds wacht)
+{
+    std::unique_lock<std::mutex> slot(mutex);
+    if (!vrij.wait_for(slot, wacht, [&] { return gesloten || inGebruik + bytes <= max || inGebruik == 0; })
+        || gesloten)
+        return false;
+    inGebruik += bytes;
+    return true;
+}
+
+void MorvikPaginaGeheugen::geefTerug(size_t bytes)
+{
+    {
+        std::lock_guard<std::mutex> slot(mutex);
+        inGebruik -= bytes < inGebruik ? bytes : inGebruik;
+    }
+    vrij.notify_all();
+}
+
+void MorvikPaginaGeheugen::pasAan(size_t van, size_t naar)
+{
+    {
+        std::lock_guard<std::mutex> slot(mutex);
+        inGebruik = inGebruik - (van < inGebruik ? van : inGebruik) + naar;
+    }
+    vrij.notify_all();
+}
+
+size_t MorvikPaginaGeheugen::geefInGebruik()
+{
+    std::lock_guard<std::mutex> slot(mutex);
+    return inGebruik;
+}
+
+void MorvikPaginaGeheugen::sluit()
+{
+    {
+        std::lock_guard<std::mutex> slot(mutex);
+        gesloten = true;
+    }
+    vrij.notify_all();
 }
 
 // ------------------------------------------------------ MorvikHTTPVerbinding
@@ -196,9 +267,10 @@ bool MorvikHTTPVerbinding::HandleRequest()
         return false;
 
     HttpRequest verzoek(this, geefKopTekst());
-    if (!verzoek.isGeldig())
-        return stuurStatus(&verzoek, 400);
-    if (verzoek.methode != wxS("GET"))
+    const int32_t fout = keurVerzoek(verzoek);
+    if (fout != 0)
+        return stuurStatus(&verzoek, fout);
+    if (!isLeesVerzoek(verzoek))
     {
         if (config.verzoekHandler)
             return config.verzoekHandler(*this, verzoek);
@@ -206,14 +278,10 @@ bool MorvikHTTPVerbinding::HandleRequest()
         stuurStatus(&verzoek, 405);
         return false;
     }
+    // Nothing of the query server speaks WebSocket: an upgrade would only
+    // hold a connection.
     if (isWebSocketVerzoek(verzoek))
-    {
-        if (!verzoek.geefHeader(wxS("Host")).empty() && !verzoek.geefHeader(wxS("Connection")).empty()
-            && !verzoek.geefHeader(wxS("Sec-WebSocket-Key")).empty()
-            && !verzoek.geefHeader(wxS("Sec-WebSocket-Version")).empty())
-            return maakWebSocketVerbinding(verzoek);
-        return stuurStatus(&verzoek, 400);
-    }
+        return stuurStatus(&verzoek, 403);
     if (config.verzoekHandler)
         return config.verzoekHandler(*this, verzoek);
 
@@ -244,12 +312,37 @@ bool MorvikHTTPVerbinding::HandleRequest()
     return beantwoordQuery(verzoek, vraag);
 }
 
+std::shared_ptr<const std::string>
+MorvikHTTPVerbinding::geefPagina(const std::shared_ptr<const MorvikQueryGegevens>& gegevens)
+{
+    MorvikGedeeldePagina& gedeeld = *gegevens->gedeeld;
+    std::lock_guard<std::mutex> slot(gedeeld.mutex);
+    std::shared_ptr<const std::string> pagina = gedeeld.pagina.lock();
+    if (pagina)
+        return pagina;
+    std::shared_ptr<MorvikPaginaGeheugen> geheugen = morvikServer->geefPaginaGeheugen();
+    const size_t schatting = gegevens->schatGrootte();
+    if (!geheugen->neem(schatting, std::chrono::milliseconds(guiWachttijdMs.load())))
+        return nullptr;
+    std::string* gemaakt = new std::string(gegevens->maakPagina());
+    const size_t grootte = gemaakt->size();
+    geheugen->pasAan(schatting, grootte);
+    pagina = std::shared_ptr<const std::string>(gemaakt, [geheugen, grootte](const std::string* p) {
+        delete p;
+        geheugen->geefTerug(grootte);
+    });
+    gedeeld.pagina = pagina;
+    return pagina;
+}
+
 bool MorvikHTTPVerbinding::beantwoordQuery(const HttpRequest& verzoek, const MorvikWebVraag& vraag)
 {
     auto opdracht = std::make_shared<MorvikWebOpdracht>();
     opdracht->vraag = vraag;
+    opdracht->klant = geefKlantTekst();
     if (morvikServer == nullptr || !morvikServer->plaatsOpdracht(opdracht))
         return stuurStatus(&verzoek, 503);
+    std::shared_ptr<const MorvikQueryGegevens> gegevens;
     {
         std::unique_lock<std::mutex> slot(opdracht->mutex);
         const bool klaar = opdracht->conditie.wait_for(slot, std::chrono::milliseconds(guiWachttijdMs.load()),
@@ -262,17 +355,23 @@ bool MorvikHTTPVerbinding::beantwoordQuery(const HttpRequest& verzoek, const Mor
             slot.unlock();
             return stuurStatus(&verzoek, 503);
         }
+        if (opdracht->kode != 200)
+        {
+            const int kode = opdracht->kode;
+            slot.unlock();
+            return stuurStatus(&verzoek, kode);
+        }
+        gegevens = opdracht->gegevens;
     }
-    if (opdracht->kode != 200)
-        return stuurStatus(&verzoek, opdracht->kode);
-
-    if (!opdracht->gegevens)
+    if (!gegevens)
         return stuurStatus(&verzoek, 503);
-    const std::string pagina = opdracht->gegevens->maakPagina();
-    vervangLaatstePagina(config.dokumentMap, pagina);
-    wxMemoryBuffer bytes(pagina.size());
-    bytes.AppendData(pagina.data(), pagina.size());
-    HttpResponse antwoord(this, &verzoek, bytes, wxS("text/html; charset=utf-8"));
+    std::shared_ptr<const std::string> pagina = geefPagina(gegevens);
+    if (!pagina)
+    {
+        meldProbleem("MorvikHTTPVerbinding::beantwoordQuery", wxS("No memory for the page in time: 503"));
+        return stuurStatus(&verzoek, 503);
+    }
+    HttpResponse antwoord(this, &verzoek, pagina, wxS("text/html; charset=utf-8"));
     return SendResponse(antwoord);
 }
 
@@ -291,6 +390,7 @@ MorvikHTTPServer::~MorvikHTTPServer()
     // Waiting clients (those of an open read too) are told 503 and given a
     // moment to hear it before their connections are shut.
     const size_t beeindigd = beeindigOpdrachten();
+    paginaGeheugen->sluit();
     stopLezing(false);
     if (beeindigd > 0)
         for (int i = 0; i < 100 && geefAantalActief() > 0; ++i)
@@ -392,31 +492,52 @@ bool MorvikHTTPServer::leesVerder(std::chrono::steady_clock::time_point begin)
         stopLezing(false);
         return true;
     }
-    MorvikKomponentLezer& lezer = *l.rijen.lezer;
-    // A change on the connection since the last slice (the user's edit), or
-    // a step that failed (a rollback ends an open statement), would leave a
-    // page of two states or a part of one: the read starts again, a few
-    // times at most.
-    auto opnieuw = [&] {
-        const int pogingen = l.pogingen + 1;
-        const std::vector<std::shared_ptr<MorvikWebOpdracht>> groep = l.groep;
-        stopLezing(false);
-        voerOpdrachtenUit(groep);
-        if (lopend)
-            lopend->pogingen = pogingen;
-        return !lopend;
-    };
-    if (lezer.geefWijzigingen() != l.wijzigingen && l.pogingen < 3)
-        return opnieuw();
-    while (!lezer.isKlaar())
+    WebLogOmleiding omleiding(l.groep.front()->klant);
+    if (l.rijen.lezer)
     {
-        lezer.lees(rijenPerPlak > 0 ? rijenPerPlak : 1);
-        if (!lezer.isKlaar() && std::chrono::steady_clock::now() - begin >= pompTijd)
+        MorvikKomponentLezer& lezer = *l.rijen.lezer;
+        // A change on the connection since the last slice (the user's
+        // edit), or a step that failed (a rollback ends an open
+        // statement), would leave a page of two states or a part of one:
+        // the read starts again, a few times at most.
+        auto opnieuw = [&] {
+            const int pogingen = l.pogingen + 1;
+            const std::vector<std::shared_ptr<MorvikWebOpdracht>> groep = l.groep;
+            stopLezing(false);
+            voerOpdrachtenUit(groep);
+            if (lopend)
+                lopend->pogingen = pogingen;
+            return !lopend;
+        };
+        if (lezer.geefWijzigingen() != l.wijzigingen && l.pogingen < 3)
+            return opnieuw();
+        while (!lezer.isKlaar())
+        {
+            lezer.lees(rijenPerPlak > 0 ? rijenPerPlak : 1);
+            if (!lezer.isKlaar() && std::chrono::steady_clock::now() - begin >= pompTijd)
+                return false;
+        }
+        if ((lezer.geefResultaat() != 0 || lezer.geefWijzigingen() != l.wijzigingen) && l.pogingen < 3)
+            return opnieuw();
+        // Read: the statement is done, nothing needs to stop it any more.
+        meldLezerAan(false);
+        l.rijen.lezer.reset();
+        l.gegevens->records = l.rijen.rijen;
+    }
+    // The picture cells, with their files, a slice at a time as well.
+    std::vector<int> afbeeldingKolommen;
+    for (int kolom : l.gegevens->kolommen)
+        if (isAfbeeldingKolom(kolom))
+            afbeeldingKolommen.push_back(kolom);
+    const KomponentLijst& rijen = *l.rijen.rijen;
+    while (grid != nullptr && !afbeeldingKolommen.empty() && l.afbeeldingRij < rijen.GetCount())
+    {
+        for (int kolom : afbeeldingKolommen)
+            l.gegevens->afbeeldingCellen.push_back(grid->maakWebAfbeeldingCel(rijen.Item(l.afbeeldingRij), kolom));
+        ++l.afbeeldingRij;
+        if (l.afbeeldingRij < rijen.GetCount() && std::chrono::steady_clock::now() - begin >= pompTijd)
             return false;
     }
-    if ((lezer.geefResultaat() != 0 || lezer.geefWijzigingen() != l.wijzigingen) && l.pogingen < 3)
-        return opnieuw();
-    l.gegevens->records = l.rijen.rijen;
     for (const std::shared_ptr<MorvikWebOpdracht>& o : l.groep)
     {
         std::lock_guard<std::mutex> slot(o->mutex);
@@ -504,6 +625,7 @@ void MorvikHTTPServer::voerOpdrachtenUit(const std::vector<std::shared_ptr<Morvi
     int kode = 503;
     const MorvikWebVraag& vraag = groep.front()->vraag;
     MorvikWebLezing rijen;
+    WebLogOmleiding omleiding(groep.front()->klant);
     if (opdrachtNaad)
         kode = opdrachtNaad(vraag, *gegevens);
     else if (grid != nullptr)

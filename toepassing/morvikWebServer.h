@@ -11,7 +11,14 @@
 // (CallAfter) and waits a bounded time for the page's data, which it then
 // turns into HTML itself; when the GUI does not answer in time, or the
 // grid cannot answer (no collection view), the client gets 503. Every
-// response carries the page of its own request.
+// response carries the page of its own request, made in memory: nothing a
+// request asks is written to the web root but the pictures of its items.
+// The pages in flight share a memory budget; a request that finds it
+// spent waits for it a bounded time, then gets 503.
+//
+// Nothing a request does reaches the user's screen: what the GUI thread
+// logs while it works for a request goes to the web log (HttpLog), one
+// line per client and problem a minute.
 
 #include "connection.h"
 #include "morvikKomponentLezer.h"
@@ -55,6 +62,15 @@ struct MorvikWebVraag
     static bool lees(const wxString& query, MorvikWebVraag& vraag);
 };
 
+// The page of one set of query data, made once by the first request that
+// sends it and shared by the requests answered from the same data while
+// any of them sends it.
+struct MorvikGedeeldePagina
+{
+    std::mutex mutex;
+    std::weak_ptr<const std::string> pagina;
+};
+
 // What the grid gathered for one query page on the GUI thread; the
 // connection thread writes the HTML from it. Without picture columns the
 // rows travel as the records read for this request (owned here, shared by
@@ -72,11 +88,19 @@ struct MorvikQueryGegevens
     // ... or the rows themselves.
     std::shared_ptr<const KomponentLijst> records;
     size_t rijen = 0;
+    // With the records: per row one cell per picture column shown, in
+    // column order (made with their files on the GUI thread).
+    std::vector<std::string> afbeeldingCellen;
     // Ready markup after the table's rows: table end, footer, page end.
     std::string naDeel;
 
-    // Builds the whole page; cell texts are escaped here.
+    // Builds the whole page, every line end CR LF; cell texts are escaped
+    // here.
     std::string maakPagina() const;
+    // About how many bytes maakPagina makes (for the memory budget).
+    size_t schatGrootte() const;
+    // The page as made for the first request that sent it.
+    std::shared_ptr<MorvikGedeeldePagina> gedeeld = std::make_shared<MorvikGedeeldePagina>();
     // The plain text of one cell of a column that is no picture.
     static wxString celTekst(const Komponent& komponent, int kolom);
 };
@@ -100,6 +124,32 @@ struct MorvikWebOpdracht
     bool opgegeven = false; // the connection stopped waiting
     int kode = 503;
     std::shared_ptr<const MorvikQueryGegevens> gegevens;
+    // The client's address, for the log.
+    std::string klant;
+};
+
+// Memory of the pages in flight, bounded: a crowd of clients asking large
+// pages waits for its turn rather than taking the machine's memory.
+class MorvikPaginaGeheugen
+{
+public:
+    explicit MorvikPaginaGeheugen(size_t max) : max(max) {}
+    // Takes bytes from the budget, waiting at most this long; a page larger
+    // than the whole budget is let through alone. False: no room in time.
+    bool neem(size_t bytes, std::chrono::milliseconds wacht);
+    void geefTerug(size_t bytes);
+    // Changes a taken amount to what it became, without waiting.
+    void pasAan(size_t van, size_t naar);
+    size_t geefInGebruik();
+    // The server goes: nobody waits for memory any more.
+    void sluit();
+
+private:
+    std::mutex mutex;
+    std::condition_variable vrij;
+    size_t max;
+    bool gesloten = false;
+    size_t inGebruik = 0;
 };
 
 class MorvikHTTPVerbinding : public HttpVerbinding
@@ -118,6 +168,9 @@ public:
 
 private:
     bool beantwoordQuery(const HttpRequest& verzoek, const MorvikWebVraag& vraag);
+    // The page of the data: the one another request already made, or made
+    // now within the memory budget; null when the budget had no room.
+    std::shared_ptr<const std::string> geefPagina(const std::shared_ptr<const MorvikQueryGegevens>& gegevens);
 
     MorvikHTTPServer* morvikServer;
 };
@@ -148,6 +201,9 @@ public:
     size_t rijenPerPlak = 256;
     // True while a read waits for the next turn of the pump (for tests).
     bool isLezingOpen() const { return lopend != nullptr; }
+    // The budget of the pages in flight (256 MB; a test may change it).
+    static constexpr size_t PAGINA_GEHEUGEN = 256u * 1024 * 1024;
+    const std::shared_ptr<MorvikPaginaGeheugen>& geefPaginaGeheugen() const { return paginaGeheugen; }
 
 protected:
     void verwerkServerEvent(wxSocketEvent& event) override;
@@ -183,6 +239,8 @@ private:
         MorvikWebLezing rijen;
         int64_t wijzigingen = 0;
         int pogingen = 0;
+        // The next row whose picture cells are to be made, once read.
+        size_t afbeeldingRij = 0;
     };
     std::unique_ptr<Lezing> lopend;
     bool lezerAangemeld = false;
@@ -198,6 +256,8 @@ private:
     std::deque<std::shared_ptr<MorvikWebOpdracht>> opdrachten;
     bool pompGepland = false;
     wxTimer pompKlok;
+    // Shared with the pages, which may outlive the server by a moment.
+    std::shared_ptr<MorvikPaginaGeheugen> paginaGeheugen = std::make_shared<MorvikPaginaGeheugen>(PAGINA_GEHEUGEN);
 };
 
 #endif

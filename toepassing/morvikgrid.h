@@ -225,10 +225,19 @@ public:
     bool isKolomZichtbaar(int kolom) const;
     // The web root for an address: $XDG_RUNTIME_DIR/MorvikHTTP_<a_b_c_d_port>,
     // made 0700 when missing; empty when it is a link or not ours alone.
-    static wxString maakWebRoot(const ZembrelDesktopIPv4Socket& adres);
+    // Web roots left by servers that did not stop are removed first. With
+    // slot, the folder is locked for as long as that descriptor is open
+    // (empty when another server holds it).
+    static wxString maakWebRoot(const ZembrelDesktopIPv4Socket& adres, int* slot = nullptr);
+    // The cell of a picture column (3 or 6) of the page for the item, its
+    // file written into the web root when missing or older than the item.
+    std::string maakWebAfbeeldingCel(const Komponent& komponent, int kolom);
 
 private:
     void ruimHTTPServerOp();
+    // Removes the web root with the page and pictures (server stopped).
+    void verwijderWebRoot();
+    int webRootSlot = -1;
     MorvikHTTPServer* httpServer = nullptr;
     ZembrelDesktopIPv4Socket httpServerAdres;
     wxString webRoot;

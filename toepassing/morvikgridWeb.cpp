@@ -10,6 +10,8 @@
 #include "desktopFunkties.h"
 #include "desktopHTML.h"
 #include "desktopLog.h"
+#include "httpLog.h"
+#include "morvikAfbeeldingRenderer.h"
 #include "morvikSchema.h"
 #include "morvikKomponentLezer.h"
 #include "morvikWebServer.h"
@@ -18,11 +20,16 @@
 #include <wx/busyinfo.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
+#include <wx/mstream.h>
 #include <wx/utils.h>
 
 #include <cerrno>
+#include <cstring>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
+#include <ftw.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -120,7 +127,8 @@ namespace
         ::close(fd);
     }
 
-    // The page in place of the last one, in one step.
+    // A file in place of the last one, in one step: a reader of the web
+    // root never sees half of it.
     void vervangBestand(const wxString& pad, const std::string& inhoud)
     {
         const std::string doel = alsUtf8(pad);
@@ -145,6 +153,71 @@ namespace
             ::unlink(naam.data());
     }
 
+    int verwijderEen(const char* pad, const struct stat*, int soort, struct FTW*)
+    {
+        return (soort == FTW_DP ? ::rmdir(pad) : ::unlink(pad)) == 0 || errno == ENOENT ? 0 : -1;
+    }
+
+    // A folder with all it holds, never following a link out of it.
+    bool verwijderBoom(const std::string& pad)
+    {
+        return ::nftw(pad.c_str(), verwijderEen, 16, FTW_DEPTH | FTW_PHYS) == 0;
+    }
+
+    const char* const WEBROOT_VOORVOEGSEL = "MorvikHTTP_";
+
+    // Web roots that a program which did not stop left behind: a running
+    // server holds a lock on its own, so one that can be locked is stale.
+    void ruimVerlatenWebRootsOp(const wxString& basis)
+    {
+        const std::string map = alsUtf8(basis);
+        DIR* d = ::opendir(map.c_str());
+        if (d == nullptr)
+            return;
+        std::vector<std::string> weg;
+        while (dirent* e = ::readdir(d))
+        {
+            if (std::strncmp(e->d_name, WEBROOT_VOORVOEGSEL, std::strlen(WEBROOT_VOORVOEGSEL)) != 0)
+                continue;
+            const std::string pad = map + "/" + e->d_name;
+            if (!isEigenMap(wxString::FromUTF8(pad.c_str())))
+                continue;
+            const int fd = ::open(pad.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (fd < 0)
+                continue;
+            if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+                weg.push_back(pad);
+            ::close(fd);
+        }
+        ::closedir(d);
+        for (const std::string& pad : weg)
+            verwijderBoom(pad);
+    }
+
+    // The picture files of the page are named by the program: collection
+    // number, the item's key within it (name and package, hashed) and the
+    // kind. Item text never reaches a file name, and items of one name in
+    // other packages or collections keep their own pictures.
+    wxString webAfbeeldingNaam(const Komponent& k, int kolom)
+    {
+        int nummer = 0;
+        MorvikSchema::isVerzamelingTabelNaam(k.verzameling, &nummer);
+        uint64_t h = 1469598103934665603ULL; // FNV-1a
+        auto meng = [&h](const std::string& tekst) {
+            for (unsigned char c : tekst)
+            {
+                h ^= c;
+                h *= 1099511628211ULL;
+            }
+            h ^= 0xFF; // the separator: "ab"+"c" is not "a"+"bc"
+            h *= 1099511628211ULL;
+        };
+        meng(alsUtf8(k.naam));
+        meng(alsUtf8(k.verpakking));
+        return wxString::Format(wxS("k%d_%016llx_%s.png"), nummer, static_cast<unsigned long long>(h),
+                                kolom == 3 ? wxS("afb") : wxS("str"));
+    }
+
     // Puts back what a web query switched, also when a step throws.
     struct WebHerstel
     {
@@ -153,7 +226,7 @@ namespace
     };
 }
 
-wxString MorvikGridBasis::maakWebRoot(const ZembrelDesktopIPv4Socket& adres)
+wxString MorvikGridBasis::maakWebRoot(const ZembrelDesktopIPv4Socket& adres, int* slot)
 {
     wxString naam = adres.geefAdresTekst(true);
     naam.Replace(wxS("."), wxS("_"));
@@ -170,7 +243,8 @@ wxString MorvikGridBasis::maakWebRoot(const ZembrelDesktopIPv4Socket& adres)
         if (!b.data() || (::mkdir(b.data(), 0700) != 0 && errno != EEXIST) || !isEigenMap(basis))
             return wxString();
     }
-    const wxString map = basis + wxS("/MorvikHTTP_") + naam;
+    ruimVerlatenWebRootsOp(basis);
+    const wxString map = basis + wxS("/") + WEBROOT_VOORVOEGSEL + naam;
     const wxCharBuffer pad = map.fn_str();
     if (!pad.data() || (::mkdir(pad.data(), 0700) != 0 && errno != EEXIST))
         return wxString();
@@ -182,13 +256,40 @@ wxString MorvikGridBasis::maakWebRoot(const ZembrelDesktopIPv4Socket& adres)
             ("%s", _("The folder of the HTTP server is not a private folder of this user:") + wxS(" ") + map);
         return wxString();
     }
+    if (slot != nullptr)
+    {
+        // Held while the server runs: the next start's clean-up passes it by.
+        *slot = ::open(pad.data(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (*slot < 0 || ::flock(*slot, LOCK_EX | LOCK_NB) != 0)
+        {
+            if (*slot >= 0)
+                ::close(*slot);
+            *slot = -1;
+            DLOG_FOUT("MorvikGridBasis::startStopHTTPServer")
+                ("%s", _("The folder of the HTTP server is in use by another server:") + wxS(" ") + map);
+            return wxString();
+        }
+    }
     return map;
+}
+
+void MorvikGridBasis::verwijderWebRoot()
+{
+    // Page and pictures go with the server: nothing of the database stays
+    // behind in the runtime folder.
+    if (!webRoot.empty() && webRootSlot >= 0)
+        verwijderBoom(alsUtf8(webRoot));
+    if (webRootSlot >= 0)
+        ::close(webRootSlot);
+    webRootSlot = -1;
+    webRoot.clear();
 }
 
 void MorvikGridBasis::ruimHTTPServerOp()
 {
     delete httpServer;
     httpServer = nullptr;
+    verwijderWebRoot();
 }
 
 int32_t MorvikGridBasis::geefHTTPServerStatus() const
@@ -207,7 +308,9 @@ int MorvikGridBasis::startStopHTTPServer(int32_t start, const ZembrelDesktopIPv4
     if (start == 0)
     {
         wxBusyCursor bezig;
-        return httpServer && httpServer->Stop() ? 0 : 2;
+        const bool gestopt = httpServer && httpServer->Stop();
+        verwijderWebRoot();
+        return gestopt ? 0 : 2;
     }
 
     // No busy window without a screen anybody looks at.
@@ -219,24 +322,35 @@ int MorvikGridBasis::startStopHTTPServer(int32_t start, const ZembrelDesktopIPv4
         httpServer = new MorvikHTTPServer(this);
     // A second start listens on the new address only.
     httpServer->Stop();
+    verwijderWebRoot();
 
-    const wxString map = maakWebRoot(adres);
-    if (map.empty())
-        return 2;
-    HttpServerConfig instellingen(wxFileName(map, PAGINA_NAAM));
+    // Listening first: the web root is named after the port the system gave.
+    HttpServerConfig instellingen;
     if (!httpServer->Start(adres, instellingen))
         return 2;
+    const ZembrelDesktopIPv4Socket gekregen(adres.geefAdresTekst(false), httpServer->geefPoort());
+    int slot = -1;
+    const wxString map = maakWebRoot(gekregen, &slot);
+    if (map.empty())
+    {
+        httpServer->Stop();
+        return 2;
+    }
+    httpServer->zetConfig(HttpServerConfig(wxFileName(map, PAGINA_NAAM)));
 
     // The address as listened on: port 0 becomes the port the system gave.
-    httpServerAdres = ZembrelDesktopIPv4Socket(adres.geefAdresTekst(false), httpServer->geefPoort());
+    httpServerAdres = gekregen;
     webRoot = map;
+    webRootSlot = slot;
     // The address itself: a reverse lookup could block the GUI.
     httpHostTekst = httpServerAdres.geefAdresTekst(true);
 
     schrijfNieuwBestand(webRoot + wxS("/favicon.ico"), maakIkoon());
-    // The first page: the current collection, no column asked for.
+    // The page a plain GET gets: the empty form over the current
+    // collection, no rows. No request ever rewrites it.
     MorvikQueryGegevens gegevens;
-    if (query(wxString(), wxString(), wxArrayString(), wxS("kol0"), 0, gegevens) == 200)
+    if (modus == 0 && database && database->isOpen() && applikatie->isVerzamelingGekozen()
+        && maakQueryPagina(wxString(), wxArrayString(), wxString(), gegevens, true) == 200)
         vervangBestand(webRoot + wxS("/") + PAGINA_NAAM, gegevens.maakPagina());
     return 0;
 }
@@ -303,7 +417,9 @@ int MorvikGridBasis::query(const wxString& zoekterm, const wxString& verzameling
     if (vanWeb != 0)
     {
         // "kol<n>": the first three characters are not compared; the rest
-        // must be a column of this view.
+        // must be a column of this view. Without one the rows come as the
+        // view holds them; one that can't be read is the client's problem
+        // (the log's, never the user's) and gets the same.
         const wxString getal = sorteerKeuze.Mid(3);
         unsigned long kolom = 0;
         const bool gelezen = !getal.empty() && getal.length() <= 2 && getal.IsNumber() && !getal.Contains(wxS("-"))
@@ -317,18 +433,18 @@ int MorvikGridBasis::query(const wxString& zoekterm, const wxString& verzameling
             sorteerRichting = 1;
         }
         else
-            DLOG_FOUT("MorvikGridBasis::query")("%s", _("HTML GET parsing failed. Who is meddling with the URL?"));
+        {
+            if (!sorteerKeuze.empty())
+                DLOG_FOUT("MorvikGridBasis::query")("%s", _("HTML GET parsing failed. Who is meddling with the URL?"));
+            sorteerKolom = -1; // no order clause
+        }
     }
 
-    // Picture cells are made here with their files: such a page is read
-    // and made in this one step.
-    bool metPlaatjes = false;
-    for (const wxString& k : kolommen)
-        metPlaatjes |= k == kolomKeuze(3) || k == kolomKeuze(6);
-    if (lezing != nullptr && !metPlaatjes)
+    if (lezing != nullptr)
     {
         // The statement names the request's view and sort, so it reads
-        // them whatever the grid shows by the time it is read.
+        // them whatever the grid shows by the time it is read. Picture
+        // cells are made afterwards, a slice at a time as well.
         lezing->rijen = std::make_shared<KomponentLijst>();
         lezing->lezer = std::make_unique<MorvikKomponentLezer>(*applikatie);
         if (modus == 0 && magZoeken())
@@ -358,16 +474,6 @@ int MorvikGridBasis::maakQueryPagina(const wxString& zoekterm, const wxArrayStri
         for (int i = 0; i < VERZAMELING_KOLOMMEN; ++i)
             if (k == kolomKeuze(i) && geldig.Index(k, true) == wxNOT_FOUND)
                 geldig.Add(k);
-    const struct
-    {
-        int kolom;
-        int soort;
-    } plaatjes[] = {{3, 2}, {6, 3}};
-    for (const auto& p : plaatjes)
-        if (geldig.Index(kolomKeuze(p.kolom), true) != wxNOT_FOUND)
-            for (size_t r = 0; r < webKomponentRijen.GetCount(); ++r)
-                if (laadAfbeelding(1, static_cast<int>(r), p.soort, false) == 2)
-                    break;
     const Verzameling verzameling = applikatie->geefVerzameling(1, wxEmptyString, false);
     if (rijenLater)
     {
@@ -521,35 +627,12 @@ void MorvikGridBasis::schrijfQueryPagina(const Verzameling& verzameling, const K
         metPlaatjes |= kolom == 3 || kolom == 6;
     if (metPlaatjes)
         gegevens.cellen.reserve(gegevens.rijen * gegevens.kolommen.size());
-    const wxFileName afbeeldingMap(webRoot + wxS("/") + AFBEELDING_MAP, wxEmptyString);
-    bool mapGemaakt = false;
     for (size_t r = 0; metPlaatjes && r < gegevens.rijen; ++r)
     {
         const Komponent& k = rijen[r];
         for (int kolom : gegevens.kolommen)
-        {
-            wxString tekst;
-            if ((kolom == 3 || kolom == 6) && !webRoot.empty())
-            {
-                if (!mapGemaakt)
-                {
-                    const wxCharBuffer pad = afbeeldingMap.GetPath().fn_str();
-                    if (pad.data())
-                        ::mkdir(pad.data(), 0700);
-                    mapGemaakt = true;
-                }
-                const wxImage& beeld = kolom == 3 ? k.afbeelding : k.streepjesAfbeelding;
-                const wxImage& getoond = beeld.IsOk() ? beeld : geefPlaatsVervanger(kolom == 3 ? 2 : 3);
-                const wxString naam = wxString(k.naam) + (kolom == 3 ? wxS("Afb") : wxS("StrAfb")) + wxS(".png");
-                // Root-relative links: right whatever name the client used
-                // for this host.
-                tekst = H::maakAfbeeldingCel(getoond, wxFileName(afbeeldingMap.GetPath(), naam),
-                                             wxS("/") + AFBEELDING_MAP, getoond.GetSize(), 3);
-            }
-            else if (kolom != 3 && kolom != 6)
-                tekst = MorvikQueryGegevens::celTekst(k, kolom);
-            gegevens.cellen.push_back(alsUtf8(tekst));
-        }
+            gegevens.cellen.push_back(kolom == 3 || kolom == 6 ? maakWebAfbeeldingCel(k, kolom)
+                                                               : alsUtf8(MorvikQueryGegevens::celTekst(k, kolom)));
     }
 
     // ---- After the rows: table end, footer, page end.
@@ -560,4 +643,48 @@ void MorvikGridBasis::schrijfQueryPagina(const Verzameling& verzameling, const K
     na << H::maakTitel(4, _("HTTP Server version") + wxS(" ") + applikatie->geefPlatformTekst(true));
     na << wxS("<br></section>\n\n</div>\n</section>\n</body>\n</html>\n");
     gegevens.naDeel = alsUtf8(na);
+}
+
+std::string MorvikGridBasis::maakWebAfbeeldingCel(const Komponent& k, int kolom)
+{
+    if (webRoot.empty())
+        return std::string();
+    const wxString map = webRoot + wxS("/") + AFBEELDING_MAP;
+    const wxString naam = webAfbeeldingNaam(k, kolom);
+    const wxString pad = map + wxS("/") + naam;
+    const wxCharBuffer padBytes = pad.fn_str();
+    if (!padBytes.data())
+        return std::string();
+    // Written when missing or older than the item's last change; the
+    // picture is read from the database only then.
+    struct stat st;
+    const bool vers = ::lstat(padBytes.data(), &st) == 0 && S_ISREG(st.st_mode)
+                      && (!k.modDatum.IsValid() || static_cast<int64_t>(st.st_mtime) >= k.modDatum.GetTicks());
+    if (!vers)
+    {
+        const wxCharBuffer mapBytes = map.fn_str();
+        if (mapBytes.data())
+            ::mkdir(mapBytes.data(), 0700);
+        const int soort = kolom == 3 ? 2 : 3;
+        wxImage beeld;
+        wxImage volledig;
+        if (applikatie->queryAfbeelding(k, soort - 2, volledig) == 0 && volledig.IsOk())
+        {
+            static const MorvikKomponentAfbeeldingRenderer komponentRenderer;
+            static const MorvikStreepjesAfbeeldingRenderer streepjesRenderer;
+            beeld = soort == 2 ? schaalAfbeeldingNaarCel(komponentRenderer, volledig)
+                               : schaalAfbeeldingNaarCel(streepjesRenderer, volledig);
+        }
+        if (!beeld.IsOk())
+            beeld = geefPlaatsVervanger(soort);
+        wxMemoryOutputStream strom;
+        if (!beeld.SaveFile(strom, wxBITMAP_TYPE_PNG))
+            return std::string();
+        std::string bytes(strom.GetLength(), '\0');
+        strom.CopyTo(&bytes[0], bytes.size());
+        vervangBestand(pad, bytes);
+    }
+    // Root-relative: right whatever name the client used for this host.
+    return alsUtf8(wxS("<td><img src=") + ZembrelDesktopHTML::citeer(wxS("/") + AFBEELDING_MAP + wxS("/") + naam)
+                   + wxS(" alt=\"\" border=3></img></td>\n"));
 }

@@ -5,6 +5,7 @@
 #include "webProef.h"
 
 #include "desktopHTML.h"
+#include "httpLog.h"
 #include "logvanger.h"
 #include "morvikWebServer.h"
 #include "testomgeving.h"
@@ -13,7 +14,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <fcntl.h>
 #include <fstream>
+#include <regex>
 #include <set>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -107,8 +110,8 @@ TEST_F(WebServerTest, WebRootIsPrivateAndHoldsTheFirstPageAndTheIcon)
     ASSERT_EQ(::lstat(wortel.c_str(), &st), 0);
     EXPECT_TRUE(S_ISDIR(st.st_mode));
     EXPECT_EQ(st.st_mode & 0777, 0700u);
-    // Named after the address asked for.
-    EXPECT_NE(wortel.find("/MorvikHTTP_127_0_0_1_0"), std::string::npos) << wortel;
+    // Named after the address listened on.
+    EXPECT_NE(wortel.find("/MorvikHTTP_127_0_0_1_" + std::to_string(poort)), std::string::npos) << wortel;
     EXPECT_EQ(WebProef::leesBestand(wortel + "/favicon.ico").size(), 4286u);
 
     // A planted link in place of the web root is refused, not followed.
@@ -242,25 +245,70 @@ TEST_F(WebServerTest, TheSortChoiceIsReadOnlyAsAColumnOfTheView)
     const int32_t kolom = tabel->geefSorteerKolom();
     struct Geval
     {
-        const char* keuze;
-        const char* veld; // in the statement the query ran, "" when it is refused
+        const char* keuze; // nullptr: no sort key at all
+        const char* veld;  // in the statement the query ran, "" when it is refused
     } gevallen[] = {{"kol7", "lokatie"}, {"xyz7", "lokatie"}, {"kol8", "aantal"},   {"kol99", ""},
                     {"kol", ""},         {"kol-1", ""},        {"kol+2", ""},        {"kol14", ""},
-                    {"kol00000000000000000001", ""}};
+                    {"kol00000000000000000001", ""},           {nullptr, ""}};
+    std::vector<wxString> regels;
+    HttpLog::zetUitvoer([&](const wxString& r) { regels.push_back(r); });
     for (const Geval& g : gevallen)
     {
-        SCOPED_TRACE(g.keuze);
+        SCOPED_TRACE(g.keuze ? g.keuze : "(none)");
+        HttpLog::vergeet();
+        regels.clear();
         LogVanger log;
-        EXPECT_EQ(statusKode(zoek(std::string("voerin=x&toonKolomVelden=kol1&sorteerkeuze=") + g.keuze)), 200);
+        const std::string sortering = g.keuze ? std::string("&sorteerkeuze=") + g.keuze : std::string();
+        EXPECT_EQ(statusKode(zoek("voerin=x&toonKolomVelden=kol1" + sortering)), 200);
         const wxString sql = tabel->geefLaatsteQuery();
+        EXPECT_EQ(log.aantal(wxLOG_Error), 0u) << "nothing for the user's screen";
         if (*g.veld)
         {
             EXPECT_TRUE(sql.Contains(wxString(" order by ") + g.veld)) << sql;
-            EXPECT_EQ(log.aantal(wxLOG_Error), 0u);
+            EXPECT_TRUE(regels.empty());
         }
         else
-            EXPECT_TRUE(log.bevat(wxS("HTML GET parsing failed. Who is meddling with the URL?"))) << log.alles();
+        {
+            // Answered unsorted; a key that is there but unreadable is logged.
+            EXPECT_FALSE(sql.Contains(wxS(" order by "))) << sql;
+            ASSERT_EQ(regels.size(), g.keuze ? 1u : 0u);
+            if (g.keuze)
+            {
+                EXPECT_TRUE(regels[0].Contains(wxS("HTML GET parsing failed. Who is meddling with the URL?")));
+                EXPECT_TRUE(regels[0].Contains(wxS("127.0.0.1")));
+            }
+        }
         EXPECT_EQ(tabel->geefSorteerKolom(), kolom);
+    }
+
+    // One line per client and problem a minute, however often it asks.
+    HttpLog::vergeet();
+    regels.clear();
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(statusKode(zoek("voerin=x&toonKolomVelden=kol1&sorteerkeuze=kol99")), 200);
+    EXPECT_EQ(regels.size(), 1u);
+    HttpLog::zetUitvoer(nullptr);
+}
+
+namespace
+{
+    // The picture sources of a page, in order.
+    std::vector<std::string> plaatjes(const std::string& pagina)
+    {
+        std::vector<std::string> uit;
+        const std::string sleutel = "<img src=\"";
+        for (size_t p = pagina.find(sleutel); p != std::string::npos; p = pagina.find(sleutel, p + 1))
+        {
+            const size_t begin = p + sleutel.size();
+            uit.push_back(pagina.substr(begin, pagina.find('"', begin) - begin));
+        }
+        return uit;
+    }
+
+    bool isProgrammaNaam(const std::string& bron)
+    {
+        static const std::regex vorm("/morvikhttpquery_Images/k[0-9]+_[0-9a-f]{16}_(afb|str)\\.png");
+        return std::regex_match(bron, vorm);
     }
 }
 
@@ -269,11 +317,186 @@ TEST_F(WebServerTest, PicturesAreMadeOnlyWhenTheirColumnIsAsked)
     const std::string zonder = lichaam(zoek("voerin=x&zoekveld=C5&toonKolomVelden=kol1"));
     EXPECT_EQ(zonder.find("<img"), std::string::npos);
     const std::string met = lichaam(zoek("voerin=x&zoekveld=C5&toonKolomVelden=kol1&toonKolomVelden=kol3&toonKolomVelden=kol6"));
-    EXPECT_NE(met.find("src=\"/morvikhttpquery_Images/c5afb.png\""), std::string::npos) << met;
-    EXPECT_NE(met.find("src=\"/morvikhttpquery_Images/c5strafb.png\""), std::string::npos);
-    const std::string plaatje = get(poort, "/morvikhttpquery_Images/c5afb.png");
-    EXPECT_EQ(statusKode(plaatje), 200);
-    EXPECT_EQ(lichaam(plaatje).substr(1, 3), "PNG");
+    const std::vector<std::string> bronnen = plaatjes(met);
+    ASSERT_EQ(bronnen.size(), 2u) << met;
+    for (const std::string& bron : bronnen)
+    {
+        SCOPED_TRACE(bron);
+        EXPECT_TRUE(isProgrammaNaam(bron));
+        const std::string plaatje = get(poort, bron);
+        EXPECT_EQ(statusKode(plaatje), 200);
+        EXPECT_EQ(lichaam(plaatje).substr(1, 3), "PNG");
+    }
+    EXPECT_NE(bronnen[0], bronnen[1]);
+}
+
+TEST_F(WebServerTest, PictureFilesAreNamedByTheProgramOnePerItemAndKept_Fresh)
+{
+    // Item text that would make a path, and one name in two packages.
+    Verzameling parts = app.geefVerzameling(1, wxS("Parts"), true);
+    for (const char* verpakking : {"TO-220", "SOT-223"})
+    {
+        Komponent k(parts.naam, wxS("LM317/TO-220"), wxString::FromUTF8(verpakking), wxS("Maker"), wxS("x"),
+                    wxEmptyString, wxEmptyString, wxS("Bin"), 1, 0.5f, parts.label, wxDateTime::Now(),
+                    wxDateTime::Now());
+        ASSERT_EQ(app.voegToe(k, parts, 1), 0);
+    }
+    const std::string vraag = "voerin=x&zoekveld=LM317&toonKolomVelden=kol1&toonKolomVelden=kol2&toonKolomVelden=kol3"
+                              "&sorteerkeuze=kol2";
+    const std::string pagina = lichaam(zoek(vraag));
+    std::vector<std::string> bronnen = plaatjes(pagina);
+    ASSERT_EQ(bronnen.size(), 2u) << pagina;
+    EXPECT_NE(bronnen[0], bronnen[1]) << "each item its own picture";
+    for (const std::string& bron : bronnen)
+    {
+        EXPECT_TRUE(isProgrammaNaam(bron)) << bron;
+        EXPECT_EQ(statusKode(get(poort, bron)), 200) << bron;
+    }
+    EXPECT_EQ(statusKode(get(poort, "/favicon.ico")), 200) << "the server still answers";
+
+    // A picture given to the item afterwards replaces the placeholder.
+    const std::string pad = wortel + bronnen[0];
+    const std::string oud = WebProef::leesBestand(pad);
+    struct stat st;
+    ASSERT_EQ(::stat(pad.c_str(), &st), 0);
+    // The file as if written long ago: the item is newer.
+    const struct timespec lang[2] = {{1000, 0}, {1000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, pad.c_str(), lang, 0), 0);
+    KomponentLijst rijen;
+    ASSERT_EQ(app.query(wxS("select * from ") + parts.zicht + wxS(" where naam = 'LM317/TO-220' and verpakking = 'SOT-223'"),
+                        rijen, wxEmptyString), 0);
+    ASSERT_EQ(rijen.GetCount(), 1u);
+    wxImage rood(40, 40);
+    rood.SetRGB(wxRect(0, 0, 40, 40), 255, 0, 0);
+    ASSERT_EQ(app.veranderAfbeelding(rijen[0], 0, rood, 1), 0);
+    const std::string opnieuw = lichaam(zoek(vraag));
+    ASSERT_EQ(plaatjes(opnieuw), bronnen);
+    EXPECT_NE(WebProef::leesBestand(pad), oud) << "rewritten: the item is newer than its file";
+
+    // A fresh file is left as it is.
+    ASSERT_EQ(::stat(pad.c_str(), &st), 0);
+    const time_t geschreven = st.st_mtime;
+    const std::string nogmaals = lichaam(zoek(vraag));
+    ASSERT_EQ(::stat(pad.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mtime, geschreven);
+}
+
+TEST_F(WebServerTest, TheWebRootGoesWithTheServerAndAStaleOneAtTheNextStart)
+{
+    EXPECT_EQ(statusKode(zoek("voerin=x&zoekveld=C5&toonKolomVelden=kol3")), 200);
+    struct stat st;
+    ASSERT_EQ(::stat((wortel + "/morvikhttpquery_Images").c_str(), &st), 0);
+    ASSERT_EQ(tabel->startStopHTTPServer(0, ZembrelDesktopIPv4Socket()), 0);
+    EXPECT_NE(::lstat(wortel.c_str(), &st), 0) << "removed at the stop";
+
+    // A web root that a crashed run left: nobody holds its lock.
+    const std::string runtime = std::getenv("XDG_RUNTIME_DIR");
+    const std::string verlaten = runtime + "/MorvikHTTP_127_0_0_1_1";
+    ASSERT_EQ(::mkdir(verlaten.c_str(), 0700), 0);
+    ::mkdir((verlaten + "/morvikhttpquery_Images").c_str(), 0700);
+    std::ofstream(verlaten + "/morvikhttpquery.html") << "old page of item data";
+    std::ofstream(verlaten + "/morvikhttpquery_Images/k1_0_afb.png") << "old picture";
+    ASSERT_EQ(tabel->startStopHTTPServer(1, ZembrelDesktopIPv4Socket(wxS("127.0.0.1"), 0)), 0);
+    EXPECT_NE(::lstat(verlaten.c_str(), &st), 0) << "a stale web root is removed at the start";
+    const std::string nieuw = std::string(tabel->geefWebRoot().utf8_str());
+    EXPECT_EQ(::lstat(nieuw.c_str(), &st), 0);
+
+    // A running server's web root is left alone by another start's clean-up.
+    EXPECT_FALSE(MorvikGridBasis::maakWebRoot(ZembrelDesktopIPv4Socket(wxS("127.0.0.1"), 2)).empty());
+    EXPECT_EQ(::lstat(nieuw.c_str(), &st), 0);
+}
+
+TEST_F(WebServerTest, AnswersShareNothingBetweenVisitors)
+{
+    const std::string a = lichaam(WebProef::vraag(poort, "GET /?voerin=x&verzamelingkeuze=Spare&zoekveld=secret-term"
+                                                         "&toonKolomVelden=kol7 HTTP/1.1\r\nHost: x\r\n\r\n"));
+    EXPECT_NE(a.find("secret-term"), std::string::npos);
+    // Another client's plain GET: the empty form, nothing of A's query.
+    const std::string b = lichaam(WebProef::vraag(poort, "GET / HTTP/1.1\r\nHost: y\r\nUser-Agent: b\r\n\r\n"));
+    EXPECT_NE(b.find("name=\"zoekveld\""), std::string::npos);
+    EXPECT_EQ(b.find("secret-term"), std::string::npos);
+    EXPECT_EQ(b.find("value=\"kol7\" checked"), std::string::npos);
+    EXPECT_EQ(b.find(">R2<"), std::string::npos) << "no rows of any query";
+    // Nothing of a request was written to the web root.
+    for (const char* naam : {"/morvikhttpquery.html", "/favicon.ico"})
+        EXPECT_EQ(WebProef::leesBestand(wortel + naam).find("secret-term"), std::string::npos) << naam;
+    const std::string c = lichaam(zoek("voerin=x&zoekveld=R1&toonKolomVelden=kol1"));
+    EXPECT_EQ(c.find("secret-term"), std::string::npos);
+    EXPECT_EQ(c.find("value=\"kol7\" checked"), std::string::npos);
+}
+
+TEST_F(WebServerTest, ProtocolRulesOfTheQueryServer)
+{
+    struct Geval
+    {
+        std::string verzoek;
+        int kode;
+    } gevallen[] = {
+        {"GET / HTTP/1.1\r\n\r\n", 400},
+        {"GET / HTTP/1.1\r\nHost: x\r\nHost: y\r\n\r\n", 400},
+        {"GET / HTTP/1.2\r\nHost: x\r\n\r\n", 400},
+        {"GET / HTTP/1.0\r\n\r\n", 200},
+        // No WebSocket here: nothing of the program uses it.
+        {"GET / HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+         "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n",
+         403},
+    };
+    for (const Geval& g : gevallen)
+    {
+        SCOPED_TRACE(g.verzoek.substr(0, 40));
+        EXPECT_EQ(statusKode(WebProef::vraag(poort, g.verzoek)), g.kode);
+    }
+    // HEAD: the GET's head without its body, for a query as for a file.
+    for (const std::string doel : {std::string("/?voerin=x&zoekveld=R1&toonKolomVelden=kol1&sorteerkeuze=kol1"), std::string("/")})
+    {
+        SCOPED_TRACE(doel);
+        const std::string volledig = WebProef::vraag(poort, "GET " + doel + " HTTP/1.1\r\nHost: x\r\n\r\n");
+        const std::string kop = WebProef::vraag(poort, "HEAD " + doel + " HTTP/1.1\r\nHost: x\r\n\r\n");
+        EXPECT_EQ(statusKode(kop), 200);
+        EXPECT_EQ(lichaam(kop), "");
+        EXPECT_EQ(kop.size(), volledig.size() - lichaam(volledig).size());
+        EXPECT_NE(kop.find("Content-Length: " + std::to_string(lichaam(volledig).size())), std::string::npos);
+    }
+}
+
+TEST_F(WebServerTest, PictureQueriesAreMadeInSlicesAndBoundedInMemory)
+{
+    MorvikHTTPServer& server = *tabel->geefHTTPServer();
+    server.pompTijd = std::chrono::milliseconds(0);
+    server.rijenPerPlak = 1;
+    std::string antwoord;
+    std::atomic<bool> klaar{false};
+    std::thread klant([&] {
+        antwoord = WebProef::vraagHier(poort, "GET /?voerin=x&toonKolomVelden=kol1&toonKolomVelden=kol3"
+                                              "&sorteerkeuze=kol1 HTTP/1.1\r\nHost: x\r\n\r\n");
+        klaar = true;
+        wxWakeUpIdle();
+    });
+    // The GUI loop gets its turn between the rows' pictures.
+    int open = 0;
+    WebProef::pomp([&] {
+        open += server.isLezingOpen() ? 1 : 0;
+        return klaar.load();
+    }, 30000);
+    klant.join();
+    EXPECT_EQ(statusKode(antwoord), 200);
+    KomponentLijst alle;
+    ASSERT_EQ(app.query(wxS("select * from ") + app.geefVerzameling(1, wxS("Parts"), true).zicht, alle, wxEmptyString), 0);
+    const size_t rijen = alle.GetCount();
+    ASSERT_GT(rijen, 2u);
+    EXPECT_EQ(plaatjes(lichaam(antwoord)).size(), rijen);
+    EXPECT_GT(open, static_cast<int>(rijen)) << "more passes of the loop than rows";
+
+    // Pages in flight share a budget: when it is spent, a query waits and
+    // then hears 503 rather than taking more memory.
+    MorvikHTTPVerbinding::guiWachttijdMs = 300;
+    std::shared_ptr<MorvikPaginaGeheugen> geheugen = server.geefPaginaGeheugen();
+    ASSERT_TRUE(geheugen->neem(MorvikHTTPServer::PAGINA_GEHEUGEN, std::chrono::milliseconds(0)));
+    EXPECT_EQ(statusKode(zoek("voerin=x&toonKolomVelden=kol1")), 503);
+    geheugen->geefTerug(MorvikHTTPServer::PAGINA_GEHEUGEN);
+    EXPECT_EQ(statusKode(zoek("voerin=x&toonKolomVelden=kol1")), 200);
+    MorvikHTTPVerbinding::guiWachttijdMs = MorvikHTTPVerbinding::GUI_WACHTTIJD_MS;
+    EXPECT_EQ(geheugen->geefInGebruik(), 0u) << "every page's memory given back";
 }
 
 TEST_F(WebServerTest, AProjectViewAnswers503NotAnOlderPage)
@@ -364,11 +587,13 @@ TEST_F(WebServerTest, ABusyGuiGives503AndTheLateQueryIsDropped)
 
 TEST_F(WebServerTest, ServerFullAndSilentClients)
 {
-    // 128 connections that never send a full head.
+    // 128 connections that never send a full head, 16 from each of 8
+    // addresses (one address's share).
     std::vector<int> stil;
     for (int i = 0; i < 128; ++i)
     {
-        const int fd = WebProef::verbind(poort);
+        const std::string bron = "127.0.0." + std::to_string(2 + i / 16);
+        const int fd = WebProef::verbind(poort, bron.c_str());
         ASSERT_GE(fd, 0);
         stil.push_back(fd);
     }
@@ -381,8 +606,24 @@ TEST_F(WebServerTest, ServerFullAndSilentClients)
         ::close(stil[i]);
     ASSERT_TRUE(WebProef::pomp([&] { return tabel->geefHTTPServer()->geefAantalActief() <= 1; }, 10000));
 
-    // The one left is dropped after the head time while others are served.
+    // One address beyond its share hears 503 at once; the others are served.
+    for (int i = 0; i < 15; ++i)
+        stil.push_back(WebProef::verbind(poort, "127.0.0.2"));
+    ASSERT_TRUE(WebProef::pomp([&] { return tabel->geefHTTPServer()->geefAantalActief() == 16; }, 10000));
+    bool dicht = false;
+    std::string meer;
+    WebProef::terwijlLusDraait({[&] {
+        const int fd = WebProef::verbind(poort, "127.0.0.2");
+        meer = WebProef::lees(fd, 3000, &dicht);
+        ::close(fd);
+    }});
+    EXPECT_EQ(statusKode(meer), 503);
+    EXPECT_TRUE(dicht);
     EXPECT_EQ(statusKode(get(poort, "/")), 200);
+    for (size_t i = 128; i < stil.size(); ++i)
+        ::close(stil[i]);
+
+    // The one left is dropped after the head time while others are served.
     bool eof = false;
     std::string rest;
     WebProef::terwijlLusDraait({[&] { rest = WebProef::lees(stil[0], 20000, &eof); }}, 30000);

@@ -11,6 +11,8 @@
 #include <wx/file.h>
 
 #include <arpa/inet.h>
+#include <chrono>
+#include <thread>
 #include <netinet/in.h>
 #include <signal.h>
 #include <sys/socket.h>
@@ -54,7 +56,7 @@ namespace
         }
 
         // A data file with two collections, made with the data operations.
-        std::string maakBestand()
+        std::string maakBestand(bool metSchuineStreep = false)
         {
             MorvikTestApplikatie& app = morvikApp();
             const std::string pad = MorvikTest::nieuweMap("webdemo") + "/demo.dbmk";
@@ -67,6 +69,8 @@ namespace
             Verzameling v(wxS("Chips"), wxS("The drawers"), wxS("Electronic parts"), wxS("EUR"), wxImage());
             EXPECT_EQ(app.voegToeVerzameling(v, 1), 0);
             const char* namen[][2] = {{"LM317", "Drawer 3"}, {"NE555", "Drawer 1"}, {"BC547", "Drawer 2"}};
+            if (metSchuineStreep)
+                namen[0][0] = "LM317/TO-220"; // text that would make a path
             int aantal = 10;
             for (const auto& n : namen)
             {
@@ -112,6 +116,54 @@ namespace
         EXPECT_EQ(kind.wachtOpEinde(), 0) << kind.alles();
         EXPECT_EQ(WebProef::verbind(poort), -1);
         EXPECT_EQ(WebProef::leesBestand(bestand), voor);
+        EXPECT_EQ(kind.fouten().find("rror"), std::string::npos) << kind.alles();
+    }
+
+    TEST_F(WebServerProgramma, APictureQueryOfAnItemNamedLikeAPathNeitherHangsNorStaysBehind)
+    {
+        const std::string bestand = maakBestand(true);
+        const uint16_t poort = vrijePoort();
+        ASSERT_NE(poort, 0);
+        MorvikKindProces kind({"-a", "127.0.0.1:" + std::to_string(poort), bestand}, MorvikKindProces::Instellingen{});
+        ASSERT_TRUE(kind.wachtOpTekst("The HTTP server started listening on")) << kind.alles();
+        const std::string wortel = kind.geefHome() + "/runtime/MorvikHTTP_127_0_0_1_" + std::to_string(poort);
+        EXPECT_EQ(::access(wortel.c_str(), F_OK), 0);
+
+        // The picture query, and one without a sort key: both answered,
+        // and the server answers on.
+        const std::string met = curl(poort, "/?voerin=Execute&toonKolomVelden=kol1&toonKolomVelden=kol3&sorteerkeuze=kol1");
+        EXPECT_NE(met.find("LM317/TO-220"), std::string::npos) << met.substr(0, 500);
+        EXPECT_NE(met.find("<img src=\"/morvikhttpquery_Images/k"), std::string::npos);
+        const std::string zonder = curl(poort, "/?voerin=Execute&toonKolomVelden=kol1&toonKolomVelden=kol6");
+        EXPECT_NE(zonder.find(">NE555<"), std::string::npos) << zonder.substr(0, 500);
+        const std::string ikoon = WebProef::voerUitHier({"curl", "-s", "-o", "/dev/null", "-w", "%{http_code}",
+                                                        "http://127.0.0.1:" + std::to_string(poort) + "/favicon.ico"})
+                                      .uit;
+        EXPECT_EQ(ikoon, "200");
+
+        // SIGTERM with several clients in flight: each hears something, the
+        // program ends within 3 s and leaves no web root behind.
+        std::vector<std::thread> klanten;
+        std::vector<std::string> antwoorden(8);
+        for (size_t i = 0; i < antwoorden.size(); ++i)
+            klanten.emplace_back([&, i] {
+                antwoorden[i] = WebProef::vraagHier(poort, "GET /?voerin=x&toonKolomVelden=kol1&toonKolomVelden=kol3"
+                                                           "&zoekveld=" + std::to_string(i) + " HTTP/1.1\r\nHost: x\r\n\r\n",
+                                                    nullptr, 10000);
+            });
+        const auto begin = std::chrono::steady_clock::now();
+        kind.stuurSignaal(SIGTERM);
+        EXPECT_EQ(kind.wachtOpEinde(10000), 0) << kind.alles();
+        const auto duur = std::chrono::steady_clock::now() - begin;
+        for (std::thread& k : klanten)
+            k.join();
+        EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(duur).count(), 3000);
+        for (const std::string& a : antwoorden)
+        {
+            const int kode = WebProef::statusKode(a);
+            EXPECT_TRUE(kode == 200 || kode == 503 || a.empty()) << a.substr(0, 200);
+        }
+        EXPECT_NE(::access(wortel.c_str(), F_OK), 0) << "the web root went with the server";
         EXPECT_EQ(kind.fouten().find("rror"), std::string::npos) << kind.alles();
     }
 

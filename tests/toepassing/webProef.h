@@ -16,7 +16,9 @@ namespace WebProef
     // Runs the functions, each on its own thread, while the GUI loop turns.
     void terwijlLusDraait(const std::vector<std::function<void()>>& werk, int maxMs = 60000);
 
-    int verbind(uint16_t poort);
+    // From the loopback address bron when given: another client for the
+    // server's per-address share.
+    int verbind(uint16_t poort, const char* bron = nullptr);
     bool stuur(int fd, const std::string& bytes);
     // Reads until the peer closes (eof set) or nothing arrives for maxMs.
     std::string lees(int fd, int maxMs, bool* eof = nullptr);

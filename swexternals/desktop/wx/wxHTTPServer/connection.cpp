@@ -2,6 +2,7 @@
 
 #include "desktopLog.h"
 #include "desktopSignaal.h"
+#include "httpLog.h"
 
 #include <wx/time.h>
 
@@ -250,15 +251,15 @@ bool HttpVerbinding::HandleRequest()
 
     HttpRequest verzoek(this, geefKopTekst());
     bool resultaat;
-    if (!verzoek.isGeldig())
-        resultaat = stuurStatus(&verzoek, 400);
-    else if (verzoek.methode != wxS("GET"))
+    const int32_t fout = keurVerzoek(verzoek);
+    if (fout != 0)
+        resultaat = stuurStatus(&verzoek, fout);
+    else if (!isLeesVerzoek(verzoek))
         resultaat = config.verzoekHandler ? config.verzoekHandler(*this, verzoek) : (stuurStatus(&verzoek, 405), false);
-    else if (isWebSocketVerzoek(verzoek))
+    else if (isWebSocketVerzoek(verzoek) && !alleenKop)
     {
-        if (!verzoek.geefHeader(wxS("Host")).empty() && !verzoek.geefHeader(wxS("Connection")).empty()
-            && !verzoek.geefHeader(wxS("Sec-WebSocket-Key")).empty()
-            && !verzoek.geefHeader(wxS("Sec-WebSocket-Version")).empty())
+        if (!verzoek.geefHeader(wxS("Connection")).empty() && !verzoek.geefHeader(wxS("Sec-WebSocket-Version")).empty()
+            && WebSocket::isGeldigeSleutel(verzoek.geefHeader(wxS("Sec-WebSocket-Key"))))
             resultaat = maakWebSocketVerbinding(verzoek);
         else
             resultaat = stuurStatus(&verzoek, 400);
@@ -279,6 +280,29 @@ bool HttpVerbinding::HandleRequest()
     if (!resultaat)
         DLOG_TRACE(" (HttpVerbinding::HandleRequest) : retkode = false.");
     return resultaat;
+}
+
+int32_t HttpVerbinding::keurVerzoek(const HttpRequest& verzoek)
+{
+    if (!verzoek.isGeldig() || !verzoek.heeftGeldigeHost())
+        return 400;
+    alleenKop = verzoek.methode == wxS("HEAD");
+    return 0;
+}
+
+bool HttpVerbinding::isLeesVerzoek(const HttpRequest& verzoek)
+{
+    return verzoek.methode == wxS("GET") || verzoek.methode == wxS("HEAD");
+}
+
+std::string HttpVerbinding::geefKlantTekst() const
+{
+    return std::string(peerAdres.IPAddress().utf8_str());
+}
+
+void HttpVerbinding::meldProbleem(const char* herkomst, const wxString& tekst) const
+{
+    HttpLog::meld(geefKlantTekst(), herkomst, tekst);
 }
 
 bool HttpVerbinding::zoekBestand(const HttpRequest& verzoek, wxFileName& bestand) const
@@ -319,7 +343,7 @@ bool HttpVerbinding::stuurStatus(const HttpRequest* verzoek, int32_t kode)
 {
     HttpResponse antwoord(this, verzoek, kode);
     if (kode == 405)
-        antwoord.zetHeader(wxS("Allow"), wxS("GET"));
+        antwoord.zetHeader(wxS("Allow"), wxS("GET, HEAD"));
     return SendResponse(antwoord);
 }
 
@@ -336,9 +360,13 @@ bool HttpVerbinding::SendResponse(HttpResponse& antwoord)
         kop += alsHeaderTekst(h.naam) + ": " + alsHeaderTekst(h.waarde) + "\r\n";
     kop += "\r\n";
     bool gelukt = schrijfAlles(kop.data(), kop.size());
+    if (alleenKop)
+        return gelukt;
     const wxMemoryBuffer& inhoud = antwoord.geefInhoud();
     if (gelukt && inhoud.GetDataLen() > 0)
         gelukt = schrijfAlles(inhoud.GetData(), inhoud.GetDataLen());
+    if (gelukt && antwoord.geefGedeeldeInhoud())
+        gelukt = schrijfAlles(antwoord.geefGedeeldeInhoud()->data(), antwoord.geefGedeeldeInhoud()->size());
     if (gelukt && antwoord.geefBestand() >= 0)
     {
         // The file in blocks, as long as it was when it was opened.
@@ -405,6 +433,8 @@ bool HttpVerbinding::ParseFrame(wxMemoryBuffer& buffer, const HttpServerConfig& 
             doorgaan = false;
     };
     uitvoer.sluit = [&](uint16_t kode) {
+        if (kode == WebSocket::PROTOKOLFOUT || kode == WebSocket::GEEN_UTF8 || kode == WebSocket::TE_GROOT)
+            meldProbleem("HttpVerbinding::ParseFrame", wxString::Format(wxS("WebSocket closed with %u"), kode));
         uint8_t data[2] = {static_cast<uint8_t>(kode >> 8), static_cast<uint8_t>(kode)};
         SendMessage(WebSocketMessage(WebSocketMessage::SLUIT, data, kode ? 2 : 0));
         doorgaan = false;

@@ -22,6 +22,7 @@
 #include <wx/thread.h>
 
 #include <memory>
+#include <string>
 
 class ZembrelDesktopSignaal;
 
@@ -75,8 +76,19 @@ public:
     // found only when its real path lies inside the real document folder
     // and it is a regular file.
     bool zoekBestand(const HttpRequest& verzoek, wxFileName& bestand) const;
-    // A status answer (400 and 404 with their page); 405 gets "Allow: GET".
+    // A status answer (400 and 404 with their page); 405 gets "Allow:
+    // GET, HEAD".
     bool stuurStatus(const HttpRequest* verzoek, int32_t kode);
+    // The checks before any request is answered: a valid request line and
+    // Host (400 otherwise). A HEAD request is answered as its GET without
+    // the body from here on. 0 when it may be answered, else the status.
+    int32_t keurVerzoek(const HttpRequest& verzoek);
+    // GET, or HEAD (answered as GET without the body).
+    static bool isLeesVerzoek(const HttpRequest& verzoek);
+    // A problem this client caused, for the log (rate-limited).
+    void meldProbleem(const char* herkomst, const wxString& tekst) const;
+    // The client's address as text ("" when unknown).
+    std::string geefKlantTekst() const;
 
     const wxIPV4address& geefPeerAdres() const { return peerAdres; }
     HttpServer* geefServer() const { return server; }
@@ -95,6 +107,7 @@ protected:
     wxSocketBase* socket;
     wxIPV4address peerAdres;
     bool isWebSocket = false;
+    bool alleenKop = false; // HEAD: no body
     std::unique_ptr<WebSocketMessage> bericht;
     wxMemoryBuffer verzoekBuffer;
     size_t kopLengte = 0;

@@ -99,7 +99,17 @@ bool HttpRequest::Parse(const wxString& tekst)
         waarde.Trim(true).Trim(false);
         headers.voegToe(naam, waarde);
     }
-    return woorden.size() == 3 && !methode.empty() && !uri.empty() && versie.StartsWith(wxS("HTTP/1."));
+    return woorden.size() == 3 && !methode.empty() && !uri.empty()
+           && (versie == wxS("HTTP/1.1") || versie == wxS("HTTP/1.0"));
+}
+
+bool HttpRequest::heeftGeldigeHost() const
+{
+    size_t aantal = 0;
+    for (const HttpHeader& h : headers)
+        if (h.naam.IsSameAs(wxS("Host"), false))
+            ++aantal;
+    return aantal == 1 || (aantal == 0 && versie == wxS("HTTP/1.0"));
 }
 
 wxString HttpRequest::geefQueryTekst() const

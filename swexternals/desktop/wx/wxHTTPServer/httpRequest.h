@@ -60,12 +60,15 @@ public:
     HttpRequest(HttpVerbinding* verbinding, const wxString& tekst);
 
     // Fills methode, uri, versie and headers; false for a request line that
-    // is not three words or a version that is not HTTP/1.x.
+    // is not three words or a version other than HTTP/1.0 and HTTP/1.1.
     virtual bool Parse(const wxString& tekst);
 
     bool isGeldig() const { return geldig; }
     // The first header of that name, ignoring case; empty when none.
     wxString geefHeader(const wxString& naam) const { return headers.geef(naam); }
+
+    // One Host line (RFC 7230 5.4), or none in an HTTP/1.0 request.
+    bool heeftGeldigeHost() const;
 
     // The target's path, without query and fragment, percent-decoded once
     // (UTF-8). False for a target that is not an absolute path, a bad

@@ -78,6 +78,13 @@ HttpResponse::HttpResponse(HttpVerbinding* verbinding, const HttpRequest* verzoe
     voegInhoudHeadersToe(mimeType, inhoud.GetDataLen());
 }
 
+HttpResponse::HttpResponse(HttpVerbinding* verbinding, const HttpRequest* verzoek,
+                           std::shared_ptr<const std::string> bytes, const wxString& mimeType)
+    : verbinding(verbinding), verzoek(verzoek), status(200), gedeeld(std::move(bytes))
+{
+    voegInhoudHeadersToe(mimeType, gedeeld ? gedeeld->size() : 0);
+}
+
 HttpResponse::~HttpResponse()
 {
     if (bestand >= 0)

@@ -12,6 +12,8 @@
 #include <wx/string.h>
 
 #include <cstdint>
+#include <memory>
+#include <string>
 
 class HttpVerbinding;
 
@@ -45,6 +47,10 @@ public:
     // the same headers as a file answer.
     HttpResponse(HttpVerbinding* verbinding, const HttpRequest* verzoek, const wxMemoryBuffer& bytes,
                  const wxString& mimeType);
+    // An answer from a text shared with other answers (a page made once for
+    // several requests): sent as it is, never copied.
+    HttpResponse(HttpVerbinding* verbinding, const HttpRequest* verzoek, std::shared_ptr<const std::string> bytes,
+                 const wxString& mimeType);
     ~HttpResponse();
     HttpResponse(const HttpResponse&) = delete;
     HttpResponse& operator=(const HttpResponse&) = delete;
@@ -62,6 +68,7 @@ public:
     int32_t geefKode() const { return status.geefKode(); }
     const HttpHeaderLijst& geefHeaders() const { return headers; }
     const wxMemoryBuffer& geefInhoud() const { return inhoud; }
+    const std::shared_ptr<const std::string>& geefGedeeldeInhoud() const { return gedeeld; }
     // The open file to stream after the headers (-1: none) and its length.
     int geefBestand() const { return bestand; }
     uint64_t geefBestandLengte() const { return bestandLengte; }
@@ -76,6 +83,7 @@ private:
     const HttpRequest* verzoek;
     HttpStatus status;
     wxMemoryBuffer inhoud;
+    std::shared_ptr<const std::string> gedeeld;
     HttpHeaderLijst headers;
     int bestand = -1;
     uint64_t bestandLengte = 0;

@@ -3,11 +3,14 @@
 #include "connection.h"
 #include "desktopLog.h"
 #include "desktopSignaal.h"
+#include "httpLog.h"
 #include "httpResponse.h"
 
 #include <wx/intl.h>
 #include <wx/stopwatch.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -127,6 +130,29 @@ size_t HttpServer::geefAantalActief() const
     return n;
 }
 
+size_t HttpServer::geefAantalActief(const std::string& adres) const
+{
+    size_t n = 0;
+    for (const auto& k : klanten)
+        if (k.second->adres == adres && !k.second->signaal->isGezet(k.second->beeindigd))
+            ++n;
+    return n;
+}
+
+std::string HttpServer::klantAdres(int fd)
+{
+    sockaddr_storage a{};
+    socklen_t lengte = sizeof a;
+    if (::getpeername(fd, reinterpret_cast<sockaddr*>(&a), &lengte) != 0)
+        return std::string();
+    char tekst[INET6_ADDRSTRLEN] = "";
+    if (a.ss_family == AF_INET)
+        ::inet_ntop(AF_INET, &reinterpret_cast<sockaddr_in*>(&a)->sin_addr, tekst, sizeof tekst);
+    else if (a.ss_family == AF_INET6)
+        ::inet_ntop(AF_INET6, &reinterpret_cast<sockaddr_in6*>(&a)->sin6_addr, tekst, sizeof tekst);
+    return tekst;
+}
+
 bool HttpServer::sluitVerbindingen(unsigned milliseconden)
 {
     for (auto& k : klanten)
@@ -219,19 +245,21 @@ void HttpServer::accepteerVerbindingen()
             delete socket;
             return;
         }
-        if (geefAantalActief() >= config.grenzen.maxVerbindingen)
+        const std::string adres = klantAdres(socket->GetSocket());
+        if (geefAantalActief() >= config.grenzen.maxVerbindingen || geefAantalActief(adres) >= config.grenzen.maxPerKlant)
         {
             weiger(socket);
             continue;
         }
         auto klant = std::make_unique<Klant>();
         klant->socket = socket;
+        klant->adres = adres;
         klant->signaal = std::make_unique<ZembrelDesktopSignaal>(socket->GetSocket());
         HttpVerbinding* verbinding = maakVerbinding(socket, klant->signaal.get());
         if (verbinding == nullptr)
         {
-            DLOG_FOUT("HttpServer::accepteerVerbindingen")
-                (_("HTTP Server error. It is impossible to build a new connections. Please restart the server."));
+            HttpLog::meld(adres, "HttpServer::accepteerVerbindingen",
+                          _("HTTP Server error. It is impossible to build a new connections. Please restart the server."));
             delete socket;
             continue;
         }
@@ -240,6 +268,7 @@ void HttpServer::accepteerVerbindingen()
             || verbinding->Run() != wxTHREAD_NO_ERROR)
         {
             // A thread that never ran is ours to delete.
+            HttpLog::meld(adres, "HttpServer::accepteerVerbindingen", _("No thread for the connection."));
             delete verbinding;
             delete socket;
             continue;

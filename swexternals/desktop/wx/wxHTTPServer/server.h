@@ -13,8 +13,9 @@
 // maakVerbinding, and calls sluitVerbindingen in its destructor.
 //
 // Limits, for a server that may face a network: a request head of at most
-// 16 KiB and 100 header lines, received within 10 s; at most 128
-// connections at once (the next gets 503 and is closed); WebSocket frames
+// 16 KiB and 100 header lines, received within 10 s of the accept however
+// slowly it trickles in; at most 128 connections at once, 16 of them from
+// one client address (the next gets 503 at once and is closed); WebSocket frames
 // and messages of at most 1 MiB; an upgraded connection idle for 60 s is
 // closed. Files are served only when their real path lies inside the
 // document folder and they are regular files.
@@ -32,6 +33,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 class HttpVerbinding;
@@ -50,6 +52,8 @@ struct HttpGrenzen
     unsigned kopTijdMs = 10000;   // from accept to the end of the head
     unsigned rustTijdMs = 60000;  // an upgraded connection without input; a write without progress
     size_t maxVerbindingen = 128;
+    // From one client address: one client can't lock the others out.
+    size_t maxPerKlant = 16;
     size_t maxFrameGrootte = 1024 * 1024;
     size_t maxBerichtGrootte = 1024 * 1024;
     // A connection thread's stack: small enough that the C library keeps
@@ -117,8 +121,14 @@ public:
     const wxIPV4address& geefAdres() const { return adres; }
     uint16_t geefPoort() const { return adres.Service(); }
     const HttpServerConfig& geefConfig() const { return config; }
-    // Connections whose thread has not ended.
+    // Settings for the connections accepted from now on (GUI thread), e.g.
+    // a document folder named after the port a start on port 0 got.
+    void zetConfig(const HttpServerConfig& instellingen) { config = instellingen; }
+    // Connections whose thread has not ended (from that client address).
     size_t geefAantalActief() const;
+    size_t geefAantalActief(const std::string& adres) const;
+    // The peer's address of a connected socket as text; "" when unknown.
+    static std::string klantAdres(int fd);
     // Connections held (socket still open), ended or not.
     size_t geefAantalVerbindingen() const { return klanten.size(); }
 
@@ -153,6 +163,7 @@ private:
     struct Klant
     {
         wxSocketBase* socket = nullptr;
+        std::string adres;
         std::unique_ptr<ZembrelDesktopSignaal> signaal;
         bool beeindigd = false; // set under the signal's mutex by the thread
     };

@@ -21,6 +21,68 @@ namespace WebSocket
         return wxBase64Encode(digest, sizeof digest);
     }
 
+    bool isUtf8(const uint8_t* p, size_t n)
+    {
+        size_t i = 0;
+        while (i < n)
+        {
+            const uint8_t c = p[i];
+            if (c < 0x80)
+            {
+                ++i;
+                continue;
+            }
+            size_t volg;
+            uint32_t punt;
+            if (c >= 0xC2 && c <= 0xDF)
+            {
+                volg = 1;
+                punt = c & 0x1F;
+            }
+            else if (c >= 0xE0 && c <= 0xEF)
+            {
+                volg = 2;
+                punt = c & 0x0F;
+            }
+            else if (c >= 0xF0 && c <= 0xF4)
+            {
+                volg = 3;
+                punt = c & 0x07;
+            }
+            else
+                return false;
+            if (n - i <= volg)
+                return false;
+            for (size_t k = 1; k <= volg; ++k)
+            {
+                if ((p[i + k] & 0xC0) != 0x80)
+                    return false;
+                punt = (punt << 6) | (p[i + k] & 0x3F);
+            }
+            if ((volg == 2 && punt < 0x800) || (volg == 3 && (punt < 0x10000 || punt > 0x10FFFF))
+                || (punt >= 0xD800 && punt <= 0xDFFF))
+                return false;
+            i += volg + 1;
+        }
+        return true;
+    }
+
+    bool isGeldigeSluitkode(uint16_t kode)
+    {
+        if (kode >= 3000 && kode <= 4999)
+            return true;
+        return kode >= 1000 && kode <= 1014 && kode != 1004 && kode != 1005 && kode != 1006;
+    }
+
+    bool isGeldigeSleutel(const wxString& sleutel)
+    {
+        if (sleutel.length() != 24 || !sleutel.EndsWith(wxS("==")))
+            return false;
+        size_t fout = 0;
+        const wxMemoryBuffer bytes = wxBase64Decode(sleutel, wxBase64DecodeMode_Strict, &fout);
+        return fout == 0 && bytes.GetDataLen() == 16;
+    }
+
     size_t maakFrameKop(int32_t opcode, uint64_t lengte, uint8_t kop[10])
     {
         kop[0] = static_cast<uint8_t>(0x80 | (opcode & 0x0F));
@@ -66,9 +128,10 @@ namespace WebSocket
             const bool fin = (p[0] & 0x80) != 0;
             const int opcode = p[0] & 0x0F;
             const bool gemaskeerd = (p[1] & 0x80) != 0;
-            if (p[0] & 0x70)
+            // Reserved bits without an extension, or a frame the client did
+            // not mask.
+            if ((p[0] & 0x70) || !gemaskeerd)
             {
-                DLOG_WAARSCHUWING("HttpVerbinding::ParseFrame")("reserved bits must be 0");
                 uitvoer.sluit(PROTOKOLFOUT);
                 return Stand::EINDE;
             }
@@ -157,13 +220,17 @@ namespace WebSocket
                     uitvoer.pong(static_cast<const uint8_t*>(besturing.data.GetData()), besturing.data.GetDataLen());
                 else if (opcode == WebSocketMessage::SLUIT)
                 {
-                    // Echo the peer's status code, as RFC 6455 5.5.1 asks.
+                    // Echo the peer's status code, as RFC 6455 5.5.1 asks,
+                    // unless it is one no peer may send.
                     uint16_t kode = 0;
-                    if (besturing.data.GetDataLen() >= 2)
-                    {
-                        const uint8_t* d = static_cast<const uint8_t*>(besturing.data.GetData());
+                    const size_t lengte = besturing.data.GetDataLen();
+                    const uint8_t* d = static_cast<const uint8_t*>(besturing.data.GetData());
+                    if (lengte >= 2)
                         kode = static_cast<uint16_t>((d[0] << 8) | d[1]);
-                    }
+                    if (lengte == 1 || (lengte >= 2 && !isGeldigeSluitkode(kode)))
+                        kode = PROTOKOLFOUT;
+                    else if (lengte > 2 && !isUtf8(d + 2, lengte - 2))
+                        kode = GEEN_UTF8;
                     uitvoer.sluit(kode);
                     return Stand::EINDE;
                 }
@@ -182,6 +249,12 @@ namespace WebSocket
             if (fin)
             {
                 std::unique_ptr<WebSocketMessage> klaar = std::move(bericht);
+                if (klaar->opcode == WebSocketMessage::TEKST
+                    && !isUtf8(static_cast<const uint8_t*>(klaar->data.GetData()), klaar->data.GetDataLen()))
+                {
+                    uitvoer.sluit(GEEN_UTF8);
+                    return Stand::EINDE;
+                }
                 if (uitvoer.bericht)
                     uitvoer.bericht(*klaar);
             }

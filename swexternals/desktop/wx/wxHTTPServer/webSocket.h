@@ -33,7 +33,22 @@ public:
 namespace WebSocket
 {
     // Close status codes the server sends.
-    enum Sluitkode : uint16_t { NORMAAL = 1000, WEG = 1001, PROTOKOLFOUT = 1002, TE_GROOT = 1009 };
+    enum Sluitkode : uint16_t
+    {
+        NORMAAL = 1000,
+        WEG = 1001,
+        PROTOKOLFOUT = 1002,
+        GEEN_UTF8 = 1007,
+        TE_GROOT = 1009
+    };
+
+    // Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
+    bool isUtf8(const uint8_t* bytes, size_t lengte);
+    // A close code a peer may send (RFC 6455 7.4): 1005, 1006 and 1015 are
+    // only for reporting, never on the wire.
+    bool isGeldigeSluitkode(uint16_t kode);
+    // The handshake's Sec-WebSocket-Key: base64 of exactly 16 bytes.
+    bool isGeldigeSleutel(const wxString& sleutel);
 
     // base64(SHA-1(key + the RFC's GUID)).
     wxString maakAcceptSleutel(const wxString& sleutel);
@@ -63,8 +78,11 @@ namespace WebSocket
     // an unfinished frame stays for the next read. bericht is the data
     // message being assembled (null between messages). Frames and assembled
     // messages above maxGrootte bytes end the connection with 1009;
-    // reserved bits or opcodes, an unexpected continuation, or a control
-    // frame that is fragmented or longer than 125 bytes with 1002.
+    // reserved bits or opcodes, an unmasked frame (a client masks every
+    // frame), an unexpected continuation, a control frame that is
+    // fragmented or longer than 125 bytes, or a close frame with a code no
+    // peer may send with 1002; a text message or close reason that is not
+    // UTF-8 with 1007. A valid close code is echoed.
     Stand ontleed(wxMemoryBuffer& buffer, std::unique_ptr<WebSocketMessage>& bericht, size_t maxGrootte,
                   const Uitvoer& uitvoer);
 }

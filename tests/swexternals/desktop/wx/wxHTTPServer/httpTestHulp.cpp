@@ -1,5 +1,7 @@
 #include "httpTestHulp.h"
 
+#include "lusVerbinding.h"
+
 #include "testomgeving.h"
 
 #include <wx/app.h>
@@ -64,19 +66,9 @@ namespace HttpTest
         pomp([] { return false; }, 20);
     }
 
-    int verbind(uint16_t poort)
+    int verbind(uint16_t poort, const char* bron)
     {
-        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_port = htons(poort);
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0)
-        {
-            ::close(fd);
-            return -1;
-        }
-        return fd;
+        return verbindOpLoopback(poort, bron);
     }
 
     bool stuur(int fd, const std::string& bytes)

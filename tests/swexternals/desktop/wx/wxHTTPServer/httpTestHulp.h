@@ -21,8 +21,9 @@ namespace HttpTest
     // Runs fn on its own thread while the GUI loop turns, then joins it.
     void terwijlLusDraait(const std::function<void()>& fn, int maxMs = 60000);
 
-    // A blocking connect to 127.0.0.1; -1 when refused.
-    int verbind(uint16_t poort);
+    // A blocking connect to 127.0.0.1 (from the loopback address bron, an
+    // other client for the server); -1 when refused.
+    int verbind(uint16_t poort, const char* bron = nullptr);
     bool stuur(int fd, const std::string& bytes);
     // Reads until the peer closes (eof true) or nothing arrives for maxMs.
     std::string lees(int fd, int maxMs, bool* eof = nullptr);

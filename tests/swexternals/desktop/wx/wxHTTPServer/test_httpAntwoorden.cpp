@@ -55,7 +55,7 @@ TEST(HttpResponse, DatumInHetEngelsOnderElkeLocale)
 TEST_F(HttpServerTest, FoutPaginaMaskeertHetVerzoek)
 {
     ASSERT_TRUE(start());
-    const std::string antwoord = vraag(poort(), "GET /<script>alert(1)</script> HTTP/1.1\r\n\r\n");
+    const std::string antwoord = vraag(poort(), "GET /<script>alert(1)</script> HTTP/1.1\r\nHost: x\r\n\r\n");
     EXPECT_EQ(statusKode(antwoord), 404);
     const std::string pagina = lichaam(antwoord);
     EXPECT_NE(pagina.find("<title>404 - Not Found</title>"), std::string::npos);
@@ -66,7 +66,7 @@ TEST_F(HttpServerTest, FoutPaginaMaskeertHetVerzoek)
     EXPECT_EQ(header(antwoord, "Content-Type"), "text/html; charset=utf-8");
 
     // A target holding a placeholder's name is shown as it is.
-    const std::string plaats = lichaam(vraag(poort(), "GET /%VERSION% HTTP/1.1\r\n\r\n"));
+    const std::string plaats = lichaam(vraag(poort(), "GET /%VERSION% HTTP/1.1\r\nHost: x\r\n\r\n"));
     EXPECT_NE(plaats.find("<dd>/%VERSION%</dd>"), std::string::npos) << plaats;
 
     // xmllint reads the page as XHTML without complaint.
@@ -89,7 +89,7 @@ TEST_F(HttpServerTest, BestandsLengtes)
     for (const Geval& g : {Geval{"/leeg.txt", 0}, Geval{"/blok.bin", 16384}, Geval{"/blokplus.bin", 16385}})
     {
         SCOPED_TRACE(g.naam);
-        const std::string antwoord = vraag(poort(), std::string("GET ") + g.naam + " HTTP/1.1\r\n\r\n");
+        const std::string antwoord = vraag(poort(), std::string("GET ") + g.naam + " HTTP/1.1\r\nHost: x\r\n\r\n");
         EXPECT_EQ(statusKode(antwoord), 200);
         EXPECT_EQ(header(antwoord, "Content-Length"), std::to_string(g.lengte));
         EXPECT_EQ(lichaam(antwoord).size(), g.lengte);

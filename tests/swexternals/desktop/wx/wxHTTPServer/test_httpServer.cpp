@@ -118,19 +118,20 @@ TEST_F(HttpServerTest, HerstartOpAnderePoortEnZelfdePoort)
     const uint16_t tweede = poort();
     EXPECT_NE(eerste, tweede);
     EXPECT_EQ(verbind(eerste), -1);
-    EXPECT_EQ(statusKode(vraag(tweede, "GET / HTTP/1.1\r\n\r\n")), 200);
+    EXPECT_EQ(statusKode(vraag(tweede, "GET / HTTP/1.1\r\nHost: x\r\n\r\n")), 200);
 
     // Stop and start on the same port at once, with a closed connection in TIME_WAIT.
     EXPECT_TRUE(server.Stop());
     EXPECT_TRUE(server.Start(ZembrelDesktopIPv4Socket("127.0.0.1", tweede), config));
     EXPECT_EQ(poort(), tweede);
-    EXPECT_EQ(statusKode(vraag(tweede, "GET / HTTP/1.1\r\n\r\n")), 200);
+    EXPECT_EQ(statusKode(vraag(tweede, "GET / HTTP/1.1\r\nHost: x\r\n\r\n")), 200);
 }
 
 TEST_F(HttpServerTest, DuizendStilleVerbindingen)
 {
     schrijf(wortel + "/index.html", "bediend");
     config.grenzen.kopTijdMs = 4000;
+    config.grenzen.maxPerKlant = 1000; // the whole limit, from one address
     ASSERT_TRUE(start());
     const long rssVoor = rssKiB();
     const int aantal = 1000;
@@ -213,6 +214,7 @@ TEST(HttpServerConfig, Standaarden)
     EXPECT_EQ(g.kopTijdMs, 10000u);
     EXPECT_EQ(g.rustTijdMs, 60000u);
     EXPECT_EQ(g.maxVerbindingen, 128u);
+    EXPECT_EQ(g.maxPerKlant, 16u);
     EXPECT_EQ(g.maxFrameGrootte, 1024u * 1024u);
     EXPECT_EQ(g.maxBerichtGrootte, 1024u * 1024u);
 }
@@ -222,9 +224,9 @@ TEST_F(HttpServerTest, StartPaginaAlsStandaardDocument)
     schrijf(wortel + "/start.html", "start");
     config = HttpServerConfig(wxFileName(wxString::FromUTF8(wortel + "/start.html")));
     ASSERT_TRUE(start());
-    EXPECT_EQ(lichaam(vraag(poort(), "GET / HTTP/1.1\r\n\r\n")), "start");
+    EXPECT_EQ(lichaam(vraag(poort(), "GET / HTTP/1.1\r\nHost: x\r\n\r\n")), "start");
     schrijf(wortel + "/index.html", "index");
-    EXPECT_EQ(lichaam(vraag(poort(), "GET / HTTP/1.1\r\n\r\n")), "index") << "index.html comes first";
+    EXPECT_EQ(lichaam(vraag(poort(), "GET / HTTP/1.1\r\nHost: x\r\n\r\n")), "index") << "index.html comes first";
 }
 
 TEST(HttpServerLeven, VernietigenBeeindigtDeVerbindingenEerst)

@@ -93,13 +93,13 @@ TEST_F(HttpServerTest, AndereMethodenKrijgen405)
 {
     ASSERT_TRUE(start());
     for (const char* verzoek : {"POST / HTTP/1.1\r\nHost: x\r\nContent-Length: 3\r\n\r\nabc",
-                                "get / HTTP/1.1\r\n\r\n", "HEAD / HTTP/1.1\r\n\r\n"})
+                                "get / HTTP/1.1\r\nHost: x\r\n\r\n", "DELETE / HTTP/1.1\r\nHost: x\r\n\r\n"})
     {
         SCOPED_TRACE(verzoek);
         bool gesloten = false;
         const std::string antwoord = vraag(poort(), verzoek, &gesloten);
         EXPECT_EQ(statusKode(antwoord), 405);
-        EXPECT_EQ(header(antwoord, "Allow"), "GET");
+        EXPECT_EQ(header(antwoord, "Allow"), "GET, HEAD");
         EXPECT_TRUE(gesloten);
     }
     // curl's POST ends instead of hanging.
@@ -107,6 +107,75 @@ TEST_F(HttpServerTest, AndereMethodenKrijgen405)
                                    url("/")});
     EXPECT_EQ(curl.kode, 0);
     EXPECT_EQ(curl.uit, "405");
+}
+
+TEST_F(HttpServerTest, HostVersieEnHead)
+{
+    schrijf(wortel + "/a.html", "<b>inhoud</b>");
+    ASSERT_TRUE(start());
+    struct Geval
+    {
+        const char* verzoek;
+        int kode;
+    } gevallen[] = {
+        {"GET /a.html HTTP/1.1\r\nHost: x\r\n\r\n", 200},
+        {"GET /a.html HTTP/1.0\r\n\r\n", 200}, // HTTP/1.0 needs no Host
+        {"GET /a.html HTTP/1.1\r\n\r\n", 400},
+        {"GET /a.html HTTP/1.1\r\nHost: x\r\nhost: y\r\n\r\n", 400},
+        {"GET /a.html HTTP/1.0\r\nHost: x\r\nHost: x\r\n\r\n", 400},
+        {"GET /a.html HTTP/1.2\r\nHost: x\r\n\r\n", 400},
+        {"GET /a.html HTTP/2.0\r\nHost: x\r\n\r\n", 400},
+        {"GET /a.html HTTP/1.10\r\nHost: x\r\n\r\n", 400},
+        {"GET /a.html http/1.1\r\nHost: x\r\n\r\n", 400},
+    };
+    for (const Geval& g : gevallen)
+    {
+        SCOPED_TRACE(g.verzoek);
+        EXPECT_EQ(statusKode(vraag(poort(), g.verzoek)), g.kode);
+    }
+
+    // HEAD: the GET's head, no body.
+    const std::string getAntwoord = vraag(poort(), get("/a.html"));
+    bool gesloten = false;
+    const std::string kop = vraag(poort(), "HEAD /a.html HTTP/1.1\r\nHost: x\r\n\r\n", &gesloten);
+    EXPECT_EQ(statusKode(kop), 200);
+    EXPECT_EQ(header(kop, "Content-Length"), "13");
+    EXPECT_EQ(header(kop, "Content-Type"), header(getAntwoord, "Content-Type"));
+    EXPECT_EQ(lichaam(kop), "");
+    EXPECT_EQ(kop.size(), getAntwoord.size() - 13);
+    EXPECT_TRUE(gesloten);
+    const std::string mist = vraag(poort(), "HEAD /nergens HTTP/1.1\r\nHost: x\r\n\r\n");
+    EXPECT_EQ(statusKode(mist), 404);
+    EXPECT_EQ(lichaam(mist), "");
+}
+
+TEST_F(HttpServerTest, EenKlantHoudtDeAnderenNietBuiten)
+{
+    schrijf(wortel + "/a.txt", "served");
+    ASSERT_TRUE(start());
+    std::vector<int> stil;
+    std::string zeventiende, ander;
+    bool zeventiendeDicht = false;
+    terwijlLusDraait([&] {
+        // 16 silent connections from 127.0.0.2: its share.
+        for (int i = 0; i < 16; ++i)
+            stil.push_back(verbind(poort(), "127.0.0.2"));
+        // Its 17th (accepted after them) hears 503 at once, long before the head time is up.
+        const int fd = verbind(poort(), "127.0.0.2");
+        zeventiende = lees(fd, 3000, &zeventiendeDicht);
+        ::close(fd);
+        // Another address is served meanwhile.
+        ander = vraag(poort(), get("/a.txt"));
+        for (int s : stil)
+            ::close(s);
+    });
+    EXPECT_EQ(stil.size(), 16u);
+    for (int s : stil)
+        EXPECT_GE(s, 0);
+    EXPECT_EQ(statusKode(zeventiende), 503);
+    EXPECT_TRUE(zeventiendeDicht);
+    EXPECT_EQ(statusKode(ander), 200);
+    EXPECT_EQ(lichaam(ander), "served");
 }
 
 TEST_F(HttpServerTest, KopInTweeStukken)
@@ -135,7 +204,7 @@ TEST_F(HttpServerTest, GrenzenVanDeKop)
     ASSERT_TRUE(start());
     // 20 KiB of head: 400, closed.
     bool gesloten = false;
-    std::string groot = "GET / HTTP/1.1\r\nX-Vul: " + std::string(20 * 1024, 'a') + "\r\n\r\n";
+    std::string groot = "GET / HTTP/1.1\r\nHost: x\r\nX-Vul: " + std::string(20 * 1024, 'a') + "\r\n\r\n";
     std::string antwoord = vraag(poort(), groot, &gesloten);
     EXPECT_EQ(statusKode(antwoord), 400);
     EXPECT_TRUE(gesloten);
@@ -143,8 +212,8 @@ TEST_F(HttpServerTest, GrenzenVanDeKop)
     // 100 header lines pass, 101 do not.
     for (int aantal : {100, 101})
     {
-        std::string verzoek = "GET /nergens HTTP/1.1\r\n";
-        for (int i = 0; i < aantal; ++i)
+        std::string verzoek = "GET /nergens HTTP/1.1\r\nHost: x\r\n";
+        for (int i = 1; i < aantal; ++i)
             verzoek += "X-" + std::to_string(i) + ": y\r\n";
         verzoek += "\r\n";
         EXPECT_EQ(statusKode(vraag(poort(), verzoek)), aantal == 100 ? 404 : 400) << aantal;

@@ -122,7 +122,7 @@ TEST(WebSocketFrames, VoorbeeldenUitDeRfc)
     {
         // "Hel", a ping in between, "lo": one message and a pong, all in one batch.
         Opname o;
-        const std::string batch = frame(0x01, "Hel", false) + frame(0x89, "Hello") + frame(0x80, "lo", false);
+        const std::string batch = frame(0x01, "Hel") + frame(0x89, "Hello") + frame(0x80, "lo");
         EXPECT_EQ(ontleed(batch, buffer, bericht, o), WebSocket::Stand::DOOR);
         ASSERT_EQ(o.berichten.size(), 2u);
         EXPECT_EQ(o.berichten[0], std::make_pair(9, std::string("Hello")));
@@ -165,22 +165,45 @@ TEST(WebSocketFrames, FoutenSluitenDeVerbinding)
         {"64-bit length with the top bit", hoogsteBit, 1002},
         {"message assembled over the limit", frame(0x01, std::string(700000, 'a')) + frame(0x80, std::string(400000, 'b')), 1009},
         {"close with a code", frame(0x88, std::string("\x03\xe8", 2)), 1000},
+        {"close with an application's code", frame(0x88, std::string("\x0f\xa0", 2)), 4000},
         {"close without a code", frame(0x88, ""), 0},
+        // RFC 6455: a client masks every frame; text is UTF-8; 1005, 1006
+        // and 1015 are never sent, so never echoed.
+        {"unmasked text frame", frame(0x81, "Hello", false), 1002},
+        {"unmasked ping", frame(0x89, "", false), 1002},
+        {"text that is not UTF-8", frame(0x81, "caf\xe9"), 1007},
+        {"overlong UTF-8", frame(0x81, "\xc0\xaf"), 1007},
+        {"UTF-16 surrogate in UTF-8", frame(0x81, "\xed\xa0\x80"), 1007},
+        {"text cut inside a character", frame(0x01, "\xe2\x82") + frame(0x80, ""), 1007},
+        {"close 1005", frame(0x88, std::string("\x03\xed", 2)), 1002},
+        {"close 1006", frame(0x88, std::string("\x03\xee", 2)), 1002},
+        {"close 1015", frame(0x88, std::string("\x03\xf7", 2)), 1002},
+        {"close 999", frame(0x88, std::string("\x03\xe7", 2)), 1002},
+        {"close with one byte", frame(0x88, std::string("\x03", 1)), 1002},
+        {"close reason not UTF-8", frame(0x88, std::string("\x03\xe8\xff", 3)), 1007},
     };
     for (const Geval& g : gevallen)
     {
         SCOPED_TRACE(g.naam);
-        LogVanger log;
         wxMemoryBuffer buffer;
         std::unique_ptr<WebSocketMessage> bericht;
         Opname o;
         EXPECT_EQ(ontleed(g.bytes, buffer, bericht, o), WebSocket::Stand::EINDE);
         EXPECT_EQ(o.sluitingen, std::vector<int>{g.kode});
-        if (std::string(g.naam) == "RSV1 set")
-        {
-            EXPECT_TRUE(log.bevat("reserved bits must be 0"));
-        }
     }
+    // Text split inside a character is whole once assembled.
+    {
+        wxMemoryBuffer buffer;
+        std::unique_ptr<WebSocketMessage> bericht;
+        Opname o;
+        EXPECT_EQ(ontleed(frame(0x01, "\xe2\x82") + frame(0x80, "\xac"), buffer, bericht, o), WebSocket::Stand::DOOR);
+        ASSERT_EQ(o.berichten.size(), 1u);
+        EXPECT_EQ(o.berichten[0].second, "\xe2\x82\xac");
+    }
+    EXPECT_TRUE(WebSocket::isGeldigeSleutel("dGhlIHNhbXBsZSBub25jZQ=="));
+    for (const char* sleutel : {"", "dGhlIHNhbXBsZSBub25jZQ", "dGhlIHNhbXBsZSBub25jZXg=", "dGhlIHNhbXBsZSBub25jZQ==x",
+                                "dGhlIHNhbXBsZSBub25j!Q==", "YWJj"})
+        EXPECT_FALSE(WebSocket::isGeldigeSleutel(sleutel)) << sleutel;
 }
 
 TEST(WebSocketFrames, KoppenVanVerzondenBerichten)
@@ -206,6 +229,10 @@ TEST_F(HttpServerTest, WebSocketOpDeLijn)
     EXPECT_EQ(header(oud, "Sec-WebSocket-Version"), "13");
     EXPECT_EQ(lichaam(oud), "");
     EXPECT_TRUE(gesloten);
+    // A key that is not base64 of 16 bytes: 400.
+    const std::string sleutelloos = "GET /chat HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                                    "Sec-WebSocket-Key: YWJj\r\nSec-WebSocket-Version: 13\r\n\r\n";
+    EXPECT_EQ(statusKode(vraag(poort(), sleutelloos)), 400);
 
     std::string handdruk, pong, sluit;
     bool dichtNaSluit = false;
