@@ -329,7 +329,7 @@ void MorvikVensterDB::maakInvoerPagina()
                                         wxDefaultSize, wxBU_AUTODRAW);
     polariteitKnop->SetBitmapDisabled(plaatje(ikonen24, "icons8-minus24x24.png"));
     tip(polariteitKnop, _("This alters the polarity of change that the automatic bar code entry causes. A plus means that "
-                          "a succesful scan increases the amount, a minus means a decrease of the amount."));
+                          "a successful scan increases the amount, a minus means a decrease of the amount."));
     prijsRooster->Add(polariteitKnop, 0, wxALIGN_CENTER_VERTICAL, 0);
     invoerRooster->Add(prijsRooster, 1, wxGROW | wxALIGN_CENTER_VERTICAL | wxALL, dip(2));
 
