@@ -231,6 +231,7 @@ void ImporteerBOMBestand::CreateControls()
 
     grid = new wxGrid(paneel, ID_IMPORTGRID, wxDefaultPosition, wxSize(700, 140), wxSUNKEN_BORDER | wxWANTS_CHARS);
     grid->CreateGrid(5, 5, wxGrid::wxGridSelectCells);
+    DesktopFunkties::zetLeesbareSelektieKleuren(*grid);
     grid->SetDefaultColSize(90);
     grid->SetRowLabelSize(44);
     grid->SetToolTip(_("Please select one or more lines in the import grid that must be imported."));

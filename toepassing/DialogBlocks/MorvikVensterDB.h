@@ -704,6 +704,10 @@ protected:
     int32_t projektViewOpties;
     std::vector<int32_t> verzamelingKolomBreedten;
     std::vector<int32_t> projektKolomBreedten;
+    // Whether the widths above were stored, sized by the user or measured
+    // on shown rows; until then each refresh measures them anew.
+    bool verzamelingBreedtenBewaard = false;
+    bool projektBreedtenBewaard = false;
     wxTimer queryTimer;
     BegrensdeWaarde queryVertraging;
     LopendGemiddelde<uint16_t, uint32_t, 16> queryTijdGemiddelde;
@@ -951,6 +955,15 @@ protected:
     void laatEditorsLos();
     void vulStatistiek();
     void zetKolommen();
+    // The first and last row on screen (-1, -2 without rows).
+    std::pair<int, int> zichtbareRijen() const;
+    // A first width for a column that has none stored: its title and the
+    // rows on screen, at least the title, at most a third of the grid.
+    int meetEersteKolomBreedte(wxDC& dc, int kolom, int eerste, int laatste) const;
+    // One row height for all rows: the tallest content of the rows on
+    // screen (pictures only when a picture column shows).
+    void pasRijHoogteAan();
+    bool& breedtenBewaard(int32_t modus) { return modus == 0 ? verzamelingBreedtenBewaard : projektBreedtenBewaard; }
     void vraagTrageVerversing();
     void toonInvoerModus();
     wxString zoekTermStatus(const wxString& voor, const wxString& naam, const wxString& tijdTekst);

@@ -399,6 +399,9 @@ void MorvikVensterDB::leesInstellingen()
     projektKolomBreedten.clear();
     for (int i = 0; i < sleutels[ProjektBreedte].aantal; ++i)
         projektKolomBreedten.push_back(static_cast<int32_t>(leesGetal(config, ProjektBreedte, i)));
+    // Without stored widths the first rows shown give them.
+    verzamelingBreedtenBewaard = config.HasEntry(sleutelPad(sleutels[VerzamelingBreedte], 0));
+    projektBreedtenBewaard = config.HasEntry(sleutelPad(sleutels[ProjektBreedte], 0));
 
     const wxString pad = config.GetPath();
     config.SetPath(wxString::FromUTF8(GESCHIEDENIS));
@@ -476,9 +479,11 @@ void MorvikVensterDB::slaOpInstellingen()
     schrijf(config, Zoekmethode, std::clamp<int32_t>(zoekMethode, 0, 2));
     for (int i = 0; i < sleutels[Sash].aantal; ++i)
         schrijf(config, Sash, sashPosities[static_cast<size_t>(i)], i);
-    for (size_t i = 0; i < verzamelingKolomBreedten.size() && i < static_cast<size_t>(sleutels[VerzamelingBreedte].aantal); ++i)
+    // Widths nothing measured yet stay unwritten, so the first rows shown
+    // still give them.
+    for (size_t i = 0; verzamelingBreedtenBewaard && i < verzamelingKolomBreedten.size() && i < static_cast<size_t>(sleutels[VerzamelingBreedte].aantal); ++i)
         schrijf(config, VerzamelingBreedte, verzamelingKolomBreedten[i], static_cast<int>(i));
-    for (size_t i = 0; i < projektKolomBreedten.size() && i < static_cast<size_t>(sleutels[ProjektBreedte].aantal); ++i)
+    for (size_t i = 0; projektBreedtenBewaard && i < projektKolomBreedten.size() && i < static_cast<size_t>(sleutels[ProjektBreedte].aantal); ++i)
         schrijf(config, ProjektBreedte, projektKolomBreedten[i], static_cast<int>(i));
 
     const wxString pad = config.GetPath();

@@ -7,6 +7,7 @@
 #include "MorvikVensterDB.h"
 
 #include "MorvikStatusBar.h"
+#include "desktopFunkties.h"
 #include "morvikgrid.h"
 
 #include <wx/bmpbuttn.h>
@@ -142,6 +143,7 @@ void MorvikVensterDB::maakGrid(wxWindow* ouder)
     grid->SetDefaultCellTextColour(tekstKleur);
     grid->SetDefaultCellBackgroundColour(*wxWHITE);
     grid->SetDefaultCellFont(font);
+    DesktopFunkties::zetLeesbareSelektieKleuren(*grid);
     pasGridHoogtesAan();
 }
 

@@ -125,19 +125,7 @@ int MorvikVensterDB::verversGrid(bool herlaad)
 
     zetKolommen();
     if (kolomAanpassing == 1 || kolomAanpassing == 3)
-    {
-        // Only the rows on screen: measuring every row of a large view
-        // would take longer than the query.
-        const int rijen = grid->GetNumberRows();
-        int x = 0, y = 0;
-        grid->CalcUnscrolledPosition(0, 0, &x, &y);
-        const int eerste = std::max(0, grid->YToRow(y, true));
-        int laatste = grid->YToRow(y + grid->GetGridWindow()->GetClientSize().y, true);
-        if (laatste < 0)
-            laatste = rijen - 1;
-        for (int rij = eerste; rij <= laatste && rij < rijen; ++rij)
-            grid->AutoSizeRow(rij, false);
-    }
+        pasRijHoogteAan();
     if (kolomAanpassing != 0)
     {
         grid->SendSizeEvent();
@@ -222,19 +210,15 @@ void MorvikVensterDB::zetKolommen()
     const int32_t modus = gridBasis->geefModus();
     const bool verzameling = modus == 0;
     const uint16_t masker = verzameling ? *verzamelingKolommenMasker : *projektKolommenMasker;
-    const std::vector<int32_t>& breedten = verzameling ? verzamelingKolomBreedten : projektKolomBreedten;
+    std::vector<int32_t>& breedten = verzameling ? verzamelingKolomBreedten : projektKolomBreedten;
     const int n = std::min(grid->GetNumberCols(),
                            verzameling ? MorvikGridBasis::VERZAMELING_KOLOMMEN : MorvikGridBasis::PROJEKT_KOLOMMEN);
     const int rijen = grid->GetNumberRows();
 
     // Widths from the rows on screen only (a large view is never measured
     // whole).
-    int x = 0, y = 0;
-    grid->CalcUnscrolledPosition(0, 0, &x, &y);
-    const int eerste = std::max(0, grid->YToRow(y, true));
-    int laatste = grid->YToRow(y + grid->GetGridWindow()->GetClientSize().y, true);
-    if (laatste < 0)
-        laatste = rijen - 1;
+    const auto [eerste, laatste] = zichtbareRijen();
+    bool& bewaard = breedtenBewaard(modus);
     wxClientDC dc(grid->GetGridWindow());
     auto pasAan = [&](int kolom) {
         dc.SetFont(grid->GetLabelFont());
@@ -256,6 +240,13 @@ void MorvikVensterDB::zetKolommen()
             pasAan(kolom);
             grid->ShowCol(kolom);
         }
+        else if (!bewaard && static_cast<size_t>(kolom) < breedten.size())
+        {
+            const int breedte = meetEersteKolomBreedte(dc, kolom, eerste, laatste);
+            breedten[static_cast<size_t>(kolom)] = breedte;
+            grid->SetColSize(kolom, breedte);
+            grid->ShowCol(kolom);
+        }
         else
         {
             if (static_cast<size_t>(kolom) < breedten.size())
@@ -263,6 +254,9 @@ void MorvikVensterDB::zetKolommen()
             grid->ShowCol(kolom);
         }
     }
+    // Widths measured on rows are kept from now on; titles alone are not.
+    if (!bewaard && rijen > 0 && (kolomAanpassing == 0 || kolomAanpassing == 1))
+        bewaard = true;
 }
 
 void MorvikVensterDB::vraagTrageVerversing()
