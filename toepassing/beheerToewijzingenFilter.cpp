@@ -178,16 +178,7 @@ int BeheerToewijzingen::telOnderdelen(const wxString& label, const wxString& naa
 
 void BeheerToewijzingen::pasKolommenAan(wxListCtrl* lijst)
 {
-    for (int kolom = 0; kolom < lijst->GetColumnCount(); ++kolom)
-    {
-        lijst->SetColumnWidth(kolom, wxLIST_AUTOSIZE_USEHEADER);
-        const int kop = lijst->GetColumnWidth(kolom);
-        if (lijst->GetItemCount() == 0)
-            continue;
-        lijst->SetColumnWidth(kolom, wxLIST_AUTOSIZE);
-        if (lijst->GetColumnWidth(kolom) < kop)
-            lijst->SetColumnWidth(kolom, kop);
-    }
+    DesktopFunkties::pasLijstKolommenAan(*lijst);
 }
 
 // ------------------------------------------------------------ search texts

@@ -112,6 +112,9 @@ namespace DesktopFunkties
     // draws a button shadow then): the theme's pair where it reads, else
     // black or white text, else a light selection with black text.
     void zetLeesbareSelektieKleuren(class wxGrid& grid);
+    // Report-list columns from the given one on: as wide as their title
+    // and their widest text, never narrower than the title.
+    void pasLijstKolommenAan(class wxListCtrl& lijst, int vanKolom = 0);
 }
 
 #endif

@@ -1,8 +1,10 @@
-// Colour helpers: contrast of two colours and readable grid selections.
+// Display helpers: contrast of two colours, readable grid selections and
+// list columns as wide as their titles and texts.
 #include "desktopFunkties.h"
 
 #include <wx/colour.h>
 #include <wx/grid.h>
+#include <wx/listctrl.h>
 #include <wx/settings.h>
 
 #include <cmath>
@@ -52,5 +54,21 @@ namespace DesktopFunkties
         // A light blue reads with black text, as does any usual shadow grey.
         grid.SetSelectionBackground(wxColour(0xB8, 0xD4, 0xF8));
         grid.SetSelectionForeground(*wxBLACK);
+    }
+
+    void pasLijstKolommenAan(wxListCtrl& lijst, int vanKolom)
+    {
+        for (int kolom = vanKolom; kolom < lijst.GetColumnCount(); ++kolom)
+        {
+            // The title's width first: an empty list would size its
+            // columns to nothing.
+            lijst.SetColumnWidth(kolom, wxLIST_AUTOSIZE_USEHEADER);
+            const int kop = lijst.GetColumnWidth(kolom);
+            if (lijst.GetItemCount() == 0)
+                continue;
+            lijst.SetColumnWidth(kolom, wxLIST_AUTOSIZE);
+            if (lijst.GetColumnWidth(kolom) < kop)
+                lijst.SetColumnWidth(kolom, kop);
+        }
     }
 }
