@@ -660,6 +660,9 @@ protected:
     bool terminalModus;
     int32_t zoekMethode;
     std::array<int32_t, 3> sashPosities;
+    // Whether a page's sash was stored or set while the page showed; the
+    // others get one that shows the whole page.
+    std::array<bool, 3> sashBewaard{};
     int32_t invoerModus;
     Schakelaar gebruikBrowser;
     Schakelaar gebruikAfbeeldingVertoning;
@@ -955,6 +958,9 @@ protected:
     void laatEditorsLos();
     void vulStatistiek();
     void zetKolommen();
+    // The sash position for a search page: the kept one, else one that
+    // shows the whole page below the grid.
+    int geefSashPositie(int pagina);
     // The first and last row on screen (-1, -2 without rows).
     std::pair<int, int> zichtbareRijen() const;
     // A first width for a column that has none stored: its title and the

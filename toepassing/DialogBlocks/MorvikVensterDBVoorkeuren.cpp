@@ -391,7 +391,10 @@ void MorvikVensterDB::leesInstellingen()
     // The search page and the sash kept for each page.
     zoekMethode = static_cast<int32_t>(leesGetal(config, Zoekmethode));
     for (int i = 0; i < sleutels[Sash].aantal; ++i)
+    {
         sashPosities[static_cast<size_t>(i)] = static_cast<int32_t>(leesGetal(config, Sash, i));
+        sashBewaard[static_cast<size_t>(i)] = config.HasEntry(sleutelPad(sleutels[Sash], i));
+    }
 
     verzamelingKolomBreedten.clear();
     for (int i = 0; i < sleutels[VerzamelingBreedte].aantal; ++i)
@@ -475,9 +478,12 @@ void MorvikVensterDB::slaOpInstellingen()
     {
         zoekMethode = pagina;
         sashPosities[static_cast<size_t>(pagina)] = hoofdSplitter->GetSashPosition();
+        sashBewaard[static_cast<size_t>(pagina)] = true;
     }
     schrijf(config, Zoekmethode, std::clamp<int32_t>(zoekMethode, 0, 2));
+    // A page never shown keeps no sash: its default fits the page.
     for (int i = 0; i < sleutels[Sash].aantal; ++i)
+        if (sashBewaard[static_cast<size_t>(i)])
         schrijf(config, Sash, sashPosities[static_cast<size_t>(i)], i);
     // Widths nothing measured yet stay unwritten, so the first rows shown
     // still give them.

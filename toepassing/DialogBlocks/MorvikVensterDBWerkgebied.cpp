@@ -29,6 +29,11 @@
 
 namespace
 {
+    // A sash default: the tab row's height before the notebook is laid
+    // out, and the least height the grid keeps above a search page (DIP).
+    constexpr int SASH_TABS = 44;
+    constexpr int SASH_MIN_GRID = 180;
+
     const wxString ikonen32 = wxS("../../../grafisch/ikonen/32x32/");
 
     wxBitmap plaatje32(const wxString& bestand)
@@ -159,6 +164,33 @@ void MorvikVensterDB::pasGridHoogtesAan()
     const int marge = grid->FromDIP(4);
     grid->SetDefaultRowSize(std::max(grid->FromDIP(12), celRegel + marge), true);
     grid->SetColLabelSize(std::max(grid->FromDIP(12), labelRegel + marge));
+}
+
+int MorvikVensterDB::geefSashPositie(int pagina)
+{
+    pagina = std::clamp(pagina, 0, 2);
+    if (sashBewaard[static_cast<size_t>(pagina)])
+        return sashPosities[static_cast<size_t>(pagina)];
+    wxWindow* paginaVenster = static_cast<size_t>(pagina) < zoekNotebook->GetPageCount()
+                                  ? zoekNotebook->GetPage(static_cast<size_t>(pagina))
+                                  : nullptr;
+    const int hoogte = hoofdSplitter->GetClientSize().y;
+    if (!paginaVenster || hoogte <= 0)
+        return sashPosities[static_cast<size_t>(pagina)];
+    // What the page needs: the whole form on the third page (its scrolled
+    // window would settle for far less), the controls on the others.
+    int nodig = paginaVenster->GetBestSize().y;
+    if (paginaVenster == uitgebreidPagina && invoerPaneel && invoerScroll)
+        nodig = std::max(nodig, invoerPaneel->GetBestSize().y + invoerScroll->FromDIP(4) +
+                                    std::max(0, paginaVenster->GetSize().y - invoerScroll->GetSize().y));
+    // The tabs and frame around a page, and the pane's margins.
+    int rand = zoekNotebook->GetSize().y - (zoekNotebook->GetCurrentPage() ? zoekNotebook->GetCurrentPage()->GetSize().y : 0);
+    if (rand <= 0 || zoekNotebook->GetSize().y <= 0)
+        rand = zoekNotebook->FromDIP(SASH_TABS);
+    rand += zoekPaneel->FromDIP(6);
+    // The grid keeps room for a few rows whatever the page needs.
+    const int minimumGrid = std::min(hoogte / 2, hoofdSplitter->FromDIP(SASH_MIN_GRID));
+    return std::max(minimumGrid, hoogte - hoofdSplitter->GetSashSize() - nodig - rand);
 }
 
 void MorvikVensterDB::maakToewijzingsPaneel(wxWindow* ouder, wxBoxSizer* rij)

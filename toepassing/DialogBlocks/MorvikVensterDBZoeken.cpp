@@ -521,9 +521,12 @@ void MorvikVensterDB::OnZoekNotebookPaginaGewisseld(wxBookCtrlEvent& event)
     }
 
     // Each page keeps its own sash.
-    if (oud <= 2)
+    if (oud >= 0 && oud <= 2)
+    {
         sashPosities[static_cast<size_t>(oud)] = hoofdSplitter->GetSashPosition();
-    hoofdSplitter->SetSashPosition(sashPosities[static_cast<size_t>(nieuw)], true);
+        sashBewaard[static_cast<size_t>(oud)] = true;
+    }
+    hoofdSplitter->SetSashPosition(geefSashPositie(nieuw), true);
 
     // The page shown decides which query a refresh runs; the form starts
     // empty on it.
