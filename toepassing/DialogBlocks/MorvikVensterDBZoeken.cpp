@@ -40,6 +40,9 @@ namespace
     // would measure every description.
     constexpr int GROTE_KOLOM_RIJEN = 100;
     constexpr int GROTE_KOLOM = 11;
+    // The project view's availability column and where it is shown.
+    constexpr int BESCHIKBAARHEID_KOLOM = MorvikGridBasis::PROJEKT_KOLOMMEN - 1;
+    constexpr int NA_NAAM_POSITIE = 3;
 
     int64_t systeemKlok()
     {
@@ -257,6 +260,18 @@ void MorvikVensterDB::zetKolommen()
     // Widths measured on rows are kept from now on; titles alone are not.
     if (!bewaard && rijen > 0 && (kolomAanpassing == 0 || kolomAanpassing == 1))
         bewaard = true;
+
+    // The availability is what a project view is for: it is shown right
+    // after the item's name, where no screen needs scrolling to reach it.
+    // Only the order on screen changes; the table keeps its columns.
+    if (!verzameling && grid->GetNumberCols() == MorvikGridBasis::PROJEKT_KOLOMMEN)
+    {
+        if (grid->GetColPos(BESCHIKBAARHEID_KOLOM) != NA_NAAM_POSITIE)
+            grid->SetColPos(BESCHIKBAARHEID_KOLOM, NA_NAAM_POSITIE);
+    }
+    else if (grid->GetNumberCols() > BESCHIKBAARHEID_KOLOM &&
+             grid->GetColPos(BESCHIKBAARHEID_KOLOM) != BESCHIKBAARHEID_KOLOM)
+        grid->ResetColPos();
 }
 
 void MorvikVensterDB::vraagTrageVerversing()
