@@ -177,7 +177,7 @@ void MorvikVensterDB::pasRijHoogteAan()
         {
             if (!grid->IsColShown(kolom) || gridBasis->geefKolomSoort(kolom) == MorvikGridBasis::KOLOM_AFBEELDING)
                 continue;
-            wxGridCellAttrPtr attr = grid->GetOrCreateCellAttrPtr(rij, kolom);
+            wxGridCellAttrPtr attr = grid->GetCellAttrPtr(rij, kolom);
             wxGridCellRendererPtr renderer = attr->GetRendererPtr(grid, rij, kolom);
             if (!renderer)
                 continue;

@@ -220,7 +220,9 @@ void MorvikVensterDB::zetKolommen()
 
     // Widths from the rows on screen only (a large view is never measured
     // whole).
-    const auto [eerste, laatste] = zichtbareRijen();
+    const std::pair<int, int> zichtbaar = zichtbareRijen();
+    const int eerste = zichtbaar.first;
+    const int laatste = zichtbaar.second;
     bool& bewaard = breedtenBewaard(modus);
     wxClientDC dc(grid->GetGridWindow());
     auto pasAan = [&](int kolom) {

@@ -20,6 +20,9 @@
 #include <functional>
 #include <vector>
 
+class wxGrid;
+class wxListCtrl;
+
 namespace DesktopFunkties
 {
     // ---- Wrapping. With metSpaties one blank goes on each side. Nothing
@@ -111,10 +114,10 @@ namespace DesktopFunkties
     // grid focused (its selection background) and without (the toolkit
     // draws a button shadow then): the theme's pair where it reads, else
     // black or white text, else a light selection with black text.
-    void zetLeesbareSelektieKleuren(class wxGrid& grid);
+    void zetLeesbareSelektieKleuren(wxGrid& grid);
     // Report-list columns from the given one on: as wide as their title
     // and their widest text, never narrower than the title.
-    void pasLijstKolommenAan(class wxListCtrl& lijst, int vanKolom = 0);
+    void pasLijstKolommenAan(wxListCtrl& lijst, int vanKolom = 0);
 }
 
 #endif
