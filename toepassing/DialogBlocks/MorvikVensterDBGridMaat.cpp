@@ -177,12 +177,13 @@ void MorvikVensterDB::pasRijHoogteAan()
         {
             if (!grid->IsColShown(kolom) || gridBasis->geefKolomSoort(kolom) == MorvikGridBasis::KOLOM_AFBEELDING)
                 continue;
-            wxGridCellAttrPtr attr = grid->GetCellAttrPtr(rij, kolom);
-            wxGridCellRendererPtr renderer = attr->GetRendererPtr(grid, rij, kolom);
-            if (!renderer)
-                continue;
-            const int nodig = renderer->GetBestHeight(*grid, *attr, dc, rij, kolom, grid->GetColSize(kolom));
-            hoogte = std::max(hoogte, std::min(nodig + marge, grens));
+            // Lines of the text; a wrapping column breaks each at its width.
+            const bool vouwt = gridBasis->GetTypeName(rij, kolom).EndsWith(wxS("Wrap"));
+            const int ruimte = std::max(1, grid->GetColSize(kolom) - marge);
+            int regels = 0;
+            for (const wxString& deel : wxSplit(gridBasis->GetValue(rij, kolom), wxS('\n'), 0))
+                regels += vouwt ? std::max(1, (dc.GetTextExtent(deel).x + ruimte - 1) / ruimte) : 1;
+            hoogte = std::max(hoogte, std::min(std::max(regels, 1) * regel + marge, grens));
         }
     grid->SetDefaultRowSize(hoogte, true);
 }
