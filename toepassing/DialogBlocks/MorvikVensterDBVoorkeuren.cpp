@@ -484,13 +484,15 @@ void MorvikVensterDB::slaOpInstellingen()
     // A page never shown keeps no sash: its default fits the page.
     for (int i = 0; i < sleutels[Sash].aantal; ++i)
         if (sashBewaard[static_cast<size_t>(i)])
-        schrijf(config, Sash, sashPosities[static_cast<size_t>(i)], i);
+            schrijf(config, Sash, sashPosities[static_cast<size_t>(i)], i);
     // Widths nothing measured yet stay unwritten, so the first rows shown
     // still give them.
-    for (size_t i = 0; verzamelingBreedtenBewaard && i < verzamelingKolomBreedten.size() && i < static_cast<size_t>(sleutels[VerzamelingBreedte].aantal); ++i)
-        schrijf(config, VerzamelingBreedte, verzamelingKolomBreedten[i], static_cast<int>(i));
-    for (size_t i = 0; projektBreedtenBewaard && i < projektKolomBreedten.size() && i < static_cast<size_t>(sleutels[ProjektBreedte].aantal); ++i)
-        schrijf(config, ProjektBreedte, projektKolomBreedten[i], static_cast<int>(i));
+    if (verzamelingBreedtenBewaard)
+        for (size_t i = 0; i < verzamelingKolomBreedten.size() && i < static_cast<size_t>(sleutels[VerzamelingBreedte].aantal); ++i)
+            schrijf(config, VerzamelingBreedte, verzamelingKolomBreedten[i], static_cast<int>(i));
+    if (projektBreedtenBewaard)
+        for (size_t i = 0; i < projektKolomBreedten.size() && i < static_cast<size_t>(sleutels[ProjektBreedte].aantal); ++i)
+            schrijf(config, ProjektBreedte, projektKolomBreedten[i], static_cast<int>(i));
 
     const wxString pad = config.GetPath();
     config.SetPath(wxString::FromUTF8(GESCHIEDENIS));
