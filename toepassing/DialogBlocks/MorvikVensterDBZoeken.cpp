@@ -245,7 +245,7 @@ void MorvikVensterDB::zetKolommen()
             pasAan(kolom);
             grid->ShowCol(kolom);
         }
-        else if (!bewaard && static_cast<size_t>(kolom) < breedten.size())
+        else if (!bewaard && modus <= 1 && static_cast<size_t>(kolom) < breedten.size())
         {
             const int breedte = meetEersteKolomBreedte(dc, kolom, eerste, laatste);
             breedten[static_cast<size_t>(kolom)] = breedte;
@@ -260,13 +260,13 @@ void MorvikVensterDB::zetKolommen()
         }
     }
     // Widths measured on rows are kept from now on; titles alone are not.
-    if (!bewaard && rijen > 0 && (kolomAanpassing == 0 || kolomAanpassing == 1))
+    if (!bewaard && modus <= 1 && rijen > 0 && (kolomAanpassing == 0 || kolomAanpassing == 1))
         bewaard = true;
 
     // The availability is what a project view is for: it is shown right
     // after the item's name, where no screen needs scrolling to reach it.
     // Only the order on screen changes; the table keeps its columns.
-    if (!verzameling && grid->GetNumberCols() == MorvikGridBasis::PROJEKT_KOLOMMEN)
+    if (modus == 1 && grid->GetNumberCols() == MorvikGridBasis::PROJEKT_KOLOMMEN)
     {
         if (grid->GetColPos(BESCHIKBAARHEID_KOLOM) != NA_NAAM_POSITIE)
             grid->SetColPos(BESCHIKBAARHEID_KOLOM, NA_NAAM_POSITIE);
