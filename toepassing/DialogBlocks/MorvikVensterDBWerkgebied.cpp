@@ -80,6 +80,27 @@ void MorvikVensterDB::maakGridPaneel()
                                          wxSP_3D | wxSP_LIVE_UPDATE | wxNO_BORDER);
     hoofdSplitter->SetMinimumPaneSize(hoofdPaneel->FromDIP(50));
     hoofdSplitter->SetSashGravity(0.5);
+    // A page without a kept sash follows the window's size with one that
+    // shows the page whole, until the user moves the sash; only then is
+    // the sash the user's.
+    hoofdSplitter->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        CallAfter([this] {
+            if (!hoofdSplitter || !zoekNotebook)
+                return;
+            const int pagina = zoekNotebook->GetSelection();
+            if (pagina >= 0 && pagina <= 2 && !sashBewaard[static_cast<size_t>(pagina)])
+                hoofdSplitter->SetSashPosition(geefSashPositie(pagina), true);
+        });
+    });
+    // Only a drag sends "changing" (a resize moves the sash by its gravity
+    // and reports it as changed).
+    hoofdSplitter->Bind(wxEVT_SPLITTER_SASH_POS_CHANGING, [this](wxSplitterEvent& event) {
+        event.Skip();
+        const int pagina = zoekNotebook ? zoekNotebook->GetSelection() : -1;
+        if (pagina >= 0 && pagina <= 2)
+            sashBewaard[static_cast<size_t>(pagina)] = true;
+    });
 
     gridPaneel = new wxPanel(hoofdSplitter, ID_GRIDPANEEL, wxDefaultPosition, wxDefaultSize, wxNO_BORDER);
     gridPaneelSizer = new wxBoxSizer(wxVERTICAL);
