@@ -120,8 +120,8 @@ TEST_P(EersteIndruk, ProjektViewToontBeschikbaarheid)
     {
         // The availability column, what the view is for, is on screen.
         const int laatste = MorvikGridBasis::PROJEKT_KOLOMMEN - 1;
-        EXPECT_LE(grid->GetColRight(laatste), grid->GetGridWindow()->GetClientSize().x)
-            << "availability column ends at " << grid->GetColRight(laatste);
+        const int rechts = grid->CellToRect(0, laatste).GetRight();
+        EXPECT_LE(rechts, grid->GetGridWindow()->GetClientSize().x) << "availability column ends at " << rechts;
     }
 }
 
