@@ -339,7 +339,7 @@ void MorvikAfbeeldingVeld::bewaarAls()
     }
     const wxString pad = bestand.GetFullPath();
     const wxString fout = _("Saving the file") + DesktopFunkties::tussenAanhalingstekens(bestand.GetFullName(), true) +
-                          _("was not succesful.");
+                          _("was not successful.");
 
     if (bestand.FileExists())
     {

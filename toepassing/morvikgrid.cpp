@@ -270,6 +270,15 @@ wxString MorvikGridBasis::geefKolomTitel(int kolom) const
     return kolomTitels[static_cast<size_t>(kolom)];
 }
 
+wxString MorvikGridBasis::zonderSorteerPijl(wxString titel)
+{
+    // The two sideways arrows are never part of a title either.
+    static const wxString pijlen = wxString::FromUTF8("\u2193\u2191\u2190\u2192");
+    for (const wxUniChar pijl : pijlen)
+        titel.Replace(wxString(pijl), wxEmptyString);
+    return titel;
+}
+
 wxString MorvikGridBasis::geefKolomVeld(int32_t welkeModus, int kolom) const
 {
     const wxArrayString& velden = welkeModus == 0 ? verzamelingKolomVelden : projektKolomVelden;

@@ -79,6 +79,9 @@ public:
     void zetModus(int32_t nieuweModus);
     int geefKolomSoort(int kolom) const;
     wxString geefKolomTitel(int kolom) const;
+    // A column title without the sort arrow the window puts behind it:
+    // what exports, menus and the web page show.
+    static wxString zonderSorteerPijl(wxString titel);
     void zetVerzamelingKolomTitels(const ToepassingSoort& soort);
     void zetKostprijsTitel(const wxString& symbool);
     void zetProjektKommentaarTitels(const Projekt& projekt);

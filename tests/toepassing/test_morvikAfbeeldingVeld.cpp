@@ -211,7 +211,7 @@ TEST_F(VerzamelingDialoogTest, BewaarAlsSchrijftHetGetoondeBeeld)
     // An extension no image handler knows.
     LogVanger log;
     wxTEST_DIALOG(klik(&dialoog, wxID_SAVEAS), KiesBestand(map + wxS("/x.xyz")));
-    EXPECT_TRUE(log.bevat(wxS("Saving the file \"x.xyz\" was not succesful."))) << log.alles();
+    EXPECT_TRUE(log.bevat(wxS("Saving the file \"x.xyz\" was not successful."))) << log.alles();
     EXPECT_FALSE(wxFileName::FileExists(map + wxS("/x.xyz")));
 
     // Never over the open database.

@@ -674,6 +674,9 @@ protected:
     bool terminalModus;
     int32_t zoekMethode;
     std::array<int32_t, 3> sashPosities;
+    // Whether a page's sash was stored or set while the page showed; the
+    // others get one that shows the whole page.
+    std::array<bool, 3> sashBewaard{};
     int32_t invoerModus;
     Schakelaar gebruikBrowser;
     Schakelaar gebruikAfbeeldingVertoning;
@@ -718,6 +721,10 @@ protected:
     int32_t projektViewOpties;
     std::vector<int32_t> verzamelingKolomBreedten;
     std::vector<int32_t> projektKolomBreedten;
+    // Whether the widths above were stored, sized by the user or measured
+    // on shown rows; until then each refresh measures them anew.
+    bool verzamelingBreedtenBewaard = false;
+    bool projektBreedtenBewaard = false;
     wxTimer queryTimer;
     BegrensdeWaarde queryVertraging;
     LopendGemiddelde<uint16_t, uint32_t, 16> queryTijdGemiddelde;
@@ -964,6 +971,18 @@ protected:
     void laatEditorsLos();
     void vulStatistiek();
     void zetKolommen();
+    // The sash position for a search page: the kept one, else one that
+    // shows the whole page below the grid.
+    int geefSashPositie(int pagina);
+    // The first and last row on screen (-1, -2 without rows).
+    std::pair<int, int> zichtbareRijen() const;
+    // A first width for a column that has none stored: its title and the
+    // rows on screen, at least the title, at most a third of the grid.
+    int meetEersteKolomBreedte(wxDC& dc, int kolom, int eerste, int laatste) const;
+    // One row height for all rows: the tallest content of the rows on
+    // screen (pictures only when a picture column shows).
+    void pasRijHoogteAan();
+    bool& breedtenBewaard(int32_t modus) { return modus == 0 ? verzamelingBreedtenBewaard : projektBreedtenBewaard; }
     void vraagTrageVerversing();
     void toonInvoerModus();
     wxString zoekTermStatus(const wxString& voor, const wxString& naam, const wxString& tijdTekst);

@@ -19,6 +19,8 @@
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
 
+#include <algorithm>
+
 namespace
 {
     // The choice fonts: the program asks for its face; the system font
@@ -162,6 +164,9 @@ wxFlexGridSizer* MorvikVensterDB::maakFilters(wxWindow* ouder)
     aantalFilterWaarde = new wxSpinCtrl(ouder, ID_AANTALFILTERWAARDE, wxS("0"), wxDefaultPosition,
                                         wxSize(ouder->FromDIP(100), -1),
                                         wxSP_ARROW_KEYS | wxBORDER_SIMPLE, 0, 100, 0);
+    // Never below what GTK needs for the field and its two buttons: a
+    // smaller allocation makes GTK complain at every layout.
+    aantalFilterWaarde->SetMinSize(wxSize(std::max(ouder->FromDIP(100), aantalFilterWaarde->GetBestSize().x), -1));
     tips(aantalFilterWaarde, wxTRANSLATE("Set the quantity filter value."),
          wxTRANSLATE("When performing a query with a quantity criterium, this will set the quantity."));
     rooster->Add(aantalFilterWaarde, 0, vlag, 0);

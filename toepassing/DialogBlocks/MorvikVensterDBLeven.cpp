@@ -132,7 +132,7 @@ MorvikVensterDB::MorvikVensterDB(wxWindow* parent, wxWindowID id, const wxString
     zoekMethode = std::clamp<int32_t>(zoekMethode, 0, 2);
     if (static_cast<size_t>(zoekMethode) < zoekNotebook->GetPageCount())
         zoekNotebook->ChangeSelection(static_cast<size_t>(zoekMethode)); // not a user's page change
-    hoofdSplitter->SetSashPosition(sashPosities[static_cast<size_t>(zoekMethode)], true);
+    hoofdSplitter->SetSashPosition(geefSashPositie(zoekMethode), true);
     hoofdSplitter->UpdateSize();
 
     grid->DisableDragCell();

@@ -423,7 +423,10 @@ void MorvikVensterDB::leesInstellingen()
     // The search page and the sash kept for each page.
     zoekMethode = static_cast<int32_t>(leesGetal(config, Zoekmethode));
     for (int i = 0; i < sleutels[Sash].aantal; ++i)
+    {
         sashPosities[static_cast<size_t>(i)] = static_cast<int32_t>(leesGetal(config, Sash, i));
+        sashBewaard[static_cast<size_t>(i)] = config.HasEntry(sleutelPad(sleutels[Sash], i));
+    }
 
     verzamelingKolomBreedten.clear();
     for (int i = 0; i < sleutels[VerzamelingBreedte].aantal; ++i)
@@ -431,6 +434,9 @@ void MorvikVensterDB::leesInstellingen()
     projektKolomBreedten.clear();
     for (int i = 0; i < sleutels[ProjektBreedte].aantal; ++i)
         projektKolomBreedten.push_back(static_cast<int32_t>(leesGetal(config, ProjektBreedte, i)));
+    // Without stored widths the first rows shown give them.
+    verzamelingBreedtenBewaard = config.HasEntry(sleutelPad(sleutels[VerzamelingBreedte], 0));
+    projektBreedtenBewaard = config.HasEntry(sleutelPad(sleutels[ProjektBreedte], 0));
 
     const wxString pad = config.GetPath();
     config.SetPath(wxString::FromUTF8(GESCHIEDENIS));
@@ -505,14 +511,21 @@ void MorvikVensterDB::slaOpInstellingen()
     {
         zoekMethode = pagina;
         sashPosities[static_cast<size_t>(pagina)] = hoofdSplitter->GetSashPosition();
+        sashBewaard[static_cast<size_t>(pagina)] = true;
     }
     schrijf(config, Zoekmethode, std::clamp<int32_t>(zoekMethode, 0, 2));
+    // A page never shown keeps no sash: its default fits the page.
     for (int i = 0; i < sleutels[Sash].aantal; ++i)
-        schrijf(config, Sash, sashPosities[static_cast<size_t>(i)], i);
-    for (size_t i = 0; i < verzamelingKolomBreedten.size() && i < static_cast<size_t>(sleutels[VerzamelingBreedte].aantal); ++i)
-        schrijf(config, VerzamelingBreedte, verzamelingKolomBreedten[i], static_cast<int>(i));
-    for (size_t i = 0; i < projektKolomBreedten.size() && i < static_cast<size_t>(sleutels[ProjektBreedte].aantal); ++i)
-        schrijf(config, ProjektBreedte, projektKolomBreedten[i], static_cast<int>(i));
+        if (sashBewaard[static_cast<size_t>(i)])
+            schrijf(config, Sash, sashPosities[static_cast<size_t>(i)], i);
+    // Widths nothing measured yet stay unwritten, so the first rows shown
+    // still give them.
+    if (verzamelingBreedtenBewaard)
+        for (size_t i = 0; i < verzamelingKolomBreedten.size() && i < static_cast<size_t>(sleutels[VerzamelingBreedte].aantal); ++i)
+            schrijf(config, VerzamelingBreedte, verzamelingKolomBreedten[i], static_cast<int>(i));
+    if (projektBreedtenBewaard)
+        for (size_t i = 0; i < projektKolomBreedten.size() && i < static_cast<size_t>(sleutels[ProjektBreedte].aantal); ++i)
+            schrijf(config, ProjektBreedte, projektKolomBreedten[i], static_cast<int>(i));
 
     const wxString pad = config.GetPath();
     config.SetPath(wxString::FromUTF8(GESCHIEDENIS));

@@ -230,7 +230,7 @@ TEST_F(ExportTest, CSVLeestTerugAlsDeRijenVanHetGrid)
     EXPECT_EQ(s(voorstel), "Parts");
     const wxString pad = map + wxS("/parts.csv");
     ASSERT_TRUE(wxFileExists(pad));
-    EXPECT_EQ(statusTekst(), "Generation of the requested CSV output was completed succesfully.");
+    EXPECT_EQ(statusTekst(), "Generation of the requested CSV output was completed successfully.");
 
     const std::string geld = s(DesktopFunkties::kommagetalNaarTekst(0.5f, 2));
     const std::string totaal = s(DesktopFunkties::kommagetalNaarTekst(2.0f, 2));
@@ -445,7 +445,7 @@ TEST_F(ExportTest, HTMLIsGeldigEnHeeftEigenAfbeeldingen)
     wxTEST_DIALOG(opdracht(10193), KiesBestand(sub + wxS("/stock.2024")));
     const wxString pad = sub + wxS("/stock.2024.html");
     ASSERT_TRUE(wxFileExists(pad));
-    EXPECT_EQ(statusTekst(), "Generation of the requested HTML output was completed succesfully.");
+    EXPECT_EQ(statusTekst(), "Generation of the requested HTML output was completed successfully.");
 
     EXPECT_EQ(voerUit("xmllint --html --noout " + citeer(pad)), "");
     const std::string pagina = leesBestand(pad);

@@ -396,9 +396,9 @@ TEST_F(HulpVensterTest, TrimmenNaarDeLimieten)
     EXPECT_EQ(opgeslagenGrootte("B"), wxSize(200, 100));
     EXPECT_EQ(opgeslagenGrootte("C"), wxSize(300, 200));
     EXPECT_EQ(statusTekst(), "Morvik trimmed 2 images to the imposed size limit [300x200].");
-    EXPECT_TRUE(log.bevat(wxS("Trimming the image associated with item \"A\" was necessary and succesful.")));
+    EXPECT_TRUE(log.bevat(wxS("Trimming the image associated with item \"A\" was necessary and successful.")));
     EXPECT_TRUE(log.bevat(wxS("Trimming the image associated with item \"B\" was not necessary.")));
-    EXPECT_TRUE(log.bevat(wxS("Trimming the image associated with item \"C\" was necessary and succesful.")));
+    EXPECT_TRUE(log.bevat(wxS("Trimming the image associated with item \"C\" was necessary and successful.")));
     EXPECT_TRUE(log.bevat(wxS("Trimming the image associated with item \"D\" could not be done.")));
     EXPECT_GE(log.aantal(wxLOG_Warning), 5u); // D's picture and the four bar codes
     app.commitTransaktie();

@@ -193,7 +193,7 @@ namespace
         {0, '-', 0, "", "", ""},
         {0, 'N', 10147, "Import a collection from an external Morvik database", "", "icons8-cargo_ship.png"},
         {0, 'N', 10148, "Import or export items from or to an external Morvik database", "", "icons8-cargo_wagon.png"},
-        {0, 'N', 10149, "Import a Bill Of Materials (BOM ) into the current collection.", "", "icons8-import_csv.png"},
+        {0, 'N', 10149, "Import a Bill Of Materials (BOM) into the current collection.", "", "icons8-import_csv.png"},
         {0, 'N', 10150, "Import items based on a list of images into the current collection.", "", "ikoon/importAfbeeldingenIkoon.jpg"},
         {0, '-', 0, "", "", ""},
         {0, 'N', 10151, "Modify collections", "", "icons8-change.png"},
