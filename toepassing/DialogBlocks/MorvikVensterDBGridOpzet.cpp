@@ -4,6 +4,7 @@
 #include "MorvikVensterDB.h"
 
 #include "morvikbase.h"
+#include "morvikTekstRenderer.h"
 #include "morvikgrid.h"
 
 #include <wx/combobox.h>
@@ -37,14 +38,14 @@ void MorvikVensterDB::initialiseerGrid()
     grid->SetLabelBackgroundColour(wxColour(255, 127, 0));
     gridBasis->toonAchtergrondKleur(0, 3);
 
-    grid->RegisterDataType(wxS("Standaard"), new wxGridCellStringRenderer, new wxGridCellTextEditor);
+    grid->RegisterDataType(wxS("Standaard"), new MorvikTekstRenderer, new wxGridCellTextEditor);
     // The four choice types and the two picture types: the table keeps the
     // choice editors to fill their lists.
     gridBasis->registreerCelTypen(grid);
-    grid->RegisterDataType(wxS("DescrWrap"), new wxGridCellAutoWrapStringRenderer, new wxGridCellTextEditor);
-    grid->RegisterDataType(wxS("HyperWrap"), new wxGridCellAutoWrapStringRenderer, new wxGridCellTextEditor);
-    grid->RegisterDataType(wxS("AantalEdit"), new wxGridCellNumberRenderer, new wxGridCellNumberEditor);
-    grid->RegisterDataType(wxS("EenheidPrijsEdit"), new wxGridCellNumberRenderer,
+    grid->RegisterDataType(wxS("DescrWrap"), new MorvikOmslagRenderer, new wxGridCellTextEditor);
+    grid->RegisterDataType(wxS("HyperWrap"), new MorvikOmslagRenderer, new wxGridCellTextEditor);
+    grid->RegisterDataType(wxS("AantalEdit"), new MorvikGetalRenderer, new wxGridCellNumberEditor);
+    grid->RegisterDataType(wxS("EenheidPrijsEdit"), new MorvikGetalRenderer,
                            new wxGridCellFloatEditor(-1, 2, wxGRID_FLOAT_FORMAT_FIXED));
     gridGeinitialiseerd = true;
 }

@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <chrono>
 #include <limits>
+#include <tuple>
 
 namespace
 {
@@ -110,7 +111,12 @@ int MorvikVensterDB::verversGrid(bool herlaad)
     if (applikatie->isVerzamelingGekozen() || applikatie->isProjektGekozen())
     {
         const wxString zicht = modus == 0 ? applikatie->geefHuidigeVerzamelingZicht() : applikatie->geefHuidigProjektZicht();
-        const auto [minimum, maximum] = applikatie->geefIntKolomBereik(modus == 0 ? wxS("aantal") : wxS("gebruikt"), zicht);
+        // A read of the whole view just now saw every quantity: no second
+        // pass over it for their range.
+        int minimum = 0, maximum = 0;
+        if (!herlaad || modus != 0 || !gridBasis->geefAantalBereik(zicht, minimum, maximum))
+            std::tie(minimum, maximum) =
+                applikatie->geefIntKolomBereik(modus == 0 ? wxS("aantal") : wxS("gebruikt"), zicht);
         if (minimum <= maximum)
         {
             const int voor = aantalFilterWaarde->GetValue();
