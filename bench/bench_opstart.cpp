@@ -20,6 +20,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <spawn.h>
 #include <string>
@@ -113,10 +114,11 @@ namespace
         app.sluit();
     }
 
-    // The program started with the empty file in a process of its own:
-    // OnInit until the window is painted and nothing is left to handle.
-    // Writes the time to the result file.
-    int startLeegAlsProgramma(char* programma, char* bestand, const char* uitvoer)
+    // A program of its own, started on the file as a user starts it: no
+    // question waits for a click, and the event loop is its own. Runs the
+    // measurement, writes its two figures to the result file and ends.
+    int alsProgramma(char* programma, char* bestand, const char* uitvoer,
+                     const std::function<std::pair<double, double>(MorvikApplikatie&, wxEventLoopBase&)>& meet)
     {
         char* argumenten[] = {programma, bestand, nullptr};
         int aantal = 2;
@@ -126,23 +128,8 @@ namespace
         weigeraar.Register();
         wxEventLoopBase* lus = new wxGUIEventLoop;
         wxEventLoopBase::SetActive(lus);
-        VensterVerfWachter wachter;
-        wxEvtHandler::AddFilter(&wachter);
-        const double begin = nu();
-        if (!app.CallOnInit() || !hoofdVenster)
-            stop("the program did not start with the empty file");
-        while (!wachter.geverfd || lus->Pending() || wxTheApp->HasPendingEvents())
-        {
-            if (nu() - begin > MAXIMUM_MS)
-                stop("the window was never painted");
-            verwerkEvents(*lus);
-            if (!wachter.geverfd)
-                wxMilliSleep(1);
-        }
-        hoofdVenster->Update();
-        const double tijd = nu() - begin;
-        wxEvtHandler::RemoveFilter(&wachter);
-        std::ofstream(uitvoer) << tijd << " " << wachter.eerste - begin << "\n";
+        const std::pair<double, double> figuren = meet(app, *lus);
+        std::ofstream(uitvoer) << figuren.first << " " << figuren.second << "\n";
         weigeraar.Unregister();
         wxEventLoopBase::SetActive(nullptr);
         delete lus;
@@ -151,25 +138,40 @@ namespace
         return 0;
     }
 
-    // The grid's refresh as a program of its own: the big file started
-    // (not measured), then refreshes until painted, each with SQLite's page
-    // cache emptied first, as the start meets it. Writes the median.
-    int verversAlsProgramma(char* programma, char* bestand, const char* uitvoer)
+    // The empty file's start: OnInit until the window is painted and
+    // nothing is left to handle, and until its first paint.
+    std::pair<double, double> meetLeegStart(MorvikApplikatie& app, wxEventLoopBase& lus)
     {
-        char* argumenten[] = {programma, bestand, nullptr};
-        int aantal = 2;
-        startToolkit(aantal, argumenten, false);
-        MorvikApplikatie& app = wxGetApp();
-        Weigeraar weigeraar;
-        weigeraar.Register();
+        VensterVerfWachter wachter;
+        wxEvtHandler::AddFilter(&wachter);
+        const double begin = nu();
+        if (!app.CallOnInit() || !hoofdVenster)
+            stop("the program did not start with the empty file");
+        while (!wachter.geverfd || lus.Pending() || wxTheApp->HasPendingEvents())
+        {
+            if (nu() - begin > MAXIMUM_MS)
+                stop("the window was never painted");
+            verwerkEvents(lus);
+            if (!wachter.geverfd)
+                wxMilliSleep(1);
+        }
+        hoofdVenster->Update();
+        const double tijd = nu() - begin;
+        wxEvtHandler::RemoveFilter(&wachter);
+        return {tijd, wachter.eerste - begin};
+    }
+
+    // The grid's refresh after a start with the big file (not measured):
+    // refreshes until painted, each with SQLite's page cache emptied first,
+    // as the start meets it; the median and the rows shown.
+    std::pair<double, double> meetVerversing(MorvikApplikatie& app, wxEventLoopBase& lus)
+    {
         VerfWachter wachter;
         wxEvtHandler::AddFilter(&wachter);
-        wxEventLoopBase* lus = new wxGUIEventLoop;
-        wxEventLoopBase::SetActive(lus);
         const double begin = nu();
         if (!app.CallOnInit() || !hoofdVenster)
             stop("the program did not start with the big file");
-        wachtOpVerf(*lus, wachter, begin);
+        wachtOpVerf(lus, wachter, begin);
         auto* grid = dynamic_cast<wxGrid*>(wxWindow::FindWindowById(MorvikVensterDB::ID_GRID, hoofdVenster));
         if (!grid)
             stop("no grid");
@@ -177,24 +179,18 @@ namespace
         std::vector<double> tijden;
         for (int i = 0; i < HERHALINGEN; ++i)
         {
-            while (lus->Pending() || wxTheApp->HasPendingEvents())
-                verwerkEvents(*lus);
+            while (lus.Pending() || wxTheApp->HasPendingEvents())
+                verwerkEvents(lus);
             app.execute(wxS("pragma cache_size=0"));
             app.execute(wxString::Format(wxS("pragma cache_size=%d"), cache));
             wachter.gezien = -1;
             const double t = nu();
             hoofdVenster->verversGrid(true);
             grid->Refresh();
-            tijden.push_back(wachtOpVerf(*lus, wachter, t) - t);
+            tijden.push_back(wachtOpVerf(lus, wachter, t) - t);
         }
-        std::ofstream(uitvoer) << mediaan(tijden) << " " << grid->GetNumberRows() << "\n";
         wxEvtHandler::RemoveFilter(&wachter);
-        weigeraar.Unregister();
-        wxEventLoopBase::SetActive(nullptr);
-        delete lus;
-        app.OnExit();
-        wxEntryCleanup();
-        return 0;
+        return {mediaan(tijden), static_cast<double>(grid->GetNumberRows())};
     }
 
     // Runs this program with the option on the file, with a runtime folder
@@ -236,9 +232,9 @@ namespace
 int main(int argc, char** argv)
 {
     if (argc == 4 && std::string(argv[1]) == "--leeg-start")
-        return startLeegAlsProgramma(argv[0], argv[2], argv[3]);
+        return alsProgramma(argv[0], argv[2], argv[3], meetLeegStart);
     if (argc == 4 && std::string(argv[1]) == "--ververs")
-        return verversAlsProgramma(argv[0], argv[2], argv[3]);
+        return alsProgramma(argv[0], argv[2], argv[3], meetVerversing);
 
     const std::string map = maakPriveThuis();
     setenv("NO_AT_BRIDGE", "1", 1);

@@ -18,6 +18,15 @@ namespace
         vak.Inflate(-1);
         return vak;
     }
+
+    // The cell's background, then its one line in the toolkit's text box.
+    void tekenCel(wxGridCellRenderer& renderer, wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, const wxRect& rect, int row,
+                  int col, bool isSelected, const wxString& tekst, int hAlign, int vAlign, int breedte = -1, int hoogte = -1)
+    {
+        renderer.wxGridCellRenderer::Draw(grid, attr, dc, rect, row, col, isSelected);
+        DesktopCelTekst::zetKleurenEnFont(grid, attr, dc, isSelected);
+        DesktopCelTekst::tekenRegel(dc, tekst, tekstVak(rect), hAlign, vAlign, breedte, hoogte);
+    }
 }
 
 void MorvikTekstRenderer::Draw(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, const wxRect& rect, int row, int col,
@@ -43,11 +52,9 @@ void MorvikTekstRenderer::Draw(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, con
             return;
         }
     }
-    wxGridCellRenderer::Draw(grid, attr, dc, rect, row, col, isSelected);
     int hAlign = wxALIGN_LEFT, vAlign = wxALIGN_TOP;
     attr.GetAlignment(&hAlign, &vAlign);
-    DesktopCelTekst::zetKleurenEnFont(grid, attr, dc, isSelected);
-    DesktopCelTekst::tekenRegel(dc, tekst, tekstVak(rect), hAlign, vAlign, breedte, hoogte);
+    tekenCel(*this, grid, attr, dc, rect, row, col, isSelected, tekst, hAlign, vAlign, breedte, hoogte);
 }
 
 void MorvikGetalRenderer::Draw(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, const wxRect& rect, int row, int col,
@@ -59,11 +66,9 @@ void MorvikGetalRenderer::Draw(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, con
         wxGridCellNumberRenderer::Draw(grid, attr, dc, rect, row, col, isSelected);
         return;
     }
-    wxGridCellRenderer::Draw(grid, attr, dc, rect, row, col, isSelected);
     int hAlign = wxALIGN_RIGHT, vAlign = wxALIGN_TOP;
     attr.GetNonDefaultAlignment(&hAlign, &vAlign);
-    DesktopCelTekst::zetKleurenEnFont(grid, attr, dc, isSelected);
-    DesktopCelTekst::tekenRegel(dc, tekst, tekstVak(rect), hAlign, vAlign);
+    tekenCel(*this, grid, attr, dc, rect, row, col, isSelected, tekst, hAlign, vAlign);
 }
 
 void MorvikOmslagRenderer::Draw(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, const wxRect& rect, int row, int col,
