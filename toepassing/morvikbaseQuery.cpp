@@ -47,12 +47,7 @@ int MorvikApplikatie::query(const wxString& sql, KomponentLijst& lijst, const wx
 {
     // The grid reads whole collections through here after every keystroke.
     DLOG_TRACE("(MorvikApplikatie::query) sql = %s", sql);
-    MorvikKomponentLezer lezer(*this);
-    const int open = lezer.open(sql, lijst, verzamelingNaam, geenAfbeelding);
-    if (open != 0)
-        return open;
-    lezer.lees(0);
-    return lezer.geefResultaat();
+    return MorvikKomponentLezer::leesAlles(*this, sql, lijst, verzamelingNaam, geenAfbeelding, nullptr);
 }
 
 int MorvikApplikatie::query(const wxString& sql, ProjektOnderdeelLijst& lijst, const wxString& projektNaam)

@@ -12,6 +12,7 @@
 
 #include "desktopSocket.h"
 #include "fastGridCellChoiceEditor.h"
+#include "morvikStatistiekSom.h"
 #include "morvikTypes.h"
 #include "schakelaar.h"
 #include "sqLite3GridTableBase.h"
@@ -123,6 +124,9 @@ public:
     // A row changed in place: the totals follow once the current command
     // has ended (one computation for a run of changed cells).
     void planTotalen();
+    // The smallest and largest quantity in the view, when the last query of
+    // the collection read the whole of it; false otherwise.
+    bool geefAantalBereik(const wxString& zicht, int& minimum, int& maximum) const;
     bool isGewijzigd() const { return gewijzigd; }
     void zetBatchModus(bool aan) { batchModus = aan; }
     bool isBatchModus() const { return batchModus; }
@@ -338,6 +342,10 @@ private:
     int32_t beschikbaarheidModus;
     KomponentLijst komponentRijen;
     Statistiek totalen;
+    // The sums of the last read of the shown rows, and whether it read the
+    // whole view.
+    StatistiekSom laatsteSom;
+    bool heelZichtGelezen = false;
     ProjektOnderdeelLijst projektOnderdeelRijen;
     KomponentLijst webKomponentRijen;
     ProjektOnderdeelLijst webProjektOnderdeelRijen;
