@@ -22,7 +22,7 @@ namespace
 
     // Long texts are wrapped to this width (device-independent pixels), so
     // that the largest page keeps the wizard inside 800 x 600.
-    const int TEKST_BREEDTE = 600;
+    const int TEKST_BREEDTE = 660;
 
     enum class Letter
     {
@@ -490,6 +490,12 @@ void MorvikTovenaar::CreateControls()
     pagina6 = plaats(new WizardPage6(this));
 
     wxWizardPageSimple* keten[] = {pagina1, pagina2, pagina3, pagina4, pagina4A, pagina5, pagina6};
+    // The page area takes the largest page whole, so no page is cut off.
+    wxSize grootste;
+    for (wxWizardPageSimple* pagina : keten)
+        if (pagina && pagina->GetSizer())
+            grootste.IncTo(pagina->GetSizer()->GetMinSize());
+    GetPageAreaSizer()->SetMinSize(grootste);
     for (size_t i = 0; i + 1 < sizeof(keten) / sizeof(keten[0]); ++i)
         if (keten[i] && keten[i + 1])
             wxWizardPageSimple::Chain(keten[i], keten[i + 1]);
