@@ -371,11 +371,6 @@ bool MorvikVensterDB::controleerSelektieInModus(int soort, bool schrijfToegang, 
     return controleerSelektie(soort, schrijfToegang);
 }
 
-bool MorvikVensterDB::geefGebruikBrowser() const
-{
-    return gebruikBrowser.isAan();
-}
-
 // ------------------------------------------------------------ reselection
 
 void MorvikVensterDB::onthoudVoorSelektieHerstel(const Komponent& komponent)
