@@ -29,6 +29,7 @@
 #include <wx/mstream.h>
 #include <wx/statusbr.h>
 #include <wx/testing.h>
+#include <wx/srchctrl.h>
 #include <wx/toolbar.h>
 
 #include <string>

@@ -162,7 +162,7 @@ TEST_F(PaneelTest, VerversenHoudtDeMarkeringenEnToewijzenVerwijdertNietsOngevraa
     kiesItem("R1k");
     opdracht(MorvikVensterDB::ID_VERVERSGRID);
     wxCheckListBox* lijst = venster->projektToewijzingen;
-    ASSERT_TRUE(venster->isEenRijGekozen());
+    ASSERT_EQ(venster->geefGrid()->GetSelectedRows().size(), 1u);
     EXPECT_TRUE(lijst->IsChecked(static_cast<unsigned int>(lijst->FindString(wxS("Amplifier"), true))));
     vinkProjekt("Radio", true);
     ASSERT_TRUE(klik(MorvikVensterDB::ID_TOEWIJZEN));
