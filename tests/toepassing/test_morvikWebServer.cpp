@@ -447,7 +447,7 @@ TEST_F(WebServerTest, ProtocolRulesOfTheQueryServer)
         EXPECT_EQ(statusKode(WebProef::vraag(poort, g.verzoek)), g.kode);
     }
     // HEAD: the GET's head without its body, for a query as for a file.
-    for (const std::string doel : {std::string("/?voerin=x&zoekveld=R1&toonKolomVelden=kol1&sorteerkeuze=kol1"), std::string("/")})
+    for (const std::string& doel : {std::string("/?voerin=x&zoekveld=R1&toonKolomVelden=kol1&sorteerkeuze=kol1"), std::string("/")})
     {
         SCOPED_TRACE(doel);
         const std::string volledig = WebProef::vraag(poort, "GET " + doel + " HTTP/1.1\r\nHost: x\r\n\r\n");
@@ -514,8 +514,11 @@ TEST_F(WebServerTest, ParallelRequestsEachGetTheirOwnPage)
     std::vector<std::function<void()>> werk;
     for (int i = 0; i < aantal; ++i)
         werk.push_back([&, i] {
+            // Spread over addresses: one address gets 16 connections at once.
+            const std::string bron = "127.0.0." + std::to_string(2 + i % 8);
             antwoorden[i] = WebProef::vraagHier(poort, "GET /?voerin=x&toonKolomVelden=kol1&zoekveld=term" + std::to_string(i)
-                                                            + " HTTP/1.1\r\nHost: x\r\n\r\n");
+                                                            + " HTTP/1.1\r\nHost: x\r\n\r\n",
+                                                nullptr, 15000, bron.c_str());
         });
     WebProef::terwijlLusDraait(werk);
     for (int i = 0; i < aantal; ++i)
@@ -789,10 +792,10 @@ TEST_F(WebServerTest, StopAndStartAgain)
     EXPECT_EQ(tabel->geefHTTPServerStatus(), 0);
     EXPECT_EQ(WebProef::verbind(poort), -1);
     EXPECT_EQ(tabel->startStopHTTPServer(0, ZembrelDesktopIPv4Socket()), 2);
-    // A second start finds the icon and leaves it.
+    // The web root went with the server; a second start makes it again.
     const std::string ikoon = wortel + "/favicon.ico";
-    std::ofstream(ikoon, std::ios::binary | std::ios::trunc) << "mine";
+    EXPECT_EQ(::access(wortel.c_str(), F_OK), -1);
     ASSERT_EQ(tabel->startStopHTTPServer(1, ZembrelDesktopIPv4Socket(wxS("127.0.0.1"), poort)), 0);
-    EXPECT_EQ(WebProef::leesBestand(ikoon), "mine");
+    EXPECT_EQ(WebProef::leesBestand(ikoon).size(), 4286u);
     EXPECT_EQ(statusKode(get(poort, "/")), 200);
 }

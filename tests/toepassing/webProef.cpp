@@ -105,9 +105,9 @@ namespace WebProef
         }
     }
 
-    std::string vraagHier(uint16_t poort, const std::string& verzoek, bool* gesloten, int maxMs)
+    std::string vraagHier(uint16_t poort, const std::string& verzoek, bool* gesloten, int maxMs, const char* bron)
     {
-        const int fd = verbind(poort);
+        const int fd = verbind(poort, bron);
         if (fd < 0)
             return std::string();
         stuur(fd, verzoek);

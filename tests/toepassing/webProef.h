@@ -22,8 +22,10 @@ namespace WebProef
     bool stuur(int fd, const std::string& bytes);
     // Reads until the peer closes (eof set) or nothing arrives for maxMs.
     std::string lees(int fd, int maxMs, bool* eof = nullptr);
-    // One request on a fresh connection, from a worker thread (no loop).
-    std::string vraagHier(uint16_t poort, const std::string& verzoek, bool* gesloten = nullptr, int maxMs = 15000);
+    // One request on a fresh connection, from a worker thread (no loop);
+    // from the loopback address bron when given.
+    std::string vraagHier(uint16_t poort, const std::string& verzoek, bool* gesloten = nullptr, int maxMs = 15000,
+                          const char* bron = nullptr);
     // The same while the GUI loop turns.
     std::string vraag(uint16_t poort, const std::string& verzoek, bool* gesloten = nullptr, int maxMs = 15000);
     std::string get(uint16_t poort, const std::string& doel);

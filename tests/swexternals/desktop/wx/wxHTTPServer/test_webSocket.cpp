@@ -149,9 +149,9 @@ TEST(WebSocketFrames, FoutenSluitenDeVerbinding)
         std::string bytes;
         int kode;
     };
-    std::string reuze = "\x82\x7f";
+    std::string reuze = "\x82\xff";
     reuze += std::string("\x00\x00\x00\x00\x00\x20\x00\x01", 8); // 2 MiB + 1, declared only
-    std::string hoogsteBit = "\x82\x7f";
+    std::string hoogsteBit = "\x82\xff";
     hoogsteBit += std::string("\x80\x00\x00\x00\x00\x00\x00\x01", 8);
     const Geval gevallen[] = {
         {"RSV1 set", frame(0xC1, "x"), 1002},
