@@ -38,7 +38,7 @@ namespace
 {
     // The widest a list grows for its columns, and the largest the dialog
     // grows to for them (DIP): two lists side by side on an 800x600 screen.
-    constexpr int MAX_LIJST_BREEDTE = 280;
+    constexpr int MAX_LIJST_BREEDTE = 200;
     constexpr int MAX_DIALOOG_BREEDTE = 800;
     constexpr int MAX_DIALOOG_HOOGTE = 600;
 

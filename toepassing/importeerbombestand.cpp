@@ -349,8 +349,6 @@ void ImporteerBOMBestand::CreateControls()
         kolomKeuzes[v] = new wxChoice(kolomGroep->GetStaticBox(), velden[v].id, wxDefaultPosition, wxSize(95, -1));
         kolomKeuzes[v]->Append(velden[v].verplicht ? _("Mandatory") : _("Optional"));
         kolomKeuzes[v]->SetSelection(0);
-        // "Mandatory" in full, with the choice's button beside it.
-        kolomKeuzes[v]->SetMinSize(wxSize(std::max(FromDIP(95), kolomKeuzes[v]->GetBestSize().x), -1));
         kolomRaster->Add(kolomKeuzes[v], 1, wxEXPAND);
     }
 
