@@ -18,7 +18,7 @@
 
 namespace
 {
-    const char* const IKOON = "../../../grafisch/ikonen/32x32/icons8-wizard.png";
+    const char* const TOVENAAR_IKOON = "../../../grafisch/ikonen/32x32/icons8-wizard.png";
 
     // Long texts are wrapped to this width (device-independent pixels), so
     // that the largest page keeps the wizard inside 800 x 600.
@@ -468,7 +468,7 @@ bool MorvikTovenaar::Create(wxWindow* ouder, wxWindowID id, const wxPoint& posit
     wxWizard::Create(ouder, id, _("An easy introduction to Morvik"), wxBitmapBundle(), positie,
                      wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
     CreateControls();
-    SetIcon(MorvikTovenaarPlaatjes::geefIkoon(wxString::FromUTF8(IKOON)));
+    SetIcon(MorvikTovenaarPlaatjes::geefIkoon(wxString::FromUTF8(TOVENAAR_IKOON)));
     return true;
 }
 
