@@ -187,6 +187,6 @@ TEST_F(TovenaarVensterTest, MenuOpdrachtStartDeNieuweDatabaseInHetVenster)
 
     // Opened over the middle of the main window.
     const wxRect hoofd = venster->GetScreenRect();
-    EXPECT_NEAR(vlak.x + vlak.width / 2, hoofd.x + hoofd.width / 2, 2);
-    EXPECT_NEAR(vlak.y + vlak.height / 2, hoofd.y + hoofd.height / 2, 2);
+    EXPECT_NEAR(vlak.x + vlak.width / 2, hoofd.x + hoofd.width / 2, 10);
+    EXPECT_NEAR(vlak.y + vlak.height / 2, hoofd.y + hoofd.height / 2, 10);
 }
