@@ -234,7 +234,7 @@ TEST_F(ExportTest, CSVLeestTerugAlsDeRijenVanHetGrid)
     const std::string datum = s(wxDateTime(3, wxDateTime::Mar, 2024).Format(wxS("%x")));
     std::string kop = "Index";
     for (const wxString& titel : tabel->geefKolomTitels())
-        kop += "|" + s(titel);
+        kop += "|" + s(MorvikGridBasis::zonderSorteerPijl(titel));
     kop += "|";
     // Sorted by name: "<b>&x" (two packages) before "a;b".
     std::vector<std::string> rijen;
@@ -363,7 +363,8 @@ TEST_F(ExportTest, GekozenKolommenEnHunBreedtesErna)
     const wxString pad = map + wxS("/kolommen.csv");
     wxTEST_DIALOG(opdracht(10192), KiesKolommen({1, 3}), KiesBestand(pad));
     const std::string ruw = leesBestand(pad);
-    const std::string kop = "\r\nIndex;" + s(tabel->geefKolomTitels()[1]) + ";" + s(tabel->geefKolomTitels()[3]) + ";\r\n\r\n";
+    const std::string kop = "\r\nIndex;" + s(MorvikGridBasis::zonderSorteerPijl(tabel->geefKolomTitels()[1])) + ";" +
+                            s(MorvikGridBasis::zonderSorteerPijl(tabel->geefKolomTitels()[3])) + ";\r\n\r\n";
     EXPECT_NE(ruw.find(kop), std::string::npos) << ruw;
     EXPECT_NE(ruw.find(";<b>&x;;\r\n"), std::string::npos) << ruw;
     EXPECT_NE(ruw.find(";\"a;b\";;\r\n"), std::string::npos) << ruw;

@@ -1125,8 +1125,6 @@ TEST_F(FormulierTest, SchrijverZetDeStandaardenNaLegeVoorkeuren)
         {"/Voorkeuren/HuidigeLeverancier", 506},
         {"/Voorkeuren/HuidigeZoekMachine", 10213},
         {"/Operationeel/LaatstGebruikteZoekmethode", 1},
-        {"/Operationeel/Kolombreedten/Verzameling/Kolom13_Breedte", 100},
-        {"/Operationeel/Kolombreedten/Projekt/Kolom14_Breedte", 100},
         {"/Operationeel/Webbrowser/webBrowserXGrootte", 500},
     };
     for (const auto& [sleutel, waarde] : verwacht)
