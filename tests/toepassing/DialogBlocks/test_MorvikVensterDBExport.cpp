@@ -455,10 +455,11 @@ TEST_F(ExportTest, HTMLIsGeldigEnHeeftEigenAfbeeldingen)
     // Two items of one name: two picture files, linked relatively.
     wxArrayString plaatjes;
     wxDir::GetAllFiles(sub + wxS("/stock_2024_Images"), &plaatjes, wxS("*.png"));
-    EXPECT_EQ(plaatjes.size(), 6u);
+    // Rows without pictures share one placeholder file per kind.
+    EXPECT_EQ(plaatjes.size(), 2u);
     wxArrayString streepjes;
     wxDir::GetAllFiles(sub + wxS("/stock_2024_Images"), &streepjes, wxS("*strafb.png"));
-    EXPECT_EQ(streepjes.size(), 3u);
+    EXPECT_EQ(streepjes.size(), 0u);
     EXPECT_NE(pagina.find("src=\"./stock_2024_Images/parts__b__x_so8afb.png\""), std::string::npos) << pagina;
     EXPECT_NE(pagina.find("src=\"./stock_2024_Images/parts__b__x_to92afb.png\""), std::string::npos) << pagina;
 
