@@ -460,8 +460,8 @@ TEST_F(ExportTest, HTMLIsGeldigEnHeeftEigenAfbeeldingen)
     wxArrayString streepjes;
     wxDir::GetAllFiles(sub + wxS("/stock_2024_Images"), &streepjes, wxS("*strafb.png"));
     EXPECT_EQ(streepjes.size(), 0u);
-    EXPECT_NE(pagina.find("src=\"./stock_2024_Images/parts__b__x_so8afb.png\""), std::string::npos) << pagina;
-    EXPECT_NE(pagina.find("src=\"./stock_2024_Images/parts__b__x_to92afb.png\""), std::string::npos) << pagina;
+    EXPECT_NE(pagina.find("src=\"./stock_2024_Images/GeenAfbeelding.png\""), std::string::npos) << pagina;
+    EXPECT_NE(pagina.find("src=\"./stock_2024_Images/GeenStreepjesKode.png\""), std::string::npos) << pagina;
 
     // The browser would get the file's own URL (blank and "#" encoded), and
     // a picture link resolves against it to a file that is there.
