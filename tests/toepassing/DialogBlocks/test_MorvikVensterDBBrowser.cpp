@@ -35,6 +35,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -214,9 +215,13 @@ TEST_F(LinkTest, LinkTekstWordtAdres)
         wxString bestand;
         EXPECT_EQ(venster->maakURL(tekst, url, &bestand), g.resultaat) << g.link;
         if (g.resultaat == 1)
+        {
             EXPECT_EQ(s(url.BuildURI()), g.adres) << g.link;
+        }
         else if (g.resultaat == 0 && !g.adres.empty())
+        {
             EXPECT_EQ(s(bestand), g.adres) << g.link;
+        }
     }
     // The caller's text is cleaned: trailing white space, tabs, line ends.
     wxString tekst = wxS("http://host.\texample/\r\n  ");

@@ -237,7 +237,7 @@ TEST_F(ExportTest, CSVLeestTerugAlsDeRijenVanHetGrid)
     const std::string datum = s(wxDateTime(3, wxDateTime::Mar, 2024).Format(wxS("%x")));
     std::string kop = "Index";
     for (const wxString& titel : tabel->geefKolomTitels())
-        kop += "|" + s(titel);
+        kop += "|" + s(MorvikGridBasis::zonderSorteerPijl(titel));
     kop += "|";
     // Sorted by name: "<b>&x" (two packages) before "a;b".
     std::vector<std::string> rijen;
@@ -366,7 +366,8 @@ TEST_F(ExportTest, GekozenKolommenEnHunBreedtesErna)
     const wxString pad = map + wxS("/kolommen.csv");
     wxTEST_DIALOG(opdracht(10192), KiesKolommen({1, 3}), KiesBestand(pad));
     const std::string ruw = leesBestand(pad);
-    const std::string kop = "\r\nIndex;" + s(tabel->geefKolomTitels()[1]) + ";" + s(tabel->geefKolomTitels()[3]) + ";\r\n\r\n";
+    const std::string kop = "\r\nIndex;" + s(MorvikGridBasis::zonderSorteerPijl(tabel->geefKolomTitels()[1])) + ";" +
+                            s(MorvikGridBasis::zonderSorteerPijl(tabel->geefKolomTitels()[3])) + ";\r\n\r\n";
     EXPECT_NE(ruw.find(kop), std::string::npos) << ruw;
     EXPECT_NE(ruw.find(";<b>&x;;\r\n"), std::string::npos) << ruw;
     EXPECT_NE(ruw.find(";\"a;b\";;\r\n"), std::string::npos) << ruw;
@@ -457,12 +458,13 @@ TEST_F(ExportTest, HTMLIsGeldigEnHeeftEigenAfbeeldingen)
     // Two items of one name: two picture files, linked relatively.
     wxArrayString plaatjes;
     wxDir::GetAllFiles(sub + wxS("/stock_2024_Images"), &plaatjes, wxS("*.png"));
-    EXPECT_EQ(plaatjes.size(), 6u);
+    // Rows without pictures share one placeholder file per kind.
+    EXPECT_EQ(plaatjes.size(), 2u);
     wxArrayString streepjes;
     wxDir::GetAllFiles(sub + wxS("/stock_2024_Images"), &streepjes, wxS("*strafb.png"));
-    EXPECT_EQ(streepjes.size(), 3u);
-    EXPECT_NE(pagina.find("src=\"./stock_2024_Images/parts__b__x_so8afb.png\""), std::string::npos) << pagina;
-    EXPECT_NE(pagina.find("src=\"./stock_2024_Images/parts__b__x_to92afb.png\""), std::string::npos) << pagina;
+    EXPECT_EQ(streepjes.size(), 0u);
+    EXPECT_NE(pagina.find("src=\"./stock_2024_Images/GeenAfbeelding.png\""), std::string::npos) << pagina;
+    EXPECT_NE(pagina.find("src=\"./stock_2024_Images/GeenStreepjesKode.png\""), std::string::npos) << pagina;
 
     // The browser would get the file's own URL (blank and "#" encoded), and
     // a picture link resolves against it to a file that is there.
