@@ -242,10 +242,17 @@ MorvikWebBrowser::MorvikWebBrowser(MorvikVensterHaak* venster_, MorvikApplikatie
 
 MorvikWebBrowser::~MorvikWebBrowser()
 {
+    // Only a home page the user set is written: a browser that was merely
+    // shown leaves the settings as they were.
     if (applikatie && applikatie->geefConfig())
     {
-        applikatie->geefConfig()->Write(wxString::FromUTF8(THUIS_SLEUTEL), thuisPagina);
-        applikatie->geefConfig()->Flush();
+        wxString opgeslagen;
+        applikatie->geefConfig()->Read(wxString::FromUTF8(THUIS_SLEUTEL), &opgeslagen, standaardAdres());
+        if (opgeslagen != thuisPagina)
+        {
+            applikatie->geefConfig()->Write(wxString::FromUTF8(THUIS_SLEUTEL), thuisPagina);
+            applikatie->geefConfig()->Flush();
+        }
     }
 }
 

@@ -332,7 +332,7 @@ TEST_F(VBSTest, GitKontrolesOpDeWerkKopie)
         {"dit bestand elders", [&] {
              sh(map + "/ander", "echo drie > data.dbmk && git commit -q -am drie && git push -q origin main");
          }, 0, 0, 0},
-        {"binnengehaald", [&] { sh(map + "/werk", "git checkout -q -- data.dbmk && git reset -q && git pull -q"); }, 0, 1, 1},
+        {"binnengehaald", [&] { sh(map + "/werk", "git reset -q && git checkout -q -- data.dbmk && git pull -q"); }, 0, 1, 1},
     };
     for (const Geval& geval : gevallen)
     {
