@@ -300,7 +300,8 @@ int main(int argc, char** argv)
                 rijenB = rijen.size();
             }
 
-            // The footer totals alone, part of (a).
+            // The footer totals through their own aggregate query, as they
+            // were read before the rows' reader summed them (not in a).
             neemStatementen();
             const double t0 = nu();
             const Statistiek s = app.geefVerzamelingTotalen(KomponentLijst(), wxEmptyString, wxEmptyString);
@@ -347,7 +348,7 @@ int main(int argc, char** argv)
         std::printf("(a) grid refresh, query to painted:   %8.1f ms median of %d (%d rows shown)\n", ma, HERHALINGEN, getoond);
         std::printf("    query, totals, row count:         %8.1f ms median\n", mediaan(query));
         std::printf("    first full-screen paint:          %8.1f ms median\n", mediaan(verf));
-        std::printf("    (footer totals alone:             %8.1f ms median)\n", mediaan(totalen));
+        std::printf("    (footer totals by their own query: %7.1f ms median, not in a: the read sums them)\n", mediaan(totalen));
         std::printf("(b) plain SQLite C API into structs:  %8.1f ms median of %d (%zu rows)\n", mb, HERHALINGEN, rijenB);
         std::printf("ratio a/b: %.2f (target at most 1.5)\n", ma / mb);
         std::printf("picture passes queued by the first paint: %8.1f ms median (not in a)\n", mediaan(plaatjes));

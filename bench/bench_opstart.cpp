@@ -1,11 +1,13 @@
 // The program's start with a file of 100,000 items, from OnInit to the
 // first paint of the grid with the collection in it, against the grid's own
 // refresh of that collection plus the start of an empty file, both measured
-// in the same run (median of five). Prints the figures and the ratio, whose
-// target is at most 1.2. Run by hand under xvfb-run; one start per process.
-// The empty file's start inside this process reuses the window built by
-// the big start; the same start as a program of its own (this one again,
-// with --leeg-start) also builds the window, and gives a second ratio.
+// as programs of their own (this one again, with --ververs or --leeg-start):
+// the refresh right after such a start, with SQLite's page cache emptied
+// first as a start finds it (median of five), and the empty file's start
+// with its window built (median of five). Prints the figures and the ratio,
+// whose target is at most 1.2, and the empty file's start to its first
+// painted window (target 0.5 s). The same refresh and empty start inside
+// this process give a second ratio. Run by hand under xvfb-run.
 
 #include "MorvikVensterDB.h"
 #include "benchHulp.h"
@@ -18,9 +20,11 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <spawn.h>
 #include <string>
+#include <utility>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <vector>
@@ -60,11 +64,16 @@ namespace
         int FilterEvent(wxEvent& event) override
         {
             auto* venster = dynamic_cast<wxWindow*>(event.GetEventObject());
-            if (event.GetEventType() == wxEVT_PAINT && venster && hoofdVenster && wxGetTopLevelParent(venster) == hoofdVenster)
+            if (event.GetEventType() == wxEVT_PAINT && venster && hoofdVenster && wxGetTopLevelParent(venster) == hoofdVenster &&
+                !geverfd)
+            {
                 geverfd = true;
+                eerste = nu();
+            }
             return Event_Skip;
         }
         bool geverfd = false;
+        double eerste = -1;
     };
 
     // No question may wait for a click during the measurement.
@@ -105,10 +114,11 @@ namespace
         app.sluit();
     }
 
-    // The program started with the empty file in a process of its own:
-    // OnInit until the window is painted and nothing is left to handle.
-    // Writes the time to the result file.
-    int startLeegAlsProgramma(char* programma, char* bestand, const char* uitvoer)
+    // A program of its own, started on the file as a user starts it: no
+    // question waits for a click, and the event loop is its own. Runs the
+    // measurement, writes its two figures to the result file and ends.
+    int alsProgramma(char* programma, char* bestand, const char* uitvoer,
+                     const std::function<std::pair<double, double>(MorvikApplikatie&, wxEventLoopBase&)>& meet)
     {
         char* argumenten[] = {programma, bestand, nullptr};
         int aantal = 2;
@@ -118,23 +128,8 @@ namespace
         weigeraar.Register();
         wxEventLoopBase* lus = new wxGUIEventLoop;
         wxEventLoopBase::SetActive(lus);
-        VensterVerfWachter wachter;
-        wxEvtHandler::AddFilter(&wachter);
-        const double begin = nu();
-        if (!app.CallOnInit() || !hoofdVenster)
-            stop("the program did not start with the empty file");
-        while (!wachter.geverfd || lus->Pending() || wxTheApp->HasPendingEvents())
-        {
-            if (nu() - begin > MAXIMUM_MS)
-                stop("the window was never painted");
-            verwerkEvents(*lus);
-            if (!wachter.geverfd)
-                wxMilliSleep(1);
-        }
-        hoofdVenster->Update();
-        const double tijd = nu() - begin;
-        wxEvtHandler::RemoveFilter(&wachter);
-        std::ofstream(uitvoer) << tijd << "\n";
+        const std::pair<double, double> figuren = meet(app, *lus);
+        std::ofstream(uitvoer) << figuren.first << " " << figuren.second << "\n";
         weigeraar.Unregister();
         wxEventLoopBase::SetActive(nullptr);
         delete lus;
@@ -143,15 +138,72 @@ namespace
         return 0;
     }
 
-    // Runs this program with --leeg-start on the file, with a runtime
-    // folder of its own (the running instance holds the one of this run);
-    // the time it reports, or a negative one.
-    double meetLeegProgramma(const std::string& programma, const std::string& bestand, const std::string& map, int ronde)
+    // The empty file's start: OnInit until the window is painted and
+    // nothing is left to handle, and until its first paint.
+    std::pair<double, double> meetLeegStart(MorvikApplikatie& app, wxEventLoopBase& lus)
     {
-        const std::string runtime = map + "/kind" + std::to_string(ronde);
+        VensterVerfWachter wachter;
+        wxEvtHandler::AddFilter(&wachter);
+        const double begin = nu();
+        if (!app.CallOnInit() || !hoofdVenster)
+            stop("the program did not start with the empty file");
+        while (!wachter.geverfd || lus.Pending() || wxTheApp->HasPendingEvents())
+        {
+            if (nu() - begin > MAXIMUM_MS)
+                stop("the window was never painted");
+            verwerkEvents(lus);
+            if (!wachter.geverfd)
+                wxMilliSleep(1);
+        }
+        hoofdVenster->Update();
+        const double tijd = nu() - begin;
+        wxEvtHandler::RemoveFilter(&wachter);
+        return {tijd, wachter.eerste - begin};
+    }
+
+    // The grid's refresh after a start with the big file (not measured):
+    // refreshes until painted, each with SQLite's page cache emptied first,
+    // as the start meets it; the median and the rows shown.
+    std::pair<double, double> meetVerversing(MorvikApplikatie& app, wxEventLoopBase& lus)
+    {
+        VerfWachter wachter;
+        wxEvtHandler::AddFilter(&wachter);
+        const double begin = nu();
+        if (!app.CallOnInit() || !hoofdVenster)
+            stop("the program did not start with the big file");
+        wachtOpVerf(lus, wachter, begin);
+        auto* grid = dynamic_cast<wxGrid*>(wxWindow::FindWindowById(MorvikVensterDB::ID_GRID, hoofdVenster));
+        if (!grid)
+            stop("no grid");
+        const int cache = app.executeScalar(wxS("pragma cache_size"));
+        std::vector<double> tijden;
+        for (int i = 0; i < HERHALINGEN; ++i)
+        {
+            while (lus.Pending() || wxTheApp->HasPendingEvents())
+                verwerkEvents(lus);
+            app.execute(wxS("pragma cache_size=0"));
+            app.execute(wxString::Format(wxS("pragma cache_size=%d"), cache));
+            wachter.gezien = -1;
+            const double t = nu();
+            hoofdVenster->verversGrid(true);
+            grid->Refresh();
+            tijden.push_back(wachtOpVerf(lus, wachter, t) - t);
+        }
+        wxEvtHandler::RemoveFilter(&wachter);
+        return {mediaan(tijden), static_cast<double>(grid->GetNumberRows())};
+    }
+
+    // Runs this program with the option on the file, with a runtime folder
+    // of its own (the running instance holds the one of this run); the two
+    // figures it reports, or negative ones.
+    std::pair<double, double> meetProgramma(const std::string& programma, const std::string& optieNaam,
+                                            const std::string& bestand, const std::string& map, int ronde)
+    {
+        const std::pair<double, double> mislukt(-1, -1);
+        const std::string runtime = map + "/kind" + optieNaam + std::to_string(ronde);
         const std::string uitvoer = runtime + "/tijd";
         if (mkdir(runtime.c_str(), 0700) != 0)
-            return -1;
+            return mislukt;
         std::vector<std::string> omgeving;
         for (char** e = environ; *e; ++e)
             if (std::string(*e).rfind("XDG_RUNTIME_DIR=", 0) != 0)
@@ -163,24 +215,26 @@ namespace
         envp.push_back(nullptr);
         std::error_code fout;
         const std::string zelf = std::filesystem::read_symlink("/proc/self/exe", fout).string();
-        std::string p = fout ? programma : zelf, optie = "--leeg-start", b = bestand, u = uitvoer;
+        std::string p = fout ? programma : zelf, optie = optieNaam, b = bestand, u = uitvoer;
         char* argumenten[] = {p.data(), optie.data(), b.data(), u.data(), nullptr};
         pid_t kind = 0;
         if (posix_spawn(&kind, p.c_str(), nullptr, nullptr, argumenten, envp.data()) != 0)
-            return -1;
+            return mislukt;
         int status = 0;
         if (waitpid(kind, &status, 0) != kind || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-            return -1;
-        double tijd = -1;
-        std::ifstream(uitvoer) >> tijd;
-        return tijd;
+            return mislukt;
+        std::pair<double, double> uit = mislukt;
+        std::ifstream(uitvoer) >> uit.first >> uit.second;
+        return uit;
     }
 }
 
 int main(int argc, char** argv)
 {
     if (argc == 4 && std::string(argv[1]) == "--leeg-start")
-        return startLeegAlsProgramma(argv[0], argv[2], argv[3]);
+        return alsProgramma(argv[0], argv[2], argv[3], meetLeegStart);
+    if (argc == 4 && std::string(argv[1]) == "--ververs")
+        return alsProgramma(argv[0], argv[2], argv[3], meetVerversing);
 
     const std::string map = maakPriveThuis();
     setenv("NO_AT_BRIDGE", "1", 1);
@@ -227,7 +281,7 @@ int main(int argc, char** argv)
         verwerkEvents(*lus);
         wachter.gezien = -1;
         const double t = nu();
-        hoofdVenster->verversGrid(false);
+        hoofdVenster->verversGrid(true);
         grid->Refresh();
         verversTijden.push_back(wachtOpVerf(*lus, wachter, t) - t);
     }
@@ -249,29 +303,38 @@ int main(int argc, char** argv)
         leegTijden.push_back(nu() - t);
     }
 
-    // The same empty file started as a program of its own, window and all.
+    // The same empty file started as a program of its own, window and all,
+    // and the refresh as a program of its own.
     hoofdVenster->morvikStop(false);
     app.sluit();
     verwerkEvents(*lus);
-    std::vector<double> leegProgrammaTijden;
+    std::vector<double> leegProgrammaTijden, leegVerfTijden;
     for (int i = 0; i < HERHALINGEN; ++i)
     {
-        const double tijd = meetLeegProgramma(programma, leeg, map, i);
-        if (tijd < 0)
+        const std::pair<double, double> tijd = meetProgramma(programma, "--leeg-start", leeg, map, i);
+        if (tijd.first < 0)
             stop("the empty file's start as a program of its own failed");
-        leegProgrammaTijden.push_back(tijd);
+        leegProgrammaTijden.push_back(tijd.first);
+        leegVerfTijden.push_back(tijd.second);
     }
+    const std::pair<double, double> verversProgramma = meetProgramma(programma, "--ververs", groot, map, 0);
+    if (verversProgramma.first < 0)
+        stop("the refresh as a program of its own failed");
 
     const double ververs = mediaan(verversTijden);
     const double leegStart = mediaan(leegTijden);
     const double leegProgramma = mediaan(leegProgrammaTijden);
+    const double leegVerf = mediaan(leegVerfTijden);
     std::printf("start with %d items to the first painted grid: %.1f ms (%d rows shown)\n", AANTAL_ITEMS, start, rijen);
-    std::printf("grid refresh of the collection (median of %d): %.1f ms\n", HERHALINGEN, ververs);
-    std::printf("start of an empty file (median of %d): %.1f ms\n", HERHALINGEN, leegStart);
-    std::printf("ratio start / (refresh + empty start): %.2f (target at most 1.2)\n", start / (ververs + leegStart));
-    std::printf("start of the empty file as a program of its own, window built (median of %d): %.1f ms\n", HERHALINGEN,
-                leegProgramma);
-    std::printf("ratio start / (refresh + empty program start): %.2f\n", start / (ververs + leegProgramma));
+    std::printf("programs of their own (median of %d):\n", HERHALINGEN);
+    std::printf("  grid refresh after a start, page cache emptied: %.1f ms (%.0f rows)\n", verversProgramma.first,
+                verversProgramma.second);
+    std::printf("  start of an empty file, window built, idle:     %.1f ms\n", leegProgramma);
+    std::printf("ratio start / (refresh + empty start): %.2f (target at most 1.2)\n",
+                start / (verversProgramma.first + leegProgramma));
+    std::printf("start of an empty file to its first painted window: %.1f ms (target at most 500)\n", leegVerf);
+    std::printf("in this process (median of %d): refresh %.1f ms, empty start %.1f ms, ratio %.2f\n", HERHALINGEN, ververs,
+                leegStart, start / (ververs + leegStart));
 
     wxEvtHandler::RemoveFilter(&wachter);
     weigeraar.Unregister();

@@ -185,8 +185,10 @@ private:
     void vulBeideLijsten();
     // Fits the dialog to its contents with room for the open batch pane.
     void pasGrootteAan();
-    // Column widths that show both the header and the longest text.
-    static void pasKolommenAan(wxListCtrl* lijst);
+    // Column widths that show both the header and the longest text; the
+    // list (and the dialog) grow so that its columns need no scrolling,
+    // within what an 800x600 screen holds.
+    void pasKolommenAan(wxListCtrl* lijst);
 
     // The project's items as "label|name|package" keys (name and package
     // folded as the database compares them), read in one query. False when

@@ -28,11 +28,20 @@
 #include <wx/tglbtn.h>
 #include <wx/utils.h>
 
+#include <wx/settings.h>
+
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
 namespace
 {
+    // The widest a list grows for its columns, and the largest the dialog
+    // grows to for them (DIP): two lists side by side on an 800x600 screen.
+    constexpr int MAX_LIJST_BREEDTE = 200;
+    constexpr int MAX_DIALOOG_BREEDTE = 800;
+    constexpr int MAX_DIALOOG_HOOGTE = 600;
+
     const wxChar* const SORTEER_KOLOMMEN[] = {wxS("verzameling"), wxS("onderdeel"), wxS("verpakking")};
 
     // The database compares item names and packages without regard to the
@@ -178,16 +187,26 @@ int BeheerToewijzingen::telOnderdelen(const wxString& label, const wxString& naa
 
 void BeheerToewijzingen::pasKolommenAan(wxListCtrl* lijst)
 {
+    DesktopFunkties::pasLijstKolommenAan(*lijst);
+    int totaal = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, lijst) + lijst->FromDIP(6);
     for (int kolom = 0; kolom < lijst->GetColumnCount(); ++kolom)
-    {
-        lijst->SetColumnWidth(kolom, wxLIST_AUTOSIZE_USEHEADER);
-        const int kop = lijst->GetColumnWidth(kolom);
-        if (lijst->GetItemCount() == 0)
-            continue;
-        lijst->SetColumnWidth(kolom, wxLIST_AUTOSIZE);
-        if (lijst->GetColumnWidth(kolom) < kop)
-            lijst->SetColumnWidth(kolom, kop);
-    }
+        totaal += lijst->GetColumnWidth(kolom);
+    totaal = std::min(totaal, lijst->FromDIP(MAX_LIJST_BREEDTE));
+    if (lijst->GetMinSize().x >= totaal)
+        return;
+    lijst->SetMinSize(wxSize(totaal, lijst->GetMinSize().y));
+    // Only ever larger: a size the user chose stays when it is enough.
+    if (!GetSizer())
+        return;
+    const wxSize minimum = ClientToWindowSize(GetSizer()->GetMinSize());
+    wxSize nodig = minimum;
+    nodig.IncTo(GetSize());
+    nodig.DecTo(wxSize(FromDIP(MAX_DIALOOG_BREEDTE), FromDIP(MAX_DIALOOG_HOOGTE)));
+    wxSize grens = minimum;
+    grens.DecTo(nodig);
+    SetMinSize(grens);
+    SetSize(nodig);
+    Layout();
 }
 
 // ------------------------------------------------------------ search texts

@@ -49,7 +49,14 @@ bool BeschrijvingEditDialoog::Create(wxWindow* ouder, wxWindowID id, const wxStr
     wxDialog::Create(ouder, id, titel, positie, grootte, stijl, wxS("dialog"));
     CreateControls();
     if (GetSizer())
+    {
+        // Fitting gives the smallest size; the caller's size is the one to
+        // open at when it is larger.
         GetSizer()->SetSizeHints(this);
+        wxSize passend = GetSize();
+        passend.IncTo(grootte);
+        SetSize(passend);
+    }
     Centre(wxBOTH);
     return true;
 }

@@ -377,7 +377,7 @@ void BewerkVasteWaardeDialoog::OnSaveasClick(wxCommandEvent&)
     {
         DLOG_FOUT("BewerkVasteWaardeDialoog::OnSaveasClick")
         ("%s", _("Saving the file") + DesktopFunkties::tussenAanhalingstekens(bestand.GetFullName(), true) +
-                   _("was not succesful."));
+                   _("was not successful."));
         return;
     }
     if (applikatie)

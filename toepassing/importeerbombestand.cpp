@@ -16,6 +16,7 @@
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/display.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/ffile.h>
@@ -137,6 +138,8 @@ namespace
     constexpr long MAXIMAAL_SJABLONEN = 1000;
     // Columns whose widths are measured: the first rows tell enough.
     constexpr int MEETRIJEN = 200;
+    // Room beside a column label or text (its sort mark, the grid lines).
+    constexpr int LABEL_MARGE = 16;
 
     wxString sleutel(const wxString& naam)
     {
@@ -189,12 +192,31 @@ ImporteerBOMBestand::ImporteerBOMBestand(wxWindow* ouder, MorvikApplikatie* appl
     toetsen[2].Set(wxACCEL_CTRL, 'X', wxID_CUT);
     SetAcceleratorTable(wxAcceleratorTable(3, toetsen));
     leesSjablonen();
+
+    // The size the user left it at, never below what its controls need nor
+    // beyond the screen.
+    long breedte = 0, hoogte = 0;
+    applikatie->geefConfig()->Read(sleutel(wxS("DialoogBreedte")), &breedte, 0L);
+    applikatie->geefConfig()->Read(sleutel(wxS("DialoogHoogte")), &hoogte, 0L);
+    if (breedte > 0 && hoogte > 0)
+    {
+        wxSize maat(static_cast<int>(std::min(breedte, 100000L)), static_cast<int>(std::min(hoogte, 100000L)));
+        maat.IncTo(GetMinSize());
+        const int scherm = wxDisplay::GetFromWindow(this);
+        maat.DecTo(wxDisplay(scherm == wxNOT_FOUND ? 0u : static_cast<unsigned>(scherm)).GetClientArea().GetSize());
+        SetSize(maat);
+        Centre();
+    }
 }
 
 ImporteerBOMBestand::~ImporteerBOMBestand()
 {
     if (applikatie && grid)
+    {
         schrijfSjablonen();
+        applikatie->geefConfig()->Write(sleutel(wxS("DialoogBreedte")), static_cast<long>(GetSize().x));
+        applikatie->geefConfig()->Write(sleutel(wxS("DialoogHoogte")), static_cast<long>(GetSize().y));
+    }
 }
 
 void ImporteerBOMBestand::Init()
@@ -231,6 +253,7 @@ void ImporteerBOMBestand::CreateControls()
 
     grid = new wxGrid(paneel, ID_IMPORTGRID, wxDefaultPosition, wxSize(700, 140), wxSUNKEN_BORDER | wxWANTS_CHARS);
     grid->CreateGrid(5, 5, wxGrid::wxGridSelectCells);
+    DesktopFunkties::zetLeesbareSelektieKleuren(*grid);
     grid->SetDefaultColSize(90);
     grid->SetRowLabelSize(44);
     grid->SetToolTip(_("Please select one or more lines in the import grid that must be imported."));
@@ -625,7 +648,7 @@ void ImporteerBOMBestand::pasKolomBreedtesAan()
             if (!waarde.empty())
                 breedte = std::max(breedte, breedteVan(waarde, celFont));
         }
-        breedte = std::clamp(breedte + 16, 40, 400);
+        breedte = std::clamp(breedte + LABEL_MARGE, 40, 400);
         grid->SetColMinimalWidth(c, breedte);
         grid->SetColSize(c, breedte);
     }
@@ -711,6 +734,16 @@ void ImporteerBOMBestand::zetKolomLabel(int32_t keuze, wxChoice* kolomKeuze, con
                 break;
             }
     grid->SetColLabelValue(kolom, basis(kolom) + wxS(":") + veldLabel);
+    // The longer label stays readable.
+    int breedte = 0;
+    const wxFont font = grid->GetLabelFont();
+    grid->GetTextExtent(grid->GetColLabelValue(kolom), &breedte, nullptr, nullptr, nullptr, &font);
+    breedte += LABEL_MARGE;
+    if (grid->GetColSize(kolom) < breedte)
+    {
+        grid->SetColMinimalWidth(kolom, breedte);
+        grid->SetColSize(kolom, breedte);
+    }
 }
 
 // ------------------------------------------------------- the collection
@@ -721,7 +754,11 @@ void ImporteerBOMBestand::vulVerzamelingKeuze()
     const wxArrayString labels = applikatie->geefVerzamelingLabels(1, wxEmptyString);
     if (!labels.empty())
         verzamelingKeuze->Append(labels);
-    verzamelingKeuze->SetSelection(labels.empty() ? wxNOT_FOUND : 0);
+    // The collection the window shows, else the first one.
+    int plek = wxNOT_FOUND;
+    if (applikatie->isVerzamelingGekozen() && !applikatie->zijnAlleVerzamelingenGekozen())
+        plek = labels.Index(applikatie->geefVerzamelingLabel(applikatie->geefHuidigeVerzamelingNaam()), true);
+    verzamelingKeuze->SetSelection(labels.empty() ? wxNOT_FOUND : (plek == wxNOT_FOUND ? 0 : plek));
     wxCommandEvent keuze(wxEVT_CHOICE, ID_VERZAMELINGKEUZE);
     OnVerzamelingKeuzeIDSelected(keuze);
 }

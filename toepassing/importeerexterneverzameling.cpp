@@ -501,8 +501,8 @@ void ImporteerExterneVerzameling::vulVerschillenLijst()
         verschilRijen.Add(k);
         ++regel;
     }
-    for (int kolom = 0; kolom < verschilLijst->GetColumnCount(); ++kolom)
-        verschilLijst->SetColumnWidth(kolom, kolom == 0 ? DUIM + 8 : wxLIST_AUTOSIZE);
+    verschilLijst->SetColumnWidth(0, DUIM + 8);
+    DesktopFunkties::pasLijstKolommenAan(*verschilLijst, 1);
     Layout();
 }
 

@@ -2,6 +2,9 @@
 
 #include "morvikgrid.h"
 
+#include <algorithm>
+#include <cmath>
+
 MorvikImageGridCellRenderer::MorvikImageGridCellRenderer(const wxSize& celGrootte)
     : wxImageGridCellRenderer(celGrootte)
 {
@@ -61,7 +64,41 @@ wxImage schaalAfbeeldingNaarCel(const wxImageGridCellRenderer& renderer, const w
     if (!afbeelding.IsOk())
         return wxImage();
     const wxSize cel = renderer.geefCelGrootte();
-    wxImage kopie = afbeelding.Scale(cel.GetWidth(), cel.GetHeight(), wxIMAGE_QUALITY_NORMAL);
-    kopie.SetType(wxBITMAP_TYPE_PNG);
-    return kopie;
+    const int breedte = afbeelding.GetWidth();
+    const int hoogte = afbeelding.GetHeight();
+    if (cel.GetWidth() <= 0 || cel.GetHeight() <= 0 || breedte <= 0 || hoogte <= 0)
+        return wxImage();
+    // Into the cell keeping the picture's proportions; the margin is
+    // transparent, so the thumbnail is still exactly the cell's size.
+    const double faktor = std::min(static_cast<double>(cel.GetWidth()) / breedte,
+                                   static_cast<double>(cel.GetHeight()) / hoogte);
+    const int w = std::clamp(static_cast<int>(std::lround(breedte * faktor)), 1, cel.GetWidth());
+    const int h = std::clamp(static_cast<int>(std::lround(hoogte * faktor)), 1, cel.GetHeight());
+    wxImage kopie = afbeelding.Scale(w, h, wxIMAGE_QUALITY_NORMAL);
+    if (w == cel.GetWidth() && h == cel.GetHeight())
+    {
+        kopie.SetType(wxBITMAP_TYPE_PNG);
+        return kopie;
+    }
+    if (kopie.HasMask())
+        kopie.InitAlpha();
+    wxImage vak(cel.GetWidth(), cel.GetHeight(), true);
+    vak.SetAlpha();
+    std::fill_n(vak.GetAlpha(), static_cast<size_t>(cel.GetWidth()) * static_cast<size_t>(cel.GetHeight()), 0);
+    const int x0 = (cel.GetWidth() - w) / 2;
+    const int y0 = (cel.GetHeight() - h) / 2;
+    const unsigned char* bron = kopie.GetData();
+    const unsigned char* bronAlfa = kopie.HasAlpha() ? kopie.GetAlpha() : nullptr;
+    for (int y = 0; y < h; ++y)
+    {
+        const size_t van = static_cast<size_t>(y) * static_cast<size_t>(w);
+        const size_t naar = static_cast<size_t>(y0 + y) * static_cast<size_t>(cel.GetWidth()) + static_cast<size_t>(x0);
+        std::copy_n(bron + 3 * van, 3 * static_cast<size_t>(w), vak.GetData() + 3 * naar);
+        if (bronAlfa)
+            std::copy_n(bronAlfa + van, static_cast<size_t>(w), vak.GetAlpha() + naar);
+        else
+            std::fill_n(vak.GetAlpha() + naar, static_cast<size_t>(w), 255);
+    }
+    vak.SetType(wxBITMAP_TYPE_PNG);
+    return vak;
 }

@@ -157,9 +157,11 @@ wxString MorvikAfbeeldingVeld::geefBewaarFilter()
 {
     const wxString namen[] = {wxS("PNG files (*.png)"), wxS("JPEG files (*.jpg)"), wxS("JPEG files (*.jpeg)"),
                               wxS("TGA files (*.tga)"), wxS("TIFF files (*.tiff)")};
+    // Plain patterns: GTK's save dialog puts the chosen pattern's extension
+    // into the typed name, and "name.[pP][nN][gG]" is no name to save under.
     wxString filter;
     for (size_t i = 0; i < WXSIZEOF(BEWAAR_EXTENSIES); ++i)
-        filter += (i ? wxS("|") : wxS("")) + namen[i] + wxS("|") + elkeLetter(BEWAAR_EXTENSIES[i]);
+        filter += (i ? wxS("|") : wxS("")) + namen[i] + wxS("|*.") + wxString::FromUTF8(BEWAAR_EXTENSIES[i]);
     return filter;
 }
 
@@ -324,7 +326,8 @@ void MorvikAfbeeldingVeld::bewaarAls()
                                     : wxString();
     // The overwrite question is ours: the dialog cannot see the extension
     // added below.
-    wxFileDialog kiezer(dialoog, _("Save this image in a file."), map, geefNaam(), geefBewaarFilter(), wxFD_SAVE,
+    const wxString voorstel = geefNaam().empty() ? wxString() : geefNaam() + wxS(".") + BEWAAR_EXTENSIES[0];
+    wxFileDialog kiezer(dialoog, _("Save this image in a file."), map, voorstel, geefBewaarFilter(), wxFD_SAVE,
                         wxDefaultPosition, wxDefaultSize, wxS("filedlg"));
     if (kiezer.ShowModal() != wxID_OK)
         return;
@@ -336,7 +339,7 @@ void MorvikAfbeeldingVeld::bewaarAls()
     }
     const wxString pad = bestand.GetFullPath();
     const wxString fout = _("Saving the file") + DesktopFunkties::tussenAanhalingstekens(bestand.GetFullName(), true) +
-                          _("was not succesful.");
+                          _("was not successful.");
 
     if (bestand.FileExists())
     {

@@ -39,6 +39,19 @@ MorvikKomponentLezer::MorvikKomponentLezer(MorvikApplikatie& app) : app(app)
 {
 }
 
+int MorvikKomponentLezer::leesAlles(MorvikApplikatie& app, const wxString& sql, KomponentLijst& lijst,
+                                    const wxString& verzamelingNaam, std::vector<uint8_t>* geenAfbeelding,
+                                    StatistiekSom* sommen)
+{
+    MorvikKomponentLezer lezer(app);
+    const int open = lezer.open(sql, lijst, verzamelingNaam, geenAfbeelding);
+    if (open == 0)
+        lezer.lees(0);
+    if (sommen)
+        *sommen = lezer.som;
+    return open != 0 ? open : lezer.geefResultaat();
+}
+
 MorvikKomponentLezer::~MorvikKomponentLezer()
 {
     sluit();
@@ -55,6 +68,7 @@ int MorvikKomponentLezer::open(const wxString& sql, KomponentLijst& doel, const 
 {
     sluit();
     resultaat = 0;
+    som = StatistiekSom();
     lijst = &doel;
     geenAfbeelding = geen;
     db = static_cast<sqlite3*>(app.GetDatabaseHandle());
@@ -85,7 +99,9 @@ int MorvikKomponentLezer::open(const wxString& sql, KomponentLijst& doel, const 
         return 0;
     }
     aantalKolommen = sqlite3_column_count(st);
-    if (app.komponentenKolomIndex.empty())
+    // The map belongs to this statement: the combined view has a column
+    // more than one collection's view, and either may be read next.
+    app.komponentenKolomIndex.clear();
     {
         DLOG_TRACE("Komponenten Kolom Index word opnieuw gegenereerd.");
         wxArrayString kolommen;
@@ -188,6 +204,10 @@ void MorvikKomponentLezer::leesRij()
         }
         for (int32_t positie : k)
             MorvikKolomIndex::controleerPositie(positie, aantalKolommen);
+        // The footer's sums in the same step: the types are asked before
+        // the values convert them.
+        som.telKomponent(sqlite3_column_type(st, k[7]) != SQLITE_NULL, sqlite3_column_int64(st, k[7]),
+                         sqlite3_column_type(st, k[8]) != SQLITE_NULL, sqlite3_column_double(st, k[8]));
         auto komponent = std::make_unique<Komponent>(tabel, label, sqlite3_column_int(st, k[7]),
                                                      static_cast<float>(sqlite3_column_double(st, k[8])),
                                                      datum(k[9], laatste[0]), datum(k[10], laatste[1]));

@@ -7,6 +7,7 @@
 // number of rows at a time, with the event loop running in between, and
 // can stop at any point.
 
+#include "morvikStatistiekSom.h"
 #include "morvikTypes.h"
 
 #include <wx/string.h>
@@ -36,6 +37,10 @@ class MorvikKomponentLezer
 {
 public:
     explicit MorvikKomponentLezer(MorvikApplikatie& app);
+    // A whole result in one go, as MorvikApplikatie::query(KomponentLijst)
+    // reads it; sommen, when given, gets the footer's sums of the rows read.
+    static int leesAlles(MorvikApplikatie& app, const wxString& sql, KomponentLijst& lijst, const wxString& verzamelingNaam,
+                         std::vector<uint8_t>* geenAfbeelding, StatistiekSom* sommen);
     // Finalises the statement if it is still open.
     ~MorvikKomponentLezer();
     MorvikKomponentLezer(const MorvikKomponentLezer&) = delete;
@@ -81,6 +86,7 @@ private:
     bool gecombineerd = false;
     KomponentLijst* lijst = nullptr;
     std::vector<uint8_t>* geenAfbeelding = nullptr;
+    StatistiekSom som;
     // Collection and label are the same for a run of rows: each record
     // shares them instead of holding copies.
     KompakteTekst tabel, label;

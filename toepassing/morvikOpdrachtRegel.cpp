@@ -70,7 +70,11 @@ void MorvikOpdrachtRegel::vulTabel(wxCmdLineParser& parser)
 
 wxString MorvikOpdrachtRegel::geefGebruik()
 {
-    wxCmdLineParser parser;
+    // The usage line names the program from the first argument; -h is
+    // answered before the application object exists, so it is given here.
+    char naam[] = "morvik";
+    char* argumenten[] = {naam, nullptr};
+    wxCmdLineParser parser(1, argumenten);
     vulTabel(parser);
     parser.SetLogo(wxS("Morvik ") + DesktopAppBasis::geefVersieTekst(true).AfterFirst(wxS('_')));
     return parser.GetUsageString();

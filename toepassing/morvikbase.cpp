@@ -118,7 +118,6 @@ void MorvikApplikatie::kiesAlleProjekten()
 {
     huidigProjektNaam = MorvikSchema::alleProjektTabellen;
     huidigProjektZicht = MorvikSchema::projektTotaalOverZichtZicht;
-    projektKomponentenKolomIndex.clear();
 }
 
 bool MorvikApplikatie::zijnAlleVerzamelingenGekozen() const

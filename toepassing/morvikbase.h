@@ -613,7 +613,6 @@ protected:
     wxArrayString projektTabelBeperkingen;
     wxArrayString projektZichtKolommen;
     std::vector<int32_t> komponentenKolomIndex;
-    std::vector<int32_t> projektKomponentenKolomIndex;
     wxString huidigeVerzamelingNaam;
     wxString huidigeVerzamelingZicht;
     wxString huidigProjektNaam;

@@ -177,6 +177,5 @@ int MorvikApplikatie::selecteerProjekt(int soort, const wxString& term)
         return 2;
     huidigProjektNaam = projekt.naam;
     huidigProjektZicht = projekt.zicht;
-    projektKomponentenKolomIndex.clear();
     return 0;
 }

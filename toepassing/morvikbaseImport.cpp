@@ -245,7 +245,7 @@ int MorvikApplikatie::importExportVerzameling(const wxFileName& bestand, const w
         }
         if (fout != 0)
         {
-            DLOG_FOUT(herkomst)("%s", _("The transfer of data to the chosen collection was unsuccesful."));
+            DLOG_FOUT(herkomst)("%s", _("The transfer of data to the chosen collection was unsuccessful."));
             return fout;
         }
         return 0;
@@ -262,13 +262,13 @@ int MorvikApplikatie::importExportVerzameling(const wxFileName& bestand, const w
     if (nieuw)
         DLOG_INFO(herkomst)
     ("%s", _("Collection") + DesktopFunkties::tussenAanhalingstekens(bronLabel, true) + DesktopFunkties::tussenSpaties(_("in database")) +
-               bestandNaam + wxS(" ") + _("was copied succesfully under the name") +
+               bestandNaam + wxS(" ") + _("was copied successfully under the name") +
                DesktopFunkties::tussenAanhalingstekens(doelLabel, true) + wxS("."));
     else
         DLOG_INFO(herkomst)
     ("%s", _("Items from collection") + DesktopFunkties::tussenAanhalingstekens(bronLabel, true) +
                DesktopFunkties::tussenSpaties(_("in database")) + bestandNaam + wxS(" ") +
-               _("were inserted succesfully in the existing collection") + DesktopFunkties::tussenAanhalingstekens(doelLabel, true) +
+               _("were inserted successfully in the existing collection") + DesktopFunkties::tussenAanhalingstekens(doelLabel, true) +
                wxS("."));
     return 0;
 }

@@ -93,7 +93,7 @@ int MorvikApplikatie::kopieerTussenVerzamelingen(const Komponent& komponent, con
 
         // The source row's manufacturer and location by name, as its own
         // database names them; the record's names stand in for an id that
-        // names nothing there, and a column without any stays empty.
+        // names nothing there.
         wxString namen[3] = {komponent.verpakking, wxEmptyString, wxEmptyString};
         {
             const wxString sql = wxS("select f.naam, l.naam from ") + bronVolledig + wxS(" as k left join ") +
@@ -128,11 +128,8 @@ int MorvikApplikatie::kopieerTussenVerzamelingen(const Komponent& komponent, con
         wxString ids[3];
         for (int soort = 0; soort < 3; ++soort)
         {
-            if (soort > 0 && namen[soort].empty())
-            {
-                ids[soort] = wxS("null");
-                continue;
-            }
+            // An empty name is the target's own empty entry, never NULL:
+            // the item views join on every descriptor.
             const int32_t id = geefVasteWaardeID(soort, namen[soort], 0, doelAlias);
             if (id == 0)
             {

@@ -167,6 +167,11 @@ wxImage MorvikApplikatie::maakOpstartAfbeelding()
 
 bool MorvikApplikatie::OnInit()
 {
+#ifdef NDEBUG
+    // The toolkit's own debug lines (focus bookkeeping and the like) are
+    // for developers; a delivered program prints nothing it was not asked.
+    wxLog::SetLogLevel(wxLOG_Info);
+#endif
     // 1-3: the command line; -h, -v and errors end the start here.
     MorvikOpdrachtRegel regel;
     if (regel.lees(argc, static_cast<wchar_t**>(argv)) != MorvikOpdrachtRegel::DOORGAAN)

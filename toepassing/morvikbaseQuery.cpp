@@ -47,12 +47,7 @@ int MorvikApplikatie::query(const wxString& sql, KomponentLijst& lijst, const wx
 {
     // The grid reads whole collections through here after every keystroke.
     DLOG_TRACE("(MorvikApplikatie::query) sql = %s", sql);
-    MorvikKomponentLezer lezer(*this);
-    const int open = lezer.open(sql, lijst, verzamelingNaam, geenAfbeelding);
-    if (open != 0)
-        return open;
-    lezer.lees(0);
-    return lezer.geefResultaat();
+    return MorvikKomponentLezer::leesAlles(*this, sql, lijst, verzamelingNaam, geenAfbeelding, nullptr);
 }
 
 int MorvikApplikatie::query(const wxString& sql, ProjektOnderdeelLijst& lijst, const wxString& projektNaam)
@@ -63,27 +58,24 @@ int MorvikApplikatie::query(const wxString& sql, ProjektOnderdeelLijst& lijst, c
         return resultaat;
     lijst.Clear();
     const wxString projektLabel = geefProjektLabel(projektNaam);
+    // The map belongs to this statement: the combined view has a column
+    // more than a single project's view, and either may come next.
+    std::vector<int32_t> p;
     try
     {
         if (rijen.Eof())
             return 0;
-        if (projektKomponentenKolomIndex.empty())
+        wxString fout;
+        wxArrayString kolommen;
+        for (int i = 0; i < rijen.GetColumnCount(); ++i)
+            kolommen.Add(rijen.GetColumnName(i));
+        if (!MorvikKolomIndex::bouw(kolommen, projektZichtKolommen, p, fout))
         {
-            DLOG_TRACE("ProjektKomponenten Kolom Index word opnieuw gegenereerd.");
-            wxString fout;
-            wxArrayString kolommen;
-            for (int i = 0; i < rijen.GetColumnCount(); ++i)
-                kolommen.Add(rijen.GetColumnName(i));
-            if (!MorvikKolomIndex::bouw(kolommen, projektZichtKolommen, projektKomponentenKolomIndex, fout))
-            {
-                rijen.Finalize();
-                DLOG_TRACE("Query error : %s", fout);
-                DLOG_TRACE("ProjektZicht is niet goed => reset het huidige zicht. !");
-                projektKomponentenKolomIndex.clear();
-                vernieuwProjektZichten();
-                projektKomponentenKolomIndex.clear();
-                return 2;
-            }
+            rijen.Finalize();
+            DLOG_TRACE("Query error : %s", fout);
+            DLOG_TRACE("ProjektZicht is niet goed => reset het huidige zicht. !");
+            vernieuwProjektZichten();
+            return 2;
         }
     }
     catch (const wxSQLite3Exception& fout)
@@ -92,7 +84,6 @@ int MorvikApplikatie::query(const wxString& sql, ProjektOnderdeelLijst& lijst, c
         return 2;
     }
 
-    const std::vector<int32_t>& p = projektKomponentenKolomIndex;
     const int aantalKolommen = rijen.GetColumnCount();
     const bool gecombineerd = static_cast<size_t>(aantalKolommen) != p.size();
     wxString tabel = projektNaam.empty() ? huidigProjektNaam : projektNaam;

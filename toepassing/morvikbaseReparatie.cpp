@@ -62,7 +62,6 @@ void MorvikApplikatie::repareerDeDatabase()
     // on the way keeps what was mended before it.
     geefAlleSavepointsVrij();
     komponentenKolomIndex.clear();
-    projektKomponentenKolomIndex.clear();
     VerzamelingLijst verzamelingen;
     geefVerzamelingen(verzamelingen, wxEmptyString);
     beginTransaktie();

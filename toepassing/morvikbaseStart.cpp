@@ -9,6 +9,8 @@
 
 #include <wx/msgdlg.h>
 
+#include <algorithm>
+
 namespace
 {
     // The most recent program version that wrote a row of the daily overview,
@@ -22,6 +24,23 @@ namespace
             if (nieuwste.empty() || MorvikApplikatie::vergelijkVersies(versie, nieuwste) > 0)
                 nieuwste = versie;
         return nieuwste;
+    }
+
+    // Every refresh of the grid reads the whole view: with a page cache as
+    // large as the file (within a bound) the next read finds its pages in
+    // memory. A small file keeps SQLite's own size.
+    void zetPaginaCache(SQLite3Basis& db)
+    {
+        const long long standaardKB = 2000;
+        const long long grensKB = 64 * 1024;
+        const long long paginas = db.executeScalar(wxS("pragma page_count"));
+        const long long paginaGrootte = db.executeScalar(wxS("pragma page_size"));
+        if (paginas <= 0 || paginaGrootte <= 0)
+            return;
+        const long long bestandKB = paginas * paginaGrootte / 1024 + 1;
+        if (bestandKB <= standaardKB)
+            return;
+        db.execute(wxString::Format(wxS("pragma cache_size=-%lld"), std::min(bestandKB, grensKB)));
     }
 }
 
@@ -43,6 +62,7 @@ int MorvikApplikatie::startDatabase()
     // A failure here leaves the daily overview for the views made below; the
     // settings table decides whether the start goes on.
     maakOverzichtTabel();
+    zetPaginaCache(*this);
 
     int resultaat = maakAlgemeneConfigTabel();
     if (resultaat != 0)

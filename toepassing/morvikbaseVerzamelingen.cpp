@@ -14,6 +14,16 @@
 
 namespace
 {
+    // Labels and table names of another file come from its own table: the
+    // collection views are temporary ones of the connection that made them.
+    const wxString& verzamelingenBron(const wxString& alias)
+    {
+        return alias.empty() ? MorvikSchema::verzamelingenZicht : MorvikSchema::verzamelingenTabel;
+    }
+}
+
+namespace
+{
     // A row of the collections views; the names of an attached database's
     // collections carry its alias. False for a row whose names the program
     // would not have made: such a collection is damage, not data.
@@ -124,7 +134,7 @@ wxArrayString MorvikApplikatie::geefVerzamelingLabels(int richting, const wxStri
     wxArrayString kolommen;
     kolommen.Add(wxS("label"));
     wxSQLite3Table tabel;
-    if (leesTabel(MorvikLeesHulp::metAlias(alias, MorvikSchema::verzamelingenZicht), kolommen, wxEmptyString, richting,
+    if (leesTabel(MorvikLeesHulp::metAlias(alias, verzamelingenBron(alias)), kolommen, wxEmptyString, richting,
                   wxS("label"), tabel) != 0)
         return labels;
     for (int rij = 0; rij < tabel.GetRowCount(); ++rij)
@@ -149,7 +159,7 @@ wxString MorvikApplikatie::geefVerzamelingLabel(const wxString& tabelNaam)
         MorvikLeesHulp::splitsTerm(tabelNaam, alias, eigenlijk);
     if (!MorvikLeesHulp::controleerAlias(alias, "MorvikApplikatie::geefVerzamelingLabel"))
         return wxEmptyString;
-    return leesTekstWaarde(MorvikLeesHulp::metAlias(alias, MorvikSchema::verzamelingenZicht), wxS("label"),
+    return leesTekstWaarde(MorvikLeesHulp::metAlias(alias, verzamelingenBron(alias)), wxS("label"),
                            wxS("naam==") + maakTekstLiteraal(eigenlijk), 0, wxEmptyString);
 }
 
@@ -157,7 +167,7 @@ wxString MorvikApplikatie::geefVerzamelingNaam(const wxString& label, const wxSt
 {
     if (!MorvikLeesHulp::controleerAlias(alias, "MorvikApplikatie::geefVerzamelingNaam"))
         return wxEmptyString;
-    wxString naam = leesTekstWaarde(MorvikLeesHulp::metAlias(alias, MorvikSchema::verzamelingenZicht), wxS("naam"),
+    wxString naam = leesTekstWaarde(MorvikLeesHulp::metAlias(alias, verzamelingenBron(alias)), wxS("naam"),
                                     wxS("label==") + maakTekstLiteraal(label), 0, wxEmptyString);
     if (!naam.empty() && !MorvikSchema::isVerzamelingTabelNaam(naam))
     {

@@ -270,6 +270,15 @@ wxString MorvikGridBasis::geefKolomTitel(int kolom) const
     return kolomTitels[static_cast<size_t>(kolom)];
 }
 
+wxString MorvikGridBasis::zonderSorteerPijl(wxString titel)
+{
+    // The two sideways arrows are never part of a title either.
+    static const wxString pijlen = wxString::FromUTF8("\u2193\u2191\u2190\u2192");
+    for (const wxUniChar pijl : pijlen)
+        titel.Replace(wxString(pijl), wxEmptyString);
+    return titel;
+}
+
 wxString MorvikGridBasis::geefKolomVeld(int32_t welkeModus, int kolom) const
 {
     const wxArrayString& velden = welkeModus == 0 ? verzamelingKolomVelden : projektKolomVelden;
@@ -451,6 +460,7 @@ void MorvikGridBasis::vervangKomponent(int rij, const Komponent& komponent)
     doel = komponent;
     doel.afbeelding = afbeelding;
     doel.streepjesAfbeelding = streepjes;
+    planTotalen();
 }
 
 void MorvikGridBasis::vervangProjektOnderdeel(int rij, const ProjektOnderdeel& lijn)
@@ -458,6 +468,23 @@ void MorvikGridBasis::vervangProjektOnderdeel(int rij, const ProjektOnderdeel& l
     if (modus != 1 || controleerRij(rij) != 0)
         return;
     projektOnderdeelRijen[static_cast<size_t>(rij)] = lijn;
+    planTotalen();
+}
+
+void MorvikGridBasis::planTotalen()
+{
+    if (totalenGepland)
+        return;
+    totalenGepland = true;
+    roepLaterAan([this] {
+        totalenGepland = false;
+        if (!applikatie || !applikatie->isOpen() || (modus != 0 && modus != 1))
+            return;
+        totalen = modus == 0 ? applikatie->geefVerzamelingTotalen(komponentRijen, laatsteWaar, wxEmptyString)
+                             : applikatie->geefProjektTotalen(projektOnderdeelRijen, laatsteWaar, wxEmptyString);
+        if (hoofdVenster)
+            hoofdVenster->toonTotalen();
+    });
 }
 
 KomponentLijst* MorvikGridBasis::kopieerKomponentRijen() const

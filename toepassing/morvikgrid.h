@@ -12,6 +12,7 @@
 
 #include "desktopSocket.h"
 #include "fastGridCellChoiceEditor.h"
+#include "morvikStatistiekSom.h"
 #include "morvikTypes.h"
 #include "schakelaar.h"
 #include "sqLite3GridTableBase.h"
@@ -79,6 +80,9 @@ public:
     void zetModus(int32_t nieuweModus);
     int geefKolomSoort(int kolom) const;
     wxString geefKolomTitel(int kolom) const;
+    // A column title without the sort arrow the window puts behind it:
+    // what exports, menus and the web page show.
+    static wxString zonderSorteerPijl(wxString titel);
     void zetVerzamelingKolomTitels(const ToepassingSoort& soort);
     void zetKostprijsTitel(const wxString& symbool);
     void zetProjektKommentaarTitels(const Projekt& projekt);
@@ -117,6 +121,12 @@ public:
     ProjektOnderdeelLijst* kopieerProjektRijen() const;
     int vindKomponent(const Komponent& komponent) const;
     Statistiek geefTotalen() const { return totalen; }
+    // A row changed in place: the totals follow once the current command
+    // has ended (one computation for a run of changed cells).
+    void planTotalen();
+    // The smallest and largest quantity in the view, when the last query of
+    // the collection read the whole of it; false otherwise.
+    bool geefAantalBereik(const wxString& zicht, int& minimum, int& maximum) const;
     bool isGewijzigd() const { return gewijzigd; }
     void zetBatchModus(bool aan) { batchModus = aan; }
     bool isBatchModus() const { return batchModus; }
@@ -332,6 +342,10 @@ private:
     int32_t beschikbaarheidModus;
     KomponentLijst komponentRijen;
     Statistiek totalen;
+    // The sums of the last read of the shown rows, and whether it read the
+    // whole view.
+    StatistiekSom laatsteSom;
+    bool heelZichtGelezen = false;
     ProjektOnderdeelLijst projektOnderdeelRijen;
     KomponentLijst webKomponentRijen;
     ProjektOnderdeelLijst webProjektOnderdeelRijen;
@@ -369,6 +383,9 @@ private:
     std::vector<std::pair<int, int>> uitgesteldeAfbeeldingen;
     // Queued work holds a weak copy: it lapses with the table.
     std::shared_ptr<bool> levend;
+    // The condition of the last query, for totals computed again.
+    wxString laatsteWaar;
+    bool totalenGepland = false;
     // Shared attributes of the availability cells, by level.
     std::array<wxGridCellAttr*, 5> beschikbaarheidAttributen;
     std::array<wxString, 5> beschikbaarheidWoorden;

@@ -25,6 +25,7 @@
 #include <wx/wfstream.h>
 
 #include <memory>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -37,16 +38,6 @@ namespace
 
     // Lists this long get a progress dialog with Cancel.
     constexpr size_t VOORTGANG_VANAF = 2000;
-
-    const wxUniChar PIJLEN[] = {wxUniChar(0x2193), wxUniChar(0x2191), wxUniChar(0x2190), wxUniChar(0x2192)};
-
-    wxString zonderPijlen(const wxString& titel)
-    {
-        wxString resultaat(titel);
-        for (wxUniChar pijl : PIJLEN)
-            resultaat.Replace(wxString(pijl), wxString());
-        return resultaat;
-    }
 
     // A field that holds the separator, a quote or a line break is quoted,
     // its quotes doubled; others go as they are.
@@ -266,7 +257,7 @@ namespace
         wxString kop = _("Index;");
         for (size_t i = 0; i < getoond.size(); ++i)
             if (getoond[i] && i < titels.size())
-                kop << csvVeld(titels[i]) << wxS(";");
+                kop << csvVeld(MorvikGridBasis::zonderSorteerPijl(titels[i])) << wxS(";");
         t << kop << wxS("\n\n");
 
         Voortgang voortgang(n, ouder, _("Writing the CSV file ..."));
@@ -494,7 +485,7 @@ bool MorvikGridBasis::naarHtml(const Verzameling& verzameling, const KomponentLi
     {
         getoond[i] = isKolomZichtbaar(web, i);
         if (getoond[i] && static_cast<size_t>(i) < kolomTitels.size())
-            t << H::maakKolomKop(zonderPijlen(kolomTitels[static_cast<size_t>(i)]));
+            t << H::maakKolomKop(zonderSorteerPijl(kolomTitels[static_cast<size_t>(i)]));
     }
     t << rijEinde;
 
@@ -502,6 +493,9 @@ bool MorvikGridBasis::naarHtml(const Verzameling& verzameling, const KomponentLi
     // thumbnails are fetched row by row and not all kept).
     const bool eigenRijen = &rijen == &komponentRijen;
     AfbeeldingNamen namen;
+    // Every row without a picture links to one shared placeholder file.
+    // The generated names are lower case, so these cannot clash with them.
+    std::map<int, wxString> vervangerCellen;
     Voortgang voortgang(rijen.GetCount(), ouderVan(GetView()), _("Writing the HTML file ..."));
     wxString regel;
     for (size_t j = 0; j < rijen.GetCount(); ++j)
@@ -540,7 +534,19 @@ bool MorvikGridBasis::naarHtml(const Verzameling& verzameling, const KomponentLi
                     beeld = eigen.IsOk() ? &eigen : &geefPlaatsVervanger(soort);
                 }
                 wxString cel;
-                if (beeld && beeld->IsOk())
+                if (beeld == &geefPlaatsVervanger(soort))
+                {
+                    auto plaats = vervangerCellen.find(soort);
+                    if (plaats == vervangerCellen.end())
+                        plaats = vervangerCellen
+                                     .emplace(soort, afbeeldingCel(*beeld,
+                                                                   wxFileName(afbeeldingMap, soort == 2 ? wxS("GeenAfbeelding.png")
+                                                                                                        : wxS("GeenStreepjesKode.png")),
+                                                                   linkBasis))
+                                     .first;
+                    cel = plaats->second;
+                }
+                else if (beeld && beeld->IsOk())
                     cel = afbeeldingCel(*beeld, wxFileName(afbeeldingMap, namen.geef(k, i == 6)), linkBasis);
                 // A picture that cannot be written leaves its cell empty,
                 // never the row's later cells out of their columns.
@@ -591,7 +597,7 @@ bool MorvikGridBasis::projektNaarHtml(const Projekt& projekt, const ProjektOnder
     {
         getoond[i] = isKolomZichtbaar(web, i);
         if (getoond[i] && static_cast<size_t>(i) < kolomTitels.size())
-            t << kopCel(kolomTitels[static_cast<size_t>(i)], stijl);
+            t << kopCel(zonderSorteerPijl(kolomTitels[static_cast<size_t>(i)]), stijl);
     }
     t << rijEinde;
 
@@ -609,7 +615,7 @@ bool MorvikGridBasis::projektNaarHtml(const Projekt& projekt, const ProjektOnder
             wxString tekst;
             switch (i)
             {
-            case 0: tekst = projekt.label; break;
+            case 0: tekst = p.label.empty() ? projekt.label : p.label; break;
             case 1: tekst = p.verzameling; break;
             case 2: tekst = p.onderdeel; break;
             case 3: tekst = p.verpakking; break;

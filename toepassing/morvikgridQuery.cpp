@@ -7,6 +7,7 @@
 #include "morvikgrid.h"
 
 #include "desktopLog.h"
+#include "morvikKomponentLezer.h"
 #include "morvikLeesHulp.h"
 #include "morvikSchema.h"
 #include "morvikVensterHaak.h"
@@ -54,19 +55,39 @@ wxString MorvikGridBasis::maakQuerySql(const wxString& waar)
     return laatsteQuery;
 }
 
+namespace
+{
+    // The footer figures of a collection view from the sums gathered while
+    // its rows were read, with the meaning of the aggregate query over the
+    // same rows: no further pass over the view.
+    Statistiek verzamelingTotalen(MorvikApplikatie& app, const KomponentLijst& rijen, const StatistiekSom& som,
+                                  const wxString& waar)
+    {
+        const wxString zicht = app.geefHuidigeVerzamelingZicht();
+        if (zicht.empty() || !MorvikLeesHulp::controleerObjektNaam(zicht, "MorvikGridBasis::query"))
+            return Statistiek();
+        // No row read: an empty view has no figures, a filter that matched
+        // nothing in a full one gives zeros.
+        if (som.geefRijen() == 0 && (waar.empty() || app.geefAantalRijen(zicht) == 0))
+            return Statistiek();
+        return som.maakKomponentStatistiek(rijen);
+    }
+}
+
 void MorvikGridBasis::voerQueryUit(const wxString& waar, bool web, bool filter)
 {
     const wxString sql = maakQuerySql(waar);
 
     int resultaat;
+    StatistiekSom som;
     if (modus == 0)
     {
-        // The shown rows come with their "none stored" marks, read from the
-        // view in the same pass.
+        // The shown rows come with their "none stored" marks and the
+        // footer's sums, read from the view in the same pass.
         if (web)
             resultaat = applikatie->query(sql, webKomponentRijen, wxEmptyString);
         else
-            resultaat = applikatie->query(sql, komponentRijen, wxEmptyString, &geenAfbeelding);
+            resultaat = MorvikKomponentLezer::leesAlles(*applikatie, sql, komponentRijen, wxEmptyString, &geenAfbeelding, &som);
     }
     else
     {
@@ -76,6 +97,8 @@ void MorvikGridBasis::voerQueryUit(const wxString& waar, bool web, bool filter)
 
     if (!web)
     {
+        laatsteSom = som;
+        heelZichtGelezen = modus == 0 && resultaat == 0 && waar.empty();
         // Whatever the outcome, the records may be new: cached pictures and
         // marks not read with these rows belong to the old ones.
         vergeetAfbeeldingen();
@@ -94,17 +117,30 @@ void MorvikGridBasis::voerQueryUit(const wxString& waar, bool web, bool filter)
     }
     if (web)
         return;
-    totalen = modus == 0 ? applikatie->geefVerzamelingTotalen(komponentRijen, waar, wxEmptyString)
+    laatsteWaar = waar;
+    totalen = modus == 0 ? verzamelingTotalen(*applikatie, komponentRijen, som, waar)
                          : applikatie->geefProjektTotalen(projektOnderdeelRijen, waar, wxEmptyString);
     getoondeRijen = static_cast<int>(aantalInModus());
     pasRijenAan(getoondeRijen);
     zetAttributenNaQuery(filter);
     if (GetView())
         GetView()->ForceRefresh();
+    // A query the grid ran by itself (after an edit) shows its totals too.
+    if (hoofdVenster)
+        hoofdVenster->toonTotalen();
     // The remembered row is looked for once the new rows are in, also when
     // the grid is scrolled down and its first cell is not painted.
     if (modus == 0 && hoofdVenster)
         hoofdVenster->vraagSelektieHerstelAan();
+}
+
+bool MorvikGridBasis::geefAantalBereik(const wxString& zicht, int& minimum, int& maximum) const
+{
+    if (!heelZichtGelezen || zicht != tabelNaam)
+        return false;
+    minimum = laatsteSom.geefMinimumAantal();
+    maximum = laatsteSom.geefMaximumAantal();
+    return true;
 }
 
 void MorvikGridBasis::zetAttributenNaQuery(bool filter)

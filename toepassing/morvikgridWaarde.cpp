@@ -7,6 +7,7 @@
 #include "desktopFunkties.h"
 #include "fastGridCellChoiceEditor.h"
 #include "morvikAfbeeldingRenderer.h"
+#include "morvikTekstRenderer.h"
 #include "morvikVensterHaak.h"
 #include "morvikbase.h"
 #include "zembrelGridCellChoiceRenderer.h"
@@ -211,6 +212,8 @@ void MorvikGridBasis::registreerCelTypen(wxGrid* grid)
         keuzeEditors[i] = wxObjectDataPtr<wxFastGridCellChoiceEditor>(editor);
         grid->RegisterDataType(namen[i], new wxZembrelGridCellChoiceRenderer(0), editor);
     }
+    // Plain text cells, whatever the view, with the grid's own editor.
+    grid->RegisterDataType(wxGRID_VALUE_STRING, new MorvikTekstRenderer, new wxGridCellTextEditor);
     grid->RegisterDataType(wxS("AfbeeldingRenderer"), new MorvikKomponentAfbeeldingRenderer, new wxGridCellTextEditor);
     grid->RegisterDataType(wxS("StreepjesAfbeeldingRenderer"), new MorvikStreepjesAfbeeldingRenderer,
                            new wxGridCellTextEditor);

@@ -554,7 +554,7 @@ void MorvikGridBasis::schrijfQueryPagina(const Verzameling& verzameling, const K
         const bool aan = webKolommen.Index(keuze, true) != wxNOT_FOUND;
         sektie << wxS("<input type=\"checkbox\" value=") << H::citeer(keuze) << (aan ? wxS(" checked") : wxS(""))
                << wxS(" name=\"toonKolomVelden\" id=") << H::citeer(keuze) << wxS(">\n<label for=")
-               << H::citeer(keuze) << wxS(">") << H::maskeer(kolomTitels[i]) << wxS("</label>");
+               << H::citeer(keuze) << wxS(">") << H::maskeer(zonderSorteerPijl(kolomTitels[i])) << wxS("</label>");
         if (i > 0 && i % 4 == 0)
             sektie << wxS("<br>\n");
     }
@@ -576,7 +576,7 @@ void MorvikGridBasis::schrijfQueryPagina(const Verzameling& verzameling, const K
         if (keuze == sorteerKeuze)
             sorteerIndex = static_cast<int64_t>(i);
         sorteerWaarden.Add(keuze);
-        sorteerTeksten.Add(kolomTitels[i]);
+        sorteerTeksten.Add(zonderSorteerPijl(kolomTitels[i]));
     }
     p << H::maakKeuzeLijst(wxS("sorteerkeuze"), sorteerWaarden, sorteerTeksten, wxS("align:center;border:1px solid blue"),
                            sorteerIndex);
@@ -609,10 +609,7 @@ void MorvikGridBasis::schrijfQueryPagina(const Verzameling& verzameling, const K
     for (size_t i = 0; i < kolomTitels.size() && i < static_cast<size_t>(VERZAMELING_KOLOMMEN); ++i)
         if (isKolomZichtbaar(static_cast<int>(i)))
         {
-            wxString titel = kolomTitels[i];
-            for (wxUniChar pijl : {wxUniChar(0x2193), wxUniChar(0x2191), wxUniChar(0x2190), wxUniChar(0x2192)})
-                titel.Replace(wxString(pijl), wxString());
-            p << H::maakKolomKop(titel);
+            p << H::maakKolomKop(zonderSorteerPijl(kolomTitels[i]));
             gegevens.kolommen.push_back(static_cast<int>(i));
         }
     p << rijEinde;

@@ -330,7 +330,7 @@ void ToonKomponentAfbeelding::OnSaveasClick(wxCommandEvent&)
     }
     DLOG_FOUT("ToonKomponentAfbeelding::OnSaveasClick")(
         "%s", _("Saving the file") + DesktopFunkties::tussenAanhalingstekens(bestand.GetFullName(), true) +
-                  _("was not succesful."));
+                  _("was not successful."));
 }
 
 void ToonKomponentAfbeelding::OnCopyClick(wxCommandEvent&)

@@ -11,7 +11,16 @@
 #include <wx/panel.h>
 #include <wx/progdlg.h>
 #include <wx/sizer.h>
+#include <wx/settings.h>
 #include <wx/stattext.h>
+
+#include <algorithm>
+
+namespace
+{
+    // Space the list keeps around each icon (DIP).
+    constexpr int GALERIJ_MARGE = 24;
+}
 
 // ------------------------------------------------------------ the list
 
@@ -165,7 +174,13 @@ void ToonVerzamelingenAfbeeldingenDialoog::CreateControls()
 
     afbeeldingenLijst = new AfbeeldingListCtrl(paneel, ID_AFBEELDINGENLIJST, wxDefaultPosition, wxSize(250, 250),
                                                wxLC_ICON | wxLC_SINGLE_SEL | wxBORDER_THEME | wxFULL_REPAINT_ON_RESIZE);
-    afbeeldingenLijst->SetMinSize(wxSize(250, 250));
+    // Room for three thumbnails across and two rows with their names, so
+    // the icons wrap into a grid instead of one scrolled row.
+    const wxSize duim(MorvikKomponentAfbeeldingRenderer::BREEDTE, MorvikKomponentAfbeeldingRenderer::HOOGTE);
+    const int regel = afbeeldingenLijst->GetCharHeight();
+    afbeeldingenLijst->SetMinSize(wxSize(std::max(250, 3 * (duim.x + paneel->FromDIP(GALERIJ_MARGE)) +
+                                                           wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, afbeeldingenLijst)),
+                                         std::max(250, 2 * (duim.y + 2 * regel + paneel->FromDIP(GALERIJ_MARGE)))));
     paneelSizer->Add(afbeeldingenLijst, 1, wxGROW | wxALL, 5);
 
     auto* knoppen = new wxStdDialogButtonSizer;

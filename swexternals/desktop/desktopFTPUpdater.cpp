@@ -110,7 +110,8 @@ int ZembrelFTPUpdater::ga(uint16_t tijd)
     {
         // Nothing to ask: no connection is made.
         if (!stil)
-            DLOG_WAARSCHUWING("ZembrelFTPUpdater::ga")("%s", _("No update server is configured."));
+            DLOG_WAARSCHUWING("ZembrelFTPUpdater::ga")
+            ("%s", _("No update server is configured.") + (serverInstelling.empty() ? wxString() : wxS(" ") + serverInstelling));
         status = 2;
         return status;
     }
@@ -292,6 +293,9 @@ void ZembrelFTPUpdater::installeer()
     const wxULongLong grootte = lokaalBestand.GetSize();
     if (grootte == wxInvalidSize || grootte.GetValue() != totaalBytes)
     {
+        // What arrived is not the installer: it does not stay under its name.
+        if (lokaalBestand.FileExists())
+            wxRemoveFile(lokaalBestand.GetFullPath());
         DLOG_FOUT("ZembrelFTPUpdater::installeer")("%s", _("FTP : The downloaded file size does not match the original size."));
         return;
     }

@@ -338,6 +338,12 @@ namespace DesktopFunkties
             return wxLaunchDefaultApplication(map);
         }
 
+        void meldMapNietGeopend(const wxString& map)
+        {
+            DLOG_FOUT("DesktopFunkties::toonInVerkenner")
+            ("%s", _("No program on this desktop could open the folder") + wxS(" ") + map);
+        }
+
         std::mutex dienstenSlot;
         VerkennerDiensten& diensten()
         {
@@ -404,14 +410,17 @@ namespace DesktopFunkties
         auto openMap = d.openMap;
         auto bijEinde = [openMap, map](int code)
         {
-            // No file manager answers on the bus: show the folder instead.
-            if (code != 0 && openMap)
-                openMap(map);
+            // No file manager answers on the bus: the folder through the
+            // desktop's default handler, and when none opens it the user
+            // hears so, with the folder to go to.
+            if (code != 0 && (!openMap || !openMap(map)))
+                meldMapNietGeopend(map);
         };
         if (d.startProces && d.startProces(argv, bijEinde))
             return 0;
         if (openMap && openMap(map))
             return 0;
+        meldMapNietGeopend(map);
         return 2;
     }
 

@@ -104,7 +104,7 @@ namespace DesktopFunkties
         if (!gelukt)
         {
             DLOG_FOUT("DesktopFunkties::kopieerBeeldNaarBuffer")(
-                "%s", _("Converting image to image buffer was not succesful."));
+                "%s", _("Converting image to image buffer was not successful."));
             buffer.SetDataLen(0);
             return 2;
         }

@@ -137,7 +137,7 @@ wxString ZembrelDesktopHTML::citeer(const wxString& tekst)
 
 wxString ZembrelDesktopHTML::maakKop(const wxString& titel)
 {
-    return wxS("<!DOCTYPE html>\n<html lang=\"en_UK\">\n<head>\n <meta charset=\"UTF-8\">\n <title>")
+    return wxS("<!DOCTYPE html>\n<html lang=\"en-GB\">\n<head>\n <meta charset=\"UTF-8\">\n <title>")
            + maskeer(titel) + wxS("</title>\n");
 }
 

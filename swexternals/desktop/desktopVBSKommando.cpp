@@ -144,12 +144,26 @@ int DesktopVBS::isActueel(const wxFileName& bestand)
         return resultaat;
     if (soort != SVN)
     {
-        // git cannot tell without asking the remote: only a branch with no
-        // upstream at all is surely up to date (nothing can come from it).
-        wxArrayString stroomOp;
-        for (const char* argument : {"rev-parse", "--abbrev-ref", "--symbolic-full-name", "@{u}"})
-            stroomOp.Add(wxString::FromUTF8(argument));
-        return voerUitKommando(stroomOp, bestand.GetPath()) == 0 ? 0 : 1;
+        // A branch without an upstream has nothing to receive.
+        const wxString map = bestand.GetPath();
+        auto argumenten = [](std::initializer_list<const char*> lijst) {
+            wxArrayString uit;
+            for (const char* argument : lijst)
+                uit.Add(wxString::FromUTF8(argument));
+            return uit;
+        };
+        if (voerUitKommando(argumenten({"rev-parse", "--abbrev-ref", "--symbolic-full-name", "@{u}"}), map) != 0)
+            return 1;
+        // What the remote has now; offline the last fetched state stands.
+        voerUitKommando(argumenten({"fetch", "--quiet"}), map);
+        // Newer means commits on the upstream, missing here, that touch
+        // this file.
+        wxArrayString telling = argumenten({"rev-list", "--count", "HEAD..@{upstream}", "--"});
+        telling.Add(bestand.GetFullName());
+        if (voerUitKommando(telling, map) != 0 || uitvoerRegels.empty())
+            return 1;
+        long aantal = 0;
+        return uitvoerRegels[0].Trim().Trim(false).ToLong(&aantal) && aantal > 0 ? 0 : 1;
     }
     // The out-of-date mark of "status --show-updates" stands in column 9.
     for (const wxString& regel : uitvoerRegels)

@@ -14,10 +14,35 @@
 #include <wx/textdlg.h>
 #include <wx/utils.h>
 
+#include <sys/stat.h>
+
 #include <memory>
 
 namespace
 {
+    // The permission bits a file has now, put back after a tool wrote it
+    // anew (a private 0600 database must not come back 0644).
+    class BestandsModus
+    {
+    public:
+        explicit BestandsModus(const wxString& pad) : pad(pad)
+        {
+            struct stat info {};
+            bekend = ::stat(pad.fn_str(), &info) == 0;
+            bits = info.st_mode & 07777;
+        }
+        void zetTerug() const
+        {
+            if (bekend)
+                ::chmod(pad.fn_str(), bits);
+        }
+
+    private:
+        wxString pad;
+        bool bekend = false;
+        mode_t bits = 0;
+    };
+
     wxString gespatieerd(const wxString& tekst)
     {
         return DesktopFunkties::tussenAanhalingstekens(tekst, true);
@@ -215,7 +240,11 @@ int DesktopVBS::wijzig(Wijziging wijziging, const wxFileName& bestand, bool stil
                                    : _("The Git pull request was executed with the following results:");
                 break;
             }
+            const BestandsModus modus(pad);
             resultaat = voerUitKommando(argumenten, map);
+            // The tool writes the file anew with its own default mode.
+            if (resultaat == 0 && wijziging != Wijziging::commit)
+                modus.zetTerug();
             // The results when the user was asked; a failure always, so that
             // its cause is not lost.
             if (vragen || resultaat == 2)
@@ -281,7 +310,11 @@ int DesktopVBS::herstelStil(const wxFileName& bestand)
 {
     if (soort != SVN && soort != GIT)
         return 5;
-    return voerUitKommando(revertArgumenten(bestand), bestand.GetPath());
+    const BestandsModus modus(bestand.GetFullPath());
+    const int resultaat = voerUitKommando(revertArgumenten(bestand), bestand.GetPath());
+    if (resultaat == 0)
+        modus.zetTerug();
+    return resultaat;
 }
 
 int DesktopVBS::custom(const wxFileName& bestand)

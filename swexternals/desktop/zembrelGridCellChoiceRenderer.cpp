@@ -1,5 +1,7 @@
 #include "zembrelGridCellChoiceRenderer.h"
 
+#include "desktopCelTekst.h"
+
 #include <wx/dc.h>
 #include <wx/settings.h>
 
@@ -54,15 +56,21 @@ void wxZembrelGridCellChoiceRenderer::Draw(wxGrid& grid, wxGridCellAttr& attr, w
             return;
     }
 
-    SetTextColoursAndFont(grid, attr, dc, isSelected);
     const wxString tekst = grid.GetTable() ? grid.GetTable()->GetValue(row, col) : wxString();
     int hAlign = wxALIGN_LEFT;
     int vAlign = wxALIGN_CENTRE;
     attr.GetAlignment(&hAlign, &vAlign);
+    // A long text stops short of the button.
     const wxRect tekstVak(rect.x + 1, rect.y + 1, std::max(0, rect.width - KNOP_BREEDTE - 4),
                           std::max(0, rect.height - 2));
+    if (DesktopCelTekst::isEenRegel(tekst))
     {
-        // A long text stops short of the button.
+        DesktopCelTekst::zetKleurenEnFont(grid, attr, dc, isSelected);
+        DesktopCelTekst::tekenRegel(dc, tekst, tekstVak, hAlign, vAlign);
+    }
+    else
+    {
+        SetTextColoursAndFont(grid, attr, dc, isSelected);
         wxDCClipper klem(dc, tekstVak);
         grid.DrawTextRectangle(dc, tekst, tekstVak, hAlign, vAlign);
     }

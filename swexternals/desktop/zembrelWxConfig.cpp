@@ -16,7 +16,8 @@ namespace
 ZembrelWxConfig::ZembrelWxConfig(const wxString& applikatieNaam, const wxString& leverancierNaam,
                                  const wxString& lokaalBestand)
     : wxFileConfig(applikatieNaam, leverancierNaam, bepaalLokaalBestand(applikatieNaam, lokaalBestand),
-                   wxEmptyString, wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_GLOBAL_FILE)
+                   wxEmptyString, wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_GLOBAL_FILE),
+      lokaalPad(bepaalLokaalBestand(applikatieNaam, lokaalBestand))
 {
     // The file may hold paths and names of the user's data: keep it private.
     SetUmask(0077);

@@ -43,6 +43,9 @@ namespace MorvikTest
         // Keep GTK from talking to a session bus or accessibility daemon.
         setenv("NO_AT_BRIDGE", "1", 1);
         setenv("GTK_A11Y", "none", 1);
+        // The web engine's own processes as root on Xvfb.
+        setenv("WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS", "1", 1);
+        setenv("WEBKIT_DISABLE_COMPOSITING_MODE", "1", 1);
     }
 
     void ruimTestOmgevingOp()

@@ -49,7 +49,6 @@ protected:
         app.wisHuidigeVerzameling();
         app.wisHuidigProjekt();
         app.komponentenKolomIndex.clear();
-        app.projektKomponentenKolomIndex.clear();
         app.zetVasteWaardeSortering(4);
         app.zetHoofdletterGevoelig(true);
     }
@@ -59,7 +58,6 @@ protected:
         app.wisHuidigeVerzameling();
         app.wisHuidigProjekt();
         app.komponentenKolomIndex.clear();
-        app.projektKomponentenKolomIndex.clear();
         app.zetVasteWaardeSortering(4);
         app.zetHoofdletterGevoelig(true);
         MorvikDBTest::TearDown();

@@ -25,7 +25,6 @@ public:
     using MorvikApplikatie::hulpController;
     using MorvikApplikatie::komponentenKolomIndex;
     using MorvikApplikatie::kompZichtKolommen;
-    using MorvikApplikatie::projektKomponentenKolomIndex;
     using MorvikApplikatie::huidigeVerzamelingNaam;
     using MorvikApplikatie::huidigeVerzamelingZicht;
     using MorvikApplikatie::huidigProjektNaam;

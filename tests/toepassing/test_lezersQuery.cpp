@@ -84,18 +84,20 @@ TEST_F(QueryTest, ItemsVanEenVerzamelingEnVanAlleVerzamelingen)
     EXPECT_TRUE(log.bevat(w("Unable to query the database. Please shut down and restart the application.")));
 }
 
-TEST_F(QueryTest, KaartVanEenAnderZichtGeeftSlechteRijen)
+TEST_F(QueryTest, ElkeStatementZijnEigenKaart)
 {
     app.kiesAlleVerzamelingen();
     KomponentLijst lijst;
     ASSERT_EQ(app.query(w("select * from verzamelingTotaalOverZichtZicht"), lijst, wxEmptyString), 0);
-    // The map of the combined view on a one-collection result: every row
-    // reads past its last column and is left out, each with its error.
+    // One collection's view right after the combined one, which is still
+    // chosen: read by its own columns.
     LogVanger log;
-    EXPECT_EQ(app.query(w("select * from kompZicht0"), lijst, w("komponenten0")), 2);
-    EXPECT_TRUE(lijst.empty());
-    EXPECT_EQ(log.aantal(wxLOG_Error), 2u);
-    EXPECT_TRUE(log.bevat(w("Query error :")));
+    EXPECT_EQ(app.query(w("select * from kompZicht0 order by naam"), lijst, w("komponenten0")), 0);
+    ASSERT_EQ(lijst.size(), 2u);
+    EXPECT_EQ(s(lijst[1].naam), "R2");
+    EXPECT_EQ(s(lijst[1].fabrikant), "Maker B");
+    EXPECT_EQ(lijst[1].aantal, 3);
+    EXPECT_EQ(log.aantal(wxLOG_Error), 0u) << log.alles();
     // Reading another view than the current one drops the map first.
     Verzameling r = app.geefVerzameling(1, w("Resistors"), false);
     EXPECT_EQ(app.geefKomponenten(r, lijst, w(" order by naam desc")), 0);
@@ -157,7 +159,6 @@ TEST_F(QueryTest, ProjektLijnenVanEenEnVanAlleProjekten)
     EXPECT_EQ(s(r1.beschikbaarheid), "Satisfactory");
 
     // The totals view of one project carries the label first: combined.
-    app.projektKomponentenKolomIndex.clear();
     ASSERT_EQ(app.query(w("select * from projektTotaalZicht0"), lijnen, w("projekt0")), 0);
     EXPECT_EQ(lijnen.size(), 2u);
     EXPECT_EQ(s(lijnen[0].naam), "projekt0");
@@ -169,6 +170,13 @@ TEST_F(QueryTest, ProjektLijnenVanEenEnVanAlleProjekten)
     EXPECT_EQ(s(lijnen[0].naam), "projekt1");
     EXPECT_EQ(s(lijnen[2].label), "Amplifier");
     EXPECT_EQ(s(lijnen[2].naam), "projekt0");
+
+    // A single project read right after the combined view, still chosen.
+    ASSERT_EQ(app.query(w("select * from projektZicht0 order by onderdeel"), lijnen, w("projekt0")), 0);
+    ASSERT_EQ(lijnen.size(), 2u);
+    EXPECT_EQ(s(lijnen[1].onderdeel), "R1");
+    EXPECT_EQ(lijnen[1].gebruikt, 2);
+    EXPECT_EQ(s(lijnen[1].label), "Amplifier");
 }
 
 TEST_F(QueryTest, HuidigeVerzamelingEnProjektKiezen)

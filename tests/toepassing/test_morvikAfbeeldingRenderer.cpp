@@ -150,6 +150,13 @@ TEST(SchaalAfbeeldingNaarCel, GeeftPngVanCelGrootte)
     EXPECT_EQ(wxBITMAP_TYPE_PNG, streepDuim.GetType());
     const wxImage kompDuim = schaalAfbeeldingNaarCel(komp, bron);
     EXPECT_EQ(wxSize(100, 100), kompDuim.GetSize());
+    // A 4:1 picture keeps its proportions: a 100x25 band in the middle,
+    // transparent above and below.
+    ASSERT_TRUE(kompDuim.HasAlpha());
+    EXPECT_EQ(0, kompDuim.GetAlpha(50, 10));
+    EXPECT_EQ(0, kompDuim.GetAlpha(50, 90));
+    EXPECT_EQ(255, kompDuim.GetAlpha(50, 40));
+    EXPECT_EQ(255, kompDuim.GetAlpha(50, 60));
 
     EXPECT_EQ(wxSize(600, 150), bron.GetSize());
     EXPECT_EQ(wxBITMAP_TYPE_JPEG, bron.GetType());

@@ -183,7 +183,11 @@ TEST_F(VerzamelingDialoogTest, BewaarAlsSchrijftHetGetoondeBeeld)
     const wxString jpg = map + wxS("/x.jpg");
     wxString voorstel;
     wxTEST_DIALOG(klik(&dialoog, wxID_SAVEAS), KiesBestand(jpg, wxID_OK, &voorstel));
-    EXPECT_EQ(s(voorstel), "Robot");
+    EXPECT_EQ(s(voorstel), "Robot.png");
+    // The save filter offers plain patterns, each with its own extension.
+    const wxString bewaarFilter = MorvikAfbeeldingVeld::geefBewaarFilter();
+    EXPECT_TRUE(bewaarFilter.Contains(wxS("|*.png|"))) << s(bewaarFilter);
+    EXPECT_FALSE(bewaarFilter.Contains(wxS("["))) << s(bewaarFilter);
     const std::string bytes = leesBestand(jpg);
     ASSERT_GE(bytes.size(), 3u);
     EXPECT_EQ(bytes.substr(0, 3), std::string("\xFF\xD8\xFF", 3));
@@ -207,7 +211,7 @@ TEST_F(VerzamelingDialoogTest, BewaarAlsSchrijftHetGetoondeBeeld)
     // An extension no image handler knows.
     LogVanger log;
     wxTEST_DIALOG(klik(&dialoog, wxID_SAVEAS), KiesBestand(map + wxS("/x.xyz")));
-    EXPECT_TRUE(log.bevat(wxS("Saving the file \"x.xyz\" was not succesful."))) << log.alles();
+    EXPECT_TRUE(log.bevat(wxS("Saving the file \"x.xyz\" was not successful."))) << log.alles();
     EXPECT_FALSE(wxFileName::FileExists(map + wxS("/x.xyz")));
 
     // Never over the open database.

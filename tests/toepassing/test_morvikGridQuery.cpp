@@ -108,6 +108,60 @@ TEST_F(GridTest, snelZoekenInProjekt)
     EXPECT_EQ(tabel->geefTotalen().totaal, 5);
 }
 
+// The footer figures come from the pass that reads the rows; they must be
+// what the aggregate query over the same rows gives: NULL prices count in
+// neither the mean price nor the values, zero quantities count as rows.
+TEST_F(GridTest, voettekstTotalenZoalsDeAggregaten)
+{
+    sql(wxS("update komponenten0 set eenheidprijs=NULL where naam=='C5'"));
+    item(0, "Z0", 1, 1, 1, 0, 3.5, "zero stock");
+    verzameling(2, "Empty");
+    toonVerzameling("Parts");
+    tabel->zetSorteerKolom(-1);
+
+    auto vergelijk = [&](const std::string& wat, size_t rijen) {
+        SCOPED_TRACE(wat);
+        ASSERT_EQ(static_cast<size_t>(grid->GetNumberRows()), rijen);
+        // The filter the grid used: between the view's name and the end.
+        const wxString query = tabel->geefLaatsteQuery();
+        const wxString zicht = app.geefHuidigeVerzamelingZicht();
+        const wxString waar = query.Mid(query.Find(zicht) + zicht.length());
+        KomponentLijst getoond;
+        for (int rij = 0; rij < grid->GetNumberRows(); ++rij)
+            getoond.Add(new Komponent(*tabel->geefKomponentPtr(rij)));
+        const Statistiek verwacht = app.geefVerzamelingTotalen(getoond, waar, wxEmptyString);
+        const Statistiek gelezen = tabel->geefTotalen();
+        EXPECT_EQ(gelezen.status, verwacht.status);
+        EXPECT_EQ(gelezen.totaal, verwacht.totaal);
+        EXPECT_FLOAT_EQ(gelezen.gemiddelde, verwacht.gemiddelde);
+        EXPECT_FLOAT_EQ(gelezen.afwijking, verwacht.afwijking);
+        EXPECT_FLOAT_EQ(gelezen.totaleWaarde, verwacht.totaleWaarde);
+        EXPECT_FLOAT_EQ(gelezen.gemiddeldeWaarde, verwacht.gemiddeldeWaarde);
+        EXPECT_FLOAT_EQ(gelezen.afwijkingWaarde, verwacht.afwijkingWaarde);
+    };
+
+    tabel->query(wxEmptyString);
+    vergelijk("whole view", 5);
+    // The NULL price is left out of the mean price: (0.25+1234.5+2+3.5)/4.
+    EXPECT_FLOAT_EQ(tabel->geefTotalen().gemiddelde, 1240.25f / 4.0f);
+    EXPECT_EQ(tabel->geefTotalen().totaal, 45);
+    tabel->query(wxS("R1"));
+    vergelijk("quick search", 2);
+    tabel->query(wxS("C5"));
+    vergelijk("only the NULL price", 1);
+    tabel->query(wxS("nothing like it"));
+    vergelijk("no match in a full view", 0);
+    EXPECT_EQ(tabel->geefTotalen().status, Statistiek::BEREKEND);
+    tabel->zetNaamFilter(wxS("Z"));
+    tabel->query();
+    vergelijk("filter query", 1);
+    tabel->zetNaamFilter(wxEmptyString);
+
+    toonVerzameling("Empty");
+    vergelijk("empty collection", 0);
+    EXPECT_EQ(tabel->geefTotalen().status, Statistiek::GEEN_CIJFERS);
+}
+
 TEST_F(GridTest, zoekenDoetNietsZonderGeldigeBron)
 {
     toonVerzameling("Parts");

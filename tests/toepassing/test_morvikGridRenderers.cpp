@@ -5,9 +5,13 @@
 #include "gridBewerkenProef.h"
 
 #include "morvikAfbeeldingRenderer.h"
+#include "morvikTekstRenderer.h"
 #include "testomgeving.h"
 
 #include <wx/dcmemory.h>
+
+#include <cstring>
+#include <iterator>
 
 namespace
 {
@@ -297,4 +301,56 @@ TEST_F(GridRenderersTest, RijenZonderPlaatjeVragenNietsBijHetTekenen)
     duim = tabel->haalAfbeeldingOp(rij("R10"), 2);
     ASSERT_NE(duim, nullptr);
     EXPECT_EQ(*wxGREEN, pixel(*duim, 50, 50));
+}
+
+// The text cells draw their text with one measurement at most; they must
+// look exactly as the toolkit's renderers draw the same cell.
+TEST_F(GridRenderersTest, TekstCellenZoalsDeToolkitZe)
+{
+    auto* eigen = new wxGrid(frame, wxID_ANY);
+    eigen->CreateGrid(2, 3);
+    eigen->SetDefaultCellFont(wxFont(wxFontInfo(10).Family(wxFONTFAMILY_SWISS)));
+    eigen->SetDefaultCellTextColour(wxColour(0, 0, 160));
+    eigen->SetCellValue(1, 1, wxS("next"));
+    const wxRect cel(2, 3, 100, 22);
+    auto tekenMet = [&](wxGridCellRenderer& renderer, int rij, bool gekozen) {
+        wxGridCellAttrPtr attr = eigen->GetOrCreateCellAttrPtr(rij, 0);
+        wxBitmap doek(cel.GetRight() + 150, cel.GetBottom() + 11, 24);
+        {
+            wxMemoryDC dc(doek);
+            dc.SetBackground(wxBrush(doekKleur));
+            dc.Clear();
+            renderer.Draw(*eigen, *attr, dc, cel, rij, 0, gekozen);
+        }
+        return doek.ConvertToImage();
+    };
+    auto gelijk = [](const wxImage& a, const wxImage& b) {
+        return a.GetSize() == b.GetSize() &&
+               memcmp(a.GetData(), b.GetData(), static_cast<size_t>(a.GetWidth() * a.GetHeight() * 3)) == 0;
+    };
+
+    const char* const teksten[] = {"R10",
+                                   "",
+                                   "A text much wider than the cell it is in",
+                                   "Capacitor, 5% tolerance, rated 50 V, lot 12",
+                                   "https://parts.example.com/p/000123",
+                                   "1,234.50"};
+    wxGridCellStringRenderer tekst;
+    wxGridCellNumberRenderer getal;
+    wxGridCellAutoWrapStringRenderer omslag;
+    MorvikTekstRenderer snelTekst;
+    MorvikGetalRenderer snelGetal;
+    MorvikOmslagRenderer snelOmslag;
+    const std::pair<wxGridCellRenderer*, wxGridCellRenderer*> paren[] = {
+        {&tekst, &snelTekst}, {&getal, &snelGetal}, {&omslag, &snelOmslag}};
+    // Row 0 runs on into an empty neighbour, row 1 has a neighbour.
+    for (int rij = 0; rij < 2; ++rij)
+        for (const char* t : teksten)
+            for (bool gekozen : {false, true})
+                for (size_t p = 0; p < std::size(paren); ++p)
+                {
+                    eigen->SetCellValue(rij, 0, wxString::FromUTF8(t));
+                    EXPECT_TRUE(gelijk(tekenMet(*paren[p].first, rij, gekozen), tekenMet(*paren[p].second, rij, gekozen)))
+                        << t << ", row " << rij << ", renderer " << p << (gekozen ? ", selected" : "");
+                }
 }

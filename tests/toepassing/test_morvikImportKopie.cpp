@@ -152,7 +152,7 @@ TEST_F(ImportKopie, ImportOnderEenNieuwLabelMetAndereIdsEnPlaatjes)
 
     LogVanger log;
     ASSERT_EQ(app.importExportVerzameling(wxFileName(bestand), w("Resistors"), w("Resistors"), 0, 0), 0) << log.alles();
-    EXPECT_TRUE(log.bevat(w("Collection \"Resistors\"  in database \"parts\" was copied succesfully under the name \"Resistors\" ."))) << log.alles();
+    EXPECT_TRUE(log.bevat(w("Collection \"Resistors\"  in database \"parts\" was copied successfully under the name \"Resistors\" ."))) << log.alles();
     EXPECT_EQ(items(w("Resistors")), (Teksten{"R1k|0805|Yageo|Drawer 1|100|0.25|desc of R1k|2024-01-02",
                                                "R2k2|TO-92|Vishay|Drawer 2|5|0.5|desc of R2k2|2024-01-02"}));
     const Verzameling v = app.geefVerzameling(1, w("Resistors"), false);
@@ -174,7 +174,7 @@ TEST_F(ImportKopie, ImportInEenBestaandLabelEnEenMisluktImportLaatAllesStaan)
 
     LogVanger log;
     ASSERT_EQ(app.importExportVerzameling(wxFileName(bestand), w("Resistors"), w("Mine"), 0, 0), 0) << log.alles();
-    EXPECT_TRUE(log.bevat(w("Items from collection \"Resistors\"  in database \"parts\" were inserted succesfully in the existing collection \"Mine\" ."))) << log.alles();
+    EXPECT_TRUE(log.bevat(w("Items from collection \"Resistors\"  in database \"parts\" were inserted successfully in the existing collection \"Mine\" ."))) << log.alles();
     EXPECT_EQ(getal(wxS("select count(*) from verzamelingen where label=='Mine'")), 1);
     EXPECT_EQ(getal(wxS("select count(*) from verzamelingen")), 1);
     EXPECT_EQ(items(w("Mine")).size(), 3u);
@@ -184,7 +184,7 @@ TEST_F(ImportKopie, ImportInEenBestaandLabelEnEenMisluktImportLaatAllesStaan)
     const Teksten voor = items(w("Mine"));
     log.wis();
     EXPECT_NE(app.importExportVerzameling(wxFileName(bestand), w("Resistors"), w("Mine"), 0, 0), 0);
-    EXPECT_TRUE(log.bevat(w("The transfer of data to the chosen collection was unsuccesful."))) << log.alles();
+    EXPECT_TRUE(log.bevat(w("The transfer of data to the chosen collection was unsuccessful."))) << log.alles();
     EXPECT_EQ(items(w("Mine")), voor);
     EXPECT_EQ(getal(wxS("select count(*) from pragma_database_list")), 3) << "main, temp and the one attachment";
 

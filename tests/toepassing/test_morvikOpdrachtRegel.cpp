@@ -138,6 +138,7 @@ TEST(MorvikOpdrachtRegel, Tabel)
 TEST(MorvikOpdrachtRegel, GebruikEnVersie)
 {
     const wxString gebruik = MorvikOpdrachtRegel::geefGebruik();
+    EXPECT_TRUE(gebruik.Contains(wxS("\nUsage: morvik "))) << gebruik;
     for (const wxChar* deel : {wxS("--memory"), wxS("--new"), wxS("--readonly"), wxS("--nowindow"), wxS("--address"),
                                wxS("--port"), wxS("--version"), wxS("--help"), wxS("Morvik file (*.dbmk)")})
         EXPECT_TRUE(gebruik.Contains(deel)) << deel;

@@ -306,6 +306,8 @@ TEST_F(VersiebeheerTest, GitUpdateEnRevert)
     ASSERT_TRUE(app.isOpen());
     EXPECT_TRUE(app.isAlleenLezen());
     EXPECT_EQ(aantalItems(1), 3);
+    // Pulled: nothing newer waits any more.
+    EXPECT_EQ(app.isDatabaseActueelInVBS(*vbs), 1);
     app.sluit();
 
     // A local change, reverted: the committed bytes, nothing beside them.

@@ -112,7 +112,6 @@ TEST(MorvikApplikatie, HuidigeVerzamelingEnProjekt)
     MorvikTestApplikatie& app = morvikApp();
     ASSERT_FALSE(app.isOpen());
     app.komponentenKolomIndex = {0, 1, 2};
-    app.projektKomponentenKolomIndex = {3, 4};
 
     app.kiesAlleVerzamelingen();
     EXPECT_EQ(app.geefHuidigeVerzamelingNaam(), "AlleKompTabellen");
@@ -125,7 +124,6 @@ TEST(MorvikApplikatie, HuidigeVerzamelingEnProjekt)
     app.kiesAlleProjekten();
     EXPECT_EQ(app.geefHuidigProjektNaam(), "AlleProjektTabellen");
     EXPECT_EQ(app.geefHuidigProjektZicht(), "projektTotaalOverZichtZicht");
-    EXPECT_TRUE(app.projektKomponentenKolomIndex.empty());
     EXPECT_TRUE(app.zijnAlleProjektenGekozen());
     EXPECT_FALSE(app.isProjektGekozen());
 

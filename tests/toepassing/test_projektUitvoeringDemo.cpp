@@ -214,3 +214,34 @@ TEST_F(UitvoeringDemoTest, TweeEenhedenDanHetMaximumDanEenWeigering)
     }
     EXPECT_EQ(logRijen(), 2);
 }
+
+// The project view opens on all projects combined; a single project is then
+// read and executed while that view is still the chosen one.
+TEST_F(UitvoeringDemoTest, NaHetGecombineerdeOverzicht)
+{
+    app.kiesAlleProjekten();
+    ProjektOnderdeelLijst alle;
+    ASSERT_EQ(app.query(wxS("select * from projektTotaalOverZichtZicht"), alle, wxEmptyString), 0);
+    ASSERT_FALSE(alle.empty());
+    const auto ervoor = stand();
+    ASSERT_FALSE(ervoor.empty());
+    LogVanger log;
+    {
+        ProjektUitvoering d(frame, &app);
+        ASSERT_TRUE(d.projektKeuze->SetStringSelection(wxString::FromUTF8(projektLabel)));
+        d.verversLijst();
+        ASSERT_GE(d.geefMaximum(), 1);
+        EXPECT_EQ(voerUit(d, [&] {
+                      d.eenheden->SetValue(1);
+                      d.logTekst->ChangeValue(wxS("One after the overview"));
+                      EXPECT_TRUE(klik(&d, wxID_APPLY));
+                      EXPECT_TRUE(klik(&d, wxID_OK));
+                  }),
+                  wxID_OK);
+    }
+    EXPECT_EQ(log.aantal(wxLOG_Error), 0u) << log.alles();
+    const auto na = stand();
+    for (const auto& [naam, oud] : ervoor)
+        EXPECT_EQ(na.at(naam).voorraad, oud.voorraad - oud.perEenheid) << naam;
+    EXPECT_EQ(logRijen(), 1);
+}

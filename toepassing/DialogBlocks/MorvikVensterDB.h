@@ -113,6 +113,8 @@ class wxStaticText;
 class wxToolBar;
 class wxToolBarToolBase;
 class wxWindowDestroyEvent;
+class wxTextUrlEvent;
+class wxURI;
 class wxNotificationMessage;
 
 // Windows of later parts of the window, held as null pointers until they exist.
@@ -249,6 +251,7 @@ public:
     // ---- MorvikVensterHaak.
     void vraagSelektieHerstelAan() override;
     void verversGridEnLijsten() override;
+    void toonTotalen() override { vulStatistiek(); }
     wxWindow* geefDialoogOuder() override { return this; }
 
     // ---- Handlers.
@@ -336,8 +339,6 @@ public:
     void OnAanwezigheidFilterUpdate(wxUpdateUIEvent& event);
     void OnAantalFilterWaardeIDUpdate(wxUpdateUIEvent& event);
     void OnAantalIDUpdate(wxUpdateUIEvent& event);
-    // Disables a control or item whose command is not part of the program yet.
-    void nogNietBeschikbaarUpdate(wxUpdateUIEvent& event);
 
     // Filter and search handlers.
     void OnSimpelZoekenTextUpdated(wxCommandEvent& event);
@@ -502,6 +503,7 @@ protected:
     void stopVoorVBS(int32_t& modus, bool& alleenLezen);
     bool startNaVBS(int32_t modus, bool metVBSControle);
     void toonGeslotenToestand();
+    void toonNaMisluktVBS(int32_t modus);
 
 public:
     // ==== end of version control
@@ -672,6 +674,9 @@ protected:
     bool terminalModus;
     int32_t zoekMethode;
     std::array<int32_t, 3> sashPosities;
+    // Whether a page's sash was stored or set while the page showed; the
+    // others get one that shows the whole page.
+    std::array<bool, 3> sashBewaard{};
     int32_t invoerModus;
     Schakelaar gebruikBrowser;
     Schakelaar gebruikAfbeeldingVertoning;
@@ -716,6 +721,10 @@ protected:
     int32_t projektViewOpties;
     std::vector<int32_t> verzamelingKolomBreedten;
     std::vector<int32_t> projektKolomBreedten;
+    // Whether the widths above were stored, sized by the user or measured
+    // on shown rows; until then each refresh measures them anew.
+    bool verzamelingBreedtenBewaard = false;
+    bool projektBreedtenBewaard = false;
     wxTimer queryTimer;
     BegrensdeWaarde queryVertraging;
     LopendGemiddelde<uint16_t, uint32_t, 16> queryTijdGemiddelde;
@@ -797,7 +806,6 @@ protected:
     void maakAfbeeldingMenu();
     void maakBatchMenu();
     void sluitInvoerAf();
-    void bindNogNietBeschikbaar();
     void toonPopup(wxMenu& menu, wxWindow* bij);
     void startQueryTimer();
     // A check item anywhere in the menu bar and the same id's tool in the
@@ -963,6 +971,18 @@ protected:
     void laatEditorsLos();
     void vulStatistiek();
     void zetKolommen();
+    // The sash position for a search page: the kept one, else one that
+    // shows the whole page below the grid.
+    int geefSashPositie(int pagina);
+    // The first and last row on screen (-1, -2 without rows).
+    std::pair<int, int> zichtbareRijen() const;
+    // A first width for a column that has none stored: its title and the
+    // rows on screen, at least the title, at most a third of the grid.
+    int meetEersteKolomBreedte(wxDC& dc, int kolom, int eerste, int laatste) const;
+    // One row height for all rows: the tallest content of the rows on
+    // screen (pictures only when a picture column shows).
+    void pasRijHoogteAan();
+    bool& breedtenBewaard(int32_t modus) { return modus == 0 ? verzamelingBreedtenBewaard : projektBreedtenBewaard; }
     void vraagTrageVerversing();
     void toonInvoerModus();
     wxString zoekTermStatus(const wxString& voor, const wxString& naam, const wxString& tijdTekst);
@@ -972,6 +992,13 @@ protected:
     bool vragenStil = false;
     bool bezigMetVerversen = false;
     bool toewijzingenGewijzigd = false;
+    // Projects (lower case) the user unticked since the marks were read:
+    // only these lines are removed when the marks are registered.
+    wxArrayString uitgevinkteToewijzingen;
+    // The marks of the first selected row read again (nothing pending), or
+    // kept as they stand (pending marks).
+    void herleesToewijzingsMarkeringen();
+    void onthoudVinkje(const wxString& label, bool aan);
     // The entry form's bar-code picture (its item picture is invoerAfbeelding).
     wxImage invoerStreepjesAfbeelding;
     // Shown when marks were registered automatically (made at first use).
@@ -1139,7 +1166,6 @@ public:
 protected:
     void kiesViewModus(int32_t modus);
     void toonSorteerPijl();
-    void toonZoekMachine(int32_t machine);
     // The sort word of a view applied to the grid table; a column outside
     // the view or a direction above 2 means unsorted.
     void pasVoorkeurWoordToe(int32_t woord, int32_t view);
@@ -1187,7 +1213,7 @@ public:
     // given mode (1 rows, 2 columns).
     bool controleerSelektie(int soort, bool schrijfToegang);
     bool controleerSelektieInModus(int soort, bool schrijfToegang, int selektieModus);
-    bool geefGebruikBrowser() const;
+    int geefGebruikBrowser() override;
     // Selects this row alone and scrolls it to the third line.
     void selekteerRij(int rij);
     // Arms the reselection of this item after the next reload; while armed
@@ -1281,8 +1307,7 @@ public:
     void OnImporteerExterneItemsIDClick(wxCommandEvent& event);
     // The proposed file name and the name the writers get, by the view.
     void geefExportNamen(wxString& voorstel, wxString& schrijfNaam);
-    // Shows a written page in the browser (file name as given); set by the
-    // browser when it is in use, tests put their own here.
+    // Receives the written page in place of the browser, for tests.
     std::function<void(const wxFileName& pagina, const wxString& basisUrl)> toonExportPagina;
 
 protected:
@@ -1484,8 +1509,8 @@ public:
     static wxString maakZoekTerm(const wxString& naam, const wxString& verpakking, const wxString& fabrikant,
                                  const wxString& onderdeelNummer);
     static wxString maakZoekURL(const wxArrayString& sjablonen, int32_t machine, const wxString& term);
-    // Where Find opens its address; the web browser window sets it.
-    std::function<void(const wxString& url)> zoekURLNaad;
+    // One piece of a search term: UTF-8 percent-encoded, blank as "+".
+    static wxString codeerZoekTekst(const wxString& stuk);
     void OnBatchLijstSelected(wxCommandEvent& event);
     void OnBatchLijstDubbelKlik(wxCommandEvent& event);
     void OnBatchToevoegenClick(wxCommandEvent& event);
@@ -1516,6 +1541,74 @@ protected:
     std::array<wxArrayString, 2> opgeslagenQueryTeksten;
     int opgeslagenQueryView = -1;
     // ==== end of search options and filters, batch list, saved queries
+public:
+    // ==== Web browser, links and the supplier and search-engine lists
+    // (MorvikVensterDBBrowser.cpp, MorvikVensterDBLeveranciers.cpp): 10203,
+    // 10172, 10173, 10075, 10088, the link field 10087, 10207-10215.
+    void OnToonWebBrowserIDClick(wxCommandEvent& event);
+    void OnLaadItemURLIDClick(wxCommandEvent& event);
+    void OnLaadItemURLUpdate(wxUpdateUIEvent& event);
+    void OnOpenLinkIDClick(wxCommandEvent& event);
+    void OnOpenLinkUpdate(wxUpdateUIEvent& event);
+    void OnLinkVeldTextUpdated(wxCommandEvent& event);
+    void linkVeldURLHandler(wxTextUrlEvent& event);
+    void OnZoekBijLeverancierIDClick(wxCommandEvent& event);
+    void OnZoekBijLeverancierUpdate(wxUpdateUIEvent& event);
+    void zoekOnderdeelBijLeverancierHandler(wxCommandEvent& event);
+    void OnZoekOnderdeelBijLeverancierUpdate(wxUpdateUIEvent& event);
+    // A link text as a URL, the text cleaned in place: 0 usable (a server,
+    // or an existing file, whose checked path goes to bestand), 1 no URL
+    // and made a search at the current engine, 2 unusable.
+    int maakURL(wxString& link, wxURI& url, wxString* bestand = nullptr);
+    // Opens a link: a file with its default application after the checks
+    // and the user's yes, anything else in the browser.
+    void openLink(const wxString& link) override;
+    int geefZoekMachineIndex() const override;
+    wxString geefZoekMachineURL() const override;
+    void zetURLUitBrowser(const wxString& tekst) override;
+    void zetNaamUitBrowser(const wxString& tekst) override;
+    void zetVerpakkingUitBrowser(const wxString& tekst) override;
+    void zetOnderdeelNummerUitBrowser(const wxString& tekst) override;
+    void zetBeschrijvingUitBrowser(const wxString& tekst) override;
+    void sluitWebBrowserAf() override;
+    // Loads a page in the browser, switching the browser on first.
+    void laadInBrowser(const wxString& url);
+    // Tests that only look at the address put a receiver here in place of
+    // the browser.
+    std::function<void(const wxString& url)> laadURLNaad;
+    // Shows a written page (the HTML export's) in the browser.
+    void toonPaginaInBrowser(const wxFileName& pagina, const wxString& basisUrl);
+    // The browser window, made and shown when it was off.
+    MorvikWebBrowser* zetBrowserAan();
+    MorvikWebBrowser* geefWebBrowser() const { return webBrowser; }
+    // The engine (0 Google, 1 DuckDuckGo, 2 Yahoo): its picture on the
+    // search tool, its menu item checked.
+    void zetZoekMachineIcoon(int32_t index);
+    void bewerkLeverancierURLsHandler(wxCommandEvent& event);
+    void slaOpInDBLeverancierURLsHandler(wxCommandEvent& event);
+    void leesUitDBLeverancierURLsHandler(wxCommandEvent& event);
+    void herstelStandaardLeveranciersHandler(wxCommandEvent& event);
+    void zoekMachineGekozenHandler(wxCommandEvent& event);
+    void bewerkZoekMachineURLsHandler(wxCommandEvent& event);
+    // The desktop's default application for a file, and the list editor:
+    // both native or modal, so tests put their answers here.
+    std::function<void(const wxString& pad)> standaardApplikatieNaad;
+    std::function<bool(wxArrayString& labels, wxArrayString& waarden, const wxString& titel)> lijstEditNaad;
+
+protected:
+    // Opens a link that maakURL gave resultaat for (file path in bestand).
+    void openGemaakteLink(int resultaat, const wxURI& url, const wxString& bestand, const wxString& zoekURL);
+    // A file from a link opens only when it is a regular file that runs
+    // nothing (no program, script or launcher); the user is asked first.
+    bool magBestandOpenen(const wxString& pad);
+    void zetBrowserTekst(wxWindow* veld, const wxString& tekst);
+    // The chosen supplier's template; false (and why, in the status bar)
+    // without a chosen supplier or a web address.
+    bool geefLeverancierSjabloon(wxString& sjabloon);
+    // The supplier choice and templates refilled; no supplier selected.
+    void zetLeveranciers(const wxArrayString& namen, const wxArrayString& urls);
+    bool bewerkLijst(wxArrayString& labels, wxArrayString& waarden, const wxString& titel);
+    // ==== end of web browser, links and lists
 };
 
 

@@ -288,7 +288,7 @@ int MorvikVensterDB::vraagHeropenenOfReparatie(int startResultaat)
         if (applikatie->isAlleenLezen())
             return startResultaat;
         if (vraag(this,
-                  _("The update was executed succesfully. You can use this database without any problems now. Do you "
+                  _("The update was executed successfully. You can use this database without any problems now. Do you "
                     "want to return to read-only mode?"),
                   _("Your database was updated successfully."), wxICON_QUESTION, wxEmptyString, wxEmptyString) == wxID_YES)
             OnVeranderAlleenLezenModeIDClick(wissel);

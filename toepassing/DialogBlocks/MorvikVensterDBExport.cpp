@@ -125,7 +125,7 @@ void MorvikVensterDB::OnExporteerViewNaarCSVIDClick(wxCommandEvent&)
         gelukt = gridBasis && gridBasis->exporteerCSV(schrijfNaam, bestand);
     }
     if (gelukt)
-        zetStatusTekst(_("Generation of the requested CSV output was completed succesfully."), 4);
+        zetStatusTekst(_("Generation of the requested CSV output was completed successfully."), 4);
 }
 
 void MorvikVensterDB::OnExporteerGekozenKolommenNaarCSVIDClick(wxCommandEvent& event)
@@ -200,9 +200,9 @@ void MorvikVensterDB::OnExporteerViewNaarHTMLIDClick(wxCommandEvent&)
     if (!gelukt)
         return;
     // The page's relative picture links resolve against its own URL.
-    if (gebruikBrowser.isAan() && toonExportPagina)
-        toonExportPagina(bestand, wxFileSystem::FileNameToURL(bestand));
-    zetStatusTekst(_("Generation of the requested HTML output was completed succesfully."), 4);
+    if (gebruikBrowser.isAan())
+        toonPaginaInBrowser(bestand, wxFileSystem::FileNameToURL(bestand));
+    zetStatusTekst(_("Generation of the requested HTML output was completed successfully."), 4);
 }
 
 void MorvikVensterDB::OnExportUpdate(wxUpdateUIEvent& event)

@@ -19,6 +19,8 @@
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
 
+#include <algorithm>
+
 namespace
 {
     // The choice fonts: the program asks for its face; the system font
@@ -65,39 +67,6 @@ void MorvikVensterDB::OnAantalIDUpdate(wxUpdateUIEvent& event)
     if (aantalLabel && aantalLabel->IsShown() != gekozen)
         aantalLabel->Show(gekozen);
     event.Enable(gekozen);
-}
-
-void MorvikVensterDB::nogNietBeschikbaarUpdate(wxUpdateUIEvent& event)
-{
-    event.Enable(false);
-}
-
-void MorvikVensterDB::bindNogNietBeschikbaar()
-{
-    // Controls whose commands come with later parts of the program: they
-    // are there, and disabled, until their handlers exist. Each part that
-    // brings a handler takes its ids out of this list.
-    static const int ids[] = {
-        ID_LEVERANCIERZOEKEN, ID_URLOPENEN,
-    };
-    // Bound on our own controls and tools (a button elsewhere with the same
-    // id keeps its own rule; menu items have the menus' rule); the image
-    // menu's items on the window, which pops that menu up.
-    for (int id : ids)
-    {
-        if (id >= 543 && id <= 547)
-        {
-            Bind(wxEVT_UPDATE_UI, &MorvikVensterDB::nogNietBeschikbaarUpdate, this, id);
-            continue;
-        }
-        for (wxWindow* pagina : {static_cast<wxWindow*>(batchPagina), static_cast<wxWindow*>(uitgebreidPagina)})
-        {
-            if (wxWindow* control = pagina->FindWindow(id); control && control != invoerToolBar)
-                control->Bind(wxEVT_UPDATE_UI, &MorvikVensterDB::nogNietBeschikbaarUpdate, this, id);
-        }
-        if (invoerToolBar->FindById(id))
-            invoerToolBar->Bind(wxEVT_UPDATE_UI, &MorvikVensterDB::nogNietBeschikbaarUpdate, this, id);
-    }
 }
 
 // ------------------------------------------------------------ the query timer
@@ -195,6 +164,9 @@ wxFlexGridSizer* MorvikVensterDB::maakFilters(wxWindow* ouder)
     aantalFilterWaarde = new wxSpinCtrl(ouder, ID_AANTALFILTERWAARDE, wxS("0"), wxDefaultPosition,
                                         wxSize(ouder->FromDIP(100), -1),
                                         wxSP_ARROW_KEYS | wxBORDER_SIMPLE, 0, 100, 0);
+    // Never below what GTK needs for the field and its two buttons: a
+    // smaller allocation makes GTK complain at every layout.
+    aantalFilterWaarde->SetMinSize(wxSize(std::max(ouder->FromDIP(100), aantalFilterWaarde->GetBestSize().x), -1));
     tips(aantalFilterWaarde, wxTRANSLATE("Set the quantity filter value."),
          wxTRANSLATE("When performing a query with a quantity criterium, this will set the quantity."));
     rooster->Add(aantalFilterWaarde, 0, vlag, 0);

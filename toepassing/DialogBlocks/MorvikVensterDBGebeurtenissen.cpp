@@ -158,6 +158,34 @@ wxBEGIN_EVENT_TABLE(MorvikVensterDB, wxFrame)
     // ---- Auxiliary windows: without WebKit the browser item and tool
     // stay unchecked.
     EVT_UPDATE_UI(10203, MorvikVensterDB::OnToonWebBrowserUpdate)
+    EVT_MENU(10203, MorvikVensterDB::OnToonWebBrowserIDClick)
+
+    // ---- Links and internet searches: the item's link (10172), the link
+    // field (its button 10088, its colour, its own link clicks), the
+    // supplier searches (10075, 10173).
+    EVT_MENU(10172, MorvikVensterDB::OnLaadItemURLIDClick)
+    EVT_UPDATE_UI(10172, MorvikVensterDB::OnLaadItemURLUpdate)
+    EVT_BUTTON(ID_URLOPENEN, MorvikVensterDB::OnOpenLinkIDClick)
+    EVT_UPDATE_UI(ID_URLOPENEN, MorvikVensterDB::OnOpenLinkUpdate)
+    EVT_TEXT(ID_URL, MorvikVensterDB::OnLinkVeldTextUpdated)
+    EVT_TEXT_URL(ID_URL, MorvikVensterDB::linkVeldURLHandler)
+    EVT_BUTTON(ID_LEVERANCIERZOEKEN, MorvikVensterDB::OnZoekBijLeverancierIDClick)
+    EVT_MENU(ID_LEVERANCIERZOEKEN, MorvikVensterDB::OnZoekBijLeverancierIDClick)
+    EVT_UPDATE_UI(ID_LEVERANCIERZOEKEN, MorvikVensterDB::OnZoekBijLeverancierUpdate)
+    EVT_MENU(10173, MorvikVensterDB::zoekOnderdeelBijLeverancierHandler)
+    EVT_UPDATE_UI(10173, MorvikVensterDB::OnZoekOnderdeelBijLeverancierUpdate)
+
+    // ---- Internet settings: the supplier and search-engine lists.
+    EVT_MENU(10207, MorvikVensterDB::bewerkLeverancierURLsHandler)
+    EVT_MENU(10208, MorvikVensterDB::slaOpInDBLeverancierURLsHandler)
+    EVT_UPDATE_UI(10208, MorvikVensterDB::OnDatabaseSchrijfbaarUpdate)
+    EVT_MENU(10209, MorvikVensterDB::leesUitDBLeverancierURLsHandler)
+    EVT_UPDATE_UI(10209, MorvikVensterDB::OnDatabaseOpenUpdate)
+    EVT_MENU(10210, MorvikVensterDB::herstelStandaardLeveranciersHandler)
+    EVT_MENU(10212, MorvikVensterDB::zoekMachineGekozenHandler)
+    EVT_MENU(10213, MorvikVensterDB::zoekMachineGekozenHandler)
+    EVT_MENU(10214, MorvikVensterDB::zoekMachineGekozenHandler)
+    EVT_MENU(10215, MorvikVensterDB::bewerkZoekMachineURLsHandler)
 
     // ---- Query runs: the entry fields and filters restart the search
     // timer; static search; the grid's editors; pending assignments.

@@ -11,6 +11,7 @@
 #include "desktopFunkties.h"
 #include "morvikVoortgang.h"
 #include "morvikbase.h"
+#include "morvikAfbeeldingRenderer.h"
 #include "morvikgrid.h"
 
 #include <wx/msgdlg.h>
@@ -30,6 +31,16 @@ namespace
     // The progress of the row loop is shown a few times a second.
     constexpr long VOORTGANG_INTERVAL_MS = 100;
     constexpr int VOORTGANG_STIJL = wxPD_CAN_ABORT | wxPD_APP_MODAL | wxPD_AUTO_HIDE | wxPD_ELAPSED_TIME;
+    // First widths: room around a title and a cell text (DIP), the grid
+    // width assumed before the window is laid out, and the rows measured
+    // then.
+    constexpr int TITEL_MARGE = 14;
+    constexpr int CEL_MARGE = 8;
+    constexpr int MIN_GRID_BREEDTE = 150;
+    constexpr int STANDAARD_GRID_BREEDTE = 900;
+    constexpr int EERSTE_SCHERM_RIJEN = 30;
+    // Rows of text a row grows to at most when no picture shows.
+    constexpr int MAX_TEKST_REGELS = 4;
 }
 
 // ------------------------------------------------------------ the standing mode
@@ -86,6 +97,95 @@ void MorvikVensterDB::OnOverslaanGroteKolommenIDClick(wxCommandEvent& event)
     dialoog.SetBackgroundColour(applikatie->geefPanelenAchtergrondKleur());
     if (dialoog.ShowModal() == wxID_OK)
         maxCelTekstLengte = static_cast<uint32_t>(std::clamp<long>(dialoog.GetValue(), MIN_TEKSTLENGTE, MAX_TEKSTLENGTE));
+}
+
+// ------------------------------------------------------------ first widths, one row height
+
+std::pair<int, int> MorvikVensterDB::zichtbareRijen() const
+{
+    const int rijen = grid->GetNumberRows();
+    if (rijen <= 0)
+        return {-1, -2};
+    int x = 0, y = 0;
+    grid->CalcUnscrolledPosition(0, 0, &x, &y);
+    const int eerste = std::max(0, grid->YToRow(y, true));
+    int laatste = grid->YToRow(y + grid->GetGridWindow()->GetClientSize().y, true);
+    if (laatste < 0 || laatste >= rijen)
+        laatste = rijen - 1;
+    // A window not laid out yet shows nothing; a screenful is measured then.
+    if (laatste < eerste)
+        laatste = std::min(rijen - 1, eerste + EERSTE_SCHERM_RIJEN);
+    return {eerste, laatste};
+}
+
+int MorvikVensterDB::meetEersteKolomBreedte(wxDC& dc, int kolom, int eerste, int laatste) const
+{
+    dc.SetFont(grid->GetLabelFont());
+    // Room for the sort arrow too, which any column may get later.
+    const wxString kaal = MorvikGridBasis::zonderSorteerPijl(grid->GetColLabelValue(kolom)) + wxString::FromUTF8("\u2193");
+    const int titel = dc.GetMultiLineTextExtent(kaal).x + grid->FromDIP(TITEL_MARGE);
+    int breedte = titel;
+    if (gridBasis->geefKolomSoort(kolom) == MorvikGridBasis::KOLOM_AFBEELDING)
+    {
+        if (eerste <= laatste)
+            breedte = std::max(breedte, (kolom == 6 ? MorvikStreepjesAfbeeldingRenderer::BREEDTE
+                                                     : MorvikKomponentAfbeeldingRenderer::BREEDTE) +
+                                            grid->FromDIP(CEL_MARGE));
+    }
+    else
+    {
+        dc.SetFont(grid->GetDefaultCellFont());
+        for (int rij = eerste; rij <= laatste; ++rij)
+        {
+            // The descriptor columns carry a tail of blanks.
+            wxString tekst = gridBasis->GetValue(rij, kolom);
+            tekst.Trim();
+            breedte = std::max(breedte, dc.GetMultiLineTextExtent(tekst).x + grid->FromDIP(CEL_MARGE));
+        }
+    }
+    int gridBreedte = grid->GetGridWindow()->GetClientSize().x;
+    if (gridBreedte < grid->FromDIP(MIN_GRID_BREEDTE))
+        gridBreedte = grid->FromDIP(STANDAARD_GRID_BREEDTE);
+    return std::max(titel, std::min(breedte, gridBreedte / 3));
+}
+
+void MorvikVensterDB::pasRijHoogteAan()
+{
+    wxClientDC dc(grid->GetGridWindow());
+    dc.SetFont(grid->GetDefaultCellFont());
+    const int regel = dc.GetCharHeight();
+    const int marge = grid->FromDIP(4);
+    int hoogte = std::max(grid->FromDIP(12), regel + marge);
+    const auto [eerste, laatste] = zichtbareRijen();
+    if (eerste > laatste)
+    {
+        grid->SetDefaultRowSize(hoogte, true);
+        return;
+    }
+    const int kolommen = grid->GetNumberCols();
+    bool plaatje = false;
+    for (int kolom = 0; kolom < kolommen; ++kolom)
+        if (grid->IsColShown(kolom) && gridBasis->geefKolomSoort(kolom) == MorvikGridBasis::KOLOM_AFBEELDING)
+            plaatje = true;
+    const int plaatjeHoogte = MorvikKomponentAfbeeldingRenderer::HOOGTE + marge;
+    // Text alone never makes a row taller than a picture row or a few lines.
+    const int grens = std::max(plaatje ? plaatjeHoogte : 0, MAX_TEKST_REGELS * regel + marge);
+    if (plaatje)
+        hoogte = std::max(hoogte, plaatjeHoogte);
+    for (int rij = eerste; rij <= laatste && hoogte < grens; ++rij)
+        for (int kolom = 0; kolom < kolommen && hoogte < grens; ++kolom)
+        {
+            if (!grid->IsColShown(kolom) || gridBasis->geefKolomSoort(kolom) == MorvikGridBasis::KOLOM_AFBEELDING)
+                continue;
+            // Lines of the text; a wrapping column breaks each at its width.
+            const bool vouwt = gridBasis->GetTypeName(rij, kolom).EndsWith(wxS("Wrap"));
+            const int ruimte = std::max(1, grid->GetColSize(kolom) - marge);
+            int regels = 0;
+            for (const wxString& deel : wxSplit(gridBasis->GetValue(rij, kolom), wxS('\n'), 0))
+                regels += vouwt ? std::max(1, (dc.GetTextExtent(deel).x + ruimte - 1) / ruimte) : 1;
+            hoogte = std::max(hoogte, std::min(std::max(regels, 1) * regel + marge, grens));
+        }
+    grid->SetDefaultRowSize(hoogte, true);
 }
 
 // ------------------------------------------------------------ all columns
@@ -167,6 +267,7 @@ void MorvikVensterDB::OnSchaalAlleKolommenIDClick(wxCommandEvent& event)
         }
     }
     grid->EndBatch();
+    breedtenBewaard(modus) = true;
     if (grid->GetParent())
         grid->GetParent()->PostSizeEvent();
 }
@@ -221,6 +322,8 @@ void MorvikVensterDB::OnSchaalHuidigeKolomIDClick(wxCommandEvent& event)
         return;
     wxBusyCursor bezig;
     grid->AutoSizeColumn(kolom, true);
+    if (gridBasis && (gridBasis->geefModus() == 0 || gridBasis->geefModus() == 1))
+        breedtenBewaard(gridBasis->geefModus()) = true;
     if (grid->GetParent())
         grid->GetParent()->PostSizeEvent();
 }

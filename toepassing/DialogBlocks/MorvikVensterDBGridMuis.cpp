@@ -84,6 +84,7 @@ void MorvikVensterDB::onthoudKolomBreedte(int kolom, int breedte)
     if (kolom < 0 || static_cast<size_t>(kolom) >= breedten.size())
         return;
     breedten[static_cast<size_t>(kolom)] = breedte;
+    breedtenBewaard(gridBasis->geefModus()) = true;
 }
 
 // ------------------------------------------------------------ commands

@@ -4,6 +4,7 @@
 #include "MorvikVensterDB.h"
 
 #include "morvikbase.h"
+#include "morvikTekstRenderer.h"
 #include "morvikgrid.h"
 
 #include <wx/combobox.h>
@@ -37,17 +38,17 @@ void MorvikVensterDB::initialiseerGrid()
     grid->SetLabelBackgroundColour(wxColour(255, 127, 0));
     gridBasis->toonAchtergrondKleur(0, 3);
 
-    grid->RegisterDataType(wxS("Standaard"), new wxGridCellStringRenderer, new wxGridCellTextEditor);
+    grid->RegisterDataType(wxS("Standaard"), new MorvikTekstRenderer, new wxGridCellTextEditor);
     // The four choice types and the two picture types: the table keeps the
     // choice editors to fill their lists.
     gridBasis->registreerCelTypen(grid);
-    grid->RegisterDataType(wxS("DescrWrap"), new wxGridCellAutoWrapStringRenderer, new wxGridCellTextEditor);
-    grid->RegisterDataType(wxS("HyperWrap"), new wxGridCellAutoWrapStringRenderer, new wxGridCellTextEditor);
+    grid->RegisterDataType(wxS("DescrWrap"), new MorvikOmslagRenderer, new wxGridCellTextEditor);
+    grid->RegisterDataType(wxS("HyperWrap"), new MorvikOmslagRenderer, new wxGridCellTextEditor);
     // Numbers are typed into plain text editors: the toolkit's numeric
     // editors hand on "0" for letters or an empty cell, and read a decimal
     // comma their own way. The table reads and checks what was typed.
-    grid->RegisterDataType(wxS("AantalEdit"), new wxGridCellNumberRenderer, new wxGridCellTextEditor);
-    grid->RegisterDataType(wxS("EenheidPrijsEdit"), new wxGridCellNumberRenderer, new wxGridCellTextEditor);
+    grid->RegisterDataType(wxS("AantalEdit"), new MorvikGetalRenderer, new wxGridCellTextEditor);
+    grid->RegisterDataType(wxS("EenheidPrijsEdit"), new MorvikGetalRenderer, new wxGridCellTextEditor);
     gridGeinitialiseerd = true;
 }
 

@@ -297,6 +297,7 @@ void MorvikVensterDB::OnInstellingenOpslaanIDClick(wxCommandEvent& event)
     wxBusyCursor bezig;
     applikatie->slaOpInstellingen();
     slaOpInstellingen();
+    bewaarAfbeeldingVertoningPlek();
     konfiguratie->Flush();
     zetStatusTekst(_("Current settings were saved successfully."), 4);
 }

@@ -29,6 +29,7 @@
 #include <wx/numformatter.h>
 #include <wx/valnum.h>
 
+#include <algorithm>
 #include <limits>
 
 namespace
@@ -78,6 +79,26 @@ namespace
     // 600 the form is laid out before that). The text measured in the new
     // font, with the margins the widget had around its old text, is its
     // real size.
+    // Single-line fields and combo boxes at least ten characters wide in
+    // their own font, with room for the frame and a combo box's button.
+    void tienTekensBreed(wxWindow* ouder)
+    {
+        for (wxWindow* w : ouder->GetChildren())
+        {
+            tienTekensBreed(w);
+            int rand = 0;
+            if (dynamic_cast<wxComboBox*>(w))
+                rand = w->FromDIP(44);
+            else if (auto* t = dynamic_cast<wxTextCtrl*>(w); t && !t->IsMultiLine())
+                rand = w->FromDIP(16);
+            else
+                continue;
+            const int nodig = w->GetTextExtent(wxString(wxS('0'), 10)).x + rand;
+            if (w->GetMinSize().x < nodig)
+                w->SetMinSize(wxSize(nodig, w->GetMinSize().y));
+        }
+    }
+
     void zetFontMetMaat(wxWindow* venster, const wxFont& font)
     {
         wxSize rand = venster->GetBestSize() - venster->GetTextExtent(venster->GetLabel());
@@ -87,7 +108,8 @@ namespace
     }
 
     const wxColour labelKleur(50, 50, 204);
-    const wxColour sleutelVeldKleur(226, 222, 229);
+    // The key fields' tint, pale enough that they still look editable.
+    const wxColour sleutelVeldKleur(243, 240, 250);
     const wxColour uitsluitKleur(27, 142, 228);
     const wxColour paneelKleur(195, 233, 141);
 }
@@ -322,6 +344,8 @@ void MorvikVensterDB::maakInvoerPagina()
     prijsRooster->Add(eenheidPrijsVeld, 0, wxALIGN_CENTER_VERTICAL, 0);
     aantalVeld = new wxSpinCtrl(p, ID_AANTAL, wxS("1"), wxDefaultPosition, wxSize(dip(110), -1), wxSP_ARROW_KEYS | wxSP_WRAP, 0,
                                 1000000, 1);
+    // GTK's own minimum for the field and its buttons, or it complains.
+    aantalVeld->SetMinSize(wxSize(std::max(dip(110), aantalVeld->GetBestSize().x), -1));
     aantalVeld->SetHelpText(_("This field defines the number of new items you put in storage or it defines the change "
                               "in number of an existing item."));
     tip(aantalVeld, _("Enter the quantity of the item."));
@@ -330,7 +354,7 @@ void MorvikVensterDB::maakInvoerPagina()
                                         wxDefaultSize, wxBU_AUTODRAW);
     morvikToonPolariteit(polariteitKnop, AutoInvoerStreepjesModeIsPositief.isAan());
     tip(polariteitKnop, _("This alters the polarity of change that the automatic bar code entry causes. A plus means that "
-                          "a succesful scan increases the amount, a minus means a decrease of the amount."));
+                          "a successful scan increases the amount, a minus means a decrease of the amount."));
     prijsRooster->Add(polariteitKnop, 0, wxALIGN_CENTER_VERTICAL, 0);
     invoerRooster->Add(prijsRooster, 1, wxGROW | wxALIGN_CENTER_VERTICAL | wxALL, dip(2));
 
@@ -422,7 +446,8 @@ void MorvikVensterDB::maakInvoerPagina()
     urlKolomSizer->Add(urlLabel, 0, 0, 0);
     auto* urlRij = new wxBoxSizer(wxHORIZONTAL);
     urlKolomSizer->Add(urlRij, 0, wxGROW | wxALL, dip(1));
-    urlVeld = new wxTextCtrl(p, ID_URL, wxEmptyString, wxDefaultPosition, wxSize(-1, dip(40)), wxTE_MULTILINE);
+    urlVeld = new wxTextCtrl(p, ID_URL, wxEmptyString, wxDefaultPosition, wxSize(-1, dip(40)),
+                             wxTE_MULTILINE | wxTE_AUTO_URL);
     urlVeld->SetFont(kleinFont);
     urlVeld->SetHelpText(
         _("Many items have an associated web page published on the internet or a file located on the computer. \nYou "
@@ -502,6 +527,9 @@ void MorvikVensterDB::maakInvoerPagina()
     tip(statischZoekenKnop, _("Perform a search in static search mode."));
     actieSizer->Add(statischZoekenKnop, 0, wxALIGN_CENTER_HORIZONTAL | wxLEFT | wxRIGHT, k->FromDIP(2));
 
+    // Every field shows at least ten characters in its own font.
+    tienTekensBreed(invoerPaneel);
+
     // 8: the scrolled window takes its content's size; the page is third.
     invoerScroll->FitInside();
     zoekNotebook->AddPage(uitgebreidPagina, _("Extensive search and modification"), false, 2);
@@ -526,7 +554,6 @@ void MorvikVensterDB::sluitInvoerAf()
 
     maakAfbeeldingMenu();
     maakBatchMenu();
-    bindNogNietBeschikbaar();
 }
 
 void MorvikVensterDB::maakAfbeeldingMenu()

@@ -271,11 +271,10 @@ void MorvikVensterDB::voegInvoerToe(wxCommandEvent& event)
         lokatieVeld->SetValue(komponent.lokatie);
         verversGridMetMelding(true);
     }
-    if (selektieHerstelGeblokkeerd)
-    {
-        invoerKomponent = komponent;
-        selektieHerstelGeblokkeerd = false;
-    }
+    // The new row is chosen and brought into view once the refills ran.
+    invoerKomponent = komponent;
+    selektieHerstelGeblokkeerd = false;
+    vraagSelektieHerstelAan();
     geefFocus(naamVeld);
     zetStatusTekst(_("Item") + wxS(" ") + wxString(komponent.naam) + wxS(" (") + wxString(komponent.verpakking) +
                        _(") added to the database."),

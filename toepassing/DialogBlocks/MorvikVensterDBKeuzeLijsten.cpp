@@ -166,6 +166,7 @@ void MorvikVensterDB::verversKeuzeLijsten(int32_t samenvoegen)
         }
     }
     vulToewijzingsLijst(1, samenvoegen == 1, projektToewijzingen, wxEmptyString, Komponent());
+    herleesToewijzingsMarkeringen();
 }
 
 // ------------------------------------------------------------ stored view preferences
@@ -201,7 +202,7 @@ void MorvikVensterDB::leesVerzamelingVoorkeuren(const wxString& naam)
                 huidigeLeverancier = plek;
             }
         }
-        toonZoekMachine(zoekMachine);
+        zetZoekMachineIcoon(zoekMachine);
         zetUniverseleDeskriptoren(universeel != 0 ? 1 : 0);
     }
     pasVoorkeurWoordToe(verzamelingViewOpties, 0);

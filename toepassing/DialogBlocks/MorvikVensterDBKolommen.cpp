@@ -26,13 +26,6 @@ namespace
         tekst.Replace(wxS("\t"), wxS(" "));
         return wxControl::EscapeMnemonics(tekst);
     }
-
-    wxString zonderPijlen(wxString titel)
-    {
-        for (const wxUniChar pijl : wxString::FromUTF8("\u2193\u2191\u2190\u2192"))
-            titel.Replace(wxString(pijl), wxEmptyString);
-        return titel;
-    }
 }
 
 void MorvikVensterDB::herbouwKolomMenus(int32_t view)
@@ -66,7 +59,7 @@ void MorvikVensterDB::voegKolomZichtbaarheidItemToe(const wxArrayString& titels,
             menu->Destroy(id);
         // The handler of these ids was bound once, for the whole range.
         const wxString label = _("Show column") + wxS(" ") +
-                               DesktopFunkties::tussenAanhalingstekens(alsMenuTekst(zonderPijlen(titels[i])), false);
+                               DesktopFunkties::tussenAanhalingstekens(alsMenuTekst(MorvikGridBasis::zonderSorteerPijl(titels[i])), false);
         menu->AppendCheckItem(id, label, _("Check this value to see the column"));
         // A column number of 16 or more has no bit: hidden.
         const bool zichtbaar = i < 16 && (masker & (1u << i)) != 0;

@@ -152,6 +152,30 @@ namespace MorvikVensterDBKonstanten
         return urls;
     }
 
+    const wxArrayString& zoekMachineThuisPaginas()
+    {
+        static const wxArrayString paginas = [] {
+            wxArrayString uit;
+            for (const char* pagina : {"https://www.google.com", "https://duckduckgo.com", "https://www.yahoo.com"})
+                uit.Add(wxString::FromUTF8(pagina));
+            return uit;
+        }();
+        return paginas;
+    }
+
+    const wxArrayString& zoekMachinePlaatjes()
+    {
+        static const wxArrayString plaatjes = [] {
+            wxArrayString uit;
+            for (const char* plaatje : {"../../../grafisch/ikonen/32x32/icons8-google_logo.png",
+                                        "../../../grafisch/ikonen/32x32/icons8-duckduckgo.png",
+                                        "../../../grafisch/ikonen/32x32/icons8-yahoo.png"})
+                uit.Add(wxString::FromUTF8(plaatje));
+            return uit;
+        }();
+        return plaatjes;
+    }
+
     const wxArrayString& zoekMachineNamen()
     {
         static const wxArrayString namen = lijst(zoekMachines, false);

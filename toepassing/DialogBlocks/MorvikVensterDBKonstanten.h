@@ -52,6 +52,9 @@ namespace MorvikVensterDBKonstanten
     // The search engines, in the order of the menu items 10212 to 10214.
     const wxArrayString& zoekMachineNamen();
     const wxArrayString& standaardZoekMachineURLs();
+    // Their home pages (fixed) and the search tool's picture of each.
+    const wxArrayString& zoekMachineThuisPaginas();
+    const wxArrayString& zoekMachinePlaatjes();
 
     // True for an http or https address (scheme in any case) with something
     // after the scheme; anything else may not be opened as a search link.

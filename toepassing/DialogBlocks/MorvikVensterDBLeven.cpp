@@ -6,6 +6,7 @@
 
 #include "MorvikStatusBar.h"
 #include "MorvikVensterDBKonstanten.h"
+#include "MorvikWebBrowser.h"
 #include "maakstreepjeskode.h"
 #include "toonkomponentafbeelding.h"
 #include "morvikbase.h"
@@ -114,9 +115,15 @@ MorvikVensterDB::MorvikVensterDB(wxWindow* parent, wxWindowID id, const wxString
     if (AutoStreepjeskodeMode.isAan())
         zetAutoStreepjesKodeMode();
 
-    // The browser is not part of the window yet;
-    // gebruikBrowser stays as it was stored, and in terminal mode nothing
-    // of ours is ever shown.
+    // A browser stored as in use opens once the window runs: the switch
+    // goes off here and the queued command switches it on again. In
+    // terminal mode nothing of ours is shown and the stored choice stays.
+    if (gebruikBrowser.isAan() && !terminalModus)
+    {
+        gebruikBrowser.zet(0);
+        zetVinkje(10203, false);
+        QueueEvent(new wxCommandEvent(wxEVT_MENU, 10203));
+    }
     plaatsStreepjesKodeBeheer();
     plaatsAfbeeldingVertoning();
 
@@ -125,7 +132,7 @@ MorvikVensterDB::MorvikVensterDB(wxWindow* parent, wxWindowID id, const wxString
     zoekMethode = std::clamp<int32_t>(zoekMethode, 0, 2);
     if (static_cast<size_t>(zoekMethode) < zoekNotebook->GetPageCount())
         zoekNotebook->ChangeSelection(static_cast<size_t>(zoekMethode)); // not a user's page change
-    hoofdSplitter->SetSashPosition(sashPosities[static_cast<size_t>(zoekMethode)], true);
+    hoofdSplitter->SetSashPosition(geefSashPositie(zoekMethode), true);
     hoofdSplitter->UpdateSize();
 
     grid->DisableDragCell();
@@ -154,10 +161,16 @@ MorvikVensterDB::~MorvikVensterDB()
     queryTimer.Stop();
     laatEditorsLos();
 
+    // The browser's place goes with the preferences; the switch stays as
+    // it is, so that the browser opens again at the next start.
+    if (webBrowser)
+    {
+        webBrowserPositie = webBrowser->GetPosition();
+        webBrowserGrootte = webBrowser->GetSize();
+    }
     if (!instellingenNietOpslaan)
     {
         slaOpInstellingen();
-        // There is no browser window to close before the browser exists.
         morvikStop(true);
     }
     else
@@ -178,6 +191,9 @@ MorvikVensterDB::~MorvikVensterDB()
         bewaarAfbeeldingVertoningPlek();
     delete afbeeldingVertoning;
     afbeeldingVertoning = nullptr;
+    // Its own destructor stores the home page.
+    delete webBrowser;
+    webBrowser = nullptr;
     // Its own destructor stores the chosen coding type.
     delete streepjesKodeBeheer;
     streepjesKodeBeheer = nullptr;

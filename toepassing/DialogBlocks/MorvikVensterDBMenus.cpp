@@ -190,7 +190,7 @@ namespace MorvikVensterDBRijen
             item(10147, wxTRANSLATE("Import a collection from an external Morvik database"), N, "icons8-cargo_ship.png"),
             item(10148, wxTRANSLATE("Import or export items from or to an external Morvik database"), N,
                  "icons8-cargo_wagon.png"),
-            item(10149, wxTRANSLATE("Import a Bill Of Materials (BOM ) into the current collection."), N,
+            item(10149, wxTRANSLATE("Import a Bill Of Materials (BOM) into the current collection."), N,
                  "icons8-import_csv.png"),
             item(10150, wxTRANSLATE("Import items based on a list of images into the current collection."), N,
                  "ikoon/importAfbeeldingenIkoon.jpg"),

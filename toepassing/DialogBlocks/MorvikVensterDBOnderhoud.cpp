@@ -56,7 +56,7 @@ void MorvikVensterDB::OnDatabaseMetWALKeuzeIDClick(wxCommandEvent& event)
     }
     zetVinkje(ID_WALKEUZE, applikatie->geefJournaalModus() == 4);
     DLOG_BERICHT("MorvikVensterDB::OnDatabaseMetWALKeuzeIDClick")
-    ("%s", _("The database modification mechanism has been changed succesfully."));
+    ("%s", _("The database modification mechanism has been changed successfully."));
 }
 
 void MorvikVensterDB::OnDatabaseMetWALKeuzeUpdate(wxUpdateUIEvent& event)
@@ -100,7 +100,7 @@ void MorvikVensterDB::stofzuigHandler(wxCommandEvent& event)
     wxBusyCursor bezig;
     if (applikatie->stofzuigDatabase() != 0)
         return;
-    DLOG_BERICHT("MorvikVensterDB::stofzuigHandler")("%s", _("Alle tables in the database were vacuumed succesfully."));
+    DLOG_BERICHT("MorvikVensterDB::stofzuigHandler")("%s", _("Alle tables in the database were vacuumed successfully."));
 }
 
 void MorvikVensterDB::OnStofzuigUpdate(wxUpdateUIEvent& event)

@@ -33,6 +33,7 @@ void MorvikVensterDB::zetAlleToewijzingen(bool aan)
         if (projektToewijzingen->IsChecked(i) != aan)
         {
             projektToewijzingen->Check(i, aan);
+            onthoudVinkje(projektToewijzingen->GetString(i), aan);
             toewijzingenGewijzigd = true;
         }
     // Pending now or before: the marks belong to the first selected row.
@@ -65,6 +66,7 @@ void MorvikVensterDB::OnToewijzingHerstelIDClick(wxCommandEvent&)
             projektToewijzingen->Check(static_cast<unsigned int>(plek), true);
     }
     toewijzingenGewijzigd = false;
+    uitgevinkteToewijzingen.Clear();
     zetStatusTekst(_("Current project assignments were restored."), 4);
 }
 

@@ -21,9 +21,20 @@ void MorvikVensterDB::vulToewijzingsLijst(int soort, bool samenvoegen, wxCheckLi
     lijst->Freeze();
     if (!samenvoegen)
     {
+        // A refill keeps the marks that stand (pending ones included).
+        wxArrayString aan;
+        for (unsigned int i = 0; i < lijst->GetCount(); ++i)
+            if (lijst->IsChecked(i))
+                aan.Add(lijst->GetString(i));
         lijst->Clear();
         if (!labels.empty())
             lijst->Append(labels);
+        for (const wxString& label : aan)
+        {
+            const int plek = lijst->FindString(label, true);
+            if (plek != wxNOT_FOUND)
+                lijst->Check(static_cast<unsigned int>(plek), true);
+        }
     }
     else
     {
@@ -43,6 +54,8 @@ void MorvikVensterDB::vulToewijzingsLijst(int soort, bool samenvoegen, wxCheckLi
     // without regard to case, the first entry of a spelling).
     if (soort == 1 && !naam.empty() && !komponent.naam.empty())
     {
+        if (lijst == projektToewijzingen)
+            uitgevinkteToewijzingen.Clear();
         std::unordered_map<wxString, unsigned int, wxStringHash, wxStringEqual> plekken;
         for (unsigned int i = 0; i < lijst->GetCount(); ++i)
         {

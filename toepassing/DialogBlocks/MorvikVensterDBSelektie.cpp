@@ -371,11 +371,6 @@ bool MorvikVensterDB::controleerSelektieInModus(int soort, bool schrijfToegang, 
     return controleerSelektie(soort, schrijfToegang);
 }
 
-bool MorvikVensterDB::geefGebruikBrowser() const
-{
-    return gebruikBrowser.isAan();
-}
-
 // ------------------------------------------------------------ reselection
 
 void MorvikVensterDB::onthoudVoorSelektieHerstel(const Komponent& komponent)
@@ -402,6 +397,13 @@ void MorvikVensterDB::selekteerRij(int rij)
     grid->GetScrollPixelsPerUnit(&xEenheid, &yEenheid);
     if (yEenheid != 0)
         grid->Scroll(0, som / yEenheid);
+    // Near the end the scroll stops short of that place: the row in sight
+    // at least.
+    int kolom = 0;
+    while (kolom < grid->GetNumberCols() - 1 && !grid->IsColShown(kolom))
+        ++kolom;
+    if (!grid->IsVisible(rij, kolom, false))
+        grid->MakeCellVisible(rij, kolom);
 }
 
 // ------------------------------------------------------------ rows or columns

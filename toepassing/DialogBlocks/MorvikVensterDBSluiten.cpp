@@ -110,9 +110,9 @@ bool MorvikVensterDB::sluitDatabase(bool geenBestand)
     if (verzamelingProjektKeuze)
         verzamelingProjektKeuze->Clear();
     projektToewijzingen->Clear();
-    for (size_t i = 0; i < 3; ++i)
-        if (statistiekWaarden[i])
-            statistiekWaarden[i]->SetLabel(wxEmptyString);
+    for (wxStaticText* waarde : statistiekWaarden)
+        if (waarde)
+            waarde->SetLabel(wxEmptyString);
     if (opgeslagenQueryKeuze)
         opgeslagenQueryKeuze->Clear();
     SetTitle(_("Morvik"));

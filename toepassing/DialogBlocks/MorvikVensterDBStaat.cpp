@@ -28,16 +28,6 @@
 
 namespace
 {
-    // The arrows the sort puts behind a column label, and the two sideways
-    // ones, which a label never keeps either.
-    const wxString PIJLEN = wxString::FromUTF8("\u2193\u2191\u2190\u2192");
-
-    wxString zonderPijlen(wxString label)
-    {
-        for (const wxUniChar pijl : PIJLEN)
-            label.Replace(wxString(pijl), wxEmptyString);
-        return label;
-    }
 }
 
 // ------------------------------------------------------------ the view command
@@ -515,7 +505,7 @@ void MorvikVensterDB::toonSorteerPijl()
     for (int kolom = 0; kolom < kolommen; ++kolom)
     {
         const wxString label = gridBasis->GetColLabelValue(kolom);
-        const wxString kaal = zonderPijlen(label);
+        const wxString kaal = MorvikGridBasis::zonderSorteerPijl(label);
         if (kaal != label)
             gridBasis->SetColLabelValue(kolom, kaal);
     }
@@ -560,14 +550,4 @@ void MorvikVensterDB::OnGridLabelLinksKlik(wxGridEvent& event)
     }
     zetSorteerKolom(kolom, true);
     verversGridMetMelding(true);
-}
-
-void MorvikVensterDB::toonZoekMachine(int32_t machine)
-{
-    // 0 Google, 1 DuckDuckGo, 2 Yahoo; another number from the file is
-    // no engine of ours and changes nothing.
-    if (machine < 0 || machine > ID_ZOEKMACHINE_YAHOO - ID_ZOEKMACHINE_GOOGLE)
-        return;
-    huidigeZoekMachine = machine;
-    zetVinkje(ID_ZOEKMACHINE_GOOGLE + machine, true);
 }

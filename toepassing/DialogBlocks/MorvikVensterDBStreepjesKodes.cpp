@@ -42,8 +42,9 @@ wxPoint MorvikVensterDB::geefStreepjesKodeBeheerPositie() const
 
 void MorvikVensterDB::herlaadGrid()
 {
+    // The query runs again: the rows' thumbnails come from the new pictures.
     if (gridGeinitialiseerd && applikatie->isOpen())
-        verversGrid(false);
+        verversGrid(true);
 }
 
 void MorvikVensterDB::schakelMaakStreepjesKode()

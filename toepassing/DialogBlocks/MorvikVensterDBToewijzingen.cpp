@@ -30,6 +30,10 @@ void MorvikVensterDB::OnProjektToewijzingGewisseld(wxCommandEvent& event)
         gridBasis->geefEersteGeselekteerdeKomponent(invoerKomponent);
         toewijzingenGewijzigd = true;
     }
+    const int plek = event.GetInt();
+    if (projektToewijzingen && plek >= 0 && static_cast<unsigned int>(plek) < projektToewijzingen->GetCount())
+        onthoudVinkje(projektToewijzingen->GetString(static_cast<unsigned int>(plek)),
+                      projektToewijzingen->IsChecked(static_cast<unsigned int>(plek)));
     event.Skip();
 }
 
@@ -72,9 +76,12 @@ bool MorvikVensterDB::registreerToewijzingen()
     }
     if (resultaat == 0 && !opgeslagen.empty())
     {
+        // Only what the user unticked goes: marks lost on the way (a
+        // refill, another row) never remove a line.
         ProjektOnderdeelLijst weg;
         for (const wxString& label : opgeslagen)
-            if (gemarkeerdeLabels.Index(label, true) == wxNOT_FOUND)
+            if (gemarkeerdeLabels.Index(label, false) == wxNOT_FOUND &&
+                uitgevinkteToewijzingen.Index(label.Lower(), true) != wxNOT_FOUND)
                 weg.Add(ProjektOnderdeel(applikatie->geefProjekt(1, label, 0), invoerKomponent, 1, wxS("verwijdering"), nu));
         resultaat = applikatie->verwijder(weg, 1);
     }
@@ -86,6 +93,7 @@ bool MorvikVensterDB::registreerToewijzingen()
     }
 
     toewijzingenGewijzigd = false;
+    uitgevinkteToewijzingen.Clear();
     zetStatusTekst(_("The project assignments of") + geciteerd(invoerKomponent.naam) + _("were changed automatically."), 4);
     return true;
 }
@@ -127,11 +135,35 @@ void MorvikVensterDB::controleerProjektToewijzingen()
         if (vraag.ShowModal() == wxID_YES)
             registreerToewijzingen();
         else
+        {
             toewijzingenGewijzigd = false;
+            uitgevinkteToewijzingen.Clear();
+        }
     }
     else
     {
         for (unsigned int i = 0; i < projektToewijzingen->GetCount(); ++i)
             projektToewijzingen->Check(i, false);
     }
+}
+
+void MorvikVensterDB::onthoudVinkje(const wxString& label, bool aan)
+{
+    const wxString sleutel = label.Lower();
+    const int plek = uitgevinkteToewijzingen.Index(sleutel, true);
+    if (!aan && plek == wxNOT_FOUND)
+        uitgevinkteToewijzingen.Add(sleutel);
+    else if (aan && plek != wxNOT_FOUND)
+        uitgevinkteToewijzingen.RemoveAt(static_cast<size_t>(plek));
+}
+
+void MorvikVensterDB::herleesToewijzingsMarkeringen()
+{
+    if (!projektToewijzingen || toewijzingenGewijzigd || !gridBasis || gridBasis->geefModus() != 0 ||
+        !isEenRijGekozen())
+        return;
+    Komponent komponent;
+    gridBasis->geefEersteGeselekteerdeKomponent(komponent);
+    if (!komponent.naam.empty())
+        vulToewijzingsLijst(1, true, projektToewijzingen, komponent.verzamelingLabel, komponent);
 }

@@ -134,7 +134,7 @@ void MorvikVensterDB::OnHerschaalKomponentAfbeeldingIDClick(wxCommandEvent&)
             const int resultaat = herschaalAfbeelding(afbeelding, true);
             if (resultaat == 0)
             {
-                DLOG_BERICHT(herkomst)("%s", kop + naam + _("was necessary and succesful."));
+                DLOG_BERICHT(herkomst)("%s", kop + naam + _("was necessary and successful."));
                 if (applikatie->veranderAfbeelding(komponent, s.soort, afbeelding, 0) == 0)
                     ++aantal;
             }

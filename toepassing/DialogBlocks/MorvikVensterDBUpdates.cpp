@@ -26,6 +26,13 @@ int MorvikVensterDB::controleerOpUpdate(uint16_t tijd, bool stil, bool meldFoute
 {
     const FTPToegang toegang(geefUpdateServer(), true, true, wxS("anonymous"), wxEmptyString);
     ZembrelFTPUpdater updater(applikatie, toegang, updateMap, stil, meldFouten);
+    if (konfiguratie)
+    {
+        const wxString groep = updateServerSleutel.BeforeLast('/').AfterFirst('/');
+        updater.serverInstelling = _("Set the key") + wxS(" \"") + updateServerSleutel.AfterLast('/') + wxS("\" ") +
+                                   _("in the group") + wxS(" [") + groep + wxS("] ") + _("of") + wxS(" ") +
+                                   konfiguratie->geefLokaalPad() + wxS(".");
+    }
     if (updaterNaad)
         updaterNaad(updater);
     return updater.ga(tijd);

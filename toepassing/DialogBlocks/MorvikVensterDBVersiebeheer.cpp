@@ -26,7 +26,9 @@ namespace
 
 void MorvikVensterDB::maakVersiebeheer()
 {
-    vbs = new DesktopVBS(this, konfiguratie, statusBar, 0, 1);
+    // Fields 0 and 1 hold the language flag and the access lock: the texts
+    // go where the window writes its own.
+    vbs = new DesktopVBS(this, konfiguratie, statusBar, 3, 4);
 
     // The menu as the settings say.
     zetVBSKeuze();
@@ -108,6 +110,16 @@ void MorvikVensterDB::toonGeslotenToestand()
     // is open, as after a close.
     if (!applikatie->isOpen())
         morvikStart(false, false, false);
+}
+
+void MorvikVensterDB::toonNaMisluktVBS(int32_t modus)
+{
+    // The file is open again after a failed command: shown as before, not
+    // left without grid while it counts as open.
+    if (applikatie->isOpen())
+        startNaVBS(modus, false);
+    else
+        toonGeslotenToestand();
 }
 
 bool MorvikVensterDB::startNaVBS(int32_t modus, bool metVBSControle)
@@ -366,7 +378,7 @@ void MorvikVensterDB::vbsUpdateHandler(wxCommandEvent& event)
     default:
         tekst = _("Error when updating the database from version control.");
         DLOG_FOUT("MorvikVensterDB::vbsUpdateHandler")("%s", tekst);
-        toonGeslotenToestand();
+        toonNaMisluktVBS(modus);
         break;
     }
     zetStatusTekst(tekst, 4);
@@ -413,7 +425,7 @@ void MorvikVensterDB::OnVBSRevertIDClick(wxCommandEvent& event)
     default:
         tekst = _("Error when reverting the database from the version control repository.");
         DLOG_FOUT("MorvikVensterDB::OnVBSRevertIDClick")("%s", tekst);
-        toonGeslotenToestand();
+        toonNaMisluktVBS(modus);
         break;
     }
     zetStatusTekst(tekst, 4);
@@ -439,6 +451,7 @@ void MorvikVensterDB::vbsCustomHandler(wxCommandEvent& event)
     {
         DLOG_FOUT("MorvikVensterDB::vbsCustomHandler")
         ("%s", _("Error when executing a custom command in version control."));
+        toonNaMisluktVBS(modus);
         return;
     }
     if (heropend != 0)

@@ -113,7 +113,7 @@ void MorvikVensterDB::voegToeProjektHandler(wxCommandEvent&)
         verzamelingProjektKeuze->SetStringSelection(projekt.label);
     wisselProjekt(true);
     voerQueryUit();
-    zetStatusTekst(_("Adding project") + wxS(" \"") + projekt.label + wxS("\" ") + _("was succesful."), 4);
+    zetStatusTekst(_("Adding project") + wxS(" \"") + projekt.label + wxS("\" ") + _("was successful."), 4);
 }
 
 // ------------------------------------------------------------ changing
@@ -157,7 +157,7 @@ void MorvikVensterDB::veranderProjektHandler(wxCommandEvent&)
         return 0;
     });
     if (resultaat == 0 && gelukt > 0)
-        zetStatusTekst(_("Modifying projects was succesful."), 4);
+        zetStatusTekst(_("Modifying projects was successful."), 4);
 }
 
 void MorvikVensterDB::veranderVerzamelingHandler(wxCommandEvent&)
@@ -197,7 +197,7 @@ void MorvikVensterDB::veranderVerzamelingHandler(wxCommandEvent&)
         return 0;
     });
     if (resultaat == 0 && gelukt > 0)
-        zetStatusTekst(_("Modifying collections was succesful."), 4);
+        zetStatusTekst(_("Modifying collections was successful."), 4);
 }
 
 // ------------------------------------------------------------ deleting
@@ -234,7 +234,7 @@ void MorvikVensterDB::verwijderProjektHandler(wxCommandEvent&)
         return;
     for (const wxString& label : verwijderd)
         DLOG_BERICHT(herkomst)("%s", _("Project") + geciteerd(label) + _("was removed."));
-    zetStatusTekst(_("Removing projects was succesful."), 4);
+    zetStatusTekst(_("Removing projects was successful."), 4);
 }
 
 void MorvikVensterDB::verwijderVerzamelingHandler(wxCommandEvent&)
@@ -269,7 +269,7 @@ void MorvikVensterDB::verwijderVerzamelingHandler(wxCommandEvent&)
         return;
     for (const wxString& label : verwijderd)
         DLOG_BERICHT(herkomst)("%s", _("Collection") + geciteerd(label) + _("was removed."));
-    zetStatusTekst(_("Removing collections was succesful."), 4);
+    zetStatusTekst(_("Removing collections was successful."), 4);
 }
 
 // ------------------------------------------------------------ wiping

@@ -385,10 +385,10 @@ void MorvikVensterDB::dupliceer(bool projekt)
     verversGridMetMelding(true);
 
     const wxString tekst =
-        (projekt ? _("Project") : _("Collection")) + geciteerd(bronLabel) + _("was succesfully duplicated.") + wxS("\n") +
+        (projekt ? _("Project") : _("Collection")) + geciteerd(bronLabel) + _("was successfully duplicated.") + wxS("\n") +
         _("The name of the duplicate is") + geciteerd(nieuwLabel) + wxS(".\n") +
         (projekt ? _("Please notice that all component assignments were duplicated, the components are now used in both "
                      "the original version and the copied version of the project.")
                  : _("Please notice that project assignments were not copied, this is the responsibility of the user."));
-    wxMessageBox(tekst, _("Duplication was performed succesfully."), wxOK | wxICON_INFORMATION | wxCENTRE, this);
+    wxMessageBox(tekst, _("Duplication was performed successfully."), wxOK | wxICON_INFORMATION | wxCENTRE, this);
 }

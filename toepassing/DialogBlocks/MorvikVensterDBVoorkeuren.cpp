@@ -22,6 +22,7 @@
 #include <wx/toolbar.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace
 {
@@ -58,6 +59,7 @@ namespace
     }
 
     const char* const VOORKEUREN = "/Voorkeuren";
+    constexpr int MAX_LIJST = 1000;
     const char* const BROWSER = "/Operationeel/Webbrowser";
     const char* const STREEPJESKODE = "/Operationeel/MaakStreepjeskode";
     const char* const OPERATIONEEL = "/Operationeel";
@@ -149,11 +151,13 @@ namespace
         {VOORKEUREN, "ProjektSLAchtergrondKleur", Soort::Kleur, kleur(50, 205, 50), 0, 0xFFFFFF, Buiten::Standaard, 1},
         {VOORKEUREN, "ProjektSavePointAchtergrondKleur", Soort::Kleur, kleur(255, 255, 50), 0, 0xFFFFFF,
          Buiten::Standaard, 1},
-        {VOORKEUREN, "LeveranciersLabel%d", Soort::Tekst, 0, 0, 0, Buiten::Standaard, 28},
-        {VOORKEUREN, "Leverancier%d", Soort::Tekst, 0, 0, 0, Buiten::Standaard, 28},
-        // The writer stores 503 + the entry; 530 is the 28th entry.
-        {VOORKEUREN, "HuidigeLeverancier", Soort::Getal, 506, 503, 530, Buiten::Klem, 1},
-        {VOORKEUREN, "Zoekmachine%d", Soort::Tekst, 0, 0, 0, Buiten::Standaard, 3},
+        // The lists are as long as the user made them, up to MAX_LIJST.
+        {VOORKEUREN, "LeveranciersLabel%d", Soort::Tekst, 0, 0, 0, Buiten::Standaard, MAX_LIJST},
+        {VOORKEUREN, "Leverancier%d", Soort::Tekst, 0, 0, 0, Buiten::Standaard, MAX_LIJST},
+        // The writer stores 503 + the entry (502: none chosen); the reader
+        // keeps it inside the list it read.
+        {VOORKEUREN, "HuidigeLeverancier", Soort::Getal, 506, 503, 503 + MAX_LIJST - 1, Buiten::Klem, 1},
+        {VOORKEUREN, "Zoekmachine%d", Soort::Tekst, 0, 0, 0, Buiten::Standaard, MAX_LIJST},
         {VOORKEUREN, "HuidigeZoekMachine", Soort::Getal, 10213, 10212, 10214, Buiten::Klem, 1},
         {BROWSER, "webBrowserXkoord", Soort::Getal, 0, -GROOT, GROOT, Buiten::Klem, 1},
         {BROWSER, "webBrowserYkoord", Soort::Getal, 0, -GROOT, GROOT, Buiten::Klem, 1},
@@ -231,6 +235,41 @@ namespace
     void schrijfTekst(wxConfigBase& config, Id id, int index, const wxString& waarde)
     {
         config.Write(sleutelPad(sleutels[id], index), waarde);
+    }
+
+    // An indexed list: names and templates from index 0 to the first
+    // missing template. Nothing stored at all gives the defaults. A
+    // template that is no web address becomes the default at its place (or
+    // the placeholder past the defaults).
+    void leesLijst(wxConfigBase& config, std::optional<Id> naamId, Id urlId, const wxArrayString& standaardNamen,
+                   const wxArrayString& standaardURLs, wxArrayString& namen, wxArrayString& urls)
+    {
+        namen.clear();
+        urls.clear();
+        if (!config.HasEntry(sleutelPad(sleutels[urlId], 0)))
+        {
+            namen = standaardNamen;
+            urls = standaardURLs;
+            return;
+        }
+        for (int i = 0; i < MAX_LIJST && config.HasEntry(sleutelPad(sleutels[urlId], i)); ++i)
+        {
+            const size_t plek = static_cast<size_t>(i);
+            const wxString standaardURL =
+                plek < standaardURLs.size() ? standaardURLs[plek] : wxString(wxS("http://define this first"));
+            const wxString url = leesTekst(config, urlId, i, standaardURL);
+            urls.Add(MorvikVensterDBKonstanten::isWebURL(url) ? url : standaardURL);
+            const wxString standaardNaam =
+                plek < standaardNamen.size() ? standaardNamen[plek] : wxString::Format(_("Custom %d"), i + 1);
+            namen.Add(naamId ? leesTekst(config, *naamId, i, standaardNaam) : standaardNaam);
+        }
+    }
+
+    void wisLijst(wxConfigBase& config, std::initializer_list<Id> ids)
+    {
+        for (Id id : ids)
+            for (int i = 0; i < MAX_LIJST && config.HasEntry(sleutelPad(sleutels[id], i)); ++i)
+                config.DeleteEntry(sleutelPad(sleutels[id], i), false);
     }
 
     constexpr Id kleurSleutels[2][3] = {{KleurVerzameling, KleurVerzamelingSL, KleurVerzamelingSP},
@@ -351,35 +390,26 @@ void MorvikVensterDB::leesInstellingen()
             gridBasis->zetAchtergrondKleur(view, leesKleur(config, kleurSleutels[view][index]), index);
     toewijzingsKader->SetBackgroundColour(leesKleur(config, KleurProjekt));
 
-    // Suppliers: a stored name or template replaces the default only when
-    // it differs; templates must stay web addresses.
-    const wxArrayString& namen = standaardLeveranciers();
-    const wxArrayString& urls = standaardLeverancierURLs();
+    // Suppliers and engines: the lists as stored, to the first missing
+    // template (the defaults only when nothing was stored); templates must
+    // stay web addresses.
     wxArrayString leveranciers;
-    leverancierURLs.clear();
-    for (int i = 0; i < sleutels[LeverancierLabel].aantal; ++i)
-    {
-        const wxString standaardNaam = static_cast<size_t>(i) < namen.size() ? namen[i] : wxString();
-        const wxString standaardURL = static_cast<size_t>(i) < urls.size() ? urls[i] : wxString();
-        leveranciers.Add(leesTekst(config, LeverancierLabel, i, standaardNaam));
-        const wxString url = leesTekst(config, LeverancierURL, i, standaardURL);
-        leverancierURLs.Add(isWebURL(url) ? url : standaardURL);
-    }
+    leesLijst(config, LeverancierLabel, LeverancierURL, standaardLeveranciers(), standaardLeverancierURLs(),
+              leveranciers, leverancierURLs);
     leverancierKeuze->Set(leveranciers);
-    huidigeLeverancier = static_cast<int32_t>(leesGetal(config, HuidigeLeverancier)) - ID_EERSTE_LEVERANCIER;
-    leverancierKeuze->SetSelection(huidigeLeverancier);
+    huidigeLeverancier = std::clamp<int32_t>(
+        static_cast<int32_t>(leesGetal(config, HuidigeLeverancier)) - ID_EERSTE_LEVERANCIER, 0,
+        std::max<int32_t>(0, static_cast<int32_t>(leveranciers.size()) - 1));
+    if (!leveranciers.empty())
+        leverancierKeuze->SetSelection(huidigeLeverancier);
 
-    const wxArrayString& machineURLs = standaardZoekMachineURLs();
-    zoekMachineURLs.clear();
-    for (int i = 0; i < sleutels[ZoekMachine].aantal; ++i)
-    {
-        const wxString standaardURL = static_cast<size_t>(i) < machineURLs.size() ? machineURLs[i] : wxString();
-        const wxString url = leesTekst(config, ZoekMachine, i, standaardURL);
-        zoekMachineURLs.Add(isWebURL(url) ? url : standaardURL);
-    }
-    const long machine = leesGetal(config, HuidigeZoekMachine);
-    huidigeZoekMachine = static_cast<int32_t>(machine - ID_ZOEKMACHINE_GOOGLE);
-    zetVinkje(static_cast<int>(machine), true);
+    wxArrayString machines;
+    leesLijst(config, std::nullopt, ZoekMachine, MorvikVensterDBKonstanten::zoekMachineNamen(), standaardZoekMachineURLs(), machines,
+              zoekMachineURLs);
+    // The three engines always have a template each.
+    for (size_t i = zoekMachineURLs.size(); i < AANTAL_ZOEKMACHINES; ++i)
+        zoekMachineURLs.Add(standaardZoekMachineURLs()[i]);
+    zetZoekMachineIcoon(static_cast<int32_t>(leesGetal(config, HuidigeZoekMachine) - ID_ZOEKMACHINE_GOOGLE));
 
     // The browser window's place, by default the main window's.
     const wxPoint hier = GetPosition();
@@ -393,7 +423,10 @@ void MorvikVensterDB::leesInstellingen()
     // The search page and the sash kept for each page.
     zoekMethode = static_cast<int32_t>(leesGetal(config, Zoekmethode));
     for (int i = 0; i < sleutels[Sash].aantal; ++i)
+    {
         sashPosities[static_cast<size_t>(i)] = static_cast<int32_t>(leesGetal(config, Sash, i));
+        sashBewaard[static_cast<size_t>(i)] = config.HasEntry(sleutelPad(sleutels[Sash], i));
+    }
 
     verzamelingKolomBreedten.clear();
     for (int i = 0; i < sleutels[VerzamelingBreedte].aantal; ++i)
@@ -401,6 +434,9 @@ void MorvikVensterDB::leesInstellingen()
     projektKolomBreedten.clear();
     for (int i = 0; i < sleutels[ProjektBreedte].aantal; ++i)
         projektKolomBreedten.push_back(static_cast<int32_t>(leesGetal(config, ProjektBreedte, i)));
+    // Without stored widths the first rows shown give them.
+    verzamelingBreedtenBewaard = config.HasEntry(sleutelPad(sleutels[VerzamelingBreedte], 0));
+    projektBreedtenBewaard = config.HasEntry(sleutelPad(sleutels[ProjektBreedte], 0));
 
     const wxString pad = config.GetPath();
     config.SetPath(wxString::FromUTF8(GESCHIEDENIS));
@@ -446,17 +482,18 @@ void MorvikVensterDB::slaOpInstellingen()
         for (int index = 0; index < 3; ++index)
             schrijfKleur(config, kleurSleutels[view][index], gridBasis->geefAchtergrondKleur(view, index));
 
-    for (int i = 0; i < sleutels[LeverancierLabel].aantal; ++i)
+    // The old lists go first: a shorter list must not come back longer.
+    wisLijst(config, {LeverancierLabel, LeverancierURL});
+    for (unsigned i = 0; i < leverancierKeuze->GetCount() && i < leverancierURLs.size() && i < MAX_LIJST; ++i)
     {
-        if (static_cast<unsigned>(i) < leverancierKeuze->GetCount())
-            schrijfTekst(config, LeverancierLabel, i, leverancierKeuze->GetString(static_cast<unsigned>(i)));
-        if (static_cast<size_t>(i) < leverancierURLs.size())
-            schrijfTekst(config, LeverancierURL, i, leverancierURLs[static_cast<size_t>(i)]);
+        schrijfTekst(config, LeverancierLabel, static_cast<int>(i), leverancierKeuze->GetString(i));
+        schrijfTekst(config, LeverancierURL, static_cast<int>(i), leverancierURLs[i]);
     }
     const int gekozen = leverancierKeuze->GetSelection();
-    schrijf(config, HuidigeLeverancier, ID_EERSTE_LEVERANCIER + (gekozen == wxNOT_FOUND ? huidigeLeverancier : gekozen));
-    for (int i = 0; i < sleutels[ZoekMachine].aantal && static_cast<size_t>(i) < zoekMachineURLs.size(); ++i)
-        schrijfTekst(config, ZoekMachine, i, zoekMachineURLs[static_cast<size_t>(i)]);
+    schrijf(config, HuidigeLeverancier, ID_EERSTE_LEVERANCIER + (gekozen == wxNOT_FOUND ? -1 : gekozen));
+    wisLijst(config, {ZoekMachine});
+    for (size_t i = 0; i < zoekMachineURLs.size() && i < MAX_LIJST; ++i)
+        schrijfTekst(config, ZoekMachine, static_cast<int>(i), zoekMachineURLs[i]);
     schrijf(config, HuidigeZoekMachine, ID_ZOEKMACHINE_GOOGLE + std::clamp<int32_t>(huidigeZoekMachine, 0, 2));
 
     const wxPoint browserPlek = webBrowserPositie == wxDefaultPosition ? GetPosition() : webBrowserPositie;
@@ -474,14 +511,21 @@ void MorvikVensterDB::slaOpInstellingen()
     {
         zoekMethode = pagina;
         sashPosities[static_cast<size_t>(pagina)] = hoofdSplitter->GetSashPosition();
+        sashBewaard[static_cast<size_t>(pagina)] = true;
     }
     schrijf(config, Zoekmethode, std::clamp<int32_t>(zoekMethode, 0, 2));
+    // A page never shown keeps no sash: its default fits the page.
     for (int i = 0; i < sleutels[Sash].aantal; ++i)
-        schrijf(config, Sash, sashPosities[static_cast<size_t>(i)], i);
-    for (size_t i = 0; i < verzamelingKolomBreedten.size() && i < static_cast<size_t>(sleutels[VerzamelingBreedte].aantal); ++i)
-        schrijf(config, VerzamelingBreedte, verzamelingKolomBreedten[i], static_cast<int>(i));
-    for (size_t i = 0; i < projektKolomBreedten.size() && i < static_cast<size_t>(sleutels[ProjektBreedte].aantal); ++i)
-        schrijf(config, ProjektBreedte, projektKolomBreedten[i], static_cast<int>(i));
+        if (sashBewaard[static_cast<size_t>(i)])
+            schrijf(config, Sash, sashPosities[static_cast<size_t>(i)], i);
+    // Widths nothing measured yet stay unwritten, so the first rows shown
+    // still give them.
+    if (verzamelingBreedtenBewaard)
+        for (size_t i = 0; i < verzamelingKolomBreedten.size() && i < static_cast<size_t>(sleutels[VerzamelingBreedte].aantal); ++i)
+            schrijf(config, VerzamelingBreedte, verzamelingKolomBreedten[i], static_cast<int>(i));
+    if (projektBreedtenBewaard)
+        for (size_t i = 0; i < projektKolomBreedten.size() && i < static_cast<size_t>(sleutels[ProjektBreedte].aantal); ++i)
+            schrijf(config, ProjektBreedte, projektKolomBreedten[i], static_cast<int>(i));
 
     const wxString pad = config.GetPath();
     config.SetPath(wxString::FromUTF8(GESCHIEDENIS));

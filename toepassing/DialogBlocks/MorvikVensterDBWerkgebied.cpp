@@ -7,6 +7,7 @@
 #include "MorvikVensterDB.h"
 
 #include "MorvikStatusBar.h"
+#include "desktopFunkties.h"
 #include "morvikgrid.h"
 
 #include <wx/bmpbuttn.h>
@@ -28,6 +29,11 @@
 
 namespace
 {
+    // A sash default: the tab row's height before the notebook is laid
+    // out, and the least height the grid keeps above a search page (DIP).
+    constexpr int SASH_TABS = 44;
+    constexpr int SASH_MIN_GRID = 180;
+
     const wxString ikonen32 = wxS("../../../grafisch/ikonen/32x32/");
 
     wxBitmap plaatje32(const wxString& bestand)
@@ -74,6 +80,27 @@ void MorvikVensterDB::maakGridPaneel()
                                          wxSP_3D | wxSP_LIVE_UPDATE | wxNO_BORDER);
     hoofdSplitter->SetMinimumPaneSize(hoofdPaneel->FromDIP(50));
     hoofdSplitter->SetSashGravity(0.5);
+    // A page without a kept sash follows the window's size with one that
+    // shows the page whole, until the user moves the sash; only then is
+    // the sash the user's.
+    hoofdSplitter->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        CallAfter([this] {
+            if (!hoofdSplitter || !zoekNotebook)
+                return;
+            const int pagina = zoekNotebook->GetSelection();
+            if (pagina >= 0 && pagina <= 2 && !sashBewaard[static_cast<size_t>(pagina)])
+                hoofdSplitter->SetSashPosition(geefSashPositie(pagina), true);
+        });
+    });
+    // Only a drag sends "changing" (a resize moves the sash by its gravity
+    // and reports it as changed).
+    hoofdSplitter->Bind(wxEVT_SPLITTER_SASH_POS_CHANGING, [this](wxSplitterEvent& event) {
+        event.Skip();
+        const int pagina = zoekNotebook ? zoekNotebook->GetSelection() : -1;
+        if (pagina >= 0 && pagina <= 2)
+            sashBewaard[static_cast<size_t>(pagina)] = true;
+    });
 
     gridPaneel = new wxPanel(hoofdSplitter, ID_GRIDPANEEL, wxDefaultPosition, wxDefaultSize, wxNO_BORDER);
     gridPaneelSizer = new wxBoxSizer(wxVERTICAL);
@@ -142,6 +169,7 @@ void MorvikVensterDB::maakGrid(wxWindow* ouder)
     grid->SetDefaultCellTextColour(tekstKleur);
     grid->SetDefaultCellBackgroundColour(*wxWHITE);
     grid->SetDefaultCellFont(font);
+    DesktopFunkties::zetLeesbareSelektieKleuren(*grid);
     pasGridHoogtesAan();
 }
 
@@ -157,6 +185,33 @@ void MorvikVensterDB::pasGridHoogtesAan()
     const int marge = grid->FromDIP(4);
     grid->SetDefaultRowSize(std::max(grid->FromDIP(12), celRegel + marge), true);
     grid->SetColLabelSize(std::max(grid->FromDIP(12), labelRegel + marge));
+}
+
+int MorvikVensterDB::geefSashPositie(int pagina)
+{
+    pagina = std::clamp(pagina, 0, 2);
+    if (sashBewaard[static_cast<size_t>(pagina)])
+        return sashPosities[static_cast<size_t>(pagina)];
+    wxWindow* paginaVenster = static_cast<size_t>(pagina) < zoekNotebook->GetPageCount()
+                                  ? zoekNotebook->GetPage(static_cast<size_t>(pagina))
+                                  : nullptr;
+    const int hoogte = hoofdSplitter->GetClientSize().y;
+    if (!paginaVenster || hoogte <= 0)
+        return sashPosities[static_cast<size_t>(pagina)];
+    // What the page needs: the whole form on the third page (its scrolled
+    // window would settle for far less), the controls on the others.
+    int nodig = paginaVenster->GetBestSize().y;
+    if (paginaVenster == uitgebreidPagina && invoerPaneel && invoerScroll)
+        nodig = std::max(nodig, invoerPaneel->GetBestSize().y + invoerScroll->FromDIP(4) +
+                                    std::max(0, paginaVenster->GetSize().y - invoerScroll->GetSize().y));
+    // The tabs and frame around a page, and the pane's margins.
+    int rand = zoekNotebook->GetSize().y - (zoekNotebook->GetCurrentPage() ? zoekNotebook->GetCurrentPage()->GetSize().y : 0);
+    if (rand <= 0 || zoekNotebook->GetSize().y <= 0)
+        rand = zoekNotebook->FromDIP(SASH_TABS);
+    rand += zoekPaneel->FromDIP(6);
+    // The grid keeps room for a few rows whatever the page needs.
+    const int minimumGrid = std::min(hoogte / 2, hoofdSplitter->FromDIP(SASH_MIN_GRID));
+    return std::max(minimumGrid, hoogte - hoofdSplitter->GetSashSize() - nodig - rand);
 }
 
 void MorvikVensterDB::maakToewijzingsPaneel(wxWindow* ouder, wxBoxSizer* rij)

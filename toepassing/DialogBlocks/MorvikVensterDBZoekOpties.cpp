@@ -88,27 +88,31 @@ void MorvikVensterDB::OnBeschikbaarheidModusIDUpdate(wxUpdateUIEvent& event)
 
 // ------------------------------------------------------------ internet search
 
+wxString MorvikVensterDB::codeerZoekTekst(const wxString& stuk)
+{
+    // Percent-encoded as UTF-8, so "&", "#", "%" and "?" stay text of the
+    // term; blanks become "+".
+    wxString uit;
+    const wxScopedCharBuffer bytes = stuk.utf8_str();
+    for (size_t i = 0; i < bytes.length(); ++i)
+    {
+        const unsigned char c = static_cast<unsigned char>(bytes.data()[i]);
+        if (c == ' ')
+            uit += wxS('+');
+        else if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+                 c == '_' || c == '~')
+            uit += static_cast<wxChar>(c);
+        else
+            uit += wxString::Format(wxS("%%%02X"), c);
+    }
+    return uit;
+}
+
 wxString MorvikVensterDB::maakZoekTerm(const wxString& naam, const wxString& verpakking, const wxString& fabrikant,
                                        const wxString& onderdeelNummer)
 {
-    // Each piece percent-encoded as UTF-8, so "&", "#", "%" and "?" stay
-    // text of the term; blanks become "+", as do the joins between pieces.
-    auto codeer = [](const wxString& stuk) {
-        wxString uit;
-        const wxScopedCharBuffer bytes = stuk.utf8_str();
-        for (size_t i = 0; i < bytes.length(); ++i)
-        {
-            const unsigned char c = static_cast<unsigned char>(bytes.data()[i]);
-            if (c == ' ')
-                uit += wxS('+');
-            else if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                     c == '.' || c == '_' || c == '~')
-                uit += static_cast<wxChar>(c);
-            else
-                uit += wxString::Format(wxS("%%%02X"), c);
-        }
-        return uit;
-    };
+    // Each piece encoded on its own; the joins between pieces are "+".
+    const auto codeer = &MorvikVensterDB::codeerZoekTekst;
     wxString term;
     if (naam.empty() && verpakking.empty() && fabrikant.empty())
         term = codeer(onderdeelNummer);
@@ -139,8 +143,7 @@ wxString MorvikVensterDB::maakZoekURL(const wxArrayString& sjablonen, int32_t ma
 
 void MorvikVensterDB::OnFindUpdate(wxUpdateUIEvent& event)
 {
-    // Without the browser window there is nothing to show the page in.
-    event.Enable(gebruikBrowser.isAan() && (webBrowser || zoekURLNaad) && naamVeld && streepjesKodeVeld &&
+    event.Enable(gebruikBrowser.isAan() && naamVeld && streepjesKodeVeld &&
                  (!naamVeld->IsEmpty() || !streepjesKodeVeld->IsEmpty()));
 }
 
@@ -158,8 +161,7 @@ void MorvikVensterDB::OnFindClick(wxCommandEvent&)
                      _("Find an item on the internet"), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION | wxCENTRE,
                      this) != wxYES)
         return;
-    if (zoekURLNaad)
-        zoekURLNaad(url);
+    laadInBrowser(url);
 }
 
 // ------------------------------------------------------------ the batch list

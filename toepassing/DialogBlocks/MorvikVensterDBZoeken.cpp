@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <chrono>
 #include <limits>
+#include <tuple>
 
 namespace
 {
@@ -40,6 +41,9 @@ namespace
     // would measure every description.
     constexpr int GROTE_KOLOM_RIJEN = 100;
     constexpr int GROTE_KOLOM = 11;
+    // The project view's availability column and where it is shown.
+    constexpr int BESCHIKBAARHEID_KOLOM = MorvikGridBasis::PROJEKT_KOLOMMEN - 1;
+    constexpr int NA_NAAM_POSITIE = 3;
 
     int64_t systeemKlok()
     {
@@ -116,23 +120,14 @@ int MorvikVensterDB::verversGrid(bool herlaad)
             break;
         }
         vulStatistiek();
+        // No rows at all and no selection event: the helper windows follow.
+        if (grid->GetNumberRows() == 0)
+            geefSelektieAanHulpVensters();
     }
 
     zetKolommen();
     if (kolomAanpassing == 1 || kolomAanpassing == 3)
-    {
-        // Only the rows on screen: measuring every row of a large view
-        // would take longer than the query.
-        const int rijen = grid->GetNumberRows();
-        int x = 0, y = 0;
-        grid->CalcUnscrolledPosition(0, 0, &x, &y);
-        const int eerste = std::max(0, grid->YToRow(y, true));
-        int laatste = grid->YToRow(y + grid->GetGridWindow()->GetClientSize().y, true);
-        if (laatste < 0)
-            laatste = rijen - 1;
-        for (int rij = eerste; rij <= laatste && rij < rijen; ++rij)
-            grid->AutoSizeRow(rij, false);
-    }
+        pasRijHoogteAan();
     if (kolomAanpassing != 0)
     {
         grid->SendSizeEvent();
@@ -167,6 +162,8 @@ void MorvikVensterDB::verversGridEnLijsten()
 
 void MorvikVensterDB::vulStatistiek()
 {
+    if (!gridBasis || !statistiekLabels[0])
+        return;
     const Statistiek totalen = gridBasis->geefTotalen();
     std::array<wxString, 4> labels, waarden;
     const int32_t modus = gridBasis->geefModus();
@@ -203,8 +200,10 @@ void MorvikVensterDB::vulStatistiek()
     }
     for (size_t i = 0; i < labels.size(); ++i)
     {
-        statistiekLabels[i]->SetLabel(labels[i]);
-        statistiekWaarden[i]->SetLabel(waarden[i]);
+        if (statistiekLabels[i])
+            statistiekLabels[i]->SetLabel(labels[i]);
+        if (statistiekWaarden[i])
+            statistiekWaarden[i]->SetLabel(waarden[i]);
     }
     if (statistiekSizer)
         statistiekSizer->Layout();
@@ -217,19 +216,17 @@ void MorvikVensterDB::zetKolommen()
     const int32_t modus = gridBasis->geefModus();
     const bool verzameling = modus == 0;
     const uint16_t masker = verzameling ? *verzamelingKolommenMasker : *projektKolommenMasker;
-    const std::vector<int32_t>& breedten = verzameling ? verzamelingKolomBreedten : projektKolomBreedten;
+    std::vector<int32_t>& breedten = verzameling ? verzamelingKolomBreedten : projektKolomBreedten;
     const int n = std::min(grid->GetNumberCols(),
                            verzameling ? MorvikGridBasis::VERZAMELING_KOLOMMEN : MorvikGridBasis::PROJEKT_KOLOMMEN);
     const int rijen = grid->GetNumberRows();
 
     // Widths from the rows on screen only (a large view is never measured
     // whole).
-    int x = 0, y = 0;
-    grid->CalcUnscrolledPosition(0, 0, &x, &y);
-    const int eerste = std::max(0, grid->YToRow(y, true));
-    int laatste = grid->YToRow(y + grid->GetGridWindow()->GetClientSize().y, true);
-    if (laatste < 0)
-        laatste = rijen - 1;
+    const std::pair<int, int> zichtbaar = zichtbareRijen();
+    const int eerste = zichtbaar.first;
+    const int laatste = zichtbaar.second;
+    bool& bewaard = breedtenBewaard(modus);
     wxClientDC dc(grid->GetGridWindow());
     auto pasAan = [&](int kolom) {
         dc.SetFont(grid->GetLabelFont());
@@ -251,6 +248,13 @@ void MorvikVensterDB::zetKolommen()
             pasAan(kolom);
             grid->ShowCol(kolom);
         }
+        else if (!bewaard && modus <= 1 && static_cast<size_t>(kolom) < breedten.size())
+        {
+            const int breedte = meetEersteKolomBreedte(dc, kolom, eerste, laatste);
+            breedten[static_cast<size_t>(kolom)] = breedte;
+            grid->SetColSize(kolom, breedte);
+            grid->ShowCol(kolom);
+        }
         else
         {
             if (static_cast<size_t>(kolom) < breedten.size())
@@ -258,6 +262,21 @@ void MorvikVensterDB::zetKolommen()
             grid->ShowCol(kolom);
         }
     }
+    // Widths measured on rows are kept from now on; titles alone are not.
+    if (!bewaard && modus <= 1 && rijen > 0 && (kolomAanpassing == 0 || kolomAanpassing == 1))
+        bewaard = true;
+
+    // The availability is what a project view is for: it is shown right
+    // after the item's name, where no screen needs scrolling to reach it.
+    // Only the order on screen changes; the table keeps its columns.
+    if (modus == 1 && grid->GetNumberCols() == MorvikGridBasis::PROJEKT_KOLOMMEN)
+    {
+        if (grid->GetColPos(BESCHIKBAARHEID_KOLOM) != NA_NAAM_POSITIE)
+            grid->SetColPos(BESCHIKBAARHEID_KOLOM, NA_NAAM_POSITIE);
+    }
+    else if (grid->GetNumberCols() > BESCHIKBAARHEID_KOLOM &&
+             grid->GetColPos(BESCHIKBAARHEID_KOLOM) != BESCHIKBAARHEID_KOLOM)
+        grid->ResetColPos();
 }
 
 void MorvikVensterDB::vraagTrageVerversing()
@@ -522,9 +541,12 @@ void MorvikVensterDB::OnZoekNotebookPaginaGewisseld(wxBookCtrlEvent& event)
     }
 
     // Each page keeps its own sash.
-    if (oud <= 2)
+    if (oud >= 0 && oud <= 2)
+    {
         sashPosities[static_cast<size_t>(oud)] = hoofdSplitter->GetSashPosition();
-    hoofdSplitter->SetSashPosition(sashPosities[static_cast<size_t>(nieuw)], true);
+        sashBewaard[static_cast<size_t>(oud)] = true;
+    }
+    hoofdSplitter->SetSashPosition(geefSashPositie(nieuw), true);
 
     // The page shown decides which query a refresh runs; the form starts
     // empty on it.

@@ -48,6 +48,9 @@ public:
     const wxString& geefVersie() const { return versie; }
     const wxFileName& geefLokaalBestand() const { return lokaalBestand; }
 
+    // Where the server is set, said when none is (empty: nothing said).
+    wxString serverInstelling;
+
     // Called after each progress update of the download, so that a test
     // can look at the dialog and press its Cancel.
     std::function<void(wxProgressDialog&)> voortgangNaad;

@@ -20,6 +20,9 @@
 #include <functional>
 #include <vector>
 
+class wxGrid;
+class wxListCtrl;
+
 namespace DesktopFunkties
 {
     // ---- Wrapping. With metSpaties one blank goes on each side. Nothing
@@ -104,6 +107,17 @@ namespace DesktopFunkties
     int kopieerBufferNaarBeeld(const wxMemoryBuffer& buffer, wxImage& afbeelding);
     // Encoded size in kilobytes of 1000 bytes, rounded down.
     int berekenAfbeeldingGrootte(const wxImage& afbeelding, unsigned int& kiloBytes);
+
+    // ---- Colours. The WCAG contrast ratio of two colours (1 to 21).
+    double kontrast(const wxColour& een, const wxColour& ander);
+    // Gives a grid selection colours whose text stays readable, with the
+    // grid focused (its selection background) and without (the toolkit
+    // draws a button shadow then): the theme's pair where it reads, else
+    // black or white text, else a light selection with black text.
+    void zetLeesbareSelektieKleuren(wxGrid& grid);
+    // Report-list columns from the given one on: as wide as their title
+    // and their widest text, never narrower than the title.
+    void pasLijstKolommenAan(wxListCtrl& lijst, int vanKolom = 0);
 }
 
 #endif

@@ -89,8 +89,10 @@ public:
     int controleerGitFout(const wxFileName& bestand);
     // 1 unchanged, 0 modified, else the status request's code.
     int isOngewijzigd(const wxFileName& bestand);
-    // 1 up to date (SVN only), 0 not (always with Git), else the status
-    // request's code.
+    // 1 up to date, 0 a newer version waits in the repository (svn's
+    // out-of-date mark; git: upstream commits touching the file, after a
+    // fetch that may fail offline; no upstream is up to date), else the
+    // status request's code.
     int isActueel(const wxFileName& bestand);
     // The file as the working copy's base (svn BASE, git HEAD) holds it,
     // written to doel; 0 written, else the run's code (5 kind 0 or unknown).

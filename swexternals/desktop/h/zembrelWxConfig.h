@@ -29,8 +29,11 @@ public:
 
     // The full path of the user's file of this application.
     static wxString geefLokaalBestandPad(const wxString& applikatieNaam);
+    // The user's file this store reads and writes.
+    const wxString& geefLokaalPad() const { return lokaalPad; }
 
 private:
+    wxString lokaalPad;
     static wxString bepaalLokaalBestand(const wxString& applikatieNaam, const wxString& lokaalBestand);
 };
 

@@ -22,6 +22,8 @@
 
 #include <sys/stat.h>
 
+#include <fstream>
+
 using namespace FtpProef;
 
 namespace
@@ -476,5 +478,40 @@ TEST_F(UpdaterTest, KopieInGekozenMapOfWegNaAnnuleren)
         wxTEST_DIALOG(resultaat = updater.ga(10000), Vraag(wxYES), Vraag(wxYES));
         EXPECT_EQ(resultaat, 1);
         EXPECT_FALSE(wxFileExists(wxString::FromUTF8(privePad(naam))));
+    }
+}
+
+namespace
+{
+    // A download that ended with another size than the server gave.
+    class GrootteUpdater : public ZembrelFTPUpdater
+    {
+    public:
+        using ZembrelFTPUpdater::ZembrelFTPUpdater;
+        void zetDownload(const wxString& pad, uint64_t verwacht)
+        {
+            lokaalBestand = wxFileName(pad);
+            totaalBytes = verwacht;
+        }
+    };
+}
+
+TEST_F(UpdaterTest, VerkeerdeGrootteLaatGeenBestandAchter)
+{
+    for (size_t grootte : {size_t(4096), size_t(300000)})
+    {
+        SCOPED_TRACE(grootte);
+        const std::string pad = MorvikTest::nieuweMap("download") + "/Morvik-3.10.0.tar.gz";
+        {
+            std::ofstream uit(pad, std::ios::binary);
+            uit << std::string(grootte, 'x');
+        }
+        GrootteUpdater updater(&desktopTestApp(), toegang(), wxS("/pub/Morvik"), false, true);
+        updater.zetDownload(wxString::FromUTF8(pad), 200000);
+        LogVanger log;
+        GEEN_DIALOOG(updater.installeer());
+        EXPECT_EQ(updater.geefStatus(), 5);
+        EXPECT_TRUE(log.bevat("FTP : The downloaded file size does not match the original size.")) << log.alles();
+        EXPECT_FALSE(wxFileName::FileExists(wxString::FromUTF8(pad)));
     }
 }

@@ -282,13 +282,27 @@ TEST(DesktopFunktiesVerkenner, toontBestandOfValtTerugOpMap)
     ASSERT_EQ(geopend.size(), 1u);
     EXPECT_EQ(geopend[0], map);
 
-    // gdbus cannot start: the folder at once; nothing works: 2.
+    // No file manager and nothing opens the folder either: the user is
+    // told, with the folder's path.
+    {
+        LogVanger log;
+        openLukt = false;
+        einde(1);
+        EXPECT_TRUE(log.bevat(wxS("No program on this desktop could open the folder ") + map)) << log.alles();
+        openLukt = true;
+    }
+
+    // gdbus cannot start: the folder at once; nothing works: 2, said.
     geopend.clear();
     startLukt = false;
     EXPECT_EQ(toonInVerkenner(wxFileName(pad)), 0);
     EXPECT_EQ(geopend.size(), 1u);
     openLukt = false;
-    EXPECT_EQ(toonInVerkenner(wxFileName(pad)), 2);
+    {
+        LogVanger log;
+        EXPECT_EQ(toonInVerkenner(wxFileName(pad)), 2);
+        EXPECT_TRUE(log.bevat(map)) << log.alles();
+    }
 
     zetVerkennerDiensten(vorige);
 }

@@ -127,7 +127,7 @@ TEST(DesktopFunktiesAfbeelding, bufferZonderTypeEnFouten)
     wxImage::RemoveHandler("XPM file");
     EXPECT_EQ(kopieerBeeldNaarBuffer(ico, buffer), 2);
     EXPECT_EQ(buffer.GetDataLen(), 0u);
-    EXPECT_TRUE(vanger.bevat("Converting image to image buffer was not succesful."));
+    EXPECT_TRUE(vanger.bevat("Converting image to image buffer was not successful."));
 
     // Empty buffer leaves the image alone; garbage empties it.
     wxImage blijft = maakBeeld(3, 3);

@@ -24,7 +24,7 @@ TEST(DesktopHTML, vasteFragmentenEnEenvoudigeBouwers)
     EXPECT_EQ(rijEinde, "</tr>\n");
 
     EXPECT_EQ(H::maakKop("Parts & more"),
-              "<!DOCTYPE html>\n<html lang=\"en_UK\">\n<head>\n <meta charset=\"UTF-8\">\n"
+              "<!DOCTYPE html>\n<html lang=\"en-GB\">\n<head>\n <meta charset=\"UTF-8\">\n"
               " <title>Parts &amp; more</title>\n");
     EXPECT_EQ(H::maakTitel(3, "Totals"), "<h3>Totals</h3>\n");
     EXPECT_EQ(H::maakTag("/table"), "</table>\n");

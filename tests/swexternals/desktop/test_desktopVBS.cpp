@@ -318,10 +318,21 @@ TEST_F(VBSTest, GitKontrolesOpDeWerkKopie)
         int actueel;
     };
     const Geval gevallen[] = {
-        // A clone has an upstream: git never knows it is up to date.
-        {"schoon", [] {}, 0, 1, 0},
-        {"gewijzigd, niet in de index", [&] { schrijf(map + "/werk/data.dbmk", "twee"); }, 0, 0, 0},
-        {"gewijzigd in de index", [&] { sh(map + "/werk", "git add data.dbmk"); }, 0, 0, 0},
+        // A clone whose upstream holds nothing it lacks is up to date, local
+        // changes or not.
+        {"schoon", [] {}, 0, 1, 1},
+        {"gewijzigd, niet in de index", [&] { schrijf(map + "/werk/data.dbmk", "twee"); }, 0, 0, 1},
+        {"gewijzigd in de index", [&] { sh(map + "/werk", "git add data.dbmk"); }, 0, 0, 1},
+        // A commit of another file pushed elsewhere leaves this one up to
+        // date; one of this file does not.
+        {"ander bestand elders", [&] {
+             kloon(map, "ander");
+             sh(map + "/ander", "echo x > los.txt && git add los.txt && git commit -q -m los && git push -q origin main");
+         }, 0, 0, 1},
+        {"dit bestand elders", [&] {
+             sh(map + "/ander", "echo drie > data.dbmk && git commit -q -am drie && git push -q origin main");
+         }, 0, 0, 0},
+        {"binnengehaald", [&] { sh(map + "/werk", "git reset -q && git checkout -q -- data.dbmk && git pull -q"); }, 0, 1, 1},
     };
     for (const Geval& geval : gevallen)
     {

@@ -375,7 +375,7 @@ TEST_F(VensterDBTest, ToontDeVerzamelingVanHetBestand)
     EXPECT_EQ(s(venster->geefGridBasis()->GetValue(1, 8)), "10");
     EXPECT_EQ(s(venster->geefGridBasis()->GetValue(1, 7)).find("Drawer 1"), 0u);
     EXPECT_EQ(s(grid->GetColLabelValue(9)).find("Unit Price"), 0u);
-    EXPECT_EQ(grid->GetColSize(1), 100);
+    EXPECT_GE(grid->GetColSize(1), 100); // first shown: measured, the picture at least
     EXPECT_TRUE(grid->IsShown());
     EXPECT_FALSE(venster->gridAfbeelding->IsShown());
 

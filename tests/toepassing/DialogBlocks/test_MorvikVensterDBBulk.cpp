@@ -417,6 +417,26 @@ TEST_F(BulkTest, VerplaatsenEnOngedaanMaken)
     EXPECT_EQ(items("C").size(), 5u);
 }
 
+TEST_F(BulkTest, VerplaatsenVanEenItemZonderFabrikantEnLokatie)
+{
+    // Only a name and a package: the target gets its own empty entries.
+    app.beginTransaktie();
+    const wxDateTime dag(3, wxDateTime::Mar, 2024);
+    ASSERT_EQ(app.voegToe(Komponent(c.naam, wxS("MoveTest"), wxS("TO-92"), wxEmptyString, wxEmptyString, wxEmptyString,
+                                    wxEmptyString, wxEmptyString, 1, 0.0f, wxEmptyString, dag, dag),
+                          c, 1),
+              0);
+    app.commitTransaktie();
+    bouwEnStart();
+    selecteer({rij("MoveTest")});
+    wxTEST_DIALOG(opdracht(10140), KiesUitLijst(wxS("D")));
+    EXPECT_EQ(items("D"), (std::vector<std::string>{"MoveTest|TO-92|1", "R2|0805|7"}));
+    EXPECT_EQ(getal(wxS("select count(*) from ") + d.naam + wxS(" where fabrikant is null or lokatie is null")), 0);
+    kies("D");
+    EXPECT_GE(rij("MoveTest"), 0);
+    EXPECT_EQ(venster->geefGrid()->GetNumberRows(), 2);
+}
+
 TEST_F(BulkTest, VerplaatsenNaarEenVerzamelingDieHetItemHeeft)
 {
     bouwEnStart();

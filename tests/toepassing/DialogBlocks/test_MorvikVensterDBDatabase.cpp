@@ -941,7 +941,7 @@ TEST_F(DatabaseOpdrachtTest, StofzuigenAanUitEnInSafePoint)
     EXPECT_TRUE(ingeschakeld(MorvikVensterDB::ID_STOFZUIGEN)) << "transaction open";
     LogVanger log;
     GEEN_DIALOOG(opdracht(MorvikVensterDB::ID_STOFZUIGEN));
-    EXPECT_TRUE(log.bevat(wxS("Alle tables in the database were vacuumed succesfully."))) << log.alles();
+    EXPECT_TRUE(log.bevat(wxS("Alle tables in the database were vacuumed successfully."))) << log.alles();
     EXPECT_EQ(leesGetal(pad, wxS("select count(*) from ") + parts.naam + wxS(" where naam=='TL072'")), 1);
 
     GEEN_DIALOOG(opdracht(MorvikVensterDB::ID_SAFEPOINT));
@@ -949,7 +949,7 @@ TEST_F(DatabaseOpdrachtTest, StofzuigenAanUitEnInSafePoint)
     log.wis();
     GEEN_DIALOOG(opdracht(MorvikVensterDB::ID_STOFZUIGEN));
     EXPECT_TRUE(log.bevat(wxS("Release or undo the save points first."))) << log.alles();
-    EXPECT_FALSE(log.bevat(wxS("vacuumed succesfully")));
+    EXPECT_FALSE(log.bevat(wxS("vacuumed successfully")));
     EXPECT_TRUE(app.isSavepointModus());
     wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_SAFEPOINT), BeantwoordBericht(wxID_YES));
 

@@ -5,6 +5,8 @@
 
 #include "MorvikVensterDB.h"
 #include "MorvikStatusBar.h"
+#include "MorvikWebBrowser.h"
+#include "../verzamelingDialoogProef.h"
 #include "../morvikTestApplikatie.h"
 #include "../dialoogProef.h"
 #include "desktopFunkties.h"
@@ -30,6 +32,7 @@
 #include <wx/prntbase.h>
 #include <wx/statusbr.h>
 #include <wx/testing.h>
+#include <wx/webview.h>
 
 #include <clocale>
 #include <cstdio>
@@ -227,14 +230,14 @@ TEST_F(ExportTest, CSVLeestTerugAlsDeRijenVanHetGrid)
     EXPECT_EQ(s(voorstel), "Parts");
     const wxString pad = map + wxS("/parts.csv");
     ASSERT_TRUE(wxFileExists(pad));
-    EXPECT_EQ(statusTekst(), "Generation of the requested CSV output was completed succesfully.");
+    EXPECT_EQ(statusTekst(), "Generation of the requested CSV output was completed successfully.");
 
     const std::string geld = s(DesktopFunkties::kommagetalNaarTekst(0.5f, 2));
     const std::string totaal = s(DesktopFunkties::kommagetalNaarTekst(2.0f, 2));
     const std::string datum = s(wxDateTime(3, wxDateTime::Mar, 2024).Format(wxS("%x")));
     std::string kop = "Index";
     for (const wxString& titel : tabel->geefKolomTitels())
-        kop += "|" + s(titel);
+        kop += "|" + s(MorvikGridBasis::zonderSorteerPijl(titel));
     kop += "|";
     // Sorted by name: "<b>&x" (two packages) before "a;b".
     std::vector<std::string> rijen;
@@ -363,7 +366,8 @@ TEST_F(ExportTest, GekozenKolommenEnHunBreedtesErna)
     const wxString pad = map + wxS("/kolommen.csv");
     wxTEST_DIALOG(opdracht(10192), KiesKolommen({1, 3}), KiesBestand(pad));
     const std::string ruw = leesBestand(pad);
-    const std::string kop = "\r\nIndex;" + s(tabel->geefKolomTitels()[1]) + ";" + s(tabel->geefKolomTitels()[3]) + ";\r\n\r\n";
+    const std::string kop = "\r\nIndex;" + s(MorvikGridBasis::zonderSorteerPijl(tabel->geefKolomTitels()[1])) + ";" +
+                            s(MorvikGridBasis::zonderSorteerPijl(tabel->geefKolomTitels()[3])) + ";\r\n\r\n";
     EXPECT_NE(ruw.find(kop), std::string::npos) << ruw;
     EXPECT_NE(ruw.find(";<b>&x;;\r\n"), std::string::npos) << ruw;
     EXPECT_NE(ruw.find(";\"a;b\";;\r\n"), std::string::npos) << ruw;
@@ -442,7 +446,7 @@ TEST_F(ExportTest, HTMLIsGeldigEnHeeftEigenAfbeeldingen)
     wxTEST_DIALOG(opdracht(10193), KiesBestand(sub + wxS("/stock.2024")));
     const wxString pad = sub + wxS("/stock.2024.html");
     ASSERT_TRUE(wxFileExists(pad));
-    EXPECT_EQ(statusTekst(), "Generation of the requested HTML output was completed succesfully.");
+    EXPECT_EQ(statusTekst(), "Generation of the requested HTML output was completed successfully.");
 
     EXPECT_EQ(voerUit("xmllint --html --noout " + citeer(pad)), "");
     const std::string pagina = leesBestand(pad);
@@ -454,12 +458,13 @@ TEST_F(ExportTest, HTMLIsGeldigEnHeeftEigenAfbeeldingen)
     // Two items of one name: two picture files, linked relatively.
     wxArrayString plaatjes;
     wxDir::GetAllFiles(sub + wxS("/stock_2024_Images"), &plaatjes, wxS("*.png"));
-    EXPECT_EQ(plaatjes.size(), 6u);
+    // Rows without pictures share one placeholder file per kind.
+    EXPECT_EQ(plaatjes.size(), 2u);
     wxArrayString streepjes;
     wxDir::GetAllFiles(sub + wxS("/stock_2024_Images"), &streepjes, wxS("*strafb.png"));
-    EXPECT_EQ(streepjes.size(), 3u);
-    EXPECT_NE(pagina.find("src=\"./stock_2024_Images/parts__b__x_so8afb.png\""), std::string::npos) << pagina;
-    EXPECT_NE(pagina.find("src=\"./stock_2024_Images/parts__b__x_to92afb.png\""), std::string::npos) << pagina;
+    EXPECT_EQ(streepjes.size(), 0u);
+    EXPECT_NE(pagina.find("src=\"./stock_2024_Images/GeenAfbeelding.png\""), std::string::npos) << pagina;
+    EXPECT_NE(pagina.find("src=\"./stock_2024_Images/GeenStreepjesKode.png\""), std::string::npos) << pagina;
 
     // The browser would get the file's own URL (blank and "#" encoded), and
     // a picture link resolves against it to a file that is there.
@@ -471,6 +476,39 @@ TEST_F(ExportTest, HTMLIsGeldigEnHeeftEigenAfbeeldingen)
     fs.ChangePathTo(url);
     std::unique_ptr<wxFSFile> afbeelding(fs.OpenFile(wxS("stock_2024_Images/parts__b__x_so8afb.png")));
     EXPECT_TRUE(afbeelding != nullptr);
+}
+
+// With the browser in use the written page is shown with its pictures,
+// from a folder whose name holds a blank and "#".
+TEST_F(ExportTest, BrowserToontDeGeschrevenPagina)
+{
+    if (!wxWebView::IsBackendAvailable(wxWebViewBackendWebKit))
+        GTEST_SKIP() << "no WebKit";
+    morvikApp().geefConfig()->Write(wxS("/Operationeel/Webbrowser/thuisbladzijde"), wxS("about:blank"));
+    opdracht(10203);
+    MorvikWebBrowser* browser = venster->geefWebBrowser();
+    ASSERT_NE(browser, nullptr);
+    browser->SetSize(wxRect(0, 0, 760, 560));
+    const wxString sub = map + wxS("/web docs #2");
+    ASSERT_TRUE(wxFileName::Mkdir(sub));
+    wxTEST_DIALOG(opdracht(10193), KiesBestand(sub + wxS("/stock")));
+    ASSERT_TRUE(wxFileExists(sub + wxS("/stock.html")));
+    wxWebView* web = browser->geefWebView();
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return web->GetCurrentTitle().Contains(wxS("Parts")) && !web->IsBusy(); },
+                                     20000));
+    wxString uit;
+    ASSERT_TRUE(MorvikTest::wachtTot(
+        [&] {
+            return web->RunScript(wxS("Array.from(document.images).length > 0 && Array.from(document.images).every("
+                                      "function(i) { return i.complete && i.naturalWidth > 0; })"),
+                                  &uit) &&
+                   uit == wxS("true");
+        },
+        20000))
+        << s(uit);
+    MorvikTest::verwerkEvents(300);
+    EXPECT_TRUE(MorvikTest::bewaarSchermafdruk(browser, VerzamelingDialoogProef::schermafdrukPad("browser_export")));
+    morvikApp().geefConfig()->DeleteEntry(wxS("/Operationeel/Webbrowser/thuisbladzijde"));
 }
 
 TEST_F(ExportTest, ProjektPaginaIsGeldig)
@@ -528,6 +566,38 @@ TEST_F(ExportTest, AfdrukkenViaDeNaadLaatNietsAchter)
     }
     EXPECT_TRUE(pagina.empty());
     tabel->zetModus(0);
+}
+
+TEST_F(ExportTest, AlleProjektenSamenNoemtElkProjektInZijnRij)
+{
+    Projekt ander(wxS("Other"), wxS("Another build"), wxS("C1"), wxS("C2"), wxS("C3"), wxImage());
+    ASSERT_EQ(app.voegToeProjekt(ander, 1, 1), 0);
+    KomponentLijst items;
+    app.geefKomponentenMetNaamVerpakking(wxS("Parts"), wxS("a;b"), wxS("DIP8"), items);
+    ASSERT_EQ(items.GetCount(), 1u);
+    const wxDateTime dag(3, wxDateTime::Mar, 2024);
+    for (const char* label : {"Build", "Other"})
+        ASSERT_EQ(app.wijsToe(items[0], app.geefProjekt(1, wxString::FromUTF8(label), 0), 1, wxS("x"), dag, 1), 0);
+    app.commitTransaktie();
+
+    app.kiesAlleProjekten();
+    tabel->zetModus(1);
+    venster->verversGrid(true);
+    ASSERT_EQ(grid->GetNumberRows(), 2);
+    std::string inhoud;
+    tabel->drukNaad = [&](const wxString& bestand, bool) {
+        inhoud = leesBestand(bestand);
+        return true;
+    };
+    opdracht(wxID_PRINT);
+    const wxString html = map + wxS("/alle.html");
+    ASSERT_TRUE(tabel->exporteerHtml(wxS("AlleProjektTabellen"), wxFileName(html)));
+    tabel->zetModus(0);
+    for (const std::string& pagina : {inhoud, leesBestand(html)})
+    {
+        EXPECT_NE(pagina.find(">Build<"), std::string::npos) << pagina;
+        EXPECT_NE(pagina.find(">Other<"), std::string::npos) << pagina;
+    }
 }
 
 TEST_F(ExportTest, AfdrukVoorbeeldToontDeTabelLiggend)

@@ -93,6 +93,7 @@ namespace
         using MorvikVensterDB::streepjesFilter;
         using MorvikVensterDB::valutaTekst;
         using MorvikVensterDB::verzamelingKolomBreedten;
+        using MorvikVensterDB::verzamelingBreedtenBewaard;
         using MorvikVensterDB::veldenSchoonNaToevoeging;
         using MorvikVensterDB::naamVeld;
         using MorvikVensterDB::zoekMethode;
@@ -948,6 +949,8 @@ TEST_F(FormulierTest, RondgangDoorDeSleuteltabel)
     venster->geefGrid()->SetDefaultCellTextColour(wxColour(200, 10, 20));
     venster->leverancierKeuze->SetSelection(27);
     venster->verzamelingKolomBreedten[4] = 321;
+    // As a width the user set: kept and written.
+    venster->verzamelingBreedtenBewaard = true;
     venster->zoekNotebook->SetSelection(2);
     venster->hoofdSplitter->SetSashPosition(333);
     MorvikTest::verwerkEvents(50);
@@ -1125,8 +1128,6 @@ TEST_F(FormulierTest, SchrijverZetDeStandaardenNaLegeVoorkeuren)
         {"/Voorkeuren/HuidigeLeverancier", 506},
         {"/Voorkeuren/HuidigeZoekMachine", 10213},
         {"/Operationeel/LaatstGebruikteZoekmethode", 1},
-        {"/Operationeel/Kolombreedten/Verzameling/Kolom13_Breedte", 100},
-        {"/Operationeel/Kolombreedten/Projekt/Kolom14_Breedte", 100},
         {"/Operationeel/Webbrowser/webBrowserXGrootte", 500},
     };
     for (const auto& [sleutel, waarde] : verwacht)

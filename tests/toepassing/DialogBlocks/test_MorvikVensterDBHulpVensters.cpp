@@ -16,17 +16,20 @@
 #include "guitest.h"
 #include "logvanger.h"
 #include "testomgeving.h"
+#include "zembrelWxConfig.h"
 
 #include <gtest/gtest.h>
 #include <wx/bmpbuttn.h>
 #include <wx/checklst.h>
 #include <wx/ffile.h>
+#include <wx/fileconf.h>
 #include <wx/file.h>
 #include <wx/grid.h>
 #include <wx/menu.h>
 #include <wx/mstream.h>
 #include <wx/statusbr.h>
 #include <wx/testing.h>
+#include <wx/srchctrl.h>
 #include <wx/toolbar.h>
 
 #include <string>
@@ -52,6 +55,9 @@ namespace
         using MorvikVensterDB::herschalingHoogte;
         using MorvikVensterDB::terminalModus;
         using MorvikVensterDB::zetStatusTekst;
+        using MorvikVensterDB::simpelZoeken;
+        using MorvikVensterDB::zoekMethode;
+        using MorvikVensterDB::zoekNotebook;
     };
 
     wxImage plaatje(int breedte, int hoogte)
@@ -239,6 +245,79 @@ TEST_F(HulpVensterTest, ViewerToontDeGekozenRij)
     EXPECT_EQ(venster->geefAfbeeldingVertoning(), viewer);
 }
 
+TEST_F(HulpVensterTest, ViewerVolgtEenQueryZonderRijen)
+{
+    ToonKomponentAfbeelding* viewer = venster->geefAfbeeldingVertoning();
+    ASSERT_TRUE(viewer);
+    venster->zoekNotebook->SetSelection(0);
+    MorvikTest::verwerkEvents(50);
+    ASSERT_EQ(venster->zoekMethode, 0);
+    kiesRijen({0});
+    opdracht(10204);
+    ASSERT_TRUE(viewer->heeftAfbeelding());
+    // A search that finds nothing: no row, no picture of a row.
+    venster->simpelZoeken->ChangeValue(wxS("nothing like this"));
+    venster->verversGrid(true);
+    MorvikTest::verwerkEvents(50);
+    ASSERT_EQ(grid->GetNumberRows(), 0);
+    EXPECT_FALSE(viewer->heeftAfbeelding());
+}
+
+TEST_F(HulpVensterTest, InstellingenOpslaanBewaartDePlaatsVanDeViewer)
+{
+    ToonKomponentAfbeelding* viewer = venster->geefAfbeeldingVertoning();
+    ASSERT_TRUE(viewer);
+    kiesRijen({0});
+    opdracht(10204);
+    viewer->SetSize(wxRect(70, 60, 520, 430));
+    MorvikTest::verwerkEvents(50);
+    const wxRect plek = viewer->GetRect();
+    opdracht(MorvikVensterDB::ID_INSTELLINGENOPSLAAN);
+    wxFileConfig schijf(wxEmptyString, wxEmptyString, ZembrelWxConfig::geefLokaalBestandPad("Morvik"), wxEmptyString,
+                        wxCONFIG_USE_LOCAL_FILE);
+    const wxString groep = wxS("/Operationeel/Afbeeldingvertoning/");
+    EXPECT_EQ(schijf.ReadLong(groep + wxS("afbeeldingVertoningXkoord"), -1), plek.x);
+    EXPECT_EQ(schijf.ReadLong(groep + wxS("afbeeldingVertoningYkoord"), -1), plek.y);
+    EXPECT_EQ(schijf.ReadLong(groep + wxS("afbeeldingVertoningXGrootte"), -1), plek.width);
+    EXPECT_EQ(schijf.ReadLong(groep + wxS("afbeeldingVertoningYGrootte"), -1), plek.height);
+}
+
+TEST_F(HulpVensterTest, GebruikAlsItemAfbeeldingToontHetNieuweBeeldInHetGrid)
+{
+    ToonKomponentAfbeelding* viewer = venster->geefAfbeeldingVertoning();
+    ASSERT_TRUE(viewer);
+    kiesRijen({0});
+    opdracht(10204);
+    // The grid shows A's thumbnail (blue and yellow).
+    grid->Refresh();
+    grid->Update();
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return tabel->geefKomponentPtr(0)->afbeelding.IsOk(); }));
+
+    wxImage rood(300, 200);
+    rood.SetRGB(wxRect(0, 0, 300, 200), 220, 20, 20);
+    Komponent a;
+    tabel->geefKomponent(a, 0);
+    viewer->toonAfbeelding(rood, a);
+    wxCommandEvent gebruik(wxEVT_BUTTON, ToonKomponentAfbeelding::ID_IMPORTEER);
+    gebruik.SetEventObject(viewer);
+    viewer->GetEventHandler()->ProcessEvent(gebruik);
+    EXPECT_EQ(statusTekst().rfind("Updated image for item", 0), 0u) << statusTekst();
+    EXPECT_EQ(opgeslagenGrootte("A"), wxSize(300, 200));
+
+    // Without a manual refresh the row's thumbnail is the red one.
+    int rij = -1;
+    for (int r = 0; r < grid->GetNumberRows(); ++r)
+        if (s(tabel->geefKomponentPtr(r)->naam) == "A")
+            rij = r;
+    ASSERT_GE(rij, 0);
+    grid->Refresh();
+    grid->Update();
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return tabel->geefKomponentPtr(rij)->afbeelding.IsOk(); }));
+    const wxImage duim = tabel->geefKomponentPtr(rij)->afbeelding;
+    EXPECT_EQ(duim.GetRed(duim.GetWidth() / 2, duim.GetHeight() / 2), 220);
+    EXPECT_EQ(duim.GetBlue(duim.GetWidth() / 2, duim.GetHeight() / 2), 20);
+}
+
 TEST_F(HulpVensterTest, ManagerKrijgtDeSelektieEnSluitenVanDeDatabaseVerbergtBeide)
 {
     MaakStreepjesKode* beheer = venster->geefStreepjesKodeBeheer();
@@ -318,9 +397,9 @@ TEST_F(HulpVensterTest, TrimmenNaarDeLimieten)
     EXPECT_EQ(opgeslagenGrootte("B"), wxSize(200, 100));
     EXPECT_EQ(opgeslagenGrootte("C"), wxSize(300, 200));
     EXPECT_EQ(statusTekst(), "Morvik trimmed 2 images to the imposed size limit [300x200].");
-    EXPECT_TRUE(log.bevat(wxS("Trimming the image associated with item \"A\" was necessary and succesful.")));
+    EXPECT_TRUE(log.bevat(wxS("Trimming the image associated with item \"A\" was necessary and successful.")));
     EXPECT_TRUE(log.bevat(wxS("Trimming the image associated with item \"B\" was not necessary.")));
-    EXPECT_TRUE(log.bevat(wxS("Trimming the image associated with item \"C\" was necessary and succesful.")));
+    EXPECT_TRUE(log.bevat(wxS("Trimming the image associated with item \"C\" was necessary and successful.")));
     EXPECT_TRUE(log.bevat(wxS("Trimming the image associated with item \"D\" could not be done.")));
     EXPECT_GE(log.aantal(wxLOG_Warning), 5u); // D's picture and the four bar codes
     app.commitTransaktie();

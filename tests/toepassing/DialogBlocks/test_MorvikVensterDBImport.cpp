@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
+#include <wx/choice.h>
 #include <wx/checklst.h>
 #include <wx/choicdlg.h>
 #include <wx/combobox.h>
@@ -388,4 +389,37 @@ TEST_F(ImportOpdrachtTest, BatchControleAlleenInProjektView)
     // The collection view: the check belongs to the project view.
     EXPECT_FALSE(ingeschakeld(MorvikVensterDB::ID_BATCHZOEKVERZAMELINGEN));
     EXPECT_TRUE(ingeschakeld(MorvikVensterDB::ID_VOEGTOEUITZOEKLIJST));
+}
+
+namespace
+{
+    // The BOM dialog looked at and closed.
+    class BOMKeuze : public wxExpectModalBase<ImporteerBOMBestand>
+    {
+    public:
+        explicit BOMKeuze(std::string* gekozen) : gekozen(gekozen) {}
+
+    protected:
+        int OnInvoked(ImporteerBOMBestand* d) const override
+        {
+            *gekozen = std::string(d->geefVerzamelingKeuze()->GetStringSelection().utf8_str());
+            return wxID_CANCEL;
+        }
+
+    private:
+        std::string* gekozen;
+    };
+}
+
+TEST_F(ImportOpdrachtTest, StuklijstOpentOpDeHuidigeVerzameling)
+{
+    // "Aardappel" comes first in the list; the window shows "Parts".
+    Verzameling eerste(wxS("Aardappel"), wxS("first"), wxS("Electronic parts"), wxS("EUR"), wxImage());
+    ASSERT_EQ(app.voegToeVerzameling(eerste, 1), 0);
+    app.commitTransaktie();
+    ASSERT_EQ(app.selecteerVerzameling(1, wxS("Parts")), 0);
+    venster->verversGrid(true);
+    std::string gekozen;
+    wxTEST_DIALOG(opdracht(10149), BOMKeuze(&gekozen));
+    EXPECT_EQ(gekozen, "Parts");
 }

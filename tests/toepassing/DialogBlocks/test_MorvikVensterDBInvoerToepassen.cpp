@@ -82,6 +82,7 @@ namespace
         using MorvikVensterDB::streepjesKodeVeld;
         using MorvikVensterDB::urlVeld;
         using MorvikVensterDB::veldenSchoonNaToevoeging;
+        using MorvikVensterDB::kolomAanpassing;
         using MorvikVensterDB::verpakkingUitsluiten;
         using MorvikVensterDB::verpakkingVeld;
         using MorvikVensterDB::zoekMethode;
@@ -515,6 +516,36 @@ TEST_F(InvoerTest, ToevoegenEnDanVeranderenMetStatischeQuery)
     EXPECT_EQ(venster->invoerModus, 1);
     EXPECT_EQ(s(venster->naamVeld->GetValue()), "X1");
     EXPECT_EQ(getal(wxS("select count(*) from komponenten1 where naam=='X1'")), 1);
+}
+
+TEST_F(InvoerTest, HetToegevoegdeItemIsGekozenEnInBeeld)
+{
+    // More rows than the grid shows; the new one sorts last.
+    app.beginTransaktie();
+    for (int i = 0; i < 80; ++i)
+        item(1, wxString::Format(wxS("M%02d"), i).utf8_str(), 1, 1, 1, 1, 0.5);
+    app.commitTransaktie();
+    bouwEnStart();
+    kies("Parts");
+    wxGrid* grid = venster->geefGrid();
+    for (int aanpassing : {0, 3})
+    {
+        SCOPED_TRACE(aanpassing);
+        venster->kolomAanpassing = aanpassing;
+        venster->veldenSchoonNaToevoeging.zetUit();
+        const std::string naam = aanpassing == 0 ? "ZZ1" : "ZZ2";
+        vulInvoer(naam.c_str(), "0805", "Maker A", "Drawer 1");
+        venster->voerQueryUit();
+        grid->Scroll(0, 0);
+        ASSERT_TRUE(klik(wxID_APPLY));
+        MorvikTest::verwerkEvents(100);
+        const int rij = rijVan(naam.c_str());
+        ASSERT_GE(rij, 0);
+        const wxArrayInt rijen = grid->GetSelectedRows();
+        ASSERT_EQ(rijen.size(), 1u);
+        EXPECT_EQ(rijen[0], rij);
+        EXPECT_TRUE(grid->IsVisible(rij, 1, false)) << rij;
+    }
 }
 
 TEST_F(InvoerTest, VeldenSchoonNaToevoegingEnGeenAfbeeldingMeer)

@@ -193,7 +193,7 @@ namespace
         {0, '-', 0, "", "", ""},
         {0, 'N', 10147, "Import a collection from an external Morvik database", "", "icons8-cargo_ship.png"},
         {0, 'N', 10148, "Import or export items from or to an external Morvik database", "", "icons8-cargo_wagon.png"},
-        {0, 'N', 10149, "Import a Bill Of Materials (BOM ) into the current collection.", "", "icons8-import_csv.png"},
+        {0, 'N', 10149, "Import a Bill Of Materials (BOM) into the current collection.", "", "icons8-import_csv.png"},
         {0, 'N', 10150, "Import items based on a list of images into the current collection.", "", "ikoon/importAfbeeldingenIkoon.jpg"},
         {0, '-', 0, "", "", ""},
         {0, 'N', 10151, "Modify collections", "", "icons8-change.png"},
@@ -746,7 +746,8 @@ TEST_F(MenuTest, ElkeOpdrachtHeeftEenHandlerOfIsGrijs)
     // Items and tools follow the rules in the idle pass.
     venster->UpdateWindowUI(wxUPDATE_UI_RECURSE);
     EXPECT_TRUE(tools->GetToolEnabled(wxID_HELP));
-    EXPECT_FALSE(tools->GetToolEnabled(10203));
+    // The browser switch may always be used (it says so where it cannot run).
+    EXPECT_TRUE(tools->GetToolEnabled(10203));
     EXPECT_FALSE(tools->GetToolEnabled(wxID_UP));
 
     // A button that shares a command's id is left to its own rule.

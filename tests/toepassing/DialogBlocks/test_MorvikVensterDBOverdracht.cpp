@@ -21,6 +21,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -269,6 +270,49 @@ TEST_F(OverdrachtTest, ExportBewaartDeDeskriptorenVanHetAndereBestand)
     // its row names that file's own descriptor row.
     EXPECT_EQ(ander(), (std::vector<std::string>{"LM317|4|Maker A", "NE555|4|Maker L", "R1|2|Maker R", "R2|3|Maker R"}));
     EXPECT_EQ(lokaal(), (std::vector<std::string>{"LM317|4|Maker A", "NE555|4|Maker L"}));
+}
+
+TEST_F(OverdrachtTest, EenItemZonderFabrikantEnLokatieReistHeenEnTerug)
+{
+    // Only a name and a package, in the open file.
+    const Verzameling parts = app.geefVerzameling(1, wxS("Parts"), false);
+    const wxDateTime dag(3, wxDateTime::Mar, 2024);
+    ASSERT_EQ(app.voegToe(Komponent(parts.naam, wxS("MoveTest"), wxS("TO-92"), wxEmptyString, wxEmptyString, wxEmptyString,
+                                    wxEmptyString, wxEmptyString, 1, 0.0f, wxEmptyString, dag, dag),
+                          parts, 1),
+              0);
+    app.commitTransaktie();
+    auto zonderDeskriptor = [](const std::vector<std::string>& r) {
+        return std::find(r.begin(), r.end(), "MoveTest|1|") != r.end();
+    };
+
+    // Out: the other file holds it with its own empty entries, and its
+    // list no longer offers it as new. No SQL error on the way.
+    LogVanger log;
+    wxTEST_DIALOG(opdracht(10148), Overdracht(anderPad, 1, wxID_OK), BeantwoordBericht(wxID_OK));
+    app.commitTransaktie();
+    EXPECT_TRUE(zonderDeskriptor(ander()));
+    std::vector<std::string> lijnen;
+    wxTEST_DIALOG(opdracht(10148), Overdracht(anderPad, 1, wxID_CANCEL, &lijnen), BeantwoordBericht(wxID_OK));
+    for (const std::string& l : lijnen)
+        EXPECT_NE(l.rfind("MoveTest|New", 0), 0u) << l;
+
+    // Back in: gone here first, then imported, and shown in the grid.
+    KomponentLijst hier;
+    app.geefKomponentenMetNaamVerpakking(wxS("Parts"), wxS("MoveTest"), wxS("TO-92"), hier);
+    ASSERT_EQ(hier.GetCount(), 1u);
+    ASSERT_EQ(app.verwijder(hier[0], 1), 0);
+    app.commitTransaktie();
+    EXPECT_FALSE(zonderDeskriptor(lokaal()));
+    wxTEST_DIALOG(opdracht(10148), Overdracht(anderPad, 0, wxID_OK), BeantwoordBericht(wxID_OK));
+    app.commitTransaktie();
+    EXPECT_TRUE(zonderDeskriptor(lokaal()));
+    venster->verversGrid(true);
+    bool getoond = false;
+    for (int r = 0; r < venster->geefGrid()->GetNumberRows(); ++r)
+        getoond = getoond || s(venster->geefGrid()->GetCellValue(r, 1)) == "MoveTest";
+    EXPECT_TRUE(getoond);
+    EXPECT_EQ(log.aantal(wxLOG_Error), 0u) << log.alles();
 }
 
 TEST_F(OverdrachtTest, HetOpenBestandOfEenLinkErnaarWordtGeweigerd)

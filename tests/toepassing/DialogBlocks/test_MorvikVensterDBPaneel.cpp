@@ -155,6 +155,28 @@ TEST_F(PaneelTest, MarkerenToewijzenOntwijzenEnHerstellen)
     EXPECT_EQ(veld(4), "Current project assignments were restored.");
 }
 
+TEST_F(PaneelTest, VerversenHoudtDeMarkeringenEnToewijzenVerwijdertNietsOngevraagd)
+{
+    // R1k is in Amplifier. The refresh tool under the grid keeps the row and
+    // shows its marks again.
+    kiesItem("R1k");
+    opdracht(MorvikVensterDB::ID_VERVERSGRID);
+    wxCheckListBox* lijst = venster->projektToewijzingen;
+    ASSERT_EQ(venster->geefGrid()->GetSelectedRows().size(), 1u);
+    EXPECT_TRUE(lijst->IsChecked(static_cast<unsigned int>(lijst->FindString(wxS("Amplifier"), true))));
+    vinkProjekt("Radio", true);
+    ASSERT_TRUE(klik(MorvikVensterDB::ID_TOEWIJZEN));
+    EXPECT_EQ(lijnenVan("R1k"), (std::vector<std::string>{"Amplifier:2|first", "Radio:1|"}));
+
+    // Marks lost without the user unticking them never remove a line.
+    kiesItem("R1k");
+    for (unsigned int i = 0; i < lijst->GetCount(); ++i)
+        lijst->Check(i, false);
+    vinkProjekt("Radio", false);
+    ASSERT_TRUE(klik(MorvikVensterDB::ID_TOEWIJZEN));
+    EXPECT_EQ(lijnenVan("R1k"), (std::vector<std::string>{"Amplifier:2|first"}));
+}
+
 TEST_F(PaneelTest, TonenGaatNaarDeLijnInHetProjekt)
 {
     kiesItem("R1k");

@@ -275,3 +275,14 @@ TEST_F(UpdateVensterTest, JaZetHetBestandPriveEnVoertNietsUit)
     ASSERT_EQ(::stat(pad.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
+
+TEST_F(UpdateVensterTest, GeenServerZegtWaarDieWordtIngesteld)
+{
+    app.geefConfig()->DeleteEntry(MorvikVensterDB::updateServerSleutel);
+    LogVanger log;
+    GEEN_DIALOOG(opdracht(venster, 10106));
+    EXPECT_TRUE(log.bevat(wxS("No update server is configured. Set the key \"UpdateServer\" in the group [Operationeel] of ") +
+                          app.geefConfig()->geefLokaalPad() + wxS(".")))
+        << log.alles();
+    EXPECT_TRUE(app.geefConfig()->geefLokaalPad().EndsWith(wxS(".conf")));
+}

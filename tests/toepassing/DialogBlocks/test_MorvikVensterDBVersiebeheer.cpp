@@ -17,6 +17,7 @@
 #include "vbsProef.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <wx/menu.h>
 #include <wx/textdlg.h>
 #include <wx/toolbar.h>
@@ -346,13 +347,17 @@ TEST_F(VersiebeheerVensterTest, GitRevertHoudtDeProjektView)
     EXPECT_EQ(venster->geefGridBasis()->geefModus(), 1);
 
     // Yes: the committed file, started again in the project view. The
-    // start then compares with the repository: git cannot know it is up to
-    // date, so it offers an update (declined) and asks whether to go on.
-    wxString vraag;
-    wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_VBSHERSTEL), BeantwoordBericht(wxID_YES),
-                  BeantwoordBericht(wxID_NO, &vraag), BeantwoordBericht(wxID_YES));
-    EXPECT_TRUE(vraag.StartsWith(wxS("A newer version of your database exists in the repository.")));
+    // start compares with the repository, whose upstream holds nothing
+    // newer: no further question. The private file stays private.
+    ASSERT_EQ(::chmod(bestand.c_str(), 0600), 0);
+    wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_VBSHERSTEL), BeantwoordBericht(wxID_YES));
     ASSERT_TRUE(app.isOpen());
+    struct stat info {};
+    ASSERT_EQ(::stat(bestand.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    // The tool's texts are readable: not in the picture fields.
+    EXPECT_EQ(veld(0), "");
+    EXPECT_EQ(veld(1), "");
     EXPECT_EQ(getal(wxS("select count(*) from ") + parts.naam), 3);
     EXPECT_EQ(git("rev-list --count HEAD"), "1");
     EXPECT_EQ(venster->geefGridBasis()->geefModus(), 1);
@@ -373,9 +378,14 @@ TEST_F(VersiebeheerVensterTest, SvnRevertVanEenWalDatabase)
     ASSERT_EQ(app.voegToe(item("TL072"), parts, 1), 0);
     app.commitTransaktie();
 
-    // svn knows the file is up to date: the start asks nothing more.
+    // svn knows the file is up to date: the start asks nothing more. The
+    // private file stays private.
+    ASSERT_EQ(::chmod(bestand.c_str(), 0600), 0);
     wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_VBSHERSTEL), BeantwoordBericht(wxID_YES));
     ASSERT_TRUE(app.isOpen());
+    struct stat info {};
+    ASSERT_EQ(::stat(bestand.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
     EXPECT_EQ(veld(4), "The database reversion from the version control repository was executed successfully.");
     EXPECT_EQ(getal(wxS("select count(*) from ") + parts.naam), 3);
     EXPECT_EQ(tekst(wxS("pragma integrity_check")), "ok");
@@ -500,18 +510,17 @@ TEST_F(VersiebeheerVensterTest, EigenKommando)
     wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_VBSCUSTOM),
                   BeantwoordKommando(wxID_OK, wxS("nonsense"), "versiebeheer_eigen_kommando"));
     EXPECT_TRUE(log.bevat(wxS("Error when executing a custom command in version control.")));
-    // Stopped: no view, both view tools released, the file open again.
-    EXPECT_EQ(venster->geefGridBasis()->geefModus(), 2);
-    EXPECT_FALSE(venster->geefGrid()->IsShown());
-    EXPECT_TRUE(viewToolsLos());
-    EXPECT_TRUE(app.isOpen());
+    // The file open again and shown as before: the view, its rows, Close.
+    ASSERT_TRUE(app.isOpen());
+    EXPECT_EQ(venster->geefGridBasis()->geefModus(), 0);
+    EXPECT_TRUE(venster->geefGrid()->IsShown());
+    EXPECT_EQ(rijen(), 3);
+    EXPECT_TRUE(ingeschakeld(wxID_CLOSE));
 
-    // A command that works starts the database again, in the view it had.
-    GEEN_DIALOOG(ASSERT_EQ(venster->morvikStart(true, false, false), 0));
-    ASSERT_EQ(venster->geefGridBasis()->geefModus(), 0);
+    // A command that works starts the database again, in the view it had;
+    // nothing newer waits upstream, so nothing is asked.
     log.wis();
-    wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_VBSCUSTOM), BeantwoordKommando(wxID_OK, wxS("log -1 --format=%s")),
-                  BeantwoordBericht(wxID_NO), BeantwoordBericht(wxID_YES));
+    wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_VBSCUSTOM), BeantwoordKommando(wxID_OK, wxS("log -1 --format=%s")));
     EXPECT_TRUE(log.bevat(wxS("begin")));
     EXPECT_EQ(venster->geefGridBasis()->geefModus(), 0);
     EXPECT_EQ(rijen(), 3);

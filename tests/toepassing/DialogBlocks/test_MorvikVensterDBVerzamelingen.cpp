@@ -272,7 +272,7 @@ TEST_F(VerzamelingenTest, ProjektKopieHeeftDezelfdeLijnenEnToontZich)
     wxString bericht;
     wxTEST_DIALOG(opdracht(10200), kiesEen("Amplifier"), nieuwProjekt("Amplifier 2"),
                   BeantwoordBericht(wxID_OK, &bericht));
-    EXPECT_EQ(s(bericht), "Project \"Amplifier\" was succesfully duplicated.\nThe name of the duplicate is \"Amplifier 2\" "
+    EXPECT_EQ(s(bericht), "Project \"Amplifier\" was successfully duplicated.\nThe name of the duplicate is \"Amplifier 2\" "
                           ".\nPlease notice that all component assignments were duplicated, the components are now used "
                           "in both the original version and the copied version of the project.");
     const wxString bron = app.geefProjektNaam(wxS("Amplifier"));
@@ -352,7 +352,7 @@ TEST_F(VerzamelingenTest, ProjektToevoegenVanuitDeVerzamelingView)
     wxTEST_DIALOG(opdracht(10194), nieuwProjekt("P"));
     EXPECT_EQ(modus(), 1);
     EXPECT_EQ(gekozen(), "P");
-    EXPECT_EQ(veld(4), "Adding project \"P\" was succesful.");
+    EXPECT_EQ(veld(4), "Adding project \"P\" was successful.");
     EXPECT_FALSE(app.geefProjektNaam(wxS("P")).empty());
 }
 
@@ -422,7 +422,7 @@ TEST_F(VerzamelingenTest, VerzamelingGetyptEnMetEnterBevestigd)
     EXPECT_EQ(gekozen(), "Books");
     EXPECT_EQ(venster->geefGrid()->GetNumberRows(), 0);
     // Adding a collection reports nothing of its own in the activity field.
-    EXPECT_EQ(veld(4).find("succesful"), std::string::npos);
+    EXPECT_EQ(veld(4).find("successful"), std::string::npos);
     MorvikTest::verwerkEvents(100);
     EXPECT_TRUE(MorvikTest::bewaarSchermafdruk(venster, schermafdrukPad("venster_nieuwe_verzameling")));
 }
@@ -472,7 +472,7 @@ TEST_F(VerzamelingenTest, ProjektHernoemenHoudtNaamEnMaakDatum)
     const wxString naam = app.geefProjektNaam(wxS("Radio"));
     ASSERT_EQ(app.execute(wxS("update projekten set maakDatum='2020-01-02' where label=='Radio'")), 0);
     wxTEST_DIALOG(opdracht(10198), vink({"Radio"}), nieuwProjekt("Radio 2"));
-    EXPECT_EQ(veld(4), "Modifying projects was succesful.");
+    EXPECT_EQ(veld(4), "Modifying projects was successful.");
     EXPECT_EQ(app.geefProjektNaam(wxS("Radio 2")), naam);
     EXPECT_EQ(tekst(wxS("select maakDatum from projekten where label=='Radio 2'")), "2020-01-02");
     EXPECT_EQ(tekst(wxS("select modDatum from projekten where label=='Radio 2'")),
@@ -543,7 +543,7 @@ TEST_P(ModusTest, DrieProjektenEnNeeLaatAllesStaan)
     ASSERT_EQ(app.geefProjektLabels(1).size(), 1u);
     EXPECT_EQ(s(app.geefProjektLabels(1)[0]), "Amplifier");
     EXPECT_TRUE(log.bevat(wxS("Project \"Radio\" was removed.")));
-    EXPECT_EQ(veld(4), "Removing projects was succesful.");
+    EXPECT_EQ(veld(4), "Removing projects was successful.");
     controleerModus();
 }
 

@@ -285,7 +285,7 @@ TEST_F(OptieTest, InternetZoekenOpentHetGebouwdeAdres)
     std::vector<std::string> geopend;
     venster->naamVeld->ChangeValue(wxS("R&D"));
     EXPECT_FALSE(ingeschakeld(wxID_FIND)) << "no browser";
-    venster->zoekURLNaad = [&](const wxString& url) { geopend.push_back(s(url)); };
+    venster->laadURLNaad = [&](const wxString& url) { geopend.push_back(s(url)); };
     venster->gebruikBrowser.zetAan();
     ASSERT_TRUE(ingeschakeld(wxID_FIND));
     GEEN_DIALOOG(opdracht(wxID_FIND));

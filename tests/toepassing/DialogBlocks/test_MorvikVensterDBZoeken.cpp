@@ -649,6 +649,30 @@ TEST_F(ZoekTest, ZoekTermStaatInVeldDrieZoalsGetypt)
     EXPECT_TRUE(MorvikTest::bewaarSchermafdruk(venster, schermafdrukPad("zoeken_term")));
 }
 
+// The totals follow a price typed into a cell, and go with the database.
+TEST_F(ZoekTest, StatistiekVolgtEenBewerkteCelEnVerdwijntBijSluiten)
+{
+    bouwEnStart(0);
+    kies("Parts");
+    EXPECT_EQ(s(venster->statistiekWaarden[2]->GetLabel()), "EUR4.50");
+    int rij = -1;
+    for (int r = 0; r < venster->geefGrid()->GetNumberRows(); ++r)
+        if (s(venster->geefGridBasis()->GetValue(r, 1)) == "NE555")
+            rij = r;
+    ASSERT_GE(rij, 0);
+    venster->geefGrid()->SetCellValue(rij, 9, wxS("45.00"));
+    MorvikTest::verwerkEvents(50);
+    EXPECT_EQ(s(venster->statistiekWaarden[2]->GetLabel()), "EUR182.50");
+    EXPECT_EQ(s(venster->statistiekWaarden[0]->GetLabel()), "EUR22.75");
+
+    wxCommandEvent sluit(wxEVT_MENU, wxID_CLOSE);
+    sluit.SetEventObject(venster);
+    GEEN_DIALOOG(venster->ProcessWindowEvent(sluit));
+    ASSERT_FALSE(app.isOpen());
+    for (wxStaticText* waarde : venster->statistiekWaarden)
+        EXPECT_EQ(s(waarde->GetLabel()), "");
+}
+
 TEST_F(ZoekTest, AantalFilterGroterDanEenQueryPerKlik)
 {
     bouwEnStart();

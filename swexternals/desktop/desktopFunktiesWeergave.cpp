@@ -1,0 +1,74 @@
+// Display helpers: contrast of two colours, readable grid selections and
+// list columns as wide as their titles and texts.
+#include "desktopFunkties.h"
+
+#include <wx/colour.h>
+#include <wx/grid.h>
+#include <wx/listctrl.h>
+#include <wx/settings.h>
+
+#include <cmath>
+
+namespace
+{
+    double kanaal(unsigned char waarde)
+    {
+        const double c = waarde / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    }
+
+    double helderheid(const wxColour& kleur)
+    {
+        return 0.2126 * kanaal(kleur.Red()) + 0.7152 * kanaal(kleur.Green()) + 0.0722 * kanaal(kleur.Blue());
+    }
+
+    // The ratio readable text needs (WCAG AA for normal text).
+    constexpr double LEESBAAR = 4.5;
+}
+
+namespace DesktopFunkties
+{
+    double kontrast(const wxColour& een, const wxColour& ander)
+    {
+        const double a = helderheid(een) + 0.05;
+        const double b = helderheid(ander) + 0.05;
+        return a > b ? a / b : b / a;
+    }
+
+    void zetLeesbareSelektieKleuren(wxGrid& grid)
+    {
+        // Without focus wxGrid fills a selected cell with the button shadow
+        // colour and keeps the selection's text colour.
+        const wxColour zonderFocus = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNSHADOW);
+        const wxColour metFocus = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
+        const wxColour kandidaten[] = {wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT), *wxBLACK, *wxWHITE};
+        for (const wxColour& tekst : kandidaten)
+        {
+            if (kontrast(tekst, metFocus) >= LEESBAAR && kontrast(tekst, zonderFocus) >= LEESBAAR)
+            {
+                grid.SetSelectionBackground(metFocus);
+                grid.SetSelectionForeground(tekst);
+                return;
+            }
+        }
+        // A light blue reads with black text, as does any usual shadow grey.
+        grid.SetSelectionBackground(wxColour(0xB8, 0xD4, 0xF8));
+        grid.SetSelectionForeground(*wxBLACK);
+    }
+
+    void pasLijstKolommenAan(wxListCtrl& lijst, int vanKolom)
+    {
+        for (int kolom = vanKolom; kolom < lijst.GetColumnCount(); ++kolom)
+        {
+            // The title's width first: an empty list would size its
+            // columns to nothing.
+            lijst.SetColumnWidth(kolom, wxLIST_AUTOSIZE_USEHEADER);
+            const int kop = lijst.GetColumnWidth(kolom);
+            if (lijst.GetItemCount() == 0)
+                continue;
+            lijst.SetColumnWidth(kolom, wxLIST_AUTOSIZE);
+            if (lijst.GetColumnWidth(kolom) < kop)
+                lijst.SetColumnWidth(kolom, kop);
+        }
+    }
+}

@@ -1,0 +1,223 @@
+#ifndef MORVIK_INDELINGSCONTROLE_H
+#define MORVIK_INDELINGSCONTROLE_H
+
+// Checks of a window's layout from the widgets' own sizes: labels as wide
+// as their text, no two controls of one parent on top of each other,
+// column titles readable in full, a top-level window inside the screen.
+// Each check gives a list of findings (empty: nothing wrong), worded so
+// that a failing test says which widget is at fault.
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/collpane.h>
+#include <wx/control.h>
+#include <wx/grid.h>
+#include <wx/listctrl.h>
+#include <wx/notebook.h>
+#include <wx/radiobut.h>
+#include <wx/scrolwin.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/toplevel.h>
+
+#include <string>
+#include <vector>
+
+namespace MorvikTest
+{
+    using Bevindingen = std::vector<std::string>;
+
+    inline std::string beschrijf(const wxWindow* w)
+    {
+        wxString naam = w->GetClassInfo() ? w->GetClassInfo()->GetClassName() : wxS("?");
+        if (const auto* c = dynamic_cast<const wxControl*>(w); c && !c->GetLabelText().empty())
+            naam << wxS(" \"") << c->GetLabelText().Left(40) << wxS("\"");
+        const wxRect r = w->GetRect();
+        naam << wxString::Format(wxS(" [%d,%d %dx%d]"), r.x, r.y, r.width, r.height);
+        return std::string(naam.utf8_str());
+    }
+
+    // The widest line of a text in a window's font.
+    inline wxSize tekstMaat(const wxWindow* w, const wxString& tekst, const wxFont& font)
+    {
+        int breedte = 0, hoogte = 0;
+        w->GetTextExtent(wxS("Xg"), nullptr, &hoogte, nullptr, nullptr, &font);
+        int regels = 0;
+        for (const wxString& regel : wxSplit(tekst, wxS('\n'), 0))
+        {
+            int b = 0;
+            w->GetTextExtent(regel, &b, nullptr, nullptr, nullptr, &font);
+            breedte = std::max(breedte, b);
+            ++regels;
+        }
+        return wxSize(breedte, hoogte * std::max(regels, 1));
+    }
+
+    inline bool telt(const wxWindow* w)
+    {
+        return w->IsShownOnScreen() && w->GetSize().x > 0 && w->GetSize().y > 0;
+    }
+
+    template <class F>
+    void doorloop(wxWindow* w, F&& f)
+    {
+        f(w);
+        for (wxWindow* kind : w->GetChildren())
+            if (!kind->IsTopLevel() && kind->IsShown())
+                doorloop(kind, f);
+    }
+
+    // Labels, check boxes, radio buttons, buttons and group titles shorter
+    // than their text (a pixel or two of rounding allowed).
+    inline Bevindingen kortLabels(wxWindow* wortel)
+    {
+        Bevindingen uit;
+        doorloop(wortel, [&](wxWindow* w) {
+            if (!telt(w))
+                return;
+            const auto* c = dynamic_cast<wxControl*>(w);
+            if (!c || c->GetLabelText().empty())
+                return;
+            const wxSize tekst = tekstMaat(w, c->GetLabelText(), w->GetFont());
+            const wxSize maat = w->GetSize();
+            if (dynamic_cast<wxStaticText*>(w))
+            {
+                if (maat.x + 2 < tekst.x || maat.y + 2 < tekst.y)
+                    uit.push_back("label narrower than its text: " + beschrijf(w));
+            }
+            else if (dynamic_cast<wxStaticBox*>(w))
+            {
+                // The title sits in the frame, with some room at its ends.
+                if (maat.x < tekst.x + 8)
+                    uit.push_back("group title cut: " + beschrijf(w));
+            }
+            else if (dynamic_cast<wxCheckBox*>(w) || dynamic_cast<wxRadioButton*>(w) || dynamic_cast<wxButton*>(w))
+            {
+                if (maat.x + 2 < w->GetBestSize().x || maat.y + 2 < w->GetBestSize().y)
+                    uit.push_back("control smaller than its text needs: " + beschrijf(w));
+            }
+        });
+        return uit;
+    }
+
+    // Shown siblings whose rectangles meet. Group frames hold their
+    // controls, so they are left out; a page of a notebook hides the others.
+    inline Bevindingen overlappingen(wxWindow* wortel)
+    {
+        Bevindingen uit;
+        doorloop(wortel, [&](wxWindow* ouder) {
+            if (dynamic_cast<wxGrid*>(ouder) || dynamic_cast<wxNotebook*>(ouder))
+                return;
+            std::vector<wxWindow*> kinderen;
+            for (wxWindow* kind : ouder->GetChildren())
+                if (!kind->IsTopLevel() && telt(kind) && !dynamic_cast<wxStaticBox*>(kind))
+                    kinderen.push_back(kind);
+            for (size_t i = 0; i < kinderen.size(); ++i)
+                for (size_t j = i + 1; j < kinderen.size(); ++j)
+                {
+                    wxRect a = kinderen[i]->GetRect();
+                    const wxRect b = kinderen[j]->GetRect();
+                    // Touching edges are no overlap.
+                    a.Deflate(1);
+                    if (a.Intersects(b))
+                        uit.push_back("overlap: " + beschrijf(kinderen[i]) + " and " + beschrijf(kinderen[j]));
+                }
+        });
+        return uit;
+    }
+
+    // Controls that stick out of their parent's client area, where the
+    // parent does not scroll: what lies outside is not seen.
+    inline Bevindingen buitenOuder(wxWindow* wortel)
+    {
+        Bevindingen uit;
+        doorloop(wortel, [&](wxWindow* ouder) {
+            if (dynamic_cast<wxScrollHelperBase*>(ouder) || dynamic_cast<wxGrid*>(ouder))
+                return;
+            const wxSize ruimte = ouder->GetClientSize();
+            for (wxWindow* kind : ouder->GetChildren())
+            {
+                if (kind->IsTopLevel() || !telt(kind))
+                    continue;
+                const wxRect r = kind->GetRect();
+                if (r.GetRight() > ruimte.x + 2 || r.GetBottom() > ruimte.y + 2)
+                    uit.push_back("outside its parent " + beschrijf(ouder) + ": " + beschrijf(kind));
+            }
+        });
+        return uit;
+    }
+
+    // Column titles of grids and report lists narrower than their text.
+    inline Bevindingen korteKolomTitels(wxWindow* wortel)
+    {
+        Bevindingen uit;
+        doorloop(wortel, [&](wxWindow* w) {
+            if (!telt(w))
+                return;
+            if (auto* grid = dynamic_cast<wxGrid*>(w))
+            {
+                if (grid->GetColLabelSize() <= 0)
+                    return;
+                for (int kolom = 0; kolom < grid->GetNumberCols(); ++kolom)
+                {
+                    if (!grid->IsColShown(kolom) || grid->GetColSize(kolom) <= 0)
+                        continue;
+                    const wxString titel = grid->GetColLabelValue(kolom);
+                    const wxSize tekst = tekstMaat(grid, titel, grid->GetLabelFont());
+                    if (grid->GetColSize(kolom) < tekst.x + 4 || grid->GetColLabelSize() < tekst.y)
+                        uit.push_back("grid column title cut: \"" + std::string(titel.utf8_str()) + "\" in " +
+                                      beschrijf(w) + wxString::Format(wxS(" (width %d, text %d)"),
+                                                                     grid->GetColSize(kolom), tekst.x)
+                                                         .ToStdString());
+                }
+            }
+            else if (auto* lijst = dynamic_cast<wxListCtrl*>(w); lijst && lijst->InReportView())
+            {
+                for (int kolom = 0; kolom < lijst->GetColumnCount(); ++kolom)
+                {
+                    wxListItem kop;
+                    kop.SetMask(wxLIST_MASK_TEXT);
+                    lijst->GetColumn(kolom, kop);
+                    if (kop.GetText().empty())
+                        continue;
+                    const wxSize tekst = tekstMaat(lijst, kop.GetText(), lijst->GetFont());
+                    if (lijst->GetColumnWidth(kolom) < tekst.x + 4)
+                        uit.push_back("list column title cut: \"" + std::string(kop.GetText().utf8_str()) + "\" in " +
+                                      beschrijf(w));
+                }
+            }
+        });
+        return uit;
+    }
+
+    // A top-level window larger than the screen it is for, or placed off it.
+    inline Bevindingen buitenScherm(wxTopLevelWindow* venster, const wxSize& scherm)
+    {
+        Bevindingen uit;
+        const wxRect r = venster->GetRect();
+        if (r.width > scherm.x || r.height > scherm.y)
+            uit.push_back("window larger than " + std::to_string(scherm.x) + "x" + std::to_string(scherm.y) + ": " +
+                          beschrijf(venster));
+        return uit;
+    }
+
+    // All of the above for one window at one screen size.
+    inline Bevindingen controleerIndeling(wxTopLevelWindow* venster, const wxSize& scherm)
+    {
+        Bevindingen uit;
+        for (Bevindingen deel : {kortLabels(venster), overlappingen(venster), buitenOuder(venster),
+                                 korteKolomTitels(venster), buitenScherm(venster, scherm)})
+            uit.insert(uit.end(), deel.begin(), deel.end());
+        return uit;
+    }
+
+    inline std::string alsTekst(const Bevindingen& bevindingen)
+    {
+        std::string t;
+        for (const std::string& b : bevindingen)
+            t += b + "\n";
+        return t;
+    }
+}
+
+#endif

@@ -1,0 +1,41 @@
+#ifndef MORVIKSTATISTIEKSOM_H
+#define MORVIKSTATISTIEKSOM_H
+
+// The footer's sums and means gathered while the rows are read, so that a
+// refresh runs the view once: as SQL's sum() and avg() give them, a NULL
+// cell counts in neither, and a product with a NULL factor is NULL.
+
+#include "morvikTypes.h"
+
+#include <cstddef>
+#include <cstdint>
+
+class StatistiekSom
+{
+public:
+    // An item row: its quantity and unit price.
+    void telKomponent(bool heeftAantal, int64_t aantal, bool heeftPrijs, double prijs);
+
+    // The figures of the rows counted, as the aggregate query over the same
+    // rows gives them.
+    Statistiek maakKomponentStatistiek(const KomponentLijst& komponenten) const;
+
+    size_t geefRijen() const { return rijen; }
+    // The smallest and largest quantity, as SQL's min() and max() give
+    // them (0 and 0 without any).
+    int geefMinimumAantal() const { return static_cast<int>(minimumAantal); }
+    int geefMaximumAantal() const { return static_cast<int>(maximumAantal); }
+
+private:
+    size_t rijen = 0;
+    int64_t totaal = 0;
+    int64_t aantallen = 0;
+    int64_t minimumAantal = 0;
+    int64_t maximumAantal = 0;
+    double prijsSom = 0.0;
+    int64_t prijzen = 0;
+    double waardeSom = 0.0;
+    int64_t waarden = 0;
+};
+
+#endif
