@@ -164,7 +164,7 @@ void WizardPage2::CreateControls()
     Bladzijde blad(this, _("Can he find his stapler today?"), 8);
     blad.plaatje(wxS("afbeeldingen/puinhoop1.png"), wxSize(250, 178));
     blad.tekst(_("Keeping track of items is an essential task for everyone.\nIt is very hard be a productive company "
-                 "when the overview of assets is lost."),
+                 "when nobody knows where the assets are."),
                Letter::grootTekst, false, 10);
     blad.lijn();
     blad.tekst(_("How can Morvik help?"), Letter::titel, false);

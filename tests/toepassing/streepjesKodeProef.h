@@ -21,20 +21,28 @@ namespace StreepjesKodeProef
     inline std::vector<std::string> leesPngTerug(const wxString& pad)
     {
         const wxScopedCharBuffer padUtf8 = pad.utf8_str();
-        const char* const argv[] = {"zbarimg", "--quiet", padUtf8.data(), nullptr};
-        wxProcess proces;
-        proces.Redirect();
-        wxExecute(argv, wxEXEC_SYNC | wxEXEC_NOEVENTS, &proces);
+        // A reader that hangs is ended and asked once more, so that one
+        // stuck child cannot hold the whole test program.
+        const char* const argv[] = {"timeout", "-k", "5", "60", "zbarimg", "--quiet", padUtf8.data(), nullptr};
         std::vector<std::string> regels;
-        if (wxInputStream* invoer = proces.GetInputStream())
+        for (int poging = 0; poging < 2; ++poging)
         {
-            wxTextInputStream tekst(*invoer, wxS(" \t"), wxConvUTF8);
-            while (!invoer->Eof())
+            wxProcess proces;
+            proces.Redirect();
+            const long code = wxExecute(argv, wxEXEC_SYNC | wxEXEC_NOEVENTS, &proces);
+            regels.clear();
+            if (wxInputStream* invoer = proces.GetInputStream())
             {
-                const wxString regel = tekst.ReadLine();
-                if (!regel.empty())
-                    regels.push_back(std::string(regel.utf8_str()));
+                wxTextInputStream tekst(*invoer, wxS(" \t"), wxConvUTF8);
+                while (!invoer->Eof())
+                {
+                    const wxString regel = tekst.ReadLine();
+                    if (!regel.empty())
+                        regels.push_back(std::string(regel.utf8_str()));
+                }
             }
+            if (code != 124 && code != 137)
+                break;
         }
         return regels;
     }
