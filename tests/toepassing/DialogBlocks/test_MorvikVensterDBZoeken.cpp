@@ -540,7 +540,9 @@ TEST_F(ZoekTest, TypenInHetNaamVeldToontDeRijenNaDeVertraging)
         ++afgegaan;
         e.Skip();
     }, MorvikVensterDB::ID_QUERYTIMER);
-    venster->queryVertraging.zet(400);
+    // Long enough that a loaded machine types both keys and checks the
+    // running timer before it fires; short enough to wait for.
+    venster->queryVertraging.zet(2000);
     ASSERT_TRUE(venster->naamVeld->IsShownOnScreen());
 
     wxUIActionSimulator sim;
@@ -549,6 +551,7 @@ TEST_F(ZoekTest, TypenInHetNaamVeldToontDeRijenNaDeVertraging)
     MorvikTest::verwerkEvents(30);
     sim.MouseClick();
     MorvikTest::verwerkEvents(30);
+    ASSERT_EQ(wxWindow::FindFocus(), venster->naamVeld);
     ASSERT_TRUE(sim.Text("T1"));
     // Keys typed while the timer runs restart it: no query yet.
     MorvikTest::verwerkEvents(10);
