@@ -182,6 +182,10 @@ wxBEGIN_EVENT_TABLE(MorvikWebBrowser, wxDialog)
     EVT_UPDATE_UI(ID_GESCHIEDENIS, MorvikWebBrowser::OnGeschiedenisUpdate)
     EVT_TEXT_ENTER(ID_ADRES, MorvikWebBrowser::OnAdresEnter)
     EVT_WEBVIEW_NAVIGATED(ID_WEBVIEW, MorvikWebBrowser::OnGenavigeerd)
+    // WebKit may enter the page in its history, and learn its title, only
+    // after the navigation was committed.
+    EVT_WEBVIEW_LOADED(ID_WEBVIEW, MorvikWebBrowser::OnGenavigeerd)
+    EVT_WEBVIEW_TITLE_CHANGED(ID_WEBVIEW, MorvikWebBrowser::OnGenavigeerd)
     EVT_WEBVIEW_NEWWINDOW(ID_WEBVIEW, MorvikWebBrowser::OnNieuwVenster)
     EVT_MENU(wxID_COPY, MorvikWebBrowser::OnKopieer)
     EVT_MENU(wxID_PASTE, MorvikWebBrowser::OnPlak)

@@ -140,7 +140,8 @@ TEST_F(BrowserTest, GeschiedenisVolgtDeBezochteBladzijden)
     ASSERT_TRUE(geladen(server->url("/b.html")));
     browser->laadURL(server->url("/c.html"));
     ASSERT_TRUE(geladen(server->url("/c.html")));
-    ASSERT_TRUE(MorvikTest::wachtTot([&] { return keuzes().size() == 2; }));
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return keuzes().size() == 2; }, 10000))
+        << testing::PrintToString(keuzes()) << " " << browser->geefWebView()->GetBackwardHistory().size();
     EXPECT_EQ(keuzes(), (std::vector<std::string>{"-1:B", "-2:A"}));
     EXPECT_EQ(s(browser->geefGeschiedenis()[0]), server->url("/b.html"));
     EXPECT_EQ(s(browser->geefAdresVeld()->GetValue()), server->url("/c.html"));

@@ -223,7 +223,12 @@ TEST_F(VensterTest, NaCreatie)
     wxSplitterWindow* splitter = venster->hoofdSplitter;
     EXPECT_TRUE(splitter->IsSplit());
     EXPECT_EQ(splitter->GetSplitMode(), wxSPLIT_HORIZONTAL);
-    EXPECT_EQ(splitter->GetSashPosition(), 550);
+    // A first start keeps no sash: the page in use shows whole below the grid.
+    MorvikTest::verwerkEvents(50);
+    wxWindow* pagina = venster->zoekNotebook->GetCurrentPage();
+    ASSERT_NE(pagina, nullptr);
+    EXPECT_GE(pagina->GetSize().y + 2, pagina->GetBestSize().y);
+    EXPECT_GE(splitter->GetSashPosition(), splitter->GetMinimumPaneSize());
     EXPECT_EQ(splitter->GetMinimumPaneSize(), 50);
     EXPECT_EQ(splitter->GetWindow1()->GetId(), MorvikVensterDB::ID_GRIDPANEEL);
     EXPECT_EQ(splitter->GetWindow2()->GetId(), MorvikVensterDB::ID_ZOEKPANEEL);
