@@ -276,14 +276,30 @@ TEST_F(VensterTest, HogerVensterGeeftBeidePanelenDeHelft)
     wxWindow* boven = splitter->GetWindow1();
     wxWindow* onder = splitter->GetWindow2();
     wxGrid* grid = venster->geefGrid();
-    const int bovenVoor = boven->GetSize().y;
-    const int onderVoor = onder->GetSize().y;
-    const int gridVoor = grid->GetSize().y;
+    wxWindow* pagina = venster->zoekNotebook->GetCurrentPage();
+    ASSERT_NE(pagina, nullptr);
     const int toolRijVoor = venster->gridToolRij->GetSize().y;
 
+    // A sash nobody placed follows the window: the page stays whole below
+    // and the grid takes the rest.
+    int gridVoor = grid->GetSize().y;
     venster->SetSize(venster->GetSize() + wxSize(0, 200));
     MorvikTest::verwerkEvents(150);
+    EXPECT_GE(pagina->GetSize().y + 2, pagina->GetBestSize().y);
+    EXPECT_GE(grid->GetSize().y - gridVoor, 100);
+    EXPECT_EQ(venster->gridToolRij->GetSize().y, toolRijVoor);
 
+    // Once the user has moved the sash, both panes share a change of the
+    // window's height.
+    wxSplitterEvent sleep(wxEVT_SPLITTER_SASH_POS_CHANGING, splitter);
+    sleep.SetSashPosition(splitter->GetSashPosition());
+    splitter->ProcessWindowEvent(sleep);
+    MorvikTest::verwerkEvents(50);
+    const int bovenVoor = boven->GetSize().y;
+    const int onderVoor = onder->GetSize().y;
+    gridVoor = grid->GetSize().y;
+    venster->SetSize(venster->GetSize() + wxSize(0, 200));
+    MorvikTest::verwerkEvents(150);
     EXPECT_NEAR(boven->GetSize().y - bovenVoor, 100, 1);
     EXPECT_NEAR(onder->GetSize().y - onderVoor, 100, 1);
     EXPECT_NEAR(grid->GetSize().y - gridVoor, 100, 1);
