@@ -5,13 +5,11 @@
 // scanner would: the picture goes on a white margin (as on paper) and is
 // written as a PNG file, and zbarimg reports "TYPE:data" per symbol found.
 
+#include "programmaProef.h"
 #include "testomgeving.h"
 
 #include <wx/filename.h>
 #include <wx/image.h>
-#include <wx/process.h>
-#include <wx/txtstrm.h>
-#include <wx/utils.h>
 
 #include <string>
 #include <vector>
@@ -20,31 +18,16 @@ namespace StreepjesKodeProef
 {
     inline std::vector<std::string> leesPngTerug(const wxString& pad)
     {
-        const wxScopedCharBuffer padUtf8 = pad.utf8_str();
         // A reader that hangs is ended and asked once more, so that one
         // stuck child cannot hold the whole test program.
-        const char* const argv[] = {"timeout", "-k", "5", "60", "zbarimg", "--quiet", padUtf8.data(), nullptr};
-        std::vector<std::string> regels;
+        ProgrammaProef::Uitkomst uitkomst;
         for (int poging = 0; poging < 2; ++poging)
         {
-            wxProcess proces;
-            proces.Redirect();
-            const long code = wxExecute(argv, wxEXEC_SYNC | wxEXEC_NOEVENTS, &proces);
-            regels.clear();
-            if (wxInputStream* invoer = proces.GetInputStream())
-            {
-                wxTextInputStream tekst(*invoer, wxS(" \t"), wxConvUTF8);
-                while (!invoer->Eof())
-                {
-                    const wxString regel = tekst.ReadLine();
-                    if (!regel.empty())
-                        regels.push_back(std::string(regel.utf8_str()));
-                }
-            }
-            if (code != 124 && code != 137)
+            uitkomst = ProgrammaProef::voerUit({"zbarimg", "--quiet", std::string(pad.utf8_str())}, 60);
+            if (!uitkomst.afgebroken)
                 break;
         }
-        return regels;
+        return uitkomst.regels();
     }
 
     // What zbarimg reads in the picture, put on a white margin of 20 pixels.

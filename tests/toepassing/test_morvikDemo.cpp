@@ -3,6 +3,7 @@
 // and the books' bar-code pictures read back by a bar-code reader.
 
 #include "morvikTestApplikatie.h"
+#include "programmaProef.h"
 #include "morvikdemo.h"
 #include "morvikdemoIsbn.h"
 #include "morvikSchema.h"
@@ -97,11 +98,11 @@ namespace
     };
 
     // A tool run on our own files; its standard output lines.
-    wxArrayString voerUit(const wxString& opdracht, long& code)
+    std::vector<std::string> voerUit(const std::vector<std::string>& argv, long& code)
     {
-        wxArrayString uit, fouten;
-        code = wxExecute(opdracht, uit, fouten, wxEXEC_SYNC | wxEXEC_NODISABLE);
-        return uit;
+        const ProgrammaProef::Uitkomst uitkomst = ProgrammaProef::voerUit(argv);
+        code = uitkomst.kode;
+        return uitkomst.regels();
     }
 
     TEST_F(DemoTest, HoldsThreeCollectionsOf22ItemsAndTwoProjectsOf7Lines)
@@ -295,8 +296,8 @@ namespace
                 EXPECT_TRUE(beeld.GetWidth() == 28 || beeld.GetWidth() == 30 || beeld.GetWidth() == 42);
                 gelezen = map + "/" + isbn + "-groot.png";
                 long code = -1;
-                voerUit(wxS("/usr/bin/convert \"") + pad + wxS("\" -filter point -resize 400% -bordercolor white "
-                                                                "-border 16 \"") + gelezen + wxS("\""),
+                voerUit({"convert", pad, "-filter", "point", "-resize", "400%", "-bordercolor", "white", "-border",
+                         "16", gelezen},
                         code);
                 ASSERT_EQ(code, 0);
             }
@@ -307,10 +308,10 @@ namespace
                 EXPECT_LE(beeld.GetWidth(), 388);
             }
             long code = -1;
-            const wxArrayString uit = voerUit(wxS("/usr/bin/zbarimg --raw -q \"") + gelezen + wxS("\""), code);
+            const std::vector<std::string> uit = voerUit({"zbarimg", "--raw", "-q", gelezen}, code);
             EXPECT_EQ(code, 0) << isbn;
             ASSERT_FALSE(uit.empty()) << isbn;
-            EXPECT_EQ(s(uit[0]), isbn);
+            EXPECT_EQ(uit[0], isbn);
         }
     }
 

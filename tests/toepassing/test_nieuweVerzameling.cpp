@@ -3,6 +3,7 @@
 // choice, the currency, the record it hands back, and typing into it.
 
 #include "verzamelingDialoogProef.h"
+#include "programmaProef.h"
 
 #include "nieuweverzameling.h"
 
@@ -349,13 +350,7 @@ TEST_F(VerzamelingDialoogTest, GetypteNaamHoudtAlleenLettersCijfersEnSpaties)
     dialoog.naamVeld->SetFocus();
     MorvikTest::verwerkEvents(100);
 
-    auto voerUit = [](std::vector<std::string> argumenten) {
-        std::vector<const char*> argv;
-        for (const std::string& a : argumenten)
-            argv.push_back(a.c_str());
-        argv.push_back(nullptr);
-        return static_cast<int>(wxExecute(argv.data(), wxEXEC_SYNC | wxEXEC_NOEVENTS));
-    };
+    auto voerUit = [](const std::vector<std::string>& argumenten) { return ProgrammaProef::kode(argumenten); };
     ASSERT_EQ(voerUit({"xdotool", "search", "--name", "Morvik verzameling proef", "windowfocus", "--sync"}), 0)
         << "xdotool is needed";
     MorvikTest::verwerkEvents(100);

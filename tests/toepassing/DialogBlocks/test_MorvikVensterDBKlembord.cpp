@@ -15,6 +15,7 @@
 #include "zembrelWxConfig.h"
 
 #include "guitest.h"
+#include "../programmaProef.h"
 #include "logvanger.h"
 #include "testomgeving.h"
 
@@ -148,27 +149,13 @@ namespace
     }
 
     // ---- Another program owning or reading the clipboard.
-    class Klaar : public wxProcess
-    {
-    public:
-        bool klaar = false;
-        void OnTerminate(int, int) override { klaar = true; }
-    };
-
     // Runs the command without blocking the event loop (the clipboard may
     // be ours, and xclip then waits for our answer).
     void voerUit(const std::vector<wxString>& argv)
     {
-        std::vector<const wchar_t*> args;
-        for (const wxString& a : argv)
-            args.push_back(a.wc_str());
-        args.push_back(nullptr);
-        Klaar proces;
-        ASSERT_GT(wxExecute(args.data(), wxEXEC_ASYNC, &proces), 0);
-        wxStopWatch klok;
-        while (!proces.klaar && klok.Time() < 10000)
-            MorvikTest::verwerkEvents(20);
-        ASSERT_TRUE(proces.klaar);
+        const ProgrammaProef::Uitkomst uitkomst = ProgrammaProef::voerUit(ProgrammaProef::alsTekst(argv), 10);
+        ASSERT_FALSE(uitkomst.afgebroken);
+        ASSERT_GE(uitkomst.kode, 0);
     }
 
     // xclip takes the clipboard with the file's bytes as the given type.

@@ -14,6 +14,8 @@
 #include "logvanger.h"
 #include "testomgeving.h"
 
+#include "../programmaProef.h"
+
 #include <gtest/gtest.h>
 #include <wx/accel.h>
 #include <wx/button.h>
@@ -1136,13 +1138,9 @@ TEST_F(MenuDBTest, GeschiedenisOpentHaarBestandBijEenKlik)
 
 namespace
 {
-    int voerUit(std::vector<std::string> argumenten)
+    int voerUit(const std::vector<std::string>& argumenten)
     {
-        std::vector<const char*> argv;
-        for (const std::string& a : argumenten)
-            argv.push_back(a.c_str());
-        argv.push_back(nullptr);
-        return static_cast<int>(wxExecute(argv.data(), wxEXEC_SYNC | wxEXEC_NOEVENTS));
+        return ProgrammaProef::kode(argumenten);
     }
 }
 

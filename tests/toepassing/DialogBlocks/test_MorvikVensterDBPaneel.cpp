@@ -2,6 +2,7 @@
 // changing the quantity of the selected rows.
 
 #include "verzamelingVensterProef.h"
+#include "../programmaProef.h"
 
 #include "beheerToepassingSoorten.h"
 #include "vastewaardendialoog.h"
@@ -460,13 +461,7 @@ TEST_F(PaneelTest, CtrlOmlaagOpHetGridVerlaagtDeVoorraad)
     EXPECT_EQ(voorraad("R10k"), 1);
 
     // The same key from the X server, once: R100 goes from 3 to 2.
-    auto voerUit = [](std::vector<std::string> argumenten) {
-        std::vector<const char*> argv;
-        for (const std::string& a : argumenten)
-            argv.push_back(a.c_str());
-        argv.push_back(nullptr);
-        return static_cast<int>(wxExecute(argv.data(), wxEXEC_SYNC | wxEXEC_NOEVENTS));
-    };
+    auto voerUit = [](const std::vector<std::string>& argumenten) { return ProgrammaProef::kode(argumenten); };
     venster->SetTitle(wxS("Morvik venster toetsen proef"));
     venster->Raise();
     MorvikTest::verwerkEvents(200);

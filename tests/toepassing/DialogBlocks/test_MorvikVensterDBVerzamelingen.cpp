@@ -3,6 +3,7 @@
 // the ordinary transactions and in the user's save-point mode.
 
 #include "verzamelingVensterProef.h"
+#include "../programmaProef.h"
 
 #include "beheerToewijzingen.h"
 #include "nieuweverzameling.h"
@@ -373,13 +374,7 @@ TEST_F(VerzamelingenTest, VerzamelingToevoegenEnBezetLabel)
 // collection dialog, Enter for OK; the new, empty collection is current.
 TEST_F(VerzamelingenTest, VerzamelingGetyptEnMetEnterBevestigd)
 {
-    auto voerUit = [](std::vector<std::string> argumenten) {
-        std::vector<const char*> argv;
-        for (const std::string& a : argumenten)
-            argv.push_back(a.c_str());
-        argv.push_back(nullptr);
-        return static_cast<int>(wxExecute(argv.data(), wxEXEC_SYNC | wxEXEC_NOEVENTS));
-    };
+    auto voerUit = [](const std::vector<std::string>& argumenten) { return ProgrammaProef::kode(argumenten); };
     bool getoond = false;
     wxTEST_DIALOG(opdracht(10144), Antwoord<NieuweVerzameling>([&](NieuweVerzameling* d) -> int {
                       // Shown for real, without a nested loop of its own: Enter

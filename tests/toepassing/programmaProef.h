@@ -1,0 +1,130 @@
+#ifndef PROGRAMMAPROEF_H
+#define PROGRAMMAPROEF_H
+
+// Runs a helper program of a test (xdotool, xclip, zbarimg, convert) and
+// waits for it by its own process id while the toolkit's events run (the
+// clipboard may be ours, and the helper then waits for our answer). Not
+// wxExecute: once a library in the process (WebKit, through GLib) has taken
+// SIGCHLD, the toolkit never learns that its child ended, and a synchronous
+// wxExecute waits for ever.
+
+#include "guitest.h"
+
+#include <wx/arrstr.h>
+#include <wx/stopwatch.h>
+#include <wx/string.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace ProgrammaProef
+{
+    struct Uitkomst
+    {
+        // The exit code; -1 when it could not start or ended by a signal.
+        int kode = -1;
+        // Ended by us after the time limit.
+        bool afgebroken = false;
+        std::string uitvoer;
+
+        // The standard output's lines, without empty ones.
+        std::vector<std::string> regels() const
+        {
+            std::vector<std::string> uit;
+            size_t begin = 0;
+            while (begin < uitvoer.size())
+            {
+                size_t eind = uitvoer.find('\n', begin);
+                if (eind == std::string::npos)
+                    eind = uitvoer.size();
+                if (eind > begin)
+                    uit.push_back(uitvoer.substr(begin, eind - begin));
+                begin = eind + 1;
+            }
+            return uit;
+        }
+    };
+
+    // argv[0] is looked for in PATH. Standard input is /dev/null; standard
+    // output is kept, standard error left to the test's.
+    inline Uitkomst voerUit(const std::vector<std::string>& argv, int seconden = 60)
+    {
+        Uitkomst uitkomst;
+        if (argv.empty())
+            return uitkomst;
+        const char* tmp = std::getenv("TMPDIR");
+        std::string pad = std::string(tmp && *tmp ? tmp : "/tmp") + "/programma-uitvoer-XXXXXX";
+        const int fd = ::mkstemp(pad.data());
+        if (fd < 0)
+            return uitkomst;
+        posix_spawn_file_actions_t acties;
+        posix_spawn_file_actions_init(&acties);
+        posix_spawn_file_actions_addopen(&acties, 0, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_adddup2(&acties, fd, 1);
+        std::vector<char*> args;
+        for (const std::string& a : argv)
+            args.push_back(const_cast<char*>(a.c_str()));
+        args.push_back(nullptr);
+        pid_t pid = 0;
+        const int fout = ::posix_spawnp(&pid, args[0], &acties, nullptr, args.data(), environ);
+        posix_spawn_file_actions_destroy(&acties);
+        if (fout == 0)
+        {
+            wxStopWatch klok;
+            int status = 0;
+            while (true)
+            {
+                const pid_t klaar = ::waitpid(pid, &status, WNOHANG);
+                if (klaar == pid)
+                {
+                    if (WIFEXITED(status))
+                        uitkomst.kode = WEXITSTATUS(status);
+                    break;
+                }
+                if (klaar < 0 && errno != EINTR)
+                    break;
+                if (klok.Time() > seconden * 1000L)
+                {
+                    ::kill(pid, SIGKILL);
+                    ::waitpid(pid, &status, 0);
+                    uitkomst.afgebroken = true;
+                    break;
+                }
+                MorvikTest::verwerkEvents(10);
+            }
+            char buffer[4096];
+            ::lseek(fd, 0, SEEK_SET);
+            ssize_t n;
+            while ((n = ::read(fd, buffer, sizeof buffer)) > 0)
+                uitkomst.uitvoer.append(buffer, static_cast<size_t>(n));
+        }
+        ::close(fd);
+        ::unlink(pad.c_str());
+        return uitkomst;
+    }
+
+    inline int kode(const std::vector<std::string>& argv, int seconden = 60)
+    {
+        return voerUit(argv, seconden).kode;
+    }
+
+    inline std::vector<std::string> alsTekst(const std::vector<wxString>& argv)
+    {
+        std::vector<std::string> uit;
+        for (const wxString& a : argv)
+            uit.push_back(std::string(a.utf8_str()));
+        return uit;
+    }
+}
+
+#endif
