@@ -9,6 +9,7 @@
 #include "MorvikVensterDB.h"
 #include "../lezersProef.h"
 #include "../dialoogProef.h"
+#include "../programmaProef.h"
 #include "bewerkVasteWaardeDialoog.h"
 #include "morvikVoortgang.h"
 #include "morvikgrid.h"
@@ -806,7 +807,15 @@ TEST_F(InvoerTest, ScannerEindigtMetReturnOfKeypadEnter)
     ASSERT_TRUE(opdracht(MorvikVensterDB::ID_AUTOSTREEPJESKODE));
     venster->AutoInvoerStreepjesModeIsPositief.zetAan();
     venster->aantalVeld->SetValue(1);
+    // The keys go where the X server's focus is: on this window, not on
+    // one an earlier test left behind.
+    venster->SetTitle(wxS("Morvik venster scanner proef"));
     venster->Raise();
+    MorvikTest::verwerkEvents(100);
+    ASSERT_EQ(ProgrammaProef::kode({"xdotool", "search", "--name", "Morvik venster scanner proef", "windowfocus", "--sync"},
+                                   20),
+              0)
+        << "xdotool is needed";
     venster->streepjesKodeVeld->SetFocus();
     MorvikTest::verwerkEvents(100);
     if (wxWindow::FindFocus() != venster->streepjesKodeVeld)

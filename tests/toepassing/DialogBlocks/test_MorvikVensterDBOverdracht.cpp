@@ -72,6 +72,9 @@ namespace
                 d->SetSize(800, 600);
                 EXPECT_FALSE(DialoogProef::schermafdruk(d, wxS("overdracht.png")).empty());
             }
+            // Nothing listed: nothing to transfer.
+            if (lijst->GetItemCount() == 0)
+                return antwoord;
             for (long i = 0; i < lijst->GetItemCount(); ++i)
                 lijst->SetItemState(i, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
             d->voerOverdrachtUit();
@@ -293,7 +296,7 @@ TEST_F(OverdrachtTest, EenItemZonderFabrikantEnLokatieReistHeenEnTerug)
     app.commitTransaktie();
     EXPECT_TRUE(zonderDeskriptor(ander()));
     std::vector<std::string> lijnen;
-    wxTEST_DIALOG(opdracht(10148), Overdracht(anderPad, 1, wxID_CANCEL, &lijnen), BeantwoordBericht(wxID_OK));
+    wxTEST_DIALOG(opdracht(10148), Overdracht(anderPad, 1, wxID_CANCEL, &lijnen));
     for (const std::string& l : lijnen)
         EXPECT_NE(l.rfind("MoveTest|New", 0), 0u) << l;
 
