@@ -223,7 +223,11 @@ TEST_F(VensterTest, NaCreatie)
     wxSplitterWindow* splitter = venster->hoofdSplitter;
     EXPECT_TRUE(splitter->IsSplit());
     EXPECT_EQ(splitter->GetSplitMode(), wxSPLIT_HORIZONTAL);
-    EXPECT_EQ(splitter->GetSashPosition(), 550);
+    // The kept 550, as far as the lower pane keeps its least height (the
+    // splitter's own border taken off too).
+    EXPECT_LE(splitter->GetSashPosition(), 550);
+    EXPECT_NEAR(splitter->GetSashPosition(),
+                std::min(550, splitter->GetSize().y - splitter->GetMinimumPaneSize() - splitter->GetSashSize()), 4);
     // The lower pane holds the tallest page below its tabs.
     EXPECT_GE(splitter->GetMinimumPaneSize(), 120);
     EXPECT_GE(splitter->GetMinimumPaneSize(), splitter->GetWindow2()->GetBestSize().y);
