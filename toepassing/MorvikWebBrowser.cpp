@@ -182,6 +182,10 @@ wxBEGIN_EVENT_TABLE(MorvikWebBrowser, wxDialog)
     EVT_UPDATE_UI(ID_GESCHIEDENIS, MorvikWebBrowser::OnGeschiedenisUpdate)
     EVT_TEXT_ENTER(ID_ADRES, MorvikWebBrowser::OnAdresEnter)
     EVT_WEBVIEW_NAVIGATED(ID_WEBVIEW, MorvikWebBrowser::OnGenavigeerd)
+    // WebKit may enter the page in its history, and learn its title, only
+    // after the navigation was committed.
+    EVT_WEBVIEW_LOADED(ID_WEBVIEW, MorvikWebBrowser::OnGenavigeerd)
+    EVT_WEBVIEW_TITLE_CHANGED(ID_WEBVIEW, MorvikWebBrowser::OnGenavigeerd)
     EVT_WEBVIEW_NEWWINDOW(ID_WEBVIEW, MorvikWebBrowser::OnNieuwVenster)
     EVT_MENU(wxID_COPY, MorvikWebBrowser::OnKopieer)
     EVT_MENU(wxID_PASTE, MorvikWebBrowser::OnPlak)
@@ -610,6 +614,18 @@ void MorvikWebBrowser::OnGeschiedenisSelected(wxCommandEvent&)
     wxString url = geschiedenis[static_cast<size_t>(keuze)];
     if (url.empty())
         return;
+    // A page of the history is gone to within the history, as the back and
+    // forward tools do: loading it anew would drop the pages ahead. The
+    // entries are read again, as the web view's own may have changed since
+    // the choice was filled.
+    const auto regels = leesGeschiedenis();
+    const size_t plaats = static_cast<size_t>(keuze);
+    if (plaats < regels.size() && regels[plaats].item->GetUrl() == url)
+    {
+        webView->LoadHistoryItem(regels[plaats].item);
+        adresVeld->SetToolTip(url);
+        return;
+    }
     if (!begintMetSchema(url))
         url = wxS("http://") + url;
     webView->LoadURL(url);
@@ -633,23 +649,39 @@ void MorvikWebBrowser::OnGenavigeerd(wxWebViewEvent& event)
     bouwGeschiedenis();
 }
 
-void MorvikWebBrowser::bouwGeschiedenis()
+std::vector<MorvikWebBrowser::GeschiedenisRegel> MorvikWebBrowser::leesGeschiedenis() const
 {
-    geschiedenis.clear();
-    wxArrayString labels;
+    std::vector<GeschiedenisRegel> regels;
     const auto terug = webView->GetBackwardHistory();
     for (size_t i = 0; i < terug.size(); ++i)
     {
         const auto& item = terug[terug.size() - 1 - i];
-        labels.Add(wxString::Format(wxS("%d:"), -static_cast<int>(i + 1)) + item->GetTitle());
-        geschiedenis.Add(item->GetUrl());
+        regels.push_back({wxString::Format(wxS("%d:"), -static_cast<int>(i + 1)) + item->GetTitle(), item});
     }
+    // Numbered from the page farthest ahead ("1:") to the next one. The
+    // WebKit backend of wxGTK lists the forward pages farthest first,
+    // the other backends nearest first.
     const auto vooruit = webView->GetForwardHistory();
     for (size_t i = 0; i < vooruit.size(); ++i)
     {
+#ifdef __WXGTK__
+        const auto& item = vooruit[i];
+#else
         const auto& item = vooruit[vooruit.size() - 1 - i];
-        labels.Add(wxString::Format(wxS("%d:"), static_cast<int>(i + 1)) + item->GetTitle());
-        geschiedenis.Add(item->GetUrl());
+#endif
+        regels.push_back({wxString::Format(wxS("%d:"), static_cast<int>(i + 1)) + item->GetTitle(), item});
+    }
+    return regels;
+}
+
+void MorvikWebBrowser::bouwGeschiedenis()
+{
+    geschiedenis.clear();
+    wxArrayString labels;
+    for (const GeschiedenisRegel& regel : leesGeschiedenis())
+    {
+        labels.Add(regel.label);
+        geschiedenis.Add(regel.item->GetUrl());
     }
     geschiedenisKeuze->Clear();
     if (!labels.empty())

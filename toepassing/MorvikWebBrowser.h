@@ -12,7 +12,11 @@
 #include <wx/dialog.h>
 #include <wx/imaglist.h>
 
+#include <wx/sharedptr.h>
+#include <wx/webview.h>
+
 #include <functional>
+#include <vector>
 
 class MorvikApplikatie;
 class MorvikVensterHaak;
@@ -22,8 +26,6 @@ class wxInputStream;
 class wxPanel;
 class wxTextCtrl;
 class wxToolBar;
-class wxWebView;
-class wxWebViewEvent;
 
 class MorvikWebBrowser : public wxDialog
 {
@@ -119,6 +121,14 @@ protected:
 
     // The history choice and list from the web view's history.
     void bouwGeschiedenis();
+    // The web view's history entries in the order of the choice, with
+    // their labels ("-1:" the page before this one).
+    struct GeschiedenisRegel
+    {
+        wxString label;
+        wxSharedPtr<wxWebViewHistoryItem> item;
+    };
+    std::vector<GeschiedenisRegel> leesGeschiedenis() const;
     void toonZoekMachineIcoon();
 
     MorvikVensterHaak* venster = nullptr;

@@ -3,6 +3,7 @@
 // the database), the splash picture, and the orderly stop on a signal.
 
 #include "morvikbase.h"
+#include "morvikAssertieMelding.h"
 
 #include "MorvikVensterDB.h"
 #include "desktopConstanten.h"
@@ -165,6 +166,19 @@ wxImage MorvikApplikatie::maakOpstartAfbeelding()
     return bundel.GetBitmap(grootte).ConvertToImage();
 }
 
+bool stuurAssertiesNaarLog(bool terminalModus)
+{
+#ifdef NDEBUG
+    const bool naarLog = true;
+    (void)terminalModus;
+#else
+    const bool naarLog = zonderGebruiker || terminalModus;
+#endif
+    if (naarLog)
+        wxSetAssertHandler(meldAssertie);
+    return naarLog;
+}
+
 bool MorvikApplikatie::OnInit()
 {
 #ifdef NDEBUG
@@ -185,13 +199,7 @@ bool MorvikApplikatie::OnInit()
         delete wxLog::SetActiveTarget(terminalLogDoel);
     }
 
-#ifdef NDEBUG
-    const bool assertiesNaarLog = true;
-#else
-    const bool assertiesNaarLog = zonderGebruiker || regel.isTerminalModus();
-#endif
-    if (assertiesNaarLog)
-        wxSetAssertHandler(meldAssertie);
+    stuurAssertiesNaarLog(regel.isTerminalModus());
 
     // A stop signal ends the program as the window would: the database
     // stopped and closed, the settings written.

@@ -223,7 +223,9 @@ int MorvikApplikatie::geefVerzamelingVoorkeuren(int32_t& toonKolommen, int32_t& 
         }
         else
         {
-            zoekmachine = rij.GetInt(2, 0);
+            // A collection that never kept an engine leaves the one in use.
+            if (!rij.IsNull(2))
+                zoekmachine = rij.GetInt(2, 0);
             universeel = rij.GetInt(3, 0);
             leverancier = rij.GetAsString(4);
         }

@@ -89,17 +89,33 @@ namespace
         void maak()
         {
             browser = new MorvikWebBrowser(&venster, &morvikApp());
+            geladenAdressen.clear();
+            gezien = 0;
+            browser->geefWebView()->Bind(wxEVT_WEBVIEW_LOADED, [this](wxWebViewEvent& event) {
+                geladenAdressen.push_back(s(event.GetURL()));
+                event.Skip();
+            });
             browser->SetSize(wxSize(500, 400));
             browser->Show();
         }
 
+        // WebKit reports the address asked for, and not busy, before that
+        // load has even started; a page is there once its load finished.
+        // Each finished load counts for one wait only.
         bool geladen(const std::string& url, int ms = 20000)
         {
-            return MorvikTest::wachtTot(
+            const bool klaar = MorvikTest::wachtTot(
                 [&] {
-                    return s(browser->geefWebView()->GetCurrentURL()) == url && !browser->geefWebView()->IsBusy();
+                    wxWebView* web = browser->geefWebView();
+                    for (size_t i = gezien; i < geladenAdressen.size(); ++i)
+                        if (geladenAdressen[i] == url)
+                            return s(web->GetCurrentURL()) == url && !web->IsBusy();
+                    return false;
                 },
                 ms);
+            if (klaar)
+                gezien = geladenAdressen.size();
+            return klaar;
         }
 
         std::vector<std::string> keuzes()
@@ -129,6 +145,8 @@ namespace
         std::unique_ptr<ProefWebServer> server;
         wxFrame* frame = nullptr;
         MorvikWebBrowser* browser = nullptr;
+        std::vector<std::string> geladenAdressen;
+        size_t gezien = 0;
     };
 }
 
@@ -140,7 +158,8 @@ TEST_F(BrowserTest, GeschiedenisVolgtDeBezochteBladzijden)
     ASSERT_TRUE(geladen(server->url("/b.html")));
     browser->laadURL(server->url("/c.html"));
     ASSERT_TRUE(geladen(server->url("/c.html")));
-    ASSERT_TRUE(MorvikTest::wachtTot([&] { return keuzes().size() == 2; }));
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return keuzes().size() == 2; }, 10000))
+        << testing::PrintToString(keuzes()) << " " << browser->geefWebView()->GetBackwardHistory().size();
     EXPECT_EQ(keuzes(), (std::vector<std::string>{"-1:B", "-2:A"}));
     EXPECT_EQ(s(browser->geefGeschiedenis()[0]), server->url("/b.html"));
     EXPECT_EQ(s(browser->geefAdresVeld()->GetValue()), server->url("/c.html"));
@@ -151,7 +170,8 @@ TEST_F(BrowserTest, GeschiedenisVolgtDeBezochteBladzijden)
     ASSERT_TRUE(geladen(server->url("/b.html")));
     opdracht(wxID_BACKWARD);
     ASSERT_TRUE(geladen(server->url("/a.html")));
-    ASSERT_TRUE(MorvikTest::wachtTot([&] { return keuzes() == std::vector<std::string>{"1:C", "2:B"}; }));
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return keuzes() == std::vector<std::string>{"1:C", "2:B"}; }))
+        << testing::PrintToString(keuzes());
     EXPECT_FALSE(aan(wxID_BACKWARD));
     EXPECT_TRUE(aan(wxID_FORWARD));
 
@@ -162,7 +182,8 @@ TEST_F(BrowserTest, GeschiedenisVolgtDeBezochteBladzijden)
     keuze.SetInt(1);
     browser->ProcessWindowEvent(keuze);
     ASSERT_TRUE(geladen(server->url("/b.html")));
-    ASSERT_TRUE(MorvikTest::wachtTot([&] { return keuzes() == std::vector<std::string>{"-1:A", "1:C"}; }));
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return keuzes() == std::vector<std::string>{"-1:A", "1:C"}; }))
+        << testing::PrintToString(keuzes());
     MorvikTest::verwerkEvents(300);
     EXPECT_TRUE(MorvikTest::bewaarSchermafdruk(browser, VerzamelingDialoogProef::schermafdrukPad("webbrowser_b")));
 }
@@ -211,7 +232,7 @@ TEST_F(BrowserTest, LaadregelsVanHetAdres)
 TEST_F(BrowserTest, KopieerGereedschapEnSneltoets)
 {
     maak();
-    ASSERT_TRUE(geladen(server->url("/b.html")) || geladen(server->url("/a.html")));
+    ASSERT_TRUE(geladen(server->url("/a.html")));
     ASSERT_TRUE(aan(MorvikWebBrowser::ID_KOPIEERURL));
     opdracht(MorvikWebBrowser::ID_KOPIEERURL);
     EXPECT_EQ(venster.url, server->url("/a.html"));

@@ -68,10 +68,15 @@ TEST_F(GridRenderersTest, ElkeRijTekentZijnEigenPlaatje)
     const wxRect kleineCel(4, 6, 100, 100);
     const wxRect breedCel(4, 6, 300, 100);
 
-    // The stored picture, as its thumbnail.
+    // The stored picture (4:3), as its thumbnail: the cell's full width,
+    // centred in its height, with its proportions kept.
     wxImage uit = teken(komp, rij("R1"), 3, kleineCel);
-    EXPECT_EQ(*wxRED, pixel(uit, 4, 6));
-    EXPECT_EQ(*wxRED, pixel(uit, 103, 105));
+    EXPECT_EQ(*wxRED, pixel(uit, 4, 56));
+    EXPECT_EQ(*wxRED, pixel(uit, 103, 56));
+    EXPECT_EQ(*wxRED, pixel(uit, 53, 6 + 20));
+    EXPECT_EQ(*wxRED, pixel(uit, 53, 6 + 80));
+    EXPECT_NE(*wxRED, pixel(uit, 53, 6 + 2));
+    EXPECT_NE(*wxRED, pixel(uit, 53, 6 + 97));
     EXPECT_EQ(doekKleur, pixel(uit, 104, 105));
     EXPECT_EQ(nullptr, komp.geefAfbeelding()); // no pointer kept after drawing
 

@@ -1,6 +1,7 @@
 // The application object: how the toolkit creates it, what it keeps in the
 // configuration, the image-type tables and the small accessors.
 
+#include "morvikAssertieMelding.h"
 #include "morvikTestApplikatie.h"
 
 #include "testomgeving.h"
@@ -190,4 +191,44 @@ TEST(MorvikApplikatie, OnExitRuimtDeHulpObjektenOp)
     EXPECT_EQ(app.hulpController, nullptr);
     // A second exit finds nothing left to delete.
     EXPECT_EQ(app.OnExit(), 0);
+}
+
+// A toolkit assertion in a run nobody can answer a dialog in goes to
+// standard error and the program goes on; a developer's windowed debug run
+// keeps the toolkit's own handler.
+TEST(MorvikApplikatie, AssertiesZonderKijkerGaanNaarStandaardFout)
+{
+    struct Geval
+    {
+        bool zonderGebruiker, terminal, naarLog;
+    };
+#ifdef NDEBUG
+    const Geval gevallen[] = {{false, false, true}, {true, false, true}, {false, true, true}};
+#else
+    const Geval gevallen[] = {{false, false, false}, {true, false, true}, {false, true, true}};
+#endif
+    const bool eerder = MorvikApplikatie::isZonderGebruiker();
+    for (const Geval& geval : gevallen)
+    {
+        SCOPED_TRACE(testing::Message() << geval.zonderGebruiker << geval.terminal);
+        // Whatever handler the program sets, the test's own comes back.
+        const wxAssertHandler_t eigen = wxSetAssertHandler(nullptr);
+        wxSetAssertHandler(eigen);
+        MorvikApplikatie::zetZonderGebruiker(geval.zonderGebruiker);
+        EXPECT_EQ(stuurAssertiesNaarLog(geval.terminal), geval.naarLog);
+        if (geval.naarLog)
+        {
+            testing::internal::CaptureStderr();
+            wxFAIL_MSG("proefmelding");
+            const std::string fout = testing::internal::GetCapturedStderr();
+            EXPECT_NE(fout.find("toolkit assertion"), std::string::npos) << fout;
+            EXPECT_NE(fout.find("proefmelding"), std::string::npos) << fout;
+        }
+        else
+        {
+            EXPECT_EQ(wxSetAssertHandler(eigen), eigen);
+        }
+        wxSetAssertHandler(eigen);
+    }
+    MorvikApplikatie::zetZonderGebruiker(eerder);
 }

@@ -134,7 +134,10 @@ bool MorvikVensterDB::isWebBrowserBeschikbaar()
 void MorvikVensterDB::OnToonWebBrowserUpdate(wxUpdateUIEvent& event)
 {
     // Only the check mark: whether the command may run is the next rule's.
+    // A mark set here must end the event as handled: the menu and the tool
+    // bar apply what an update event set only when someone handled it.
     if (!isWebBrowserBeschikbaar())
         event.Check(false);
-    event.Skip();
+    else
+        event.Skip();
 }

@@ -223,11 +223,12 @@ TEST_F(VensterTest, NaCreatie)
     wxSplitterWindow* splitter = venster->hoofdSplitter;
     EXPECT_TRUE(splitter->IsSplit());
     EXPECT_EQ(splitter->GetSplitMode(), wxSPLIT_HORIZONTAL);
-    // The kept 550, as far as the lower pane keeps its least height (the
-    // splitter's own border taken off too).
-    EXPECT_LE(splitter->GetSashPosition(), 550);
-    EXPECT_NEAR(splitter->GetSashPosition(),
-                std::min(550, splitter->GetSize().y - splitter->GetMinimumPaneSize() - splitter->GetSashSize()), 4);
+    // A first start keeps no sash: the page in use shows whole below the grid.
+    MorvikTest::verwerkEvents(50);
+    wxWindow* pagina = venster->zoekNotebook->GetCurrentPage();
+    ASSERT_NE(pagina, nullptr);
+    EXPECT_GE(pagina->GetSize().y + 2, pagina->GetBestSize().y);
+    EXPECT_GE(splitter->GetSashPosition(), splitter->GetMinimumPaneSize());
     // The lower pane holds the tallest page below its tabs.
     EXPECT_GE(splitter->GetMinimumPaneSize(), 120);
     EXPECT_GE(splitter->GetMinimumPaneSize(), splitter->GetWindow2()->GetBestSize().y);
@@ -277,14 +278,30 @@ TEST_F(VensterTest, HogerVensterGeeftBeidePanelenDeHelft)
     wxWindow* boven = splitter->GetWindow1();
     wxWindow* onder = splitter->GetWindow2();
     wxGrid* grid = venster->geefGrid();
-    const int bovenVoor = boven->GetSize().y;
-    const int onderVoor = onder->GetSize().y;
-    const int gridVoor = grid->GetSize().y;
+    wxWindow* pagina = venster->zoekNotebook->GetCurrentPage();
+    ASSERT_NE(pagina, nullptr);
     const int toolRijVoor = venster->gridToolRij->GetSize().y;
 
+    // A sash nobody placed follows the window: the page stays whole below
+    // and the grid takes the rest.
+    int gridVoor = grid->GetSize().y;
     venster->SetSize(venster->GetSize() + wxSize(0, 200));
     MorvikTest::verwerkEvents(150);
+    EXPECT_GE(pagina->GetSize().y + 2, pagina->GetBestSize().y);
+    EXPECT_GE(grid->GetSize().y - gridVoor, 100);
+    EXPECT_EQ(venster->gridToolRij->GetSize().y, toolRijVoor);
 
+    // Once the user has moved the sash, both panes share a change of the
+    // window's height.
+    wxSplitterEvent sleep(wxEVT_SPLITTER_SASH_POS_CHANGING, splitter);
+    sleep.SetSashPosition(splitter->GetSashPosition());
+    splitter->ProcessWindowEvent(sleep);
+    MorvikTest::verwerkEvents(50);
+    const int bovenVoor = boven->GetSize().y;
+    const int onderVoor = onder->GetSize().y;
+    gridVoor = grid->GetSize().y;
+    venster->SetSize(venster->GetSize() + wxSize(0, 200));
+    MorvikTest::verwerkEvents(150);
     EXPECT_NEAR(boven->GetSize().y - bovenVoor, 100, 1);
     EXPECT_NEAR(onder->GetSize().y - onderVoor, 100, 1);
     EXPECT_NEAR(grid->GetSize().y - gridVoor, 100, 1);

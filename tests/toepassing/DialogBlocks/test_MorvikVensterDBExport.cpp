@@ -474,7 +474,7 @@ TEST_F(ExportTest, HTMLIsGeldigEnHeeftEigenAfbeeldingen)
     EXPECT_EQ(s(wxFileSystem::URLToFileName(url).GetFullPath()), s(pad));
     wxFileSystem fs;
     fs.ChangePathTo(url);
-    std::unique_ptr<wxFSFile> afbeelding(fs.OpenFile(wxS("stock_2024_Images/parts__b__x_so8afb.png")));
+    std::unique_ptr<wxFSFile> afbeelding(fs.OpenFile(wxS("stock_2024_Images/GeenAfbeelding.png")));
     EXPECT_TRUE(afbeelding != nullptr);
 }
 
@@ -582,6 +582,7 @@ TEST_F(ExportTest, AlleProjektenSamenNoemtElkProjektInZijnRij)
 
     app.kiesAlleProjekten();
     tabel->zetModus(1);
+    tabel->zetTabelNaam(app.geefHuidigProjektZicht());
     venster->verversGrid(true);
     ASSERT_EQ(grid->GetNumberRows(), 2);
     std::string inhoud;

@@ -123,6 +123,8 @@ namespace
     // preferences.
     void wisVoorkeuren()
     {
+        // A window closed before writes its settings as it goes: first.
+        MorvikTest::verwerkEvents(20);
         config().SetPath(wxS("/"));
         config().DeleteGroup(wxS("/Voorkeuren"));
         config().DeleteGroup(wxS("/Operationeel"));
@@ -872,8 +874,10 @@ TEST_F(FormulierTest, OpgeslagenWaardenWordenBegrensd)
              EXPECT_TRUE(v->GetMenuBar()->IsChecked(wxID_STATIC));
              EXPECT_TRUE(kind<wxWindow>(v, MorvikVensterDB::ID_STATISCHZOEKEN)->IsShown());
          }},
-        {"/Voorkeuren/LeveranciersLabel5", "Mijn winkel",
-         [](FormulierVenster* v) { EXPECT_EQ(s(v->leverancierKeuze->GetString(5)), "Mijn winkel"); }},
+        // A name without the list's templates up to its place is no list.
+        {"/Voorkeuren/LeveranciersLabel5", "Mijn winkel", [](FormulierVenster* v) {
+             EXPECT_EQ(s(v->leverancierKeuze->GetString(5)), s(MorvikVensterDBKonstanten::standaardLeveranciers()[5]));
+         }},
         {"/Voorkeuren/Leverancier5", "javascript:alert(1)", [](FormulierVenster* v) {
              EXPECT_EQ(s(v->leverancierURLs[5]), s(MorvikVensterDBKonstanten::standaardLeverancierURLs()[5]));
          }},

@@ -817,11 +817,14 @@ TEST_F(InvoerTest, ScannerEindigtMetReturnOfKeypadEnter)
     {
         SCOPED_TRACE(toets);
         sim.Text("4006381333931");
-        MorvikTest::verwerkEvents(50);
+        // The keys arrive through the X server: wait for all of them.
+        MorvikTest::wachtTot([&] { return s(venster->streepjesKodeVeld->GetValue()) == "4006381333931"; }, 10000);
         ASSERT_EQ(s(venster->streepjesKodeVeld->GetValue()), "4006381333931");
         sim.Char(toets);
-        MorvikTest::verwerkEvents(100);
-        EXPECT_EQ(aantalVan(2, "A"), ++verwacht);
+        ++verwacht;
+        MorvikTest::wachtTot([&] { return aantalVan(2, "A") == verwacht; }, 10000);
+        MorvikTest::verwerkEvents(50);
+        EXPECT_EQ(aantalVan(2, "A"), verwacht);
         EXPECT_EQ(s(venster->streepjesKodeVeld->GetValue()), "");
     }
 }

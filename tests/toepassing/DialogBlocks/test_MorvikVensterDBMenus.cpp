@@ -717,8 +717,8 @@ TEST_F(MenuTest, ElkeOpdrachtHeeftEenHandlerOfIsGrijs)
         ++uitzonderingen;
         EXPECT_FALSE(ingeschakeld(venster, id)) << id;
     }
-    EXPECT_GT(uitzonderingen, 0u);
-    EXPECT_LT(uitzonderingen, opdrachten.size());
+    // Every command of the menus and tools is built.
+    EXPECT_EQ(uitzonderingen, 0u);
 
     // A handler bound at run time counts too: the catch-all rule no longer
     // greys the item (its own rule, if any, then answers).
@@ -731,17 +731,20 @@ TEST_F(MenuTest, ElkeOpdrachtHeeftEenHandlerOfIsGrijs)
             else if (ookZonder == 0 && id != zonder)
                 ookZonder = id;
         }
-    ASSERT_NE(zonder, 0);
-    auto grijs = [&] {
-        wxUpdateUIEvent vraag(zonder);
-        vraag.SetEventObject(venster->GetMenuBar()->GetMenu(0));
-        venster->OnZonderHandlerUpdate(vraag);
-        return vraag.GetSetEnabled() && !vraag.GetEnabled();
-    };
+    // (Only while some command still waits for its handler.)
     Teller teller;
-    EXPECT_TRUE(grijs()) << zonder;
-    venster->Bind(wxEVT_MENU, std::ref(teller), zonder);
-    EXPECT_FALSE(grijs()) << zonder;
+    if (zonder != 0)
+    {
+        auto grijs = [&] {
+            wxUpdateUIEvent vraag(zonder);
+            vraag.SetEventObject(venster->GetMenuBar()->GetMenu(0));
+            venster->OnZonderHandlerUpdate(vraag);
+            return vraag.GetSetEnabled() && !vraag.GetEnabled();
+        };
+        EXPECT_TRUE(grijs()) << zonder;
+        venster->Bind(wxEVT_MENU, std::ref(teller), zonder);
+        EXPECT_FALSE(grijs()) << zonder;
+    }
 
     // Items and tools follow the rules in the idle pass.
     venster->UpdateWindowUI(wxUPDATE_UI_RECURSE);

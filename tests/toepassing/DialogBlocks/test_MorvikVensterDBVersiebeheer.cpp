@@ -414,10 +414,10 @@ TEST_F(VersiebeheerVensterTest, ZonderWerkKopieMeldtHetVensterDeFout)
     wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_VBSHERSTEL), BeantwoordBericht(wxID_YES));
     EXPECT_EQ(veld(4), "Error when reverting the database from the version control repository.");
     EXPECT_TRUE(log.bevat(wxS("Git warning :The directory you want to revert is not a Git controlled directory.")));
-    // Stopped, nothing shown, the data as they were.
-    EXPECT_EQ(venster->geefGridBasis()->geefModus(), 2);
-    EXPECT_FALSE(venster->geefGrid()->IsShown());
-    EXPECT_TRUE(viewToolsLos());
+    // The file open again and shown as before, the data as they were.
+    EXPECT_TRUE(app.isOpen());
+    EXPECT_EQ(venster->geefGridBasis()->geefModus(), 0);
+    EXPECT_TRUE(venster->geefGrid()->IsShown());
     EXPECT_EQ(aantalInBestand(), 4);
 }
 
@@ -555,9 +555,15 @@ TEST_F(VersiebeheerVensterTest, StartHaaltEerstDeNieuwereVersie)
 TEST_F(VersiebeheerVensterTest, StartMetLokaleWijzigingenMaaktEenKopieEnHerstelt)
 {
     inWerkKopie(DesktopVBS::GIT);
+    // A newer version of the database pushed from another clone.
     ASSERT_TRUE(kloon(map, "ander"));
-    schrijf(map + "/ander/notitie.txt", "elders");
-    ASSERT_EQ(sh(map + "/ander", "git add notitie.txt && git commit -q -m ander && git push -q origin main"), 0);
+    {
+        wxSQLite3Database ander;
+        ander.Open(wx(map + "/ander/proef.dbmk"));
+        ander.ExecuteUpdate(wxS("update ") + parts.naam + wxS(" set aantal=aantal+1"));
+        ander.Close();
+    }
+    ASSERT_EQ(sh(map + "/ander", "git commit -q -am ander && git push -q origin main"), 0);
     // A local change that was never committed (closed without a stop, so
     // the day's row still records Git).
     ASSERT_EQ(app.openDBBestand(wxFileName(pad), false, wxEmptyString), 0);
