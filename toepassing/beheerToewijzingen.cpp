@@ -225,9 +225,8 @@ void BeheerToewijzingen::CreateControls()
     kolom->Add(rij1, 1, wxGROW | wxALL, rand);
 
     auto* links = new wxStaticBoxSizer(wxVERTICAL, paneel, _("Selectable items"));
-    // Proportions near the minimum widths, so neither list is widened just
-    // to keep the ratio.
-    rij1->Add(links, 2, wxGROW | wxALL, rand);
+    // The two lists share what the middle column leaves.
+    rij1->Add(links, 1, wxGROW | wxALL, rand);
     komponentLijst = new wxListCtrl(links->GetStaticBox(), ID_KOMPONENTLIJST, wxDefaultPosition, lijstGrootte,
                                     wxLC_REPORT | wxLC_HRULES | wxLC_VRULES);
     komponentLijst->SetToolTip(lijstTip);
@@ -282,13 +281,17 @@ void BeheerToewijzingen::CreateControls()
                                              aanhaling + wxS(" will revert the assignment.")));
     pijlen->Add(toewijsKnop, 0, wxALIGN_CENTER_VERTICAL | wxALL, rand);
 
-    auto* rechts = new wxStaticBoxSizer(wxVERTICAL, paneel, _("Items that are or will be assigned to this project"));
-    rij1->Add(rechts, 3, wxGROW | wxALL, rand);
-    projektLijstVeld = new wxListCtrl(
-        rechts->GetStaticBox(), ID_PROJEKTLIJST, wxDefaultPosition,
-        wxSize(std::max(lijstGrootte.x, paneel->GetTextExtent(_("Items that are or will be assigned to this project")).x + 16),
-               lijstGrootte.y),
-        wxLC_REPORT | wxLC_HRULES | wxLC_VRULES);
+    // The long title is wrapped inside its frame: as the frame's title it
+    // held the list wider than its columns, and the other list too narrow
+    // for its own on an 800 pixel screen.
+    auto* rechts = new wxStaticBoxSizer(wxVERTICAL, paneel, wxEmptyString);
+    rij1->Add(rechts, 1, wxGROW | wxALL, rand);
+    auto* rechtsTitel = new wxStaticText(rechts->GetStaticBox(), wxID_STATIC,
+                                         _("Items that are or will be assigned to this project"));
+    rechtsTitel->Wrap(lijstGrootte.x);
+    rechts->Add(rechtsTitel, 0, wxALIGN_LEFT | wxLEFT | wxRIGHT, rand);
+    projektLijstVeld = new wxListCtrl(rechts->GetStaticBox(), ID_PROJEKTLIJST, wxDefaultPosition, lijstGrootte,
+                                      wxLC_REPORT | wxLC_HRULES | wxLC_VRULES);
     projektLijstVeld->SetToolTip(lijstTip);
     rechts->Add(projektLijstVeld, 1, wxGROW | wxALL, rand);
 
@@ -313,8 +316,6 @@ void BeheerToewijzingen::CreateControls()
 
     zoekLijstPaneel = new wxCollapsiblePane(zoekDoos, ID_ZOEKLIJSTPANEEL, _("Multi item list search"), wxDefaultPosition,
                                             wxDefaultSize, wxCP_DEFAULT_STYLE | wxCP_NO_TLW_RESIZE);
-    // The batch group's long title would otherwise set the pane's width.
-    zoekLijstPaneel->SetMinSize(wxSize(390, -1));
     zoekVelden->Add(zoekLijstPaneel, 0, wxGROW | wxALL, rand);
     wxWindow* binnen = zoekLijstPaneel->GetPane();
     zoekLijstPaneelSizer = new wxBoxSizer(wxHORIZONTAL);
@@ -324,9 +325,11 @@ void BeheerToewijzingen::CreateControls()
     zoekLijstPaneelSizer->Add(lijstGroep, 1, wxGROW | wxALL, rand);
     auto* lijstTitel =
         new wxStaticText(binnen, wxID_STATIC, _("Batch list. A checkmark means the item is found in the above table."));
-    lijstTitel->Wrap(240);
+    // Three lines beside the taller button column cost no height, and
+    // leave the dialog room for the project's picture on 800 pixels.
+    lijstTitel->Wrap(200);
     lijstGroep->Add(lijstTitel, 0, wxALIGN_LEFT | wxALL, rand);
-    zoekLijst = new wxCheckListBox(binnen, ID_ZOEKLIJST, wxDefaultPosition, wxSize(250, 100), wxArrayString(),
+    zoekLijst = new wxCheckListBox(binnen, ID_ZOEKLIJST, wxDefaultPosition, wxSize(200, 100), wxArrayString(),
                                    wxLB_SINGLE);
     lijstGroep->Add(zoekLijst, 1, wxGROW | wxALL, rand);
     auto* knoppenKolom = new wxBoxSizer(wxVERTICAL);
@@ -361,6 +364,9 @@ void BeheerToewijzingen::CreateControls()
          _("Determine if the values in the list partially or completely match entries in the table above. If there is "
            "no match then the value is checkmarked so that it can used for creating new components."));
     knop(zoekKopieDoos, zoekKopieGroep, ID_KOPIEERONGEMERKT, KLEMBORD_LIJST, _("Copy all unchecked items to the clipboaard."));
+    // The pane is as wide as its contents from the start, collapsed or
+    // not: opening it does not widen the dialog.
+    zoekLijstPaneel->SetMinSize(wxSize(zoekLijstPaneelSizer->GetMinSize().x + 2 * rand, -1));
 
     hoofdletterKnop = new wxBitmapToggleButton(zoekDoos, ID_HOOFDLETTERS, GetBitmapResource(MAP32 + wxS("icons8-lowercase.png")));
     hoofdletterKnop->SetToolTip(_("When active, the search will be done in a case-sensitive way."));

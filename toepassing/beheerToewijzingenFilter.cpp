@@ -38,7 +38,11 @@ namespace
 {
     // The widest a list grows for its columns, and the largest the dialog
     // grows to for them (DIP): two lists side by side on an 800x600 screen.
-    constexpr int MAX_LIJST_BREEDTE = 200;
+    constexpr int MAX_LIJST_BREEDTE = 300;
+    // A column's margin beside its text (DIP), and the rows measured for
+    // its width (a long list is not measured whole).
+    constexpr int KOLOM_RAND = 14;
+    constexpr int GEMETEN_RIJEN = 500;
     constexpr int MAX_DIALOOG_BREEDTE = 800;
     constexpr int MAX_DIALOOG_HOOGTE = 600;
 
@@ -187,10 +191,23 @@ int BeheerToewijzingen::telOnderdelen(const wxString& label, const wxString& naa
 
 void BeheerToewijzingen::pasKolommenAan(wxListCtrl* lijst)
 {
-    DesktopFunkties::pasLijstKolommenAan(*lijst);
+    // Each column as wide as its title or its widest text on the first
+    // rows, with a small margin: with the toolkit's wider margins the three
+    // columns of two lists side by side did not fit an 800 pixel screen.
+    const int rand = lijst->FromDIP(KOLOM_RAND);
+    const int rijen = std::min(lijst->GetItemCount(), GEMETEN_RIJEN);
     int totaal = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, lijst) + lijst->FromDIP(6);
     for (int kolom = 0; kolom < lijst->GetColumnCount(); ++kolom)
-        totaal += lijst->GetColumnWidth(kolom);
+    {
+        wxListItem kop;
+        kop.SetMask(wxLIST_MASK_TEXT);
+        lijst->GetColumn(kolom, kop);
+        int breedte = lijst->GetTextExtent(kop.GetText()).x;
+        for (int rij = 0; rij < rijen; ++rij)
+            breedte = std::max(breedte, lijst->GetTextExtent(lijst->GetItemText(rij, kolom)).x);
+        lijst->SetColumnWidth(kolom, breedte + rand);
+        totaal += breedte + rand;
+    }
     totaal = std::min(totaal, lijst->FromDIP(MAX_LIJST_BREEDTE));
     if (lijst->GetMinSize().x >= totaal)
         return;

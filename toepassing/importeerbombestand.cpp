@@ -304,7 +304,9 @@ void ImporteerBOMBestand::CreateControls()
 
     // File, separator and templates.
     auto* bestandGroep = new wxStaticBoxSizer(wxVERTICAL, paneel, _("File Import settings"));
-    groepen->Add(bestandGroep, 1, wxEXPAND | wxALL, 1);
+    // Only the column assignments stretch: two stretching groups were held
+    // as wide as each other, which is wider than an 800 pixel screen.
+    groepen->Add(bestandGroep, 0, wxEXPAND | wxALL, 1);
     // No wxFLP_CHANGE_DIR: the process's working folder is not ours to move.
     bestandKiezer = new wxFilePickerCtrl(bestandGroep->GetStaticBox(), ID_BESTANDKIEZER, wxEmptyString,
                                          _("Load a CSV file"), _("CSV files (*.csv)|*.csv;*.CSV"), wxDefaultPosition,
@@ -320,6 +322,11 @@ void ImporteerBOMBestand::CreateControls()
     scheidingKeuze = new wxComboBox(scheidingGroep->GetStaticBox(), ID_SCHEIDING, wxS(";"), wxDefaultPosition,
                                     wxDefaultSize, 4, scheidingen, wxCB_DROPDOWN);
     scheidingKeuze->SetSelection(0);
+    // The entry's natural width held the settings column wider than the
+    // room an 800 pixel screen leaves; it stretches to the column, which
+    // stays as wide as its frame's title.
+    scheidingKeuze->SetMinSize(
+        wxSize(std::max(FromDIP(90), GetTextExtent(_("Data separation symbol")).x + FromDIP(12)), -1));
     scheidingGroep->Add(scheidingKeuze, 0, wxEXPAND | wxALL, 2);
     // The long titles are wrapped texts inside their frames: as frame titles
     // they would hold the three groups wider than the screen.
@@ -333,6 +340,7 @@ void ImporteerBOMBestand::CreateControls()
                                    wxDefaultSize, 0, nullptr, wxCB_DROPDOWN | wxTE_PROCESS_ENTER);
     sjabloonKeuze->SetToolTip(
         _("When a new descriptor template name has been entered, press Enter in order to store the setting."));
+    sjabloonKeuze->SetMinSize(wxSize(FromDIP(90), -1));
     sjabloonGroep->Add(sjabloonKeuze, 0, wxEXPAND | wxALL, 2);
     sjabloonGroep->Add(new wxButton(sjabloonGroep->GetStaticBox(), ID_GEBRUIKSJABLOON, _("Use")), 0, wxALL, 2);
 
@@ -349,6 +357,8 @@ void ImporteerBOMBestand::CreateControls()
         kolomKeuzes[v] = new wxChoice(kolomGroep->GetStaticBox(), velden[v].id, wxDefaultPosition, wxSize(95, -1));
         kolomKeuzes[v]->Append(velden[v].verplicht ? _("Mandatory") : _("Optional"));
         kolomKeuzes[v]->SetSelection(0);
+        // "Mandatory" shown whole, not cut to "Manda...".
+        kolomKeuzes[v]->SetMinSize(wxSize(std::max(kolomKeuzes[v]->GetBestSize().x, FromDIP(95)), -1));
         kolomRaster->Add(kolomKeuzes[v], 1, wxEXPAND);
     }
 

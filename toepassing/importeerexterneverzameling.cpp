@@ -167,11 +167,12 @@ void ImporteerExterneVerzameling::CreateControls()
 
     auto* middenRij = new wxBoxSizer(wxHORIZONTAL);
     auto* rooster = new wxFlexGridSizer(2, 5, 5);
+    rooster->AddGrowableCol(1);
     rooster->Add(new wxStaticText(paneel, wxID_STATIC, _("Local collection name")), 0, wxALIGN_CENTER_VERTICAL);
-    lokaleKeuze = new wxChoice(paneel, ID_LOKALEKEUZE, wxDefaultPosition, wxSize(180, -1));
+    lokaleKeuze = new wxChoice(paneel, ID_LOKALEKEUZE, wxDefaultPosition, FromDIP(wxSize(150, -1)));
     rooster->Add(lokaleKeuze, 0, wxEXPAND);
     rooster->Add(new wxStaticText(paneel, wxID_STATIC, _("External collection name")), 0, wxALIGN_CENTER_VERTICAL);
-    externeKeuze = new wxChoice(paneel, ID_EXTERNEKEUZE, wxDefaultPosition, wxSize(180, -1));
+    externeKeuze = new wxChoice(paneel, ID_EXTERNEKEUZE, wxDefaultPosition, FromDIP(wxSize(150, -1)));
     rooster->Add(externeKeuze, 0, wxEXPAND);
     snelNavigatie = new wxCheckBox(paneel, ID_SNELNAVIGATIE, _("Use fast navigation"));
     rooster->Add(snelNavigatie, 0, wxALIGN_CENTER_VERTICAL);
@@ -179,7 +180,7 @@ void ImporteerExterneVerzameling::CreateControls()
     pijlen->Add(new wxBitmapButton(paneel, wxID_BACKWARD, GetBitmapResource(TERUG)), 0, wxRIGHT, 4);
     pijlen->Add(new wxBitmapButton(paneel, wxID_FORWARD, GetBitmapResource(VOORUIT)), 0);
     rooster->Add(pijlen, 0);
-    middenRij->Add(rooster, 0, wxALL, 5);
+    middenRij->Add(rooster, 1, wxALL, 5);
 
     const wxString keuzes[] = {_("Import external items that do not exist in the local collection"),
                                _("Export local items that do not exist in the external collection")};
@@ -188,19 +189,18 @@ void ImporteerExterneVerzameling::CreateControls()
     richting->SetSelection(0);
     middenRij->Add(richting, 0, wxALL, 5);
 
-    auto* knoppen = new wxFlexGridSizer(2, 5, 5);
+    auto* knoppen = new wxFlexGridSizer(4, 5, 5);
     overdrachtKnop = new wxBitmapButton(paneel, ID_OVERDRACHT, GetBitmapResource(OVERDRACHT));
     overdrachtKnop->SetToolTip(_("Modify the opposite database."));
     knoppen->Add(overdrachtKnop, 0);
     knoppen->Add(new wxStaticText(paneel, wxID_STATIC, _("Perform the transfer")), 0, wxALIGN_CENTER_VERTICAL);
-    knoppen->Add(new wxStaticText(paneel, wxID_STATIC, _("Transfer")), 0, wxALIGN_CENTER_VERTICAL);
-    knoppen->Add(new wxButton(paneel, ID_TOONLOG, _("Show transfer log")), 0);
-    middenRij->Add(knoppen, 0, wxALL, 5);
+    knoppen->Add(new wxStaticText(paneel, wxID_STATIC, _("Transfer")), 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 10);
+    knoppen->Add(new wxButton(paneel, ID_TOONLOG, _("Show transfer log")), 0, wxALIGN_CENTER_VERTICAL);
     hoofd->Add(middenRij, 0, wxEXPAND);
 
     auto* kader = new wxStaticBoxSizer(wxVERTICAL, paneel,
                                        _("Difference in items between the current collection and the external collection."));
-    verschilLijst = new wxListCtrl(kader->GetStaticBox(), ID_VERSCHILLIJST, wxDefaultPosition, wxSize(-1, 200),
+    verschilLijst = new wxListCtrl(kader->GetStaticBox(), ID_VERSCHILLIJST, wxDefaultPosition, wxSize(-1, 160),
                                    wxLC_REPORT | wxBORDER_THEME);
     kader->Add(verschilLijst, 1, wxEXPAND | wxALL, 5);
     auto* hint1 = new wxStaticText(kader->GetStaticBox(), wxID_STATIC,
@@ -209,8 +209,8 @@ void ImporteerExterneVerzameling::CreateControls()
     auto* hint2 = new wxStaticText(kader->GetStaticBox(), wxID_STATIC,
                                    _("All attributes of items that already exist in the destination collection will be "
                                      "overwritten by the attributes of the source collection."));
-    hint1->Wrap(700);
-    hint2->Wrap(700);
+    hint1->Wrap(FromDIP(600));
+    hint2->Wrap(FromDIP(600));
     kader->Add(hint1, 0, wxALL, 5);
     kader->Add(hint2, 0, wxALL, 5);
     hoofd->Add(kader, 1, wxEXPAND | wxALL, 5);
@@ -225,7 +225,14 @@ void ImporteerExterneVerzameling::CreateControls()
     standaard->AddButton(ok);
     standaard->AddButton(annuleer);
     standaard->Realize();
-    hoofd->Add(standaard, 0, wxALIGN_RIGHT | wxALL, 5);
+    // The transfer and log buttons share the last row with OK and Cancel:
+    // beside the collections and the radio box they made the dialog wider
+    // than an 800 pixel screen.
+    auto* onderRij = new wxBoxSizer(wxHORIZONTAL);
+    onderRij->Add(knoppen, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    onderRij->AddStretchSpacer();
+    onderRij->Add(standaard, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    hoofd->Add(onderRij, 0, wxEXPAND);
 
     beeldLijst = new wxImageList(DUIM, DUIM, true, 1);
     verschilLijst->AssignImageList(beeldLijst, wxIMAGE_LIST_SMALL);
@@ -236,6 +243,8 @@ void ImporteerExterneVerzameling::CreateControls()
         verschilLijst->AppendColumn(i < soort.veldNamen.size() && !soort.veldNamen[i].empty() ? soort.veldNamen[i]
                                                                                              : standaardKoppen[i]);
     verschilLijst->AppendColumn(_("Additional information."));
+    verschilLijst->SetColumnWidth(0, DUIM + 8);
+    DesktopFunkties::pasLijstKolommenAan(*verschilLijst, 1);
 }
 
 // ------------------------------------------------------------ the file

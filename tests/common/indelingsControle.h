@@ -9,6 +9,8 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
 #include <wx/collpane.h>
 #include <wx/control.h>
 #include <wx/grid.h>
@@ -58,10 +60,20 @@ namespace MorvikTest
         return w->IsShownOnScreen() && w->GetSize().x > 0 && w->GetSize().y > 0;
     }
 
+    // A collapsed pane's contents are not on screen, though GTK's expander
+    // leaves them shown as far as the toolkit's windows say.
+    inline bool toontKinderen(const wxWindow* w)
+    {
+        const auto* paneel = dynamic_cast<const wxCollapsiblePane*>(w);
+        return !paneel || !paneel->IsCollapsed();
+    }
+
     template <class F>
     void doorloop(wxWindow* w, F&& f)
     {
         f(w);
+        if (!toontKinderen(w))
+            return;
         for (wxWindow* kind : w->GetChildren())
             if (!kind->IsTopLevel() && kind->IsShown())
                 doorloop(kind, f);
@@ -97,6 +109,23 @@ namespace MorvikTest
                     uit.push_back("control smaller than its text needs: " + beschrijf(w));
             }
         });
+        // A choice shows its chosen text whole: its best width is its widest
+        // entry plus the frame and button, so that frame and button plus the
+        // chosen text is what it needs. (A combo box's text is the user's.)
+        doorloop(wortel, [&](wxWindow* w) {
+            auto* keuze = dynamic_cast<wxChoice*>(w);
+            if (!telt(w) || !keuze || dynamic_cast<wxComboBox*>(w) || keuze->GetSelection() == wxNOT_FOUND)
+                return;
+            int breedste = 0;
+            for (unsigned int i = 0; i < keuze->GetCount(); ++i)
+                breedste = std::max(breedste, tekstMaat(w, keuze->GetString(i), w->GetFont()).x);
+            const int rand = std::max(0, w->GetBestSize().x - breedste);
+            const int nodig = rand + tekstMaat(w, keuze->GetStringSelection(), w->GetFont()).x;
+            if (w->GetSize().x + 2 < nodig)
+                uit.push_back("choice narrower than its chosen text: \"" +
+                              std::string(keuze->GetStringSelection().utf8_str()) + "\" in " + beschrijf(w) +
+                              " (needs " + std::to_string(nodig) + ")");
+        });
         return uit;
     }
 
@@ -106,7 +135,7 @@ namespace MorvikTest
     {
         Bevindingen uit;
         doorloop(wortel, [&](wxWindow* ouder) {
-            if (dynamic_cast<wxGrid*>(ouder) || dynamic_cast<wxNotebook*>(ouder))
+            if (dynamic_cast<wxGrid*>(ouder) || dynamic_cast<wxNotebook*>(ouder) || !toontKinderen(ouder))
                 return;
             std::vector<wxWindow*> kinderen;
             for (wxWindow* kind : ouder->GetChildren())
@@ -132,14 +161,17 @@ namespace MorvikTest
     {
         Bevindingen uit;
         doorloop(wortel, [&](wxWindow* ouder) {
-            if (dynamic_cast<wxScrollHelperBase*>(ouder) || dynamic_cast<wxGrid*>(ouder))
+            if (dynamic_cast<wxScrollHelperBase*>(ouder) || dynamic_cast<wxGrid*>(ouder) || !toontKinderen(ouder))
                 return;
             const wxSize ruimte = ouder->GetClientSize();
+            // GTK places an expander's pane in the coordinates of the
+            // expander's parent: there only its size tells.
+            const bool alleenMaat = dynamic_cast<wxCollapsiblePane*>(ouder) != nullptr;
             for (wxWindow* kind : ouder->GetChildren())
             {
                 if (kind->IsTopLevel() || !telt(kind))
                     continue;
-                const wxRect r = kind->GetRect();
+                const wxRect r = alleenMaat ? wxRect(kind->GetSize()) : kind->GetRect();
                 if (r.GetRight() > ruimte.x + 2 || r.GetBottom() > ruimte.y + 2)
                     uit.push_back("outside its parent " + beschrijf(ouder) + ": " + beschrijf(kind));
             }
@@ -185,6 +217,13 @@ namespace MorvikTest
                         uit.push_back("list column title cut: \"" + std::string(kop.GetText().utf8_str()) + "\" in " +
                                       beschrijf(w));
                 }
+                // Every column in view without scrolling sideways.
+                int samen = 0;
+                for (int kolom = 0; kolom < lijst->GetColumnCount(); ++kolom)
+                    samen += lijst->GetColumnWidth(kolom);
+                if (samen > lijst->GetClientSize().x + 2)
+                    uit.push_back("list columns wider than the list (" + std::to_string(samen) +
+                                  " px): " + beschrijf(w));
             }
         });
         return uit;

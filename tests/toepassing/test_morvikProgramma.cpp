@@ -381,6 +381,8 @@ TEST_F(MorvikProgramma, VensterMetBestandOpHetBeeldscherm)
 
     kind.stuurSignaal(SIGTERM);
     EXPECT_EQ(kind.wachtOpEinde(), 0) << kind.alles();
+    // Laying out the window asked the toolkit for nothing it complains of.
+    EXPECT_EQ(kind.fouten().find("Gtk-"), std::string::npos) << kind.alles();
 
     // The file was started and stopped: the stop wrote today's overview row.
     ASSERT_EQ(app.openDBBestand(wxFileName(wxString::FromUTF8(bestand)), true, wxEmptyString), 0);

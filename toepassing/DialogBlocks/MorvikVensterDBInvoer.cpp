@@ -147,7 +147,10 @@ void MorvikVensterDB::maakInvoerPagina()
     uitgebreidSizer = new wxBoxSizer(wxHORIZONTAL);
     uitgebreidPagina->SetSizer(uitgebreidSizer);
 
-    invoerScroll = new wxScrolledWindow(uitgebreidPagina, ID_INVOERSCROLL, wxDefaultPosition, wxDefaultSize,
+    // Born at its least size: the hidden page is allocated before its
+    // sizer runs, and GTK's scroll bars do not fit the default 20 x 20.
+    invoerScroll = new wxScrolledWindow(uitgebreidPagina, ID_INVOERSCROLL, wxDefaultPosition,
+                                        uitgebreidPagina->FromDIP(wxSize(200, 60)),
                                         wxBORDER_SUNKEN | wxHSCROLL | wxVSCROLL);
     uitgebreidSizer->Add(invoerScroll, 1, wxGROW | wxALL, uitgebreidPagina->FromDIP(3));
     invoerScroll->SetScrollRate(1, 1);

@@ -129,7 +129,14 @@ void MorvikVensterDB::zetVeldLabels(const ToepassingSoort& soort)
         tekst.Replace(wxS("\t"), wxS(" "));
         getoond[i] = tekst;
         if (labels[i])
+        {
+            // The labels carry a minimum made for their first text in
+            // their own font: it follows the new text, margins kept.
+            const wxSize rand = labels[i]->GetMinSize() - labels[i]->GetTextExtent(labels[i]->GetLabelText());
             labels[i]->SetLabelText(tekst);
+            if (labels[i]->GetMinSize().x > 0)
+                labels[i]->SetMinSize(labels[i]->GetTextExtent(tekst) + wxSize(std::max(rand.x, 0), std::max(rand.y, 0)));
+        }
     }
 
     wxMenuBar* balk = GetMenuBar();

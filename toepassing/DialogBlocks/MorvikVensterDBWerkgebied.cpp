@@ -33,6 +33,8 @@ namespace
     // out, and the least height the grid keeps above a search page (DIP).
     constexpr int SASH_TABS = 44;
     constexpr int SASH_MIN_GRID = 180;
+    // Either pane of the splitter at least (DIP).
+    constexpr int MINIMALE_PANEEL_HOOGTE = 120;
 
     const wxString ikonen32 = wxS("../../../grafisch/ikonen/32x32/");
 
@@ -78,7 +80,6 @@ void MorvikVensterDB::maakGridPaneel()
 {
     hoofdSplitter = new wxSplitterWindow(hoofdPaneel, ID_HOOFDSPLITTER, wxDefaultPosition, wxDefaultSize,
                                          wxSP_3D | wxSP_LIVE_UPDATE | wxNO_BORDER);
-    hoofdSplitter->SetMinimumPaneSize(hoofdPaneel->FromDIP(50));
     hoofdSplitter->SetSashGravity(0.5);
     // A page without a kept sash follows the window's size with one that
     // shows the page whole, until the user moves the sash; only then is
@@ -366,6 +367,18 @@ void MorvikVensterDB::sluitControlesAf()
 {
     zoekPaneelSizer->Add(zoekNotebook, 1, wxGROW | wxALL | wxRESERVE_SPACE_EVEN_IF_HIDDEN, zoekPaneel->FromDIP(2));
 
+    // Either pane at least what the tallest search page needs below its
+    // tabs: the notebook lays out every page at the pane's size, hidden
+    // ones too, and GTK complains at every start about controls (the
+    // entry form's scroll bars, the batch page's groups) given less than
+    // their own size.
+    const int minimumPaneel =
+        std::max(hoofdPaneel->FromDIP(MINIMALE_PANEEL_HOOGTE), zoekPaneel->GetBestSize().y);
+    hoofdSplitter->SetMinimumPaneSize(minimumPaneel);
+    // The grid's best size is all its columns, and a splitter asks for both
+    // panes' best sizes: as the window's minimum that is wider than the
+    // screen. The grid scrolls and the search pages fit their panes.
+    hoofdSplitter->SetMinSize(wxSize(hoofdPaneel->FromDIP(400), 2 * minimumPaneel + hoofdSplitter->GetSashSize()));
     hoofdSplitter->SplitHorizontally(gridPaneel, zoekPaneel, hoofdPaneel->FromDIP(100));
     hoofdPaneelSizer->Add(hoofdSplitter, 1, wxGROW | wxRESERVE_SPACE_EVEN_IF_HIDDEN, 0);
 

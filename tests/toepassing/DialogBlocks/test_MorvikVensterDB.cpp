@@ -229,7 +229,9 @@ TEST_F(VensterTest, NaCreatie)
     ASSERT_NE(pagina, nullptr);
     EXPECT_GE(pagina->GetSize().y + 2, pagina->GetBestSize().y);
     EXPECT_GE(splitter->GetSashPosition(), splitter->GetMinimumPaneSize());
-    EXPECT_EQ(splitter->GetMinimumPaneSize(), 50);
+    // The lower pane holds the tallest page below its tabs.
+    EXPECT_GE(splitter->GetMinimumPaneSize(), 120);
+    EXPECT_GE(splitter->GetMinimumPaneSize(), splitter->GetWindow2()->GetBestSize().y);
     EXPECT_EQ(splitter->GetWindow1()->GetId(), MorvikVensterDB::ID_GRIDPANEEL);
     EXPECT_EQ(splitter->GetWindow2()->GetId(), MorvikVensterDB::ID_ZOEKPANEEL);
     EXPECT_EQ(venster->zoekNotebook->GetParent(), splitter->GetWindow2());

@@ -21,7 +21,6 @@
 #include <wx/scrolwin.h>
 #include <wx/settings.h>
 
-#include <iostream>
 
 using namespace VerzamelingProef;
 
@@ -47,7 +46,9 @@ namespace
         void SetUp() override
         {
             MorvikDBTest::SetUp();
-            // A first start: no widths or sashes from earlier windows.
+            // A first start: no window place, widths or sashes from
+            // earlier windows.
+            app.geefConfig()->DeleteGroup(wxS("/Gebruikersinstellingen/Venster"));
             app.geefConfig()->DeleteGroup(wxS("/Operationeel/Kolombreedten"));
             app.geefConfig()->DeleteGroup(wxS("/Operationeel/Splitters"));
             maakEnHeropen([this] { maakInhoud(); });
@@ -61,28 +62,21 @@ namespace
 
         wxSize scherm() const { return GetParam(); }
 
-        // streng: the layout findings fail the test; otherwise they are
-        // printed, for the windows whose known findings are still open.
-        void bekijk(wxTopLevelWindow* w, const std::string& naam, bool streng = true)
+        void bekijk(wxTopLevelWindow* w, const std::string& naam)
         {
             w->Update();
             MorvikTest::verwerkEvents(100);
             EXPECT_TRUE(MorvikTest::bewaarSchermafdruk(w, afdrukPad(naam + "_" + maatNaam(scherm()))));
             const MorvikTest::Bevindingen fouten = MorvikTest::controleerIndeling(w, scherm());
-            if (streng)
-                EXPECT_TRUE(fouten.empty()) << naam << " at " << maatNaam(scherm()) << ":\n"
-                                            << MorvikTest::alsTekst(fouten);
-            else if (!fouten.empty())
-                std::cout << "open layout findings, " << naam << " at " << maatNaam(scherm()) << ":\n"
-                          << MorvikTest::alsTekst(fouten);
+            EXPECT_TRUE(fouten.empty()) << naam << " at " << maatNaam(scherm()) << ":\n" << MorvikTest::alsTekst(fouten);
         }
 
         template <class D>
-        void bekijkDialoog(D& d, const std::string& naam, bool streng = true)
+        void bekijkDialoog(D& d, const std::string& naam)
         {
             d.Show();
             MorvikTest::verwerkEvents(150);
-            bekijk(&d, naam, streng);
+            bekijk(&d, naam);
         }
     };
 }
@@ -98,7 +92,7 @@ TEST_P(EersteIndruk, VensterEnZoekPaginas)
     {
         venster->zoekNotebook->SetSelection(static_cast<size_t>(pagina));
         MorvikTest::verwerkEvents(100);
-        bekijk(venster, "venster_pagina" + std::to_string(pagina), false);
+        bekijk(venster, "venster_pagina" + std::to_string(pagina));
         wxWindow* p = venster->zoekNotebook->GetPage(static_cast<size_t>(pagina));
         EXPECT_GE(p->GetSize().y + 2, p->GetBestSize().y) << "page " << pagina;
     }
@@ -124,7 +118,7 @@ TEST_P(EersteIndruk, ProjektViewToontBeschikbaarheid)
     kies(wxS("Amplifier"));
     wxGrid* grid = venster->geefGrid();
     ASSERT_GT(grid->GetNumberRows(), 0);
-    bekijk(venster, "venster_projekt", false);
+    bekijk(venster, "venster_projekt");
     if (scherm().x >= 1024)
     {
         // The availability column, what the view is for, is on screen.
@@ -148,12 +142,12 @@ TEST_P(EersteIndruk, Dialogen)
 
     {
         BeheerToewijzingen d(venster, &app, komponenten, 10000, wxS("Manage collection assignments in projects"));
-        bekijkDialoog(d, "toewijzingen", false);
+        bekijkDialoog(d, "toewijzingen");
         d.zoekLijstPaneel->Collapse(false);
         wxCollapsiblePaneEvent open(d.zoekLijstPaneel, d.zoekLijstPaneel->GetId(), false);
         d.zoekLijstPaneel->GetEventHandler()->ProcessEvent(open);
         MorvikTest::verwerkEvents(100);
-        bekijk(&d, "toewijzingen_batch", false);
+        bekijk(&d, "toewijzingen_batch");
     }
     {
         ToonVerzamelingenAfbeeldingenDialoog d(venster, &app, wxS("Resistors"), 10000, wxS("Display collection images"),
@@ -178,12 +172,12 @@ TEST_P(EersteIndruk, Dialogen)
         keuze.SetInt(2);
         keuze.SetEventObject(naam);
         naam->GetEventHandler()->ProcessEvent(keuze);
-        bekijkDialoog(d, "bom_import", scherm().x >= 1024);
+        bekijkDialoog(d, "bom_import");
     }
     {
         ImporteerExterneVerzameling d(venster, &app, 10000, wxS("Import items from and external collection"),
                                       wxDefaultPosition, wxSize(400, 400));
-        bekijkDialoog(d, "overdracht", false);
+        bekijkDialoog(d, "overdracht");
     }
     {
         BeschrijvingEditDialoog d(venster, 10000, wxS("View or edit the description"), wxDefaultPosition,
