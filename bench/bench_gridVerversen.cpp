@@ -253,7 +253,9 @@ int main(int argc, char** argv)
             const bool meten = i > 0;
             // (a) the view starts empty, so that it is told the row count
             // as when a collection is shown; the old records are still
-            // there and are replaced, as on every refresh.
+            // there and are replaced, as on every refresh (the program
+            // frees them once the new rows are painted: in the passes
+            // below, as the plain read's rows are freed after its clock).
             tabel->pasRijenAan(0);
             verwerkEvents(lus);
             const Verversing v = ververs();
@@ -266,7 +268,8 @@ int main(int argc, char** argv)
                 statementsVerf = std::max(statementsVerf, v.verfStatements);
             }
             // The picture work that paint queued (a few cells a pass, each
-            // pass drawing its cells again), then a repaint of the screen.
+            // pass drawing its cells again) and the old records freed, then
+            // a repaint of the screen.
             neemStatementen();
             const double p0 = nu();
             for (int pas = 0; pas < 1000 && (lus.Pending() || wxTheApp->HasPendingEvents()); ++pas)
@@ -351,7 +354,8 @@ int main(int argc, char** argv)
         std::printf("    (footer totals by their own query: %7.1f ms median, not in a: the read sums them)\n", mediaan(totalen));
         std::printf("(b) plain SQLite C API into structs:  %8.1f ms median of %d (%zu rows)\n", mb, HERHALINGEN, rijenB);
         std::printf("ratio a/b: %.2f (target at most 1.5)\n", ma / mb);
-        std::printf("picture passes queued by the first paint: %8.1f ms median (not in a)\n", mediaan(plaatjes));
+        std::printf("picture passes queued by the first paint, old records freed: %8.1f ms median (not in a)\n",
+                mediaan(plaatjes));
         std::printf("full-screen repaint:                  %8.1f ms median of %d\n", mediaan(herverf), HERHALINGEN);
         std::printf("first refresh on a cold grid: %.1f ms query step, %.1f ms paint\n", koud.query, koud.verf);
         std::printf("SQL statements, most in one round: %d in the query step, %d in the first paint after it, %d in its "

@@ -6,8 +6,8 @@
 // beside 8 ordinary clients (every ordinary request must be served). A
 // 10 ms timer runs in the window the whole time; its worst lateness is how
 // long the GUI was blocked (target under 100 ms while loaded, 50 ms for
-// the sequential run). Every client is on loopback and every loop ends by
-// its own clock.
+// the sequential run). Every client is on loopback, each loaded client from
+// a loopback address of its own, and every loop ends by its own clock.
 
 #include "MorvikVensterDB.h"
 #include "benchHulp.h"
@@ -45,15 +45,19 @@ namespace
         return 0;
     }
 
-    // Asks once; the status code, 0 when nothing came.
-    int vraag(uint16_t poort, const std::string& doel, size_t* bytes)
+    // Asks once, from the loopback address bron when given; the status
+    // code, 0 when nothing came. Only the status line is kept: the body is
+    // counted and dropped, so that the clients' buffers, which live in this
+    // process too, stay out of the server's memory figure.
+    int vraag(uint16_t poort, const std::string& doel, size_t* bytes, const char* bron = nullptr)
     {
-        const int fd = verbindOpLoopback(poort);
+        const int fd = verbindOpLoopback(poort, bron);
         if (fd < 0)
             return 0;
         const std::string verzoek = "GET " + doel + " HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n";
         ::send(fd, verzoek.data(), verzoek.size(), MSG_NOSIGNAL);
-        std::string antwoord;
+        std::string kop;
+        size_t ontvangen = 0;
         char blok[65536];
         for (;;)
         {
@@ -63,12 +67,22 @@ namespace
             const ssize_t n = ::recv(fd, blok, sizeof blok, 0);
             if (n <= 0)
                 break;
-            antwoord.append(blok, static_cast<size_t>(n));
+            if (kop.size() < 16)
+                kop.append(blok, std::min<size_t>(static_cast<size_t>(n), 16 - kop.size()));
+            ontvangen += static_cast<size_t>(n);
         }
         ::close(fd);
         if (bytes)
-            *bytes = antwoord.size();
-        return antwoord.size() > 12 ? std::atoi(antwoord.substr(9, 3).c_str()) : 0;
+            *bytes = ontvangen;
+        return kop.size() > 12 ? std::atoi(kop.substr(9, 3).c_str()) : 0;
+    }
+
+    // The loopback address of client i: each its own, as 64 users on 64
+    // machines, so that the server's share per address does not turn the
+    // load into refusals.
+    std::string klantAdres(int i)
+    {
+        return "127.0.1." + std::to_string(1 + i % 250);
     }
 
     // The window's timer: how late each tick comes.
@@ -130,12 +144,13 @@ namespace
         std::vector<std::thread> draden;
         std::atomic<int> bezig{klanten};
         for (int i = 0; i < klanten; ++i)
-            draden.emplace_back([&] {
+            draden.emplace_back([&, i] {
+                const std::string bron = klantAdres(i);
                 while (nu() < einde)
                 {
                     size_t n = 0;
                     const double t0 = nu();
-                    if (vraag(poort, doel, &n) == 200)
+                    if (vraag(poort, doel, &n, bron.c_str()) == 200)
                     {
                         ++gedaan;
                         bytes += n;
@@ -258,6 +273,10 @@ int main(int argc, char** argv)
                         fds.push_back(fd);
                         plek.push_back(0);
                     }
+                    // The server's answer to a connection over the address's
+                    // share comes after the connect: only what is still open
+                    // half a second later is held.
+                    ::poll(nullptr, 0, 500);
                     // One byte on each; the closed ones are dropped.
                     size_t open = 0;
                     for (size_t i = 0; i < fds.size(); ++i)
@@ -286,7 +305,6 @@ int main(int argc, char** argv)
                         }
                     fds.swap(nog);
                     plek.swap(nogPlek);
-                    ::poll(nullptr, 0, 500);
                 }
                 for (int fd : fds)
                     ::close(fd);
@@ -295,12 +313,13 @@ int main(int argc, char** argv)
             std::vector<std::thread> gewoon;
             for (int i = 0; i < 8; ++i)
                 gewoon.emplace_back([&, i] {
+                    const std::string bron = klantAdres(i);
                     int n = 0;
                     while (nu() < einde)
                     {
                         const std::string doel =
                             "/?voerin=x&toonKolomVelden=kol1&sorteerkeuze=kol1&zoekveld=" + std::to_string((i * 31 + n++) % 97);
-                        if (vraag(poort, doel, nullptr) == 200)
+                        if (vraag(poort, doel, nullptr, bron.c_str()) == 200)
                             ++gediend;
                         else
                             ++geweigerd;

@@ -206,11 +206,14 @@ void MorvikKomponentLezer::leesRij()
             MorvikKolomIndex::controleerPositie(positie, aantalKolommen);
         // The footer's sums in the same step: the types are asked before
         // the values convert them.
-        som.telKomponent(sqlite3_column_type(st, k[7]) != SQLITE_NULL, sqlite3_column_int64(st, k[7]),
-                         sqlite3_column_type(st, k[8]) != SQLITE_NULL, sqlite3_column_double(st, k[8]));
-        auto komponent = std::make_unique<Komponent>(tabel, label, sqlite3_column_int(st, k[7]),
-                                                     static_cast<float>(sqlite3_column_double(st, k[8])),
-                                                     datum(k[9], laatste[0]), datum(k[10], laatste[1]));
+        const bool aantalBekend = sqlite3_column_type(st, k[7]) != SQLITE_NULL;
+        const sqlite3_int64 aantal = sqlite3_column_int64(st, k[7]);
+        const bool prijsBekend = sqlite3_column_type(st, k[8]) != SQLITE_NULL;
+        const double prijs = sqlite3_column_double(st, k[8]);
+        som.telKomponent(aantalBekend, aantal, prijsBekend, prijs);
+        auto komponent = std::make_unique<Komponent>(tabel, label, static_cast<int>(aantal),
+                                                     static_cast<float>(prijs), datum(k[9], laatste[0]),
+                                                     datum(k[10], laatste[1]));
         // The seven texts straight from SQLite's bytes into one block.
         KompakteTekst* velden[7] = {&komponent->naam,         &komponent->verpakking, &komponent->fabrikant,
                                     &komponent->beschrijving, &komponent->url,        &komponent->streepjeskode,
@@ -234,10 +237,29 @@ void MorvikKomponentLezer::leesRij()
     }
 }
 
+namespace
+{
+    // Holds the connection's own mutex over a row: every column call in it
+    // then takes that recursive mutex again on this thread, which costs
+    // little, instead of a lock of its own (about thirty a row).
+    class VerbindingSlot
+    {
+    public:
+        explicit VerbindingSlot(sqlite3* db) : mutex(db ? sqlite3_db_mutex(db) : nullptr) { sqlite3_mutex_enter(mutex); }
+        ~VerbindingSlot() { sqlite3_mutex_leave(mutex); }
+        VerbindingSlot(const VerbindingSlot&) = delete;
+        VerbindingSlot& operator=(const VerbindingSlot&) = delete;
+
+    private:
+        sqlite3_mutex* mutex;
+    };
+}
+
 bool MorvikKomponentLezer::lees(size_t hoogstens)
 {
     for (size_t n = 0; st != nullptr && stap == SQLITE_ROW && (hoogstens == 0 || n < hoogstens); ++n)
     {
+        VerbindingSlot slot(db);
         leesRij();
         stap = sqlite3_step(st);
     }

@@ -178,7 +178,7 @@ void MorvikOmslagRenderer::Draw(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, co
         else if (hAlign == wxALIGN_CENTRE_HORIZONTAL)
             x = vak.x + (vak.width - breedte) / 2;
         if (y + regelHoogte > vak.y)
-            dc.DrawText(tekst.substr(regel.first, regel.second - regel.first), x, y);
+            DesktopCelTekst::tekenTekst(dc, tekst.substr(regel.first, regel.second - regel.first), x, y);
         y += regelHoogte;
     }
 }

@@ -13,7 +13,10 @@
 #include "morvikVensterHaak.h"
 #include "morvikbase.h"
 
+#include <wx/app.h>
 #include <wx/grid.h>
+
+#include <memory>
 
 bool MorvikGridBasis::magQuery() const
 {
@@ -74,6 +77,23 @@ namespace
     }
 }
 
+namespace
+{
+    // The records of the last read are deleted once the events now waiting
+    // are handled, after the new rows were shown and painted: freeing a
+    // whole view's records one by one costs as much as a tenth of reading
+    // them. Without an application object they go at once.
+    void laatLaterLos(KomponentLijst& lijst)
+    {
+        if (lijst.empty())
+            return;
+        auto oud = std::make_shared<KomponentLijst>(std::move(lijst));
+        lijst.reserve(oud->size());
+        if (wxTheApp)
+            wxTheApp->CallAfter([oud]() mutable { oud.reset(); });
+    }
+}
+
 void MorvikGridBasis::voerQueryUit(const wxString& waar, bool web, bool filter)
 {
     const wxString sql = maakQuerySql(waar);
@@ -87,7 +107,10 @@ void MorvikGridBasis::voerQueryUit(const wxString& waar, bool web, bool filter)
         if (web)
             resultaat = applikatie->query(sql, webKomponentRijen, wxEmptyString);
         else
+        {
+            laatLaterLos(komponentRijen);
             resultaat = MorvikKomponentLezer::leesAlles(*applikatie, sql, komponentRijen, wxEmptyString, &geenAfbeelding, &som);
+        }
     }
     else
     {

@@ -1,6 +1,7 @@
 #include "desktopCelTekst.h"
 
 #include <wx/dc.h>
+#include <wx/graphics.h>
 #include <wx/settings.h>
 
 namespace DesktopCelTekst
@@ -27,9 +28,12 @@ namespace DesktopCelTekst
         if (dc.GetTextBackground() != achter)
             dc.SetTextBackground(achter);
         // A new font or text colour makes the drawing context build its font
-        // again: only when it changes.
+        // again: only when it changes. The cells of a column share one font
+        // object, so the test is for the same object: comparing two fonts
+        // field by field asks each for its pixel size, which costs more
+        // than setting it.
         const wxFont font = attr.GetFont();
-        if (!(dc.GetFont() == font))
+        if (!dc.GetFont().IsSameAs(font))
             dc.SetFont(font);
         if (dc.GetTextForeground() != voor)
             dc.SetTextForeground(voor);
@@ -59,6 +63,18 @@ namespace DesktopCelTekst
         else if (vAlign == wxALIGN_CENTRE_VERTICAL)
             y = vak.y + (vak.height - hoogte) / 2;
         wxDCClipper klem(dc, vak);
-        dc.DrawText(tekst, x, y);
+        tekenTekst(dc, tekst, x, y);
+    }
+
+    void tekenTekst(wxDC& dc, const wxString& tekst, int x, int y)
+    {
+        // A graphics DC measures every text it draws again, for a bounding
+        // box that no grid asks for: its context draws the text alone, in
+        // the font and colour the DC gave it.
+        wxGraphicsContext* gc = dc.GetGraphicsContext();
+        if (gc && dc.GetBackgroundMode() == wxBRUSHSTYLE_TRANSPARENT && isEenRegel(tekst))
+            gc->DrawText(tekst, x, y);
+        else
+            dc.DrawText(tekst, x, y);
     }
 }

@@ -3,6 +3,7 @@
 #include "desktopCelTekst.h"
 
 #include <wx/dc.h>
+#include <wx/dcmemory.h>
 #include <wx/settings.h>
 
 #include <algorithm>
@@ -75,13 +76,45 @@ void wxZembrelGridCellChoiceRenderer::Draw(wxGrid& grid, wxGridCellAttr& attr, w
         grid.DrawTextRectangle(dc, tekst, tekstVak, hAlign, vAlign);
     }
 
+    double schaalX = 1, schaalY = 1;
+    dc.GetUserScale(&schaalX, &schaalY);
+    if (dc.GetGraphicsContext() && dc.GetContentScaleFactor() == 1 && schaalX == 1 && schaalY == 1)
+    {
+        // Every pixel of the button's box lies on its face, so a copy of a
+        // button drawn once is the same picture. Only the dark right edge
+        // reaches one row above the box, half covered over the cell.
+        if (!knopBeeld.IsOk() || knopBeeld.GetHeight() != bh)
+        {
+            knopBeeld = wxBitmap(KNOP_BREEDTE, bh, 24);
+            wxMemoryDC beeldDC(knopBeeld);
+            beeldDC.SetBackground(vlakKwast);
+            beeldDC.Clear();
+            tekenKnop(beeldDC, 0, 0, bh, -1);
+        }
+        dc.DrawBitmap(knopBeeld, bx, by, false);
+        dc.SetPen(tekstPen);
+        dc.DrawLine(rechts - 1, by, rechts - 1, rect.y);
+    }
+    else
+        tekenKnop(dc, bx, by, bh, rect.y);
+
+    if (optie == 1)
+    {
+        dc.SetPen(stippelPen);
+        dc.DrawLine(rect.x + rect.width - 1, rect.y, rect.x, rect.y);
+    }
+}
+
+void wxZembrelGridCellChoiceRenderer::tekenKnop(wxDC& dc, int bx, int by, int bh, int boven) const
+{
+    const int rechts = bx + KNOP_BREEDTE;
     dc.SetBrush(vlakKwast);
     dc.SetPen(vlakPen);
     dc.DrawRectangle(bx, by, KNOP_BREEDTE, bh);
 
     dc.SetPen(tekstPen);
     dc.DrawLine(bx, by + bh - 1, rechts - 1, by + bh - 1);
-    dc.DrawLine(rechts - 1, by + bh - 1, rechts - 1, rect.y);
+    dc.DrawLine(rechts - 1, by + bh - 1, rechts - 1, boven);
 
     dc.SetPen(schaduwPen);
     dc.DrawLine(bx + 1, by + bh - 2, rechts - 2, by + bh - 2);
@@ -96,10 +129,4 @@ void wxZembrelGridCellChoiceRenderer::Draw(wxGrid& grid, wxGridCellAttr& attr, w
     dc.SetBrush(tekstKwast);
     dc.SetPen(tekstPen);
     dc.DrawPolygon(3, pijl);
-
-    if (optie == 1)
-    {
-        dc.SetPen(stippelPen);
-        dc.DrawLine(rect.x + rect.width - 1, rect.y, rect.x, rect.y);
-    }
 }

@@ -158,13 +158,14 @@ int MorvikVensterDB::morvikStart(bool startDB, bool biedVerzamelingAan, bool met
             break;
         }
 
+        // A successful start goes on to richtVensterIn below, which writes
+        // field 4 (the collection now active, or that there is none) before
+        // the window can paint: "The database started up successfully with
+        // %d entries" would never be seen, and its number is a count of the
+        // rows of every collection, a pass over all of them before the grid
+        // reads its own.
         if (resultaat == 0)
-        {
-            zetStatusTekst(wxString::Format(_("The database started up successfully with %d entries"),
-                                            static_cast<int>(applikatie->geefAantalVerzamelingOverzichtRijen())),
-                           4);
             zetToegangsModusTeksten();
-        }
     }
 
     if (instellingenNietOpslaan)

@@ -19,6 +19,8 @@ namespace DesktopCelTekst
     void tekenRegel(wxDC& dc, const wxString& tekst, const wxRect& vak, int hAlign, int vAlign, int breedte = -1,
                     int hoogte = -1);
     bool isEenRegel(const wxString& tekst);
+    // One line at (x, y), as dc.DrawText draws it.
+    void tekenTekst(wxDC& dc, const wxString& tekst, int x, int y);
     // The toolkit's distance of a text from its box.
     constexpr int MARGE = 1;
 }

@@ -5,6 +5,7 @@
 // with a drop-down button drawn at its right edge. Option 1 also draws a
 // dotted line along the top of the cell.
 
+#include <wx/bitmap.h>
 #include <wx/brush.h>
 #include <wx/colour.h>
 #include <wx/grid.h>
@@ -29,7 +30,14 @@ public:
     int geefOptie() const { return optie; }
 
 private:
+    // The button's face, edges and arrow in the box from (bx, by), bh high;
+    // its dark right edge reaches up to boven.
+    void tekenKnop(wxDC& dc, int bx, int by, int bh, int boven) const;
+
     int optie;
+    // The button drawn once for a height (most rows share one): a cell
+    // copies it instead of drawing its eight shapes again.
+    mutable wxBitmap knopBeeld;
     // Built once from the system's button colours.
     wxColour knopTekst;
     wxColour knopSchaduw;
