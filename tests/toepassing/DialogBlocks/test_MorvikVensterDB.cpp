@@ -296,11 +296,15 @@ TEST_F(VensterTest, HogerVensterGeeftBeidePanelenDeHelft)
     wxSplitterEvent sleep(wxEVT_SPLITTER_SASH_POS_CHANGING, splitter);
     sleep.SetSashPosition(splitter->GetSashPosition());
     splitter->ProcessWindowEvent(sleep);
-    MorvikTest::verwerkEvents(50);
+    // The drag ends where it began; the panes settle at their least sizes
+    // before the window grows again.
+    splitter->SetSashPosition(splitter->GetSashPosition());
+    MorvikTest::verwerkEvents(300);
     const int bovenVoor = boven->GetSize().y;
     const int onderVoor = onder->GetSize().y;
     gridVoor = grid->GetSize().y;
     venster->SetSize(venster->GetSize() + wxSize(0, 200));
+    MorvikTest::wachtTot([&] { return boven->GetSize().y + onder->GetSize().y >= bovenVoor + onderVoor + 200; }, 5000);
     MorvikTest::verwerkEvents(150);
     EXPECT_NEAR(boven->GetSize().y - bovenVoor, 100, 1);
     EXPECT_NEAR(onder->GetSize().y - onderVoor, 100, 1);

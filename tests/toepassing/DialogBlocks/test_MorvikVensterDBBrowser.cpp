@@ -5,6 +5,7 @@
 // and reopened with a page served on 127.0.0.1.
 
 #include "MorvikVensterDB.h"
+#include "../vensterOpdrachtProef.h"
 #include "../browserProef.h"
 #include "../morvikTestApplikatie.h"
 #include "../verzamelingDialoogProef.h"
@@ -147,20 +148,9 @@ namespace
             venster = nullptr;
         }
 
-        void opdracht(int id, wxEventType soort = wxEVT_MENU)
-        {
-            wxCommandEvent keuze(soort, id);
-            keuze.SetEventObject(venster);
-            venster->ProcessWindowEvent(keuze);
-        }
+        void opdracht(int id, wxEventType soort = wxEVT_MENU) { VensterOpdrachtProef::opdracht(venster, id, soort); }
 
-        bool ingeschakeld(int id)
-        {
-            wxUpdateUIEvent vraag(id);
-            vraag.SetEventObject(venster->GetMenuBar()->GetMenu(0));
-            venster->ProcessWindowEvent(vraag);
-            return !vraag.GetSetEnabled() || vraag.GetEnabled();
-        }
+        bool ingeschakeld(int id) { return VensterOpdrachtProef::ingeschakeld(venster, id); }
 
         // What the browser was asked to load, without a browser.
         std::vector<std::string> geladen;

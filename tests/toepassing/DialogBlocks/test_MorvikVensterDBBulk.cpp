@@ -5,6 +5,7 @@
 // grid.
 
 #include "MorvikStatusBar.h"
+#include "../vensterOpdrachtProef.h"
 #include "MorvikVensterDB.h"
 #include "../morvikTestApplikatie.h"
 #include "../dialoogProef.h"
@@ -255,13 +256,7 @@ namespace
             venster->ProcessWindowEvent(keuze);
         }
 
-        bool ingeschakeld(int id)
-        {
-            wxUpdateUIEvent vraag(id);
-            vraag.SetEventObject(venster->GetMenuBar()->GetMenu(0));
-            venster->ProcessWindowEvent(vraag);
-            return !vraag.GetSetEnabled() || vraag.GetEnabled();
-        }
+        bool ingeschakeld(int id) { return VensterOpdrachtProef::ingeschakeld(venster, id); }
 
         // The grid row of an item of the collection view; -1 when absent.
         int rij(const char* naam, const char* verpakking = nullptr)

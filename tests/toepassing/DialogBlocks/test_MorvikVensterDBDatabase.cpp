@@ -4,6 +4,7 @@
 // journal mode, the information sheet, vacuum and repair.
 
 #include "DatabaseInformatieDialoog.h"
+#include "../vensterOpdrachtProef.h"
 #include "MorvikStatusBar.h"
 #include "MorvikVensterDB.h"
 #include "../morvikTestApplikatie.h"
@@ -187,13 +188,7 @@ namespace
             venster->ProcessWindowEvent(keuze);
         }
 
-        bool ingeschakeld(int id)
-        {
-            wxUpdateUIEvent vraag(id);
-            vraag.SetEventObject(venster->GetMenuBar()->GetMenu(0));
-            venster->ProcessWindowEvent(vraag);
-            return !vraag.GetSetEnabled() || vraag.GetEnabled();
-        }
+        bool ingeschakeld(int id) { return VensterOpdrachtProef::ingeschakeld(venster, id); }
 
         std::string veld(int nummer) { return s(venster->geefStatusBar()->GetStatusText(nummer)); }
 

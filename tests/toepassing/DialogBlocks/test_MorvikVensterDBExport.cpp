@@ -4,6 +4,7 @@
 // printed page through the print seam, and the file dialog's proposals.
 
 #include "MorvikVensterDB.h"
+#include "../vensterOpdrachtProef.h"
 #include "MorvikStatusBar.h"
 #include "MorvikWebBrowser.h"
 #include "../verzamelingDialoogProef.h"
@@ -177,13 +178,7 @@ namespace
             venster->ProcessWindowEvent(keuze);
         }
 
-        bool ingeschakeld(int id)
-        {
-            wxUpdateUIEvent vraag(id);
-            vraag.SetEventObject(venster->GetMenuBar()->GetMenu(0));
-            venster->ProcessWindowEvent(vraag);
-            return !vraag.GetSetEnabled() || vraag.GetEnabled();
-        }
+        bool ingeschakeld(int id) { return VensterOpdrachtProef::ingeschakeld(venster, id); }
 
         std::string statusTekst() { return s(venster->geefStatusBar()->GetStatusText(4)); }
 

@@ -3,6 +3,7 @@
 // the grid, over a started file with the collection "Parts".
 
 #include "MorvikVensterDB.h"
+#include "../vensterOpdrachtProef.h"
 #include "MorvikStatusBar.h"
 #include "../morvikTestApplikatie.h"
 #include "../dialoogProef.h"
@@ -147,13 +148,7 @@ namespace
             venster->ProcessWindowEvent(keuze);
         }
 
-        bool ingeschakeld(int id)
-        {
-            wxUpdateUIEvent vraag(id);
-            vraag.SetEventObject(venster->GetMenuBar()->GetMenu(0));
-            venster->ProcessWindowEvent(vraag);
-            return !vraag.GetSetEnabled() || vraag.GetEnabled();
-        }
+        bool ingeschakeld(int id) { return VensterOpdrachtProef::ingeschakeld(venster, id); }
 
         bool aangevinkt(int id)
         {

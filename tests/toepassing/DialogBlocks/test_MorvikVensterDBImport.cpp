@@ -4,6 +4,7 @@
 // as new items.
 
 #include "MorvikVensterDB.h"
+#include "../vensterOpdrachtProef.h"
 #include "../morvikTestApplikatie.h"
 #include "../dialoogProef.h"
 #include "importeerbombestand.h"
@@ -213,20 +214,9 @@ namespace
             app.sluit();
         }
 
-        void opdracht(int id, wxEventType soort = wxEVT_MENU)
-        {
-            wxCommandEvent keuze(soort, id);
-            keuze.SetEventObject(venster);
-            venster->ProcessWindowEvent(keuze);
-        }
+        void opdracht(int id, wxEventType soort = wxEVT_MENU) { VensterOpdrachtProef::opdracht(venster, id, soort); }
 
-        bool ingeschakeld(int id)
-        {
-            wxUpdateUIEvent vraag(id);
-            vraag.SetEventObject(venster->GetMenuBar()->GetMenu(0));
-            venster->ProcessWindowEvent(vraag);
-            return !vraag.GetSetEnabled() || vraag.GetEnabled();
-        }
+        bool ingeschakeld(int id) { return VensterOpdrachtProef::ingeschakeld(venster, id); }
 
         std::vector<std::string> labels()
         {

@@ -5,6 +5,7 @@
 // with another program, xclip, owning it).
 
 #include "MorvikStatusBar.h"
+#include "../vensterOpdrachtProef.h"
 #include "MorvikVensterDB.h"
 #include "../morvikTestApplikatie.h"
 #include "../dialoogProef.h"
@@ -433,13 +434,7 @@ namespace
             venster->ProcessWindowEvent(keuze);
         }
 
-        bool ingeschakeld(int id)
-        {
-            wxUpdateUIEvent vraag(id);
-            vraag.SetEventObject(venster->GetMenuBar()->GetMenu(0));
-            venster->ProcessWindowEvent(vraag);
-            return !vraag.GetSetEnabled() || vraag.GetEnabled();
-        }
+        bool ingeschakeld(int id) { return VensterOpdrachtProef::ingeschakeld(venster, id); }
 
         std::string veld(int nummer) { return s(venster->geefStatusBar()->GetStatusText(nummer)); }
 

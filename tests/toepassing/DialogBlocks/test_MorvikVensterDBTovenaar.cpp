@@ -4,6 +4,7 @@
 // for; the menu command and its rule.
 
 #include "verzamelingVensterProef.h"
+#include "../vensterOpdrachtProef.h"
 
 #include "../tovenaarProef.h"
 #include "nieuweverzameling.h"
@@ -52,13 +53,7 @@ namespace
             ASSERT_FALSE(app.isOpen());
         }
 
-        bool ingeschakeld(int id)
-        {
-            wxUpdateUIEvent vraag(id);
-            vraag.SetEventObject(venster->GetMenuBar()->GetMenu(0));
-            venster->ProcessWindowEvent(vraag);
-            return !vraag.GetSetEnabled() || vraag.GetEnabled();
-        }
+        bool ingeschakeld(int id) { return VensterOpdrachtProef::ingeschakeld(venster, id); }
     };
 }
 

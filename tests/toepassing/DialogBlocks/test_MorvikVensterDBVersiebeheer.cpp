@@ -4,6 +4,7 @@
 // command, and the start's and the stop's own use of version control.
 
 #include "MorvikStatusBar.h"
+#include "../vensterOpdrachtProef.h"
 #include "MorvikVensterDB.h"
 #include "../morvikTestApplikatie.h"
 #include "desktopVBS.h"
@@ -194,13 +195,7 @@ namespace
             venster->ProcessWindowEvent(keuze);
         }
 
-        bool ingeschakeld(int id)
-        {
-            wxUpdateUIEvent vraag(id);
-            vraag.SetEventObject(venster->GetMenuBar()->GetMenu(0));
-            venster->ProcessWindowEvent(vraag);
-            return !vraag.GetSetEnabled() || vraag.GetEnabled();
-        }
+        bool ingeschakeld(int id) { return VensterOpdrachtProef::ingeschakeld(venster, id); }
 
         bool aangevinkt(int id) { return venster->GetMenuBar()->IsChecked(id); }
         std::string veld(int nummer) { return s(venster->geefStatusBar()->GetStatusText(nummer)); }

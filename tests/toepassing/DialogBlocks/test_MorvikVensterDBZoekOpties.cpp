@@ -3,6 +3,7 @@
 // and checked on the grid, the list and the status bar.
 
 #include "MorvikVensterDB.h"
+#include "../vensterOpdrachtProef.h"
 #include "../morvikTestApplikatie.h"
 #include "../dialoogProef.h"
 #include "morvikVoortgang.h"
@@ -162,13 +163,7 @@ namespace
             venster->ProcessWindowEvent(keuze);
         }
 
-        bool ingeschakeld(int id)
-        {
-            wxUpdateUIEvent vraag(id);
-            vraag.SetEventObject(venster->GetMenuBar()->GetMenu(0));
-            venster->ProcessWindowEvent(vraag);
-            return !vraag.GetSetEnabled() || vraag.GetEnabled();
-        }
+        bool ingeschakeld(int id) { return VensterOpdrachtProef::ingeschakeld(venster, id); }
 
         bool knopAan(int id)
         {
