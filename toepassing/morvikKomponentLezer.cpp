@@ -164,8 +164,9 @@ int64_t MorvikKomponentLezer::geefWijzigingen() const
 
 wxDateTime MorvikKomponentLezer::datum(int positie, LaatsteDatum& vorig)
 {
-    const char* tekst = reinterpret_cast<const char*>(sqlite3_column_text(st, positie));
-    const size_t lengte = static_cast<size_t>(sqlite3_column_bytes(st, positie));
+    sqlite3_value* waarde = sqlite3_column_value(st, positie);
+    const char* tekst = reinterpret_cast<const char*>(sqlite3_value_text(waarde));
+    const size_t lengte = static_cast<size_t>(sqlite3_value_bytes(waarde));
     if (!tekst)
         tekst = "";
     if (lengte == vorig.lengte && std::memcmp(tekst, vorig.tekst, lengte) == 0)
@@ -183,13 +184,35 @@ wxDateTime MorvikKomponentLezer::datum(int positie, LaatsteDatum& vorig)
 // Only a stored 0 says "none"; anything else is asked when painted.
 uint8_t MorvikKomponentLezer::geen(int positie, uint8_t bit) const
 {
-    return positie >= 0 && sqlite3_column_type(st, positie) == SQLITE_INTEGER && sqlite3_column_int64(st, positie) == 0
-               ? bit
-               : 0;
+    if (positie < 0)
+        return 0;
+    sqlite3_value* waarde = sqlite3_column_value(st, positie);
+    return sqlite3_value_type(waarde) == SQLITE_INTEGER && sqlite3_value_int64(waarde) == 0 ? bit : 0;
+}
+
+namespace
+{
+    // Holds the connection's own mutex over a row: every column call in it
+    // then takes that recursive mutex again on this thread, which costs
+    // little, instead of a lock of its own, and the row's values are read
+    // through sqlite3_column_value (a value without a lock of its own may
+    // be read only while nothing else can use the connection).
+    class VerbindingSlot
+    {
+    public:
+        explicit VerbindingSlot(sqlite3* db) : mutex(db ? sqlite3_db_mutex(db) : nullptr) { sqlite3_mutex_enter(mutex); }
+        ~VerbindingSlot() { sqlite3_mutex_leave(mutex); }
+        VerbindingSlot(const VerbindingSlot&) = delete;
+        VerbindingSlot& operator=(const VerbindingSlot&) = delete;
+
+    private:
+        sqlite3_mutex* mutex;
+    };
 }
 
 void MorvikKomponentLezer::leesRij()
 {
+    VerbindingSlot slot(db);
     try
     {
         if (gecombineerd)
@@ -206,10 +229,12 @@ void MorvikKomponentLezer::leesRij()
             MorvikKolomIndex::controleerPositie(positie, aantalKolommen);
         // The footer's sums in the same step: the types are asked before
         // the values convert them.
-        const bool aantalBekend = sqlite3_column_type(st, k[7]) != SQLITE_NULL;
-        const sqlite3_int64 aantal = sqlite3_column_int64(st, k[7]);
-        const bool prijsBekend = sqlite3_column_type(st, k[8]) != SQLITE_NULL;
-        const double prijs = sqlite3_column_double(st, k[8]);
+        sqlite3_value* aantalWaarde = sqlite3_column_value(st, k[7]);
+        sqlite3_value* prijsWaarde = sqlite3_column_value(st, k[8]);
+        const bool aantalBekend = sqlite3_value_type(aantalWaarde) != SQLITE_NULL;
+        const sqlite3_int64 aantal = sqlite3_value_int64(aantalWaarde);
+        const bool prijsBekend = sqlite3_value_type(prijsWaarde) != SQLITE_NULL;
+        const double prijs = sqlite3_value_double(prijsWaarde);
         som.telKomponent(aantalBekend, aantal, prijsBekend, prijs);
         auto komponent = std::make_unique<Komponent>(tabel, label, static_cast<int>(aantal),
                                                      static_cast<float>(prijs), datum(k[9], laatste[0]),
@@ -221,8 +246,9 @@ void MorvikKomponentLezer::leesRij()
         KompakteTekst::Stuk stukken[7];
         for (size_t i = 0; i < 7; ++i)
         {
-            const char* bytes = reinterpret_cast<const char*>(sqlite3_column_text(st, k[i]));
-            stukken[i] = {velden[i], bytes, static_cast<size_t>(sqlite3_column_bytes(st, k[i]))};
+            sqlite3_value* waarde = sqlite3_column_value(st, k[i]);
+            const char* bytes = reinterpret_cast<const char*>(sqlite3_value_text(waarde));
+            stukken[i] = {velden[i], bytes, static_cast<size_t>(sqlite3_value_bytes(waarde))};
         }
         KompakteTekst::vulSamen(stukken, 7);
         if (geenAfbeelding)
@@ -235,24 +261,6 @@ void MorvikKomponentLezer::leesRij()
         DLOG_TRACE("Lezen van onderdeel uit query werkt niet goed ==> zoek uit. !");
         resultaat = 2;
     }
-}
-
-namespace
-{
-    // Holds the connection's own mutex over a row: every column call in it
-    // then takes that recursive mutex again on this thread, which costs
-    // little, instead of a lock of its own (about thirty a row).
-    class VerbindingSlot
-    {
-    public:
-        explicit VerbindingSlot(sqlite3* db) : mutex(db ? sqlite3_db_mutex(db) : nullptr) { sqlite3_mutex_enter(mutex); }
-        ~VerbindingSlot() { sqlite3_mutex_leave(mutex); }
-        VerbindingSlot(const VerbindingSlot&) = delete;
-        VerbindingSlot& operator=(const VerbindingSlot&) = delete;
-
-    private:
-        sqlite3_mutex* mutex;
-    };
 }
 
 bool MorvikKomponentLezer::lees(size_t hoogstens)
