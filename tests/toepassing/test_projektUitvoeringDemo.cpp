@@ -233,7 +233,7 @@ TEST_F(UitvoeringDemoTest, NaHetGecombineerdeOverzicht)
         ASSERT_GE(d.geefMaximum(), 1);
         EXPECT_EQ(voerUit(d, [&] {
                       d.eenheden->SetValue(1);
-                      d.logTekst->ChangeValue(wxS("One after the overview"));
+                      d.logTekst->ChangeValue(wxS("One after the combined view"));
                       EXPECT_TRUE(klik(&d, wxID_APPLY));
                       EXPECT_TRUE(klik(&d, wxID_OK));
                   }),
