@@ -268,15 +268,14 @@ namespace benchHulp
 #endif
     }
 
-    // Bytes the program holds on the heap (the allocator's in-use figure),
-    // less what the record pool took for slots it keeps, plus the pool's
-    // slots handed out: what a list of records holds, not what the pool
-    // keeps warm for the next reload.
+    // Bytes the program holds on the heap (the allocator's in-use figure)
+    // plus the record pool's slots handed out (the pool maps its own
+    // regions, outside the allocator): what a list of records holds, not
+    // what the pool keeps warm for the next reload.
     inline long long gehouden()
     {
         struct mallinfo2 info = mallinfo2();
-        return static_cast<long long>(info.uordblks + info.hblkhd) - static_cast<long long>(MorvikGeheugenPoel::gereserveerd()) +
-               static_cast<long long>(MorvikGeheugenPoel::inGebruik());
+        return static_cast<long long>(info.uordblks + info.hblkhd) + static_cast<long long>(MorvikGeheugenPoel::inGebruik());
     }
 }
 

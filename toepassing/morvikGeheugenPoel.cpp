@@ -1,7 +1,9 @@
 #include "morvikGeheugenPoel.h"
 
+#include <cstdint>
 #include <mutex>
 #include <new>
+#include <sys/mman.h>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define MORVIK_POEL_UIT 1
@@ -30,13 +32,55 @@ namespace
         char* einde = nullptr;
     };
 
+    // The pieces come from regions of 2 MB mapped for the pool alone and
+    // offered to the kernel as huge pages: the first load of a large
+    // collection then takes a page fault per 2 MB instead of per 4 KB.
+    // Where the kernel keeps huge pages off the region is used as it is.
+    constexpr size_t GEBIED = 2 * 1024 * 1024;
+
     struct Poel
     {
         std::mutex slot;
         Klasse klassen[KLASSEN];
+        char* gebiedVolgende = nullptr;
+        char* gebiedEinde = nullptr;
         size_t inGebruik = 0;
         size_t gereserveerd = 0;
     };
+
+    // A region aligned to its own size (huge pages need that): twice the
+    // size is mapped and what lies outside the aligned part given back.
+    char* nieuwGebied()
+    {
+        void* ruw = mmap(nullptr, 2 * GEBIED, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (ruw == MAP_FAILED)
+            throw std::bad_alloc();
+        char* begin = static_cast<char*>(ruw);
+        char* gebied = reinterpret_cast<char*>((reinterpret_cast<uintptr_t>(begin) + GEBIED - 1) & ~uintptr_t{GEBIED - 1});
+        if (gebied > begin)
+            munmap(begin, static_cast<size_t>(gebied - begin));
+        char* einde = begin + 2 * GEBIED;
+        if (gebied + GEBIED < einde)
+            munmap(gebied + GEBIED, static_cast<size_t>(einde - (gebied + GEBIED)));
+#ifdef MADV_HUGEPAGE
+        madvise(gebied, GEBIED, MADV_HUGEPAGE);
+#endif
+        return gebied;
+    }
+
+    // A piece of BROK bytes; the caller holds the lock.
+    char* neemBrok(Poel& p)
+    {
+        if (p.gebiedVolgende == p.gebiedEinde)
+        {
+            p.gebiedVolgende = nieuwGebied();
+            p.gebiedEinde = p.gebiedVolgende + GEBIED;
+        }
+        char* brok = p.gebiedVolgende;
+        p.gebiedVolgende += BROK;
+        p.gereserveerd += BROK;
+        return brok;
+    }
 
     // Never destroyed: records in static storage may be freed after the
     // pool would have been.
@@ -74,9 +118,8 @@ void* MorvikGeheugenPoel::neem(size_t grootte)
     {
         if (static_cast<size_t>(k.einde - k.volgende) < slot)
         {
-            k.volgende = static_cast<char*>(::operator new(BROK));
+            k.volgende = neemBrok(p);
             k.einde = k.volgende + BROK;
-            p.gereserveerd += BROK;
         }
         plek = k.volgende;
         k.volgende += slot;

@@ -3,8 +3,9 @@
 
 // Storage for the many small records the grid reloads after every search
 // keystroke: items and the text blocks of their fields. Each size (in steps
-// of 16 bytes, up to 512) is carved from 64 KB pieces and a freed slot is
-// kept for the next record of its size. The general allocator coalesces the
+// of 16 bytes, up to 512) is carved from 64 KB pieces of 2 MB regions the
+// pool maps for itself (as huge pages where the kernel allows), and a freed
+// slot is kept for the next record of its size. The general allocator coalesces the
 // freed rows of a whole collection and hands them back to the system, and
 // the next reload then pays a page fault per 4 KB again; kept slots are
 // reused warm and carry no allocator head. Memory stays with the pool up to
@@ -22,8 +23,8 @@ public:
     // Returns what neem gave for the same grootte.
     static void geefTerug(void* plek, size_t grootte) noexcept;
 
-    // Bytes in slots handed out and not returned, and bytes taken from the
-    // general allocator for slots.
+    // Bytes in slots handed out and not returned, and bytes of pieces
+    // carved for slots (mapped by the pool, outside the general allocator).
     static size_t inGebruik() noexcept;
     static size_t gereserveerd() noexcept;
 
