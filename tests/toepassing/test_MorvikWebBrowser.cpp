@@ -26,6 +26,9 @@
 #include <string>
 #include <vector>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 namespace
 {
     std::string s(const wxString& t)
@@ -240,8 +243,11 @@ TEST_F(BrowserTest, KopieerGereedschapEnSneltoets)
     // Ctrl+U with the page focused: the page would take the key.
     venster.url.clear();
     browser->geefWebView()->SetFocus();
-    MorvikTest::verwerkEvents(200);
     wxUIActionSimulator toetsen;
+    // Without a window manager the keys go where the pointer is.
+    const wxRect pagina = browser->geefWebView()->GetScreenRect();
+    toetsen.MouseMove(wxPoint(pagina.x + pagina.width / 2, pagina.y + pagina.height / 2));
+    MorvikTest::verwerkEvents(200);
     toetsen.Char('u', wxMOD_CONTROL);
     EXPECT_TRUE(MorvikTest::wachtTot([&] { return !venster.url.empty(); }, 5000));
     EXPECT_EQ(venster.url, server->url("/a.html"));
@@ -315,4 +321,5 @@ TEST_F(BrowserTest, GereedschapPastIn500Bij400)
         EXPECT_LE(bar->GetRect().GetRight(), breedte) << id;
     }
     EXPECT_TRUE(MorvikTest::bewaarSchermafdruk(browser, VerzamelingDialoogProef::schermafdrukPad("webbrowser_500x400")));
+}
 }
