@@ -14,6 +14,20 @@ namespace
     // test_toepassing runs with the program's own application class.
     const bool fabriekGezet = (morvikTestAppFabriek = []() -> wxApp* { return new MorvikTestApplikatie; }, true);
 
+    // Every test starts with the settings a first start finds: none. What
+    // one test stored (a window's size, a switch) never decides another's
+    // outcome, whatever order the tests run in.
+    class LegeInstellingen : public ::testing::EmptyTestEventListener
+    {
+        void OnTestStart(const ::testing::TestInfo&) override
+        {
+            if (auto* app = dynamic_cast<MorvikApplikatie*>(wxTheApp))
+                if (ZembrelWxConfig* config = app->geefConfig())
+                    config->DeleteAll();
+        }
+    };
+    const bool luisteraarGezet = (::testing::UnitTest::GetInstance()->listeners().Append(new LegeInstellingen), true);
+
     class GeheugenLader : public wxTranslationsLoader
     {
     public:
