@@ -71,10 +71,11 @@ endfunction()
 # once per group. A file goes to the group its name hashes to, so that a new
 # file joins one group and leaves the others as they were. A file whose
 # private names (anonymous namespace, static) clash with another's in its
-# group is listed here and compiled on its own. The test programs are not
-# grouped: their files share too many helper names. On by default in the
-# sanitizer build, where it saves most.
-option(MORVIK_UNITY "Compile the layers in groups of files" ${MORVIK_SANITIZE})
+# group is listed here and compiled on its own. The test programs are
+# grouped too: each test file keeps its helpers in a namespace of its own
+# (tests/CMakeLists.txt). On by default in the sanitizer build, where it
+# saves most.
+option(MORVIK_UNITY "Compile the layers and test programs in groups of files" ${MORVIK_SANITIZE})
 set(MORVIK_UNITY_APART
   swexternals/desktop/desktopFTPUpdater.cpp
   swexternals/desktop/voegValutaToe.cpp

@@ -4,6 +4,9 @@
 
 #include <vector>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 namespace
 {
     struct TelGeval
@@ -85,4 +88,5 @@ namespace
             nummers.push_back(pogingen.geefAantalGeteld());
         EXPECT_EQ(nummers, (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7, 8}));
     }
+}
 }

@@ -4,6 +4,9 @@
 
 #include <cstdint>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 namespace
 {
     struct MaakGeval
@@ -116,4 +119,5 @@ namespace
         vertraging.zet(gemiddelde < vertraging.geefMaximum() ? gemiddelde : vertraging.geefMaximum());
         EXPECT_EQ(vertraging.geefWaarde(), 1000);
     }
+}
 }

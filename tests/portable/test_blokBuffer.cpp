@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 namespace
 {
     std::string bytes(const BlokBuffer& b)
@@ -616,4 +619,5 @@ namespace
         EXPECT_EQ(c.naarString(), "abc");
         EXPECT_EQ(c.geefGrootte(), 4u);
     }
+}
 }

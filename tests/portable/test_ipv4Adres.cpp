@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 namespace
 {
     std::array<uint8_t, 4> oktetten(const IPv4Adres& a)
@@ -272,4 +275,5 @@ namespace
         EXPECT_EQ(IPv4Adres(0, 0, 0, 0).naarTekst(), "0.0.0.0");
         EXPECT_EQ(IPv4Adres(255, 255, 255, 255).naarTekst(), "255.255.255.255");
     }
+}
 }

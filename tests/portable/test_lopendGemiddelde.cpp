@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <vector>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 namespace
 {
     using Gemiddelde = LopendGemiddelde<uint16_t, uint32_t, 16>;
@@ -174,4 +177,5 @@ namespace
         EXPECT_EQ(ring.geefAantal(), 1u);
         EXPECT_EQ(ring.geefElement(0), 5u);
     }
+}
 }

@@ -6,6 +6,9 @@
 
 #include <vector>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 namespace
 {
     // A SimpelRTOS that records what reaches its 5th and 9th operations, to
@@ -159,4 +162,5 @@ namespace
         zetHuidigeProcessor(oudeProcessor);
         zetHuidigeRTOS(oudeRTOS);
     }
+}
 }

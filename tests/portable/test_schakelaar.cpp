@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 namespace
 {
     // Construction from an integer.
@@ -161,4 +164,5 @@ namespace
         a = b;
         EXPECT_EQ(a.geefToestand(), 0);
     }
+}
 }

@@ -21,8 +21,6 @@ namespace projektproef
     }
 }
 
-using projektproef::s;
-
 class ProjektOnderdelen : public MorvikDBTest
 {
 protected:
@@ -91,7 +89,7 @@ protected:
     {
         ProjektOnderdeel uit;
         EXPECT_EQ(app.geefProjektOnderdeel(k, wxString::Format(wxS("projekt%d"), projektNummer), uit), 0);
-        EXPECT_EQ(uit.onderdeel, k.naam) << "no line for " << s(k.naam);
+        EXPECT_EQ(uit.onderdeel, k.naam) << "no line for " << projektproef::s(k.naam);
         return uit;
     }
 
@@ -118,7 +116,7 @@ protected:
     {
         Teksten uit;
         for (const ProjektOnderdeel& l : lijst)
-            uit.push_back(s(l.onderdeel));
+            uit.push_back(projektproef::s(l.onderdeel));
         return uit;
     }
 };

@@ -16,6 +16,9 @@
 
 #include <memory>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 using namespace DialoogProef;
 using LezersProef::Teksten;
 using LezersProef::v;
@@ -297,4 +300,5 @@ TEST_F(SoortenBeheer, Schermafdruk)
         EXPECT_TRUE(isAan(d.get(), d->applyKnop));
         klik(d.get(), wxID_CANCEL);
     });
+}
 }

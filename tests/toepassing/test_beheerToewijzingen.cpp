@@ -27,6 +27,9 @@
 #include <string>
 #include <vector>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 using namespace DialoogProef;
 using LevenscyclusProef::nieuwProjekt;
 using LezersProef::s;
@@ -672,4 +675,5 @@ TEST_F(Toewijzingen, VerwijderenNietTerugMaarAnnulerenWel)
         EXPECT_TRUE(klik(&d, wxID_CANCEL));
     });
     EXPECT_EQ(lijnen("Clock"), klokErvoor);
+}
 }

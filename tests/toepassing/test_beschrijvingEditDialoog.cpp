@@ -10,6 +10,9 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 using namespace DialoogProef;
 
 namespace
@@ -126,4 +129,5 @@ TEST_F(BeschrijvingEdit, Schermafdruk)
         EXPECT_FALSE(schermafdruk(d.get(), wxS("beschrijvingEditDialoog.png")).empty());
         klik(d.get(), wxID_CANCEL);
     });
+}
 }

@@ -14,6 +14,9 @@
 
 #include <memory>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 using namespace DialoogProef;
 using LezersProef::Teksten;
 using LezersProef::w;
@@ -336,4 +339,5 @@ TEST_F(VasteWaardeEditor, Schermafdruk)
         EXPECT_FALSE(schermafdruk(leeg.get(), wxS("bewerkVasteWaardeDialoogLeeg.png")).empty());
         klik(leeg.get(), wxID_CANCEL);
     });
+}
 }

@@ -16,6 +16,9 @@
 #include <wx/slider.h>
 #include <wx/spinctrl.h>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 namespace
 {
     class GeefGetal : public wxExpectModalBase<wxNumberEntryDialog>
@@ -162,4 +165,5 @@ TEST_F(HerschalingTest, PaarInEnUitEnVoorbeeld)
     wxTEST_DIALOG(DialoogProef::klik(dialoog, HerschalingAfbeelding::ID_HANDMATIG), GeefGetal(500));
     EXPECT_EQ(dialoog->geefLimieten(), (HerschalingAfbeelding::Limieten{500, 0}));
     EXPECT_EQ(voorbeeld(), wxSize(500, 453));
+}
 }

@@ -26,6 +26,9 @@
 
 #include <cstdlib>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 using LezersProef::s;
 using LezersProef::w;
 
@@ -678,4 +681,5 @@ TEST_F(ImporteerBOMTest, schermafdruk)
     EXPECT_LE(grootte.y, 600);
     EXPECT_FALSE(DialoogProef::schermafdruk(d.get(), wxS("importeerbombestand.png")).empty());
     d->Hide();
+}
 }

@@ -16,6 +16,9 @@
 #include <wx/testing.h>
 #include <wx/textctrl.h>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 using LezersProef::s;
 using LezersProef::w;
 using D = ImporteerKomponentInVerzameling;
@@ -235,4 +238,5 @@ TEST_F(ImporteerKomponentTest, schermafdruk)
     EXPECT_LE(d.GetSize().y, 600);
     EXPECT_FALSE(DialoogProef::schermafdruk(&d, wxS("importeerkomponent.png")).empty());
     d.Hide();
+}
 }

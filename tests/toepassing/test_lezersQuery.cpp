@@ -4,6 +4,9 @@
 
 #include "lezersProef.h"
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 using namespace LezersProef;
 
 class QueryTest : public LezersTest
@@ -444,4 +447,5 @@ TEST_F(QueryTest, TopLijsten)
     EXPECT_TRUE(app.geefTopLijst(w("komponenten40"), 1, 10, true, true).empty());
     projekt(6, "None");
     EXPECT_TRUE(app.geefTopLijst(app.geefProjekt(1, w("None"), 0), 0, 10, true, true).empty());
+}
 }

@@ -7,6 +7,9 @@
 #include "morvikVasteSoortAutoCompleter.h"
 #include "testomgeving.h"
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 using namespace LezersProef;
 
 class VasteWaardenTest : public LezersTest
@@ -273,4 +276,5 @@ TEST_F(VasteWaardenTest, AanvullerSteltNamenVoor)
     app.stopDatabase();
     app.sluit();
     EXPECT_FALSE(aanvuller.Start(w("S")));
+}
 }

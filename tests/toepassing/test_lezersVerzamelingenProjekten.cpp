@@ -8,6 +8,9 @@
 
 #include <wx/mstream.h>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 using namespace LezersProef;
 
 class VerzamelingLezers : public LezersTest
@@ -290,4 +293,5 @@ TEST_F(VerzamelingLezers, VerzamelingenEnProjektenBijElkaar)
     EXPECT_EQ(v(app.geefProjektenMetVerzameling(w("Resistors"))), (Teksten{"Amplifier", "Clock"}));
     EXPECT_EQ(v(app.geefProjektenMetVerzameling(w("O'Brien"))), (Teksten{"Amplifier"}));
     EXPECT_EQ(v(app.geefProjektenMetVerzameling(w("Zeta"))), Teksten{});
+}
 }

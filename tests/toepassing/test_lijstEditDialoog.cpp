@@ -13,6 +13,9 @@
 #include <memory>
 #include <vector>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 using namespace DialoogProef;
 
 namespace
@@ -209,4 +212,5 @@ TEST_F(LijstEdit, TitelEnSchermafdruk)
         EXPECT_FALSE(schermafdruk(d.get(), wxS("lijstEditDialoog.png")).empty());
         klik(d.get(), wxID_CANCEL);
     });
+}
 }

@@ -29,6 +29,9 @@
 #include <string>
 #include <vector>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 namespace
 {
     std::string s(const wxString& t)
@@ -547,4 +550,5 @@ TEST_F(BeheerTest, PastOp800x600)
     beheer->Refresh();
     MorvikTest::verwerkEvents(150);
     ASSERT_TRUE(MorvikTest::bewaarSchermafdruk(beheer, schermafdrukPad("streepjeskodebeheer_lijst")));
+}
 }

@@ -11,6 +11,9 @@
 
 #include <memory>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 namespace
 {
     // Every pixel tells where it came from: red = x, green = y.
@@ -181,4 +184,5 @@ TEST_F(Tekenbord, SchermafdrukVanRasterMetPlaatjes)
     frame->Show();
     MorvikTest::verwerkEvents(200);
     EXPECT_TRUE(MorvikTest::bewaarSchermafdruk(frame, wxString::FromUTF8(MorvikTest::nieuweMap("renderer")) + "/raster.png"));
+}
 }

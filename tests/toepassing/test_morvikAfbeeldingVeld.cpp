@@ -13,6 +13,9 @@
 #include <wx/filename.h>
 #include <wx/textctrl.h>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 using LevenscyclusProef::nieuweVerzameling;
 using LezersProef::s;
 using LezersProef::w;
@@ -296,4 +299,5 @@ TEST_F(VerzamelingDialoogTest, PlakkenUitHetKlembord)
     EXPECT_TRUE(log.bevat(wxS("\"reus.png\" is too large to be loaded."))) << log.alles();
     EXPECT_EQ(dialoog.geefVerzameling().afbeelding.GetBlue(70, 10), 240);
     wxTheClipboard->Clear();
+}
 }

@@ -10,6 +10,9 @@
 
 #include <string>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 namespace
 {
     std::string s(const wxString& tekst)
@@ -221,4 +224,5 @@ TEST_F(DBOverzichtTest, FouteToestandWordtGemeldEnDeRijGeschreven)
     EXPECT_TRUE(log.bevat(wxS("The database is in a faulty state. Please repair the database at your earliest convenience.")));
     EXPECT_EQ(rijAantal(), 1);
     app.zetStatus(0);
+}
 }

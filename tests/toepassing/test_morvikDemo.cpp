@@ -21,6 +21,9 @@
 #include <string>
 #include <vector>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 namespace
 {
     std::string s(const wxString& t)
@@ -343,4 +346,5 @@ namespace
         EXPECT_EQ(demo.startDemo(), 3);
         EXPECT_FALSE(app.isOpen());
     }
+}
 }

@@ -10,6 +10,9 @@
 
 #include <wx/intl.h>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 using LezersProef::s;
 using LezersProef::w;
 
@@ -371,4 +374,5 @@ TEST_F(GridTest, schuivenDoor10000RijenBewaartGeenCelAttributen)
     for (int rij : {0, 2500, 5000, 7500, 10000})
         for (int kolom : {0, 8, 13})
             EXPECT_EQ(tabel->GetAttr(rij, kolom, wxGridCellAttr::Cell), nullptr) << rij << "," << kolom;
+}
 }

@@ -10,6 +10,9 @@
 #include <wx/combobox.h>
 #include <wx/uiaction.h>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 using LezersProef::s;
 using LezersProef::Teksten;
 using LezersProef::w;
@@ -550,4 +553,5 @@ TEST_F(GridBewerkenTest, ElkeBewerkbareKolomInHetRaster)
     EXPECT_EQ(grid->GetCellValue(rij("R1"), 9), wxS("check polarity"));
     verwachtFouten(log, {});
     EXPECT_FALSE(bewaarSchermafdruk(wxS("grid-projekt-bewerkt.png")).empty());
+}
 }

@@ -8,6 +8,9 @@
 
 #include <algorithm>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 using LezersProef::s;
 using LezersProef::w;
 
@@ -396,4 +399,5 @@ TEST_F(GridTest, filterInProjekt)
         const bool bewerkbaar = kolom == 7 || (kolom >= 9 && kolom <= 11);
         EXPECT_EQ(grid->IsReadOnly(0, kolom), !bewerkbaar) << kolom;
     }
+}
 }

@@ -13,6 +13,9 @@
 #include <cstring>
 #include <iterator>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 namespace
 {
     wxColour pixel(const wxImage& beeld, int x, int y)
@@ -358,4 +361,5 @@ TEST_F(GridRenderersTest, TekstCellenZoalsDeToolkitZe)
                     EXPECT_TRUE(gelijk(tekenMet(*paren[p].first, rij, gekozen), tekenMet(*paren[p].second, rij, gekozen)))
                         << t << ", row " << rij << ", renderer " << p << (gekozen ? ", selected" : "");
                 }
+}
 }

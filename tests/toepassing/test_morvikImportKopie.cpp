@@ -17,6 +17,9 @@
 #include <unistd.h>
 #include <vector>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 namespace
 {
     using Teksten = std::vector<std::string>;
@@ -384,4 +387,5 @@ TEST_F(ImportKopie, ProjektRegelKopieKrijgtVandaagEnHoudtDeRest)
     EXPECT_EQ(rijen(wxS("select gebruiktAantal,kommentaar,toewijzingDatum from ") + filter.naam),
               (Teksten{"3|first 'one'|" + s(wxDateTime::Today().Format(wxS("%Y-%m-%d")))}));
     EXPECT_EQ(rijen(wxS("select toewijzingDatum from ") + versterker.naam), (Teksten{"2020-01-01"}));
+}
 }

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 namespace
 {
     using Rijen = std::vector<std::vector<std::string>>;
@@ -255,4 +258,5 @@ TEST(MorvikImportLezerGetallen, prijs)
             << geval.tekst;
         EXPECT_DOUBLE_EQ(waarde, geval.waarde) << geval.tekst;
     }
+}
 }

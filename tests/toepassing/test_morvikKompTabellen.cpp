@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 using Teksten = std::vector<std::string>;
 
 namespace
@@ -591,4 +594,5 @@ TEST_F(KompTabellen, NaHetLaatsteProjektEnDeLaatsteVerzamelingBlijftGeenKapotteU
     EXPECT_EQ(app.maakAlleVerzamelingenZicht(true), 0);
     EXPECT_FALSE(app.bestaatZicht(wxS("projektKompTotaalZicht"), true, wxEmptyString));
     EXPECT_FALSE(app.bestaatZicht(wxS("verzamelingTotaalOverZichtZicht"), true, wxEmptyString));
+}
 }

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 namespace
 {
     wxString w(const char* utf8) { return wxString::FromUTF8(utf8); }
@@ -259,4 +262,5 @@ TEST(MorvikGeheugenPoel, PlekkenZijnUitgelijndEnApart)
         EXPECT_EQ(weer, eerste);
     }
     MorvikGeheugenPoel::geefTerug(weer, 136);
+}
 }

@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 namespace
 {
     std::string s(const wxString& t) { return std::string(t.utf8_str()); }
@@ -617,4 +620,5 @@ TEST_F(KomponentTest, CacheTriggerInHetBestandWordtBijHetOpenenHersteld)
     EXPECT_EQ(app.voegToeKomponent(item(wxS("daarna"), wxS("0603")), 1), 0) << log.alles();
     EXPECT_EQ(aantalRijen(), 1);
     EXPECT_EQ(getal(wxS("select count(*) from kompAfbeeldingCache where verzameling==1")), 1);
+}
 }

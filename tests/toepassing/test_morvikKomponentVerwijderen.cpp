@@ -8,6 +8,9 @@
 
 #include <wx/filename.h>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 using LezersProef::s;
 using LezersProef::Teksten;
 using LezersProef::w;
@@ -191,4 +194,5 @@ TEST_F(KomponentVergelijken, BinnenEenOpenTransaktie)
     LogVanger log;
     EXPECT_TRUE(app.vergelijk(lijst, pad + wxS(".none"), wxS("Parts"), wxS("Parts"), 0).empty());
     EXPECT_TRUE(log.bevat(wxS("The external database could not be attached to the current database."))) << log.alles();
+}
 }

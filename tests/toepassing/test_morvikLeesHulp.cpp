@@ -6,6 +6,9 @@
 
 #include <string>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 TEST(MorvikLeesHulp, DatumUitCelTekst)
 {
     struct Geval
@@ -70,4 +73,5 @@ TEST(MorvikLeesHulp, AliasEnTerm)
     EXPECT_TRUE(MorvikLeesHulp::controleerAlias(wxS("Ander_1"), "test"));
     EXPECT_FALSE(MorvikLeesHulp::controleerAlias(wxS("a.b"), "test"));
     EXPECT_FALSE(MorvikLeesHulp::controleerAlias(wxS("x; drop"), "test"));
+}
 }

@@ -3,6 +3,9 @@
 
 #include "levenscyclusProef.h"
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 using LevenscyclusProef::nieuwProjekt;
 using LevenscyclusProef::nieuweVerzameling;
 using LezersProef::s;
@@ -150,4 +153,5 @@ TEST_F(Levenscyclus, MislukkingHalverwegeLaatNietsAchter)
     sql(wxS("drop trigger geenBeeld"));
     EXPECT_EQ(verschil(voor, schema()), "");
     EXPECT_EQ(inhoud(), inhoudVoor);
+}
 }

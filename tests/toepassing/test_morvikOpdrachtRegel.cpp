@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 namespace
 {
     MorvikOpdrachtRegel::Uitkomst lees(MorvikOpdrachtRegel& regel, std::vector<std::string> woorden)
@@ -150,4 +153,5 @@ TEST(MorvikOpdrachtRegel, GebruikEnVersie)
     ASSERT_EQ(regels.size(), 2u);
     EXPECT_EQ(regels[1], wxS("Release date and version : 14.12.2024_3.9.2.a"));
     EXPECT_TRUE(MorvikOpdrachtRegel::geefOpstartTekst().StartsWith(wxS("Morvik version 3.9.2.a. ")));
+}
 }

@@ -24,6 +24,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 namespace
 {
     const char* const NIET_GUI = "Morvik is running in non-GUI mode.";
@@ -483,4 +486,5 @@ TEST_F(MorvikProgramma, StartOptiesBlijvenNietHangen)
         EXPECT_EQ(opgeslagen.find("IsAlleenLezenDB=1"), std::string::npos) << opgeslagen;
         EXPECT_EQ(opgeslagen.find("lab.dbmk"), std::string::npos) << opgeslagen;
     }
+}
 }

@@ -4,6 +4,10 @@
 
 #include "logvanger.h"
 
+namespace MORVIK_PROEF_BESTAND
+{
+using projektproef::s;
+
 TEST_F(ProjektOnderdelen, GebruiktAantal)
 {
     verzameling(1, wxS("Parts"));
@@ -81,4 +85,5 @@ TEST_F(ProjektOnderdelen, UitvoeringsLogWissen)
     EXPECT_EQ(app.voegToe(app.geefProjekt(0, wxS("projekt1"), 0), 5, wxS("by record"), 1), 0);
     EXPECT_EQ(rijen(wxS("select projektid,eenheden,beschrijving,uitgevoerdDatum from projektenUitgevoerd")),
               (Teksten{"1|5|by record|" + s(wxDateTime::Today().FormatISODate())}));
+}
 }

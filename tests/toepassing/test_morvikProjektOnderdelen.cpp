@@ -5,6 +5,10 @@
 
 #include "logvanger.h"
 
+namespace MORVIK_PROEF_BESTAND
+{
+using projektproef::s;
+
 TEST_F(ProjektOnderdelen, BeschikbaarheidVoorraadTegenGebruik)
 {
     verzameling(1, wxS("O'Brien parts"));
@@ -279,4 +283,5 @@ TEST_F(ProjektOnderdelen, VerplaatsenTussenProjekten)
     EXPECT_TRUE(regels(1).empty());
     EXPECT_EQ(rijen(wxS("select gebruiktAantal,kommentaar,toewijzingDatum from projekt3")),
               (Teksten{"2|c|" + s(wxDateTime::Today().FormatISODate())}));
+}
 }

@@ -4,6 +4,10 @@
 
 #include "logvanger.h"
 
+namespace MORVIK_PROEF_BESTAND
+{
+using projektproef::s;
+
 TEST_F(ProjektOnderdelen, ProjektUitvoerenHeelOfNiet)
 {
     verzameling(1, wxS("Parts"));
@@ -113,4 +117,5 @@ TEST_F(ProjektOnderdelen, ProjektUitvoerenOverTweeVerzamelingen)
     EXPECT_EQ(voorraad(2, wxS("Other")), 3);
     EXPECT_EQ(getal(wxS("select count(*) from projektenUitgevoerd")), 1);
     EXPECT_EQ(getal(wxS("select sum(kumulatiefGebruiktAantal) from projekt1")), 4 + 6 + 2);
+}
 }

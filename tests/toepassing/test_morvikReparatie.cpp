@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 using Teksten = std::vector<std::string>;
 
 class Reparatie : public MorvikDBTest
@@ -232,4 +235,5 @@ TEST_F(Reparatie, AlleenSchadeMaaktDeDatabaseFoutief)
         EXPECT_GE(app.geefStatus(), 2) << log.alles();
         EXPECT_TRUE(log.bevat(wxS("is not an SQLite database or is damaged"))) << log.alles();
     }
+}
 }

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 #include <wx/mstream.h>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 namespace
 {
     std::string s(const wxString& t) { return std::string(t.utf8_str()); }
@@ -113,4 +116,5 @@ TEST_F(ReparatieOpzoeken, VerzamelingNaamVanId)
     EXPECT_EQ("komponenten3", s(MorvikReparatieOpzoeken::geefVerzamelingNaamVanId(db, 4)));
     EXPECT_TRUE(MorvikReparatieOpzoeken::geefVerzamelingNaamVanId(db, 5).empty());
     EXPECT_TRUE(MorvikReparatieOpzoeken::geefVerzamelingNaamVanId(db, -1).empty());
+}
 }

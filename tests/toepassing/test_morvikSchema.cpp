@@ -4,6 +4,9 @@
 
 #include <climits>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 namespace
 {
     struct NaamGeval
@@ -174,4 +177,5 @@ TEST(MorvikSchema, VasteTeksten)
     EXPECT_EQ("PNG files (*.png)|*.png|JPEG files (*.jpg)|*.jpg|JPEG files (*.jpeg)|*.jpeg|"
               "TGA files (*.tga)|*.tga|TIFF files (*.tiff)|*.tiff",
               s(geefAfbeeldingBewaarFilter()));
+}
 }

@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 using Teksten = std::vector<std::string>;
 
 namespace
@@ -192,4 +195,5 @@ TEST_F(StartStop, StofzuigenHoudtDeGegevens)
     app.stofzuigDatabase();
     heropen(false);
     EXPECT_EQ(rijen(wxS("select naam from verpakkingen")), Teksten{"DIP8"});
+}
 }

@@ -21,6 +21,9 @@
 #include <string>
 #include <vector>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 using namespace TovenaarProef;
 
 namespace
@@ -323,4 +326,5 @@ TEST_F(TovenaarTest, VoltooienZonderDatabaseIsEenEnWebsiteKnop)
     });
     EXPECT_EQ(resultaat, 1);
     EXPECT_EQ(s(geopend), "https://www.zembrel.example");
+}
 }

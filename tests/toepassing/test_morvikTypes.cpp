@@ -5,6 +5,9 @@
 
 #include <cmath>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 namespace
 {
     std::string s(const wxString& t) { return std::string(t.utf8_str()); }
@@ -526,4 +529,5 @@ TEST(Controleer, SlechteWaardenEnHerstel)
         EXPECT_EQ(s(g.verwachtSymbool), s(v.valutasymbool)) << g.wat;
         EXPECT_EQ(g.maak.IsValid() ? g.maak : vandaag, v.maakDatum) << g.wat;
     }
+}
 }

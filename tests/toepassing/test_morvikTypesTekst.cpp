@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 namespace
 {
     std::string s(const wxString& t) { return std::string(t.utf8_str()); }
@@ -195,4 +198,5 @@ TEST(ProjektOnderdeelTekst, TekstVorm)
         + "Remark3 =  \"\" \n"
         + "allocated on " + wxDateTime(1, wxDateTime::Jan, 2022).Format("%x") + " ";
     EXPECT_EQ(s(verwacht), s(lijn.geefTekst()));
+}
 }

@@ -20,6 +20,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 using namespace VBSProef;
 
 namespace
@@ -378,4 +381,5 @@ TEST_F(VersiebeheerTest, GeschiedenisHoudtAlleenBruikbareBestanden)
     // The open database's own entry stays even when it is read-only.
     ::chmod(bestand.empty() ? s(pad).c_str() : bestand.c_str(), 0444);
     EXPECT_FALSE(app.controleerGeschiedenisBestanden(geschiedenis));
+}
 }

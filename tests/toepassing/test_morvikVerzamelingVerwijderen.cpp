@@ -5,6 +5,9 @@
 
 #include "../swexternals/desktop/wx/wxSQLite3/dbDialoogHaak.h"
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 using LevenscyclusProef::nieuwProjekt;
 using LevenscyclusProef::nieuweVerzameling;
 using LezersProef::s;
@@ -153,4 +156,5 @@ TEST_F(Levenscyclus, MislukteVerwijderingZetAllesTerug)
     EXPECT_GE(log.aantal(wxLOG_Error), 2u);
     EXPECT_EQ(verschil(metTriggers, schema()), "");
     EXPECT_EQ(inhoud(), inhoudMetProjekt);
+}
 }

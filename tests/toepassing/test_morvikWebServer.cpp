@@ -23,6 +23,9 @@
 #include <thread>
 #include <unistd.h>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 using WebProef::get;
 using WebProef::lichaam;
 using WebProef::statusKode;
@@ -798,4 +801,5 @@ TEST_F(WebServerTest, StopAndStartAgain)
     ASSERT_EQ(tabel->startStopHTTPServer(1, ZembrelDesktopIPv4Socket(wxS("127.0.0.1"), poort)), 0);
     EXPECT_EQ(WebProef::leesBestand(ikoon).size(), 4286u);
     EXPECT_EQ(statusKode(get(poort, "/")), 200);
+}
 }

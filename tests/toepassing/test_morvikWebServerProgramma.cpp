@@ -18,6 +18,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 namespace
 {
     // A port nobody listens on now (0 when it can't be had).
@@ -192,4 +195,5 @@ namespace
             EXPECT_EQ(kind.wachtOpEinde(), 0) << kind.alles();
         }
     }
+}
 }

@@ -15,6 +15,9 @@
 #include <array>
 #include <memory>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 namespace
 {
     wxFileConfig* opSchijf()
@@ -231,4 +234,5 @@ TEST(MorvikApplikatie, AssertiesZonderKijkerGaanNaarStandaardFout)
         wxSetAssertHandler(eigen);
     }
     MorvikApplikatie::zetZonderGebruiker(eerder);
+}
 }

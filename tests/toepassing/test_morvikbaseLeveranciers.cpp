@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 using Teksten = std::vector<std::string>;
 
 namespace
@@ -109,4 +112,5 @@ TEST_F(Leveranciers, AlleenLezenDatabaseWeigert)
     EXPECT_NE(app.slaOpLeveranciersEnURLs(lijst({"A"}), lijst({"a"})), 0);
     EXPECT_GE(log.aantal(wxLOG_Error), 1u);
     EXPECT_FALSE(app.bestaatLeverancierURLTabel());
+}
 }

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 using Teksten = std::vector<std::string>;
 
 namespace
@@ -215,4 +218,5 @@ TEST_F(Soorten, VerzamelingenEnHunSoort)
     EXPECT_EQ(v(app.geefVerzamelingenMetDezeToepassingSoort(wxS("Books and magazines"), 1)), Teksten{"Jan's boeken"});
     EXPECT_EQ(app.geefVerzamelingenMetDezeToepassingSoort(wxS(""), 0).size(), 3u);
     EXPECT_TRUE(app.geefVerzamelingenMetDezeToepassingSoort(wxS("Plant seeds"), 0).empty());
+}
 }

@@ -9,6 +9,9 @@
 
 #include <algorithm>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 using Teksten = std::vector<std::string>;
 
 namespace
@@ -235,4 +238,5 @@ TEST_F(VasteTabellen, StopVergeetDeKeuzeEnSluitDeTransaktie)
     // The open transaction was committed, not lost.
     heropen(false);
     EXPECT_EQ(getal(wxS("select count(*) from verpakkingen")), 1);
+}
 }

@@ -9,6 +9,9 @@
 
 #include <wx/textctrl.h>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 using LevenscyclusProef::nieuwProjekt;
 using LezersProef::s;
 using LezersProef::Teksten;
@@ -167,4 +170,5 @@ TEST_F(ProjektDialoogTest, ToevoegenWeigertGebruiktLabel)
     EXPECT_TRUE(p.naam.empty());
     EXPECT_EQ(verschil(voor, schema()), "");
     EXPECT_EQ(getal(wxS("select count(*) from projekten")), 1);
+}
 }

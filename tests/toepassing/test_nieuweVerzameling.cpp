@@ -15,6 +15,9 @@
 #include <wx/textctrl.h>
 #include <wx/tglbtn.h>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 using LevenscyclusProef::nieuweVerzameling;
 using LezersProef::s;
 using LezersProef::Teksten;
@@ -368,4 +371,5 @@ TEST_F(VerzamelingDialoogTest, GetypteNaamHoudtAlleenLettersCijfersEnSpaties)
     EXPECT_TRUE(MorvikTest::bewaarSchermafdruk(&dialoog, schermafdrukPad("nieuweVerzameling_gevuld")));
     EXPECT_LE(dialoog.GetSize().x, 800);
     EXPECT_LE(dialoog.GetSize().y, 600);
+}
 }

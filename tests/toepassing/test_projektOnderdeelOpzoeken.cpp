@@ -10,6 +10,9 @@
 
 #include <vector>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 namespace
 {
     std::string s(const wxString& t) { return std::string(t.utf8_str()); }
@@ -160,4 +163,5 @@ TEST(ProjektOnderdeelOpzoeken, VerdwenenOnderdeelVraagt)
     ASSERT_EQ(1u, bron.verwijderd.size());
     EXPECT_EQ("BC547", s(bron.verwijderd[0]));
     EXPECT_TRUE(k.naam.empty());
+}
 }

@@ -15,6 +15,9 @@
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 using namespace DialoogProef;
 using LezersProef::s;
 using LezersProef::Teksten;
@@ -239,4 +242,5 @@ TEST_F(UitvoeringTest, OnleesbaarMaximumGeenLijnenGeenProjekten)
     EXPECT_EQ(d.eenheden->GetValue(), 0);
     EXPECT_FALSE(isAan(&d, wxID_APPLY));
     EXPECT_EQ(voorraad("LM317"), 10);
+}
 }

@@ -23,6 +23,9 @@
 #include <set>
 #include <string>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 using namespace DialoogProef;
 
 namespace
@@ -244,4 +247,5 @@ TEST_F(UitvoeringDemoTest, NaHetGecombineerdeOverzicht)
     for (const auto& [naam, oud] : ervoor)
         EXPECT_EQ(na.at(naam).voorraad, oud.voorraad - oud.perEenheid) << naam;
     EXPECT_EQ(logRijen(), 1);
+}
 }

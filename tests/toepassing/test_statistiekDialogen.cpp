@@ -16,6 +16,9 @@
 
 #include <cstring>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 using LezersProef::s;
 using LezersProef::Teksten;
 using VerzamelingDialoogProef::schermafdrukPad;
@@ -165,4 +168,5 @@ TEST_F(StatistiekTest, VerzamelingStatistiek)
     for (const std::string& regel : pakketten)
         EXPECT_NE(regel.find("\" was used 1 times"), std::string::npos) << regel;
     EXPECT_EQ(regels(d.lijsten[1]), (Teksten{"1.  \"Maker A\" was used 13 times"}));
+}
 }

@@ -18,6 +18,9 @@
 #include <cstring>
 #include <string>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 namespace
 {
     std::string s(const wxString& t)
@@ -295,4 +298,5 @@ TEST(StreepjesKodeAfbeelding, GeenBestandOpSchijf)
         }
     }
     EXPECT_EQ(bestanden(werkMap), werkVoor);
+}
 }

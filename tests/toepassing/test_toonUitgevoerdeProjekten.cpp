@@ -8,6 +8,9 @@
 
 #include <wx/choice.h>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 using namespace DialoogProef;
 using LezersProef::s;
 using LezersProef::Teksten;
@@ -104,4 +107,5 @@ TEST_F(UitgevoerdLogTest, DatumInDeKorteVormVanDeLokaliteit)
         kies(d, wxS("Clock"));
         EXPECT_EQ(rijenVan(d.lijst), (Teksten{std::string("Clock|1|one clock|") + geval.datum}));
     }
+}
 }

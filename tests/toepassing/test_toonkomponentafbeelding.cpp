@@ -21,6 +21,9 @@
 #include <wx/stattext.h>
 #include <wx/toolbar.h>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 using LezersProef::s;
 using namespace VerzamelingDialoogProef;
 
@@ -513,4 +516,5 @@ TEST_F(VertoningTest, Schermafdruk)
         EXPECT_TRUE(ToonKomponentAfbeelding::GetBitmapResource(naam).IsOk()) << s(naam);
     EXPECT_FALSE(ToonKomponentAfbeelding::GetBitmapResource(wxS("other.png")).IsOk());
     EXPECT_FALSE(DialoogProef::schermafdruk(vertoning, wxS("vertoning.png")).empty());
+}
 }

@@ -13,6 +13,9 @@
 
 #include <wx/choice.h>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 using LevenscyclusProef::nieuweVerzameling;
 using LezersProef::s;
 using namespace VerzamelingDialoogProef;
@@ -168,4 +171,5 @@ TEST_F(GalerijTest, VindInDeVerzamelingDialoogGebruiktDeGalerij)
     const wxImage afbeelding = verzameling.geefVerzameling().afbeelding;
     EXPECT_EQ(afbeelding.GetSize(), wxSize(150, 150));
     EXPECT_GT(afbeelding.GetBlue(75, 75), 200) << "the blue picture of the second item";
+}
 }

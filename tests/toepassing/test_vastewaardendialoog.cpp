@@ -14,6 +14,9 @@
 
 #include <memory>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 using namespace DialoogProef;
 using LezersProef::Teksten;
 using LezersProef::w;
@@ -246,4 +249,5 @@ TEST_F(VasteWaardenLijst, Schermafdruk)
         EXPECT_FALSE(schermafdruk(d.get(), wxS("vastewaardendialoog.png")).empty());
         klik(d.get(), wxID_CANCEL);
     });
+}
 }

@@ -14,6 +14,9 @@
 
 #include <cstring>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 using LezersProef::s;
 using VerzamelingDialoogProef::schermafdrukPad;
 using VerzamelingDialoogProef::vlak;
@@ -95,4 +98,5 @@ TEST_F(UitvoeringTest, ProjektInformatieMetUitgerekteAfbeelding)
     EXPECT_TRUE(MorvikTest::bewaarSchermafdruk(&d, schermafdrukPad("verzamelingProjektInfo_projekt")));
     EXPECT_LE(d.GetSize().x, 800);
     EXPECT_LE(d.GetSize().y, 600);
+}
 }

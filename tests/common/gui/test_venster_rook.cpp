@@ -8,6 +8,9 @@
 #include <wx/frame.h>
 #include <wx/stattext.h>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 TEST(GuiHarnas, FrameWordtGetoondEnVernietigd)
 {
     wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "Morvik", wxDefaultPosition, wxSize(400, 300));
@@ -32,4 +35,5 @@ TEST(GuiHarnas, HomeWijstNaarTijdelijkeMap)
     ASSERT_NE(home, nullptr);
     EXPECT_EQ(std::string(home), MorvikTest::testHome());
     EXPECT_NE(std::string(getenv("XDG_CONFIG_HOME")).find(MorvikTest::testHome()), std::string::npos);
+}
 }

@@ -52,6 +52,9 @@ DesktopTestApp& desktopTestApp()
     return *dynamic_cast<DesktopTestApp*>(wxTheApp);
 }
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 namespace
 {
     const bool fabriekGezet = (morvikTestAppFabriek = []() -> wxApp* { return new DesktopTestApp; }, true);
@@ -375,4 +378,5 @@ TEST_F(DesktopAppTest, PaginaInstellenToontDialoogVanPrinter)
     wxTEST_DIALOG(app.paginaInstellen(), annuleer);
     EXPECT_TRUE(annuleer.gezien);
     EXPECT_EQ(log.aantal(wxLOG_Error), 0u) << log.alles();
+}
 }

@@ -15,6 +15,9 @@
 
 #include <map>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 namespace
 {
     // The application base on its own, with the system seams replaced.
@@ -479,4 +482,5 @@ TEST(DesktopAppBasis, ProgrammaStartZonderShell)
     wxString inhoud;
     wxFFile(merk).ReadAll(&inhoud);
     EXPECT_EQ(inhoud.Trim(), "0") << "started without arguments";
+}
 }

@@ -8,6 +8,9 @@
 
 #include <string>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 namespace
 {
     wxString schrijf(const wxString& pad, const std::string& bytes)
@@ -69,4 +72,5 @@ TEST(DesktopBeeldGrens, AfmetingenUitKopEnGrenzen)
     EXPECT_TRUE(DesktopBeeldGrens::magLaden(tekst));
     EXPECT_FALSE(DesktopBeeldGrens::leesAfmetingen(schrijf(map + "/kort.jpg", std::string("\xFF\xD8\xFF\xE0\0\x10JFIF", 10)), maat));
     EXPECT_FALSE(DesktopBeeldGrens::magLaden(map + "/bestaat-niet.png"));
+}
 }

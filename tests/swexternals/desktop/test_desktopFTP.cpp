@@ -24,6 +24,9 @@
 
 #include <fstream>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 using namespace FtpProef;
 
 namespace
@@ -514,4 +517,5 @@ TEST_F(UpdaterTest, VerkeerdeGrootteLaatGeenBestandAchter)
         EXPECT_TRUE(log.bevat("FTP : The downloaded file size does not match the original size.")) << log.alles();
         EXPECT_FALSE(wxFileName::FileExists(wxString::FromUTF8(pad)));
     }
+}
 }

@@ -12,6 +12,9 @@
 
 #include <algorithm>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 using namespace DesktopFunkties;
 
 TEST(DesktopFunktiesTekst, omhulzelsMetEnZonderSpaties)
@@ -339,4 +342,5 @@ TEST(DesktopFunktiesVerkenner, echteStarterMeldtAfloopcode)
             MorvikTest::verwerkEvents(10);
         EXPECT_NE(code, 0);
     }
+}
 }

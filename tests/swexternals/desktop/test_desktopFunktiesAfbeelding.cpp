@@ -7,6 +7,9 @@
 
 #include <random>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 using namespace DesktopFunkties;
 
 namespace
@@ -168,4 +171,5 @@ TEST(DesktopFunktiesAfbeelding, grootteInKiloBytes)
     EXPECT_EQ(berekenAfbeeldingGrootte(zonderType, kb), 2);
     EXPECT_EQ(kb, 0u);
     EXPECT_TRUE(vanger.bevat("Error calculating the bitmap size.\nSetting the image in the collection is aborted."));
+}
 }

@@ -8,6 +8,9 @@
 #include <wx/dataobj.h>
 #include <wx/file.h>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 using namespace DesktopFunkties;
 
 namespace
@@ -163,4 +166,5 @@ TEST_F(Klembord, bestandsNamen)
     EXPECT_EQ(kopieerBestandNaamVanKlipbord(naam), 3);
     EXPECT_TRUE(vanger.bevat("The clipboard contains a file path that cannot be processed."));
     EXPECT_EQ(naam.GetFullPath(), eerste);
+}
 }

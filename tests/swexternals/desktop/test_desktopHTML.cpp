@@ -10,6 +10,9 @@
 
 #include <sys/stat.h>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 using H = ZembrelDesktopHTML;
 
 TEST(DesktopHTML, vasteFragmentenEnEenvoudigeBouwers)
@@ -153,4 +156,5 @@ TEST(DesktopHTML, afbeeldingMetLinkInPriveMap)
 
     H::ruimTijdelijkeAfbeeldingenOp();
     EXPECT_FALSE(wxFileName::FileExists(pad));
+}
 }

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 TEST(DesktopPlaatjes, NamenEnGroottes)
 {
     struct Geval
@@ -61,4 +64,5 @@ TEST(DesktopPlaatjes, TekenSVG)
 
     EXPECT_FALSE(DesktopPlaatjes::tekenSVG("geen plaatje", wxSize(16, 16)).IsOk());
     EXPECT_FALSE(DesktopPlaatjes::tekenSVG("", wxSize(16, 16)).IsOk());
+}
 }

@@ -31,6 +31,9 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 namespace
 {
     // Sets (or with nullopt removes) an environment variable while it lives.
@@ -350,4 +353,5 @@ TEST(DesktopDialoogWeigeraar, NaAfloopNietMeerActief)
     EXPECT_EQ(dialoog.ShowModal(), wxID_APPLY);
     EXPECT_EQ(teller.gezien, 1);
     teller.Unregister();
+}
 }

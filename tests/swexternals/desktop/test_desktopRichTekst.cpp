@@ -18,6 +18,9 @@
 #include <string>
 #include <vector>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 namespace
 {
     // Delivers prepared data instead of reading a real drag.
@@ -272,4 +275,5 @@ TEST_F(RichDroppingTest, Schermafdruk)
     if (!wxGetEnv("MORVIK_SCHERMAFDRUKKEN", &uit))
         uit = map;
     EXPECT_TRUE(MorvikTest::bewaarSchermafdruk(frame, uit + "/richdropping.png"));
+}
 }

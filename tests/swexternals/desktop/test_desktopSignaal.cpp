@@ -10,6 +10,9 @@
 #include <mutex>
 #include <thread>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 namespace
 {
     using Klok = std::chrono::steady_clock;
@@ -173,4 +176,5 @@ TEST(ZembrelDesktopSignaal, VlagOnthoudtWatHetSignaalVergeet)
     ASSERT_TRUE(wachtOpWachters(signaal, 1));
     signaal.zetEnSignaleer(later);
     draad.join();
+}
 }

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 #include <wx/fileconf.h>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 TEST(ZembrelDesktopIPv4Socket, TekstEnPoortTabel)
 {
     struct Geval
@@ -96,4 +99,5 @@ TEST(ZembrelDesktopIPv4Socket, Konfiguratie)
         config.Write("HuidigeHTTPServerPoort", poort);
         EXPECT_EQ(ZembrelDesktopIPv4Socket(&config, "a", "b").geefPoort(), 1024) << poort;
     }
+}
 }

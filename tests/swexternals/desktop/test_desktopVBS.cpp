@@ -25,6 +25,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 using namespace VBSProef;
 
 namespace
@@ -576,4 +579,5 @@ TEST_F(VBSTest, VerzoekenEnEigenKommando)
     DesktopVBS& onbekend = maak(3);
     EXPECT_EQ(onbekend.verzoekInfo(bestand), 5);
     EXPECT_EQ(onbekend.geefSoort(), 3);
+}
 }

@@ -11,6 +11,9 @@
 
 #include <memory>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 namespace
 {
     const wxString staart = wxS("    ");
@@ -170,4 +173,5 @@ TEST_F(KeuzeEditorTest, EscapeEnEnterLatenDeCelZoals)
     toetsen.Char(WXK_ESCAPE);
     MorvikTest::verwerkEvents(100);
     EXPECT_EQ(wxS("QFN") + staart, cel(1));
+}
 }

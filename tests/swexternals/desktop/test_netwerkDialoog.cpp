@@ -15,6 +15,9 @@
 
 #include <memory>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 namespace
 {
     // MORVIK_SCHERMAFDRUKKEN keeps the pictures after the run.
@@ -146,4 +149,5 @@ namespace
             }
         }
     }
+}
 }

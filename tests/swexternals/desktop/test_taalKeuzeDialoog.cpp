@@ -11,6 +11,9 @@
 
 #include <functional>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 namespace
 {
     wxArrayInt talen(std::initializer_list<int> lijst)
@@ -190,4 +193,5 @@ TEST(TaalKeuzeDialoog, Schermafdruk)
         map = wxString::FromUTF8(MorvikTest::nieuweMap("schermafdruk"));
     EXPECT_TRUE(MorvikTest::bewaarSchermafdruk(&dialoog, map + "/taalkeuze.png"));
     dialoog.Hide();
+}
 }

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 #include <wx/fileconf.h>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 namespace
 {
     struct ParseGeval
@@ -156,4 +159,5 @@ TEST(ValutaLijst, KopieKloontEnBezitEigenEntries)
     EXPECT_EQ(kopie.aantal(), 4u);
     kopie.leeg();
     EXPECT_TRUE(kopie.isLeeg());
+}
 }

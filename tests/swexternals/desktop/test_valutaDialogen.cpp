@@ -17,6 +17,9 @@
 #include <functional>
 #include <memory>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 // Lets a test act on a custom dialog while its ShowModal is answered.
 template <class Dialoog>
 class DialoogActie : public wxExpectModalBase<Dialoog>
@@ -371,4 +374,5 @@ TEST(ValutaDialogen, Schermafdrukken)
     EXPECT_TRUE(MorvikTest::bewaarSchermafdruk(&toevoegen, map + "/voegvalutatoe.png"));
     toevoegen.Hide();
     printf("schermafdrukken in %s\n", static_cast<const char*>(map.utf8_str()));
+}
 }

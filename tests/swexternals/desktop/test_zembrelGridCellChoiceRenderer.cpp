@@ -11,6 +11,9 @@
 
 #include <memory>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 namespace
 {
     wxColour pixel(const wxImage& beeld, int x, int y)
@@ -166,4 +169,5 @@ TEST_F(KeuzeCel, SchermafdrukInEenRaster)
     frame->Show();
     MorvikTest::verwerkEvents(200);
     EXPECT_TRUE(MorvikTest::bewaarSchermafdruk(frame, wxString::FromUTF8(MorvikTest::nieuweMap("keuzecel")) + "/raster.png"));
+}
 }

@@ -10,6 +10,9 @@
 
 #include <sys/stat.h>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 namespace
 {
     wxString vandaagTekst() { return wxDateTime::Today().Format("%Y-%m-%d"); }
@@ -144,4 +147,5 @@ TEST(ZembrelWxConfig, TekstenKomenTerugZoalsGeschreven)
     int i = 0;
     for (const wxString& t : teksten)
         EXPECT_EQ(weer.Read(wxString::Format("/Test/t%d", i++), wxString()), t);
+}
 }

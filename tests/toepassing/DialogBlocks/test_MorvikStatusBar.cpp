@@ -15,6 +15,9 @@
 #include <cstdlib>
 #include <string>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 namespace
 {
     const std::string VLAG = "../../../swexternals/desktop/talen/vlaggen/24x24/icons8-";
@@ -285,4 +288,5 @@ TEST_F(MorvikStatusBarTest, Schermafdruk)
         MorvikTest::verwerkEvents(100);
         MorvikTest::bewaarSchermafdruk(balk, wxString::FromUTF8(bewaar) + "/statusbalk_ro.png");
     }
+}
 }

@@ -36,6 +36,9 @@
 #include <memory>
 #include <string>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 namespace
 {
     std::string s(const wxString& t)
@@ -668,4 +671,5 @@ TEST_F(VensterTest, GekoppeldeHandlersGaanMetHetVenster)
     levend->PopEventHandler(false);
     ander->Destroy();
     MorvikTest::verwerkEvents(20);
+}
 }

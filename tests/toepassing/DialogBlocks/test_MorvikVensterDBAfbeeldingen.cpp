@@ -15,6 +15,9 @@
 #include <gtest/gtest.h>
 #include <wx/grid.h>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 namespace
 {
     const wxString AAN_SLEUTEL = wxS("/Voorkeuren/gebruikAfbeeldingVertoning");
@@ -164,4 +167,5 @@ TEST_F(VertoningVensterTest, OpslaanEnVerwijderenVoorDeVertoning)
     grid->SelectRow(0);
     venster->verwijderAfbeeldingInHuidigeSelektie();
     EXPECT_EQ(getal(wxS("select count(*) from ") + parts.naam + wxS(" where afbeelding is not null")), 1);
+}
 }

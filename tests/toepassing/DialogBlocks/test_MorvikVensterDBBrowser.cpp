@@ -40,6 +40,9 @@
 #include <string>
 #include <vector>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 namespace
 {
     std::string s(const wxString& t)
@@ -538,4 +541,5 @@ TEST_F(LinkTest, BewaardAanOpentNaDeStart)
     sluit();
     EXPECT_EQ(config()->ReadLong(wxS("/Voorkeuren/gebruikBrowser"), 0), 1);
     config()->DeleteEntry(wxS("/Operationeel/Webbrowser/thuisbladzijde"));
+}
 }

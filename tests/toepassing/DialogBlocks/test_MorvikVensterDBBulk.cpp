@@ -34,6 +34,9 @@
 #include <string>
 #include <vector>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 namespace
 {
     std::string s(const wxString& t)
@@ -1002,4 +1005,5 @@ TEST_F(VindTest, AllesVervangenVanafDeGevondenRij)
     EXPECT_EQ(getal(wxS("select count(*) from ") + app.geefVerzamelingZichtVanLabel(wxS("C")) +
                     wxS(" where lokatie=='Shelf 1'")),
               0);
+}
 }

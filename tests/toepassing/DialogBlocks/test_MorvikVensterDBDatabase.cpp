@@ -34,6 +34,9 @@
 #include <string>
 #include <vector>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 namespace
 {
     std::string s(const wxString& t)
@@ -1157,4 +1160,5 @@ TEST_F(ReparatieVensterTest, AanUitEnGeenSuccesNaSchadeOfWeigering)
     EXPECT_FALSE(log.bevat(wxS("Repairs have been executed.")));
     GEEN_DIALOOG(opdracht(wxID_CLOSE));
     EXPECT_FALSE(ingeschakeld(MorvikVensterDB::ID_REPAREREN)) << "no database";
+}
 }

@@ -21,6 +21,9 @@
 #include <cstdlib>
 #include <string>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 namespace
 {
     std::string s(const wxString& t)
@@ -195,4 +198,5 @@ namespace
         EXPECT_FALSE(app.isOpen());
         EXPECT_EQ(venster->verzamelingProjektKeuze->GetCount(), 1u);
     }
+}
 }

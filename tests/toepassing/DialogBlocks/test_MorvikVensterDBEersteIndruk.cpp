@@ -21,6 +21,9 @@
 #include <wx/scrolwin.h>
 #include <wx/settings.h>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 
 using namespace VerzamelingProef;
 
@@ -193,3 +196,4 @@ TEST_P(EersteIndruk, Dialogen)
 
 INSTANTIATE_TEST_SUITE_P(Schermen, EersteIndruk, ::testing::Values(wxSize(1024, 768), wxSize(800, 600)),
                          [](const ::testing::TestParamInfo<wxSize>& info) { return maatNaam(info.param); });
+}

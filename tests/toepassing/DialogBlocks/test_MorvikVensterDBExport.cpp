@@ -40,6 +40,9 @@
 #include <string>
 #include <vector>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 namespace
 {
     std::string s(const wxString& t)
@@ -612,4 +615,5 @@ TEST_F(ExportTest, AfdrukVoorbeeldToontDeTabelLiggend)
     EXPECT_FALSE(DialoogProef::schermafdruk(frame, wxS("afdrukvoorbeeld.png")).empty());
     frame->Close(true);
     MorvikTest::verwerkEvents(50);
+}
 }

@@ -45,6 +45,9 @@
 #include <string>
 #include <vector>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 namespace
 {
     std::string s(const wxString& t)
@@ -1255,4 +1258,5 @@ TEST_F(FormulierDBTest, PaginaWisselHoudtDeSashPerPaginaEnWistHetFormulier)
     venster->zoekNotebook->SetSelection(2);
     MorvikTest::verwerkEvents(50);
     EXPECT_EQ(venster->hoofdSplitter->GetSashPosition(), sash2);
+}
 }

@@ -36,6 +36,9 @@
 #include <string>
 #include <vector>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 namespace
 {
     std::string s(const wxString& t)
@@ -1038,4 +1041,5 @@ TEST_F(GridInteraktieTest, ShiftF2OpentDeDialoogOokMetDeFocusInHetGrid)
     wxTEST_DIALOG(venster->ProcessWindowEvent(toets), BewerkBeschrijving(nullptr, wxID_CANCEL, &kop));
     EXPECT_EQ(s(kop), "Description");
     EXPECT_FALSE(grid()->IsCellEditControlEnabled());
+}
 }

@@ -36,6 +36,9 @@
 #include <string>
 #include <vector>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 namespace
 {
     std::string s(const wxString& t)
@@ -557,4 +560,5 @@ TEST_F(HulpVensterTest, AfbeeldingKnopBatchLijstEnLinkVeldNemenDropsAan)
     auto* link = dynamic_cast<BestandOpHyperDropping*>(venster->urlVeld->GetDropTarget());
     ASSERT_TRUE(link);
     EXPECT_FALSE(link->OnDropFiles(5, 5, wxArrayString()));
+}
 }

@@ -35,6 +35,9 @@
 #include <string>
 #include <vector>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 namespace
 {
     std::string s(const wxString& t)
@@ -412,4 +415,5 @@ TEST_F(ImportOpdrachtTest, StuklijstOpentOpDeHuidigeVerzameling)
     std::string gekozen;
     wxTEST_DIALOG(opdracht(10149), BOMKeuze(&gekozen));
     EXPECT_EQ(gekozen, "Parts");
+}
 }

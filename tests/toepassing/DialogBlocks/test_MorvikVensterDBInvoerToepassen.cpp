@@ -45,6 +45,9 @@
 #include <string>
 #include <vector>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 namespace
 {
     using LezersProef::s;
@@ -1437,4 +1440,5 @@ TEST_F(InvoerTest, PrijsInDeVormVanDeLokaliteit)
     ASSERT_TRUE(klik(wxID_APPLY));
     EXPECT_EQ(tekst(wxS("select eenheidprijs from komponenten1 where naam=='X1'")), "1.5");
     EXPECT_TRUE(log.bevat(wxS("\"2,5\""))) << log.alles();
+}
 }

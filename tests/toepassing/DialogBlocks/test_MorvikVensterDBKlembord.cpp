@@ -37,6 +37,9 @@
 #include <string>
 #include <vector>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 namespace
 {
     std::string s(const wxString& t)
@@ -1149,4 +1152,5 @@ TEST_F(KlembordTest, AndermansKlembordPlakken)
     EXPECT_EQ(afbeeldingVan(parts, "R2"), wxSize(33, 22));
     EXPECT_EQ(veld(4), "The clipboard content was pasted into the current cell.");
     EXPECT_FALSE(DialoogProef::schermafdruk(venster, wxS("na_plakken.png")).empty());
+}
 }

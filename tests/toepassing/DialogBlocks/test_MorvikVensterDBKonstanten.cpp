@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 using namespace MorvikVensterDBKonstanten;
 
 namespace
@@ -243,4 +246,5 @@ TEST(MorvikVensterDBKonstanten, AlleenWebAdressenBlijven)
     EXPECT_EQ(houdWebURLs(eenNaam, tweeURLs), 2u);
     EXPECT_TRUE(eenNaam.empty());
     EXPECT_TRUE(tweeURLs.empty());
+}
 }

@@ -37,6 +37,9 @@
 #include <string>
 #include <vector>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 namespace
 {
     std::string s(const wxString& t)
@@ -1215,4 +1218,5 @@ TEST_F(MenuTest, EchteToetsenOpGridEnTekstveld)
     EXPECT_EQ(tot, static_cast<long>(tekst->GetValue().length()));
     EXPECT_EQ(teller.aantal[wxID_SELECTALL], 1);
     tekst->Destroy();
+}
 }

@@ -26,6 +26,9 @@
 #include <string>
 #include <vector>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 namespace
 {
     std::string s(const wxString& t)
@@ -324,4 +327,5 @@ TEST_F(OverdrachtTest, HetOpenBestandOfEenLinkErnaarWordtGeweigerd)
     ASSERT_EQ(symlink(pad.fn_str(), link.fn_str()), 0);
     wxTEST_DIALOG(opdracht(10148), Weigering({pad, link}));
     EXPECT_EQ(rijen(wxS("select name from pragma_database_list order by seq")), (std::vector<std::string>{"main", "temp"}));
+}
 }

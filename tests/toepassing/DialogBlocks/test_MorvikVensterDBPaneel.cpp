@@ -16,6 +16,9 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 using namespace VerzamelingProef;
 
 namespace
@@ -477,4 +480,5 @@ TEST_F(PaneelTest, CtrlOmlaagOpHetGridVerlaagtDeVoorraad)
     MorvikTest::verwerkEvents(100);
     EXPECT_EQ(voorraad("R100"), 2);
     EXPECT_EQ(voorraad("R10k"), 1);
+}
 }

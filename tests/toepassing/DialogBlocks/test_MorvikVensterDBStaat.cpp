@@ -41,6 +41,9 @@
 #include <string>
 #include <vector>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 namespace
 {
     std::string s(const wxString& t)
@@ -876,4 +879,5 @@ TEST_F(StaatTest, InvoerSchakelaarsVolgenMenuEnTool)
         EXPECT_EQ(menuAan(id), voor) << id;
         EXPECT_EQ(venster->invoerToolBar->GetToolState(id), voor) << id;
     }
+}
 }

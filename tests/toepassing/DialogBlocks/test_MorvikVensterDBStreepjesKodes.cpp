@@ -13,6 +13,9 @@
 #include <gtest/gtest.h>
 #include <wx/menu.h>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 namespace
 {
     const wxString AAN_SLEUTEL = wxS("/Voorkeuren/gebruikMaakStreepjeskode");
@@ -143,4 +146,5 @@ TEST_F(StreepjesKodeVensterTest, InTerminalModusNooitGetoond)
     MorvikTest::verwerkEvents(50);
     morvikApp().terminalModus = false;
     EXPECT_FALSE(venster->geefStreepjesKodeBeheer()->IsShown());
+}
 }

@@ -13,6 +13,9 @@
 
 #include <optional>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 using namespace VerzamelingProef;
 using namespace TovenaarProef;
 
@@ -184,4 +187,5 @@ TEST_F(TovenaarVensterTest, MenuOpdrachtStartDeNieuweDatabaseInHetVenster)
     const wxRect hoofd = venster->GetScreenRect();
     EXPECT_NEAR(vlak.x + vlak.width / 2, hoofd.x + hoofd.width / 2, 10);
     EXPECT_NEAR(vlak.y + vlak.height / 2, hoofd.y + hoofd.height / 2, 10);
+}
 }

@@ -21,6 +21,9 @@
 
 #include <sys/stat.h>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 using namespace FtpProef;
 
 namespace
@@ -285,4 +288,5 @@ TEST_F(UpdateVensterTest, GeenServerZegtWaarDieWordtIngesteld)
                           app.geefConfig()->geefLokaalPad() + wxS(".")))
         << log.alles();
     EXPECT_TRUE(app.geefConfig()->geefLokaalPad().EndsWith(wxS(".conf")));
+}
 }

@@ -28,6 +28,9 @@
 #include <string>
 #include <vector>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 using namespace VBSProef;
 
 namespace
@@ -610,4 +613,5 @@ TEST_F(VersiebeheerVensterTest, AutomatischeCommitBijHetSluiten)
     EXPECT_FALSE(app.isOpen());
     EXPECT_EQ(git("rev-list --count HEAD"), "2");
     EXPECT_EQ(aantalInBestand(), 5);
+}
 }

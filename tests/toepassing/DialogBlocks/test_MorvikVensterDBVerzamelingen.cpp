@@ -17,6 +17,9 @@
 #include <wx/msgdlg.h>
 #include <wx/textctrl.h>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 using namespace VerzamelingProef;
 
 namespace
@@ -592,4 +595,5 @@ TEST_F(VerzamelingenTest, LegenVanuitDeProjektViewLeegtDeHuidigeVerzameling)
     kies(wxS("Resistors"));
     wxTEST_DIALOG(opdracht(wxID_RESET), BeantwoordBericht(wxID_NO));
     EXPECT_EQ(getal(wxS("select count(*) from ") + app.geefVerzamelingNaam(wxS("Resistors"), wxEmptyString)), 3);
+}
 }

@@ -29,6 +29,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 namespace
 {
     // MORVIK_SCHERMAFDRUKKEN keeps the pictures after the run.
@@ -265,4 +268,5 @@ namespace
         EXPECT_TRUE(MorvikTest::bewaarSchermafdruk(&dialoog, schermafdruk("netwerkdialoog_venster")));
         dialoog.Hide();
     }
+}
 }

@@ -31,6 +31,9 @@
 #include <tuple>
 #include <vector>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 namespace
 {
     std::string s(const wxString& t)
@@ -464,4 +467,5 @@ TEST_F(OptieTest, OpgeslagenQueries)
     // Closing the database forgets them.
     ASSERT_EQ(venster->morvikStop(false), 0);
     EXPECT_EQ(venster->opgeslagenQueryKeuze->GetCount(), 0u);
+}
 }

@@ -43,6 +43,9 @@
 #include <string>
 #include <vector>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 namespace
 {
     std::string s(const wxString& t)
@@ -1086,4 +1089,5 @@ TEST_F(ToewijzingTest, VerdwenenItemKrijgtNiets)
     EXPECT_EQ(getal(wxS("select count(*) from projekt3")), 0);
     EXPECT_TRUE(meldingen.empty());
     EXPECT_TRUE(venster->zijnToewijzingenGewijzigd());
+}
 }

@@ -17,6 +17,9 @@
 #include <string>
 #include <vector>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 namespace
 {
     const char* const MAP32 = "../../../grafisch/ikonen/32x32/";
@@ -374,4 +377,5 @@ TEST(MorvikVensterPlaatjes, Overzichtsblad)
     EXPECT_TRUE(beeld.SaveFile(wxString::FromUTF8(MorvikTest::nieuweMap("plaatjes")) + "/overzicht.png", wxBITMAP_TYPE_PNG));
     if (const char* bewaar = getenv("MORVIK_SCHERMAFDRUK_MAP"))
         beeld.SaveFile(wxString::FromUTF8(bewaar) + "/vensterplaatjes.png", wxBITMAP_TYPE_PNG);
+}
 }

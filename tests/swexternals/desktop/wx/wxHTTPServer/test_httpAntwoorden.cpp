@@ -10,6 +10,9 @@
 #include <clocale>
 #include <locale.h>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 using namespace HttpTest;
 
 TEST(HttpStatus, RedenZinnen)
@@ -94,4 +97,5 @@ TEST_F(HttpServerTest, BestandsLengtes)
         EXPECT_EQ(header(antwoord, "Content-Length"), std::to_string(g.lengte));
         EXPECT_EQ(lichaam(antwoord).size(), g.lengte);
     }
+}
 }

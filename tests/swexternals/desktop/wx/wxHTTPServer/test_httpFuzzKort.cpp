@@ -16,6 +16,9 @@
 #include <string>
 #include <vector>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 namespace
 {
     std::vector<std::string> zaden(const char* map)
@@ -75,4 +78,5 @@ TEST(HttpFuzzKort, VerzoekEnFrames)
     ASSERT_FALSE(frames.empty());
     muteer(verzoeken, MorvikFuzz::httpVerzoek, 6000);
     muteer(frames, MorvikFuzz::webSocketFrames, 6000);
+}
 }

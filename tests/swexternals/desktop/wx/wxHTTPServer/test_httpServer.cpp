@@ -23,6 +23,9 @@
 #include <atomic>
 #include <thread>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 using namespace HttpTest;
 
 namespace
@@ -251,4 +254,5 @@ TEST(HttpServerLeven, VernietigenBeeindigtDeVerbindingenEerst)
     EXPECT_TRUE(eof);
     ::close(fd);
     pomp([] { return false; }, 50); // the queued end event of a freed server must not arrive
+}
 }

@@ -13,6 +13,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 using namespace HttpTest;
 
 namespace
@@ -332,4 +335,5 @@ TEST(HttpRequest, Ontleden)
     EXPECT_EQ(einde, kop.size() - 4);
     EXPECT_EQ(zoekKopEinde(reinterpret_cast<const uint8_t*>(kop.data()), 10, 16384, 100, einde),
               HttpKopStand::ONVOLLEDIG);
+}
 }

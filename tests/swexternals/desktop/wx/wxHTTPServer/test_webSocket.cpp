@@ -14,6 +14,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 using namespace HttpTest;
 
 namespace
@@ -318,4 +321,5 @@ asyncio.run(main(int(sys.argv[1]), sys.argv[2] == "1"))
     u = voerUit({"/usr/bin/python3", "-c", script, std::to_string(poort()), "1"}, 30000);
     EXPECT_EQ(u.kode, 0) << u.uit;
     EXPECT_EQ(u.uit, "pong\necho\nclose 1000\n");
+}
 }

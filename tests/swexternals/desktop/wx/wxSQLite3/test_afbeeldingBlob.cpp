@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 class AfbeeldingBlob : public ::testing::Test
 {
 protected:
@@ -104,4 +107,5 @@ TEST_F(AfbeeldingBlob, OngeldigOfNietTeCoderen)
         EXPECT_EQ(DBTest::s(laatsteAlsTekst()), "null");
         EXPECT_TRUE(log.bevat(wxS("Error inserting an image as blob into the database."))) << log.alles();
     }
+}
 }

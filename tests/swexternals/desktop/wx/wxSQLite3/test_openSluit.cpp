@@ -14,6 +14,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 using namespace DBTest;
 
 namespace
@@ -287,4 +290,5 @@ TEST(OpenSluit, SchrijfbeveiligdWordtZichtbaarAlleenLezen)
         chmod(home.c_str(), 0700);
     }
     chmod(map.fn_str(), 0755);
+}
 }

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 using namespace DBTest;
 
 namespace
@@ -176,4 +179,5 @@ TEST_F(SqlBouwersUitgevoerd, InsertEnUpdateSkeletten)
                                            SQLite3Basis::maakOrderBy(wxS("order"), 2));
     ASSERT_FALSE(r.Eof());
     EXPECT_EQ(std::string(r.GetAsString(0).utf8_str()), "z");
+}
 }

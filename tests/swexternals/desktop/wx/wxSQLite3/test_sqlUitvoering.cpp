@@ -11,6 +11,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 using namespace DBTest;
 
 class SqlUitvoering : public ::testing::Test
@@ -228,4 +231,5 @@ TEST(DBStatus, AlleenBeschadigingMaaktDeDatabaseFoutief)
         SQLite3FoutSoort::merkFout(db, geval.kode);
         EXPECT_EQ(db.geefStatus(), geval.beschadiging ? 2 : 0) << geval.kode;
     }
+}
 }

@@ -14,6 +14,9 @@
 #include <wx/dir.h>
 #include <wx/ffile.h>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 
 using namespace DBTest;
 
@@ -320,4 +323,5 @@ TEST_F(SQLite3AppTest, GeenBackupZonderDatabase)
     LogVanger log;
     GEEN_DIALOOG(EXPECT_EQ(app().backupDB(wxEmptyString, false), 2));
     EXPECT_TRUE(log.bevat(wxS("no database is active")));
+}
 }

@@ -17,6 +17,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 using namespace DBTest;
 
 namespace
@@ -170,4 +173,5 @@ TEST(SQLite3Basis, StartKeuzeBlijftBuitenDeConfiguratie)
     db.zetAlleenLezen(true);
     db.leesConfiguratie();
     EXPECT_TRUE(db.isAlleenLezen());
+}
 }

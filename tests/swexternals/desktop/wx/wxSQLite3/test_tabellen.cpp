@@ -10,6 +10,9 @@
 #include <gtest/gtest.h>
 #include <wx/datetime.h>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 using namespace DBTest;
 
 class Tabellen : public ::testing::Test
@@ -185,4 +188,5 @@ TEST_F(Tabellen, HerbouwBehoudtRijen)
     EXPECT_EQ(db.herbouwTabel(wxS("bestaatNiet"), lijst({"id"}), lijst({"integer primary key"}), wxArrayString()), 2);
     EXPECT_EQ(log.aantal(wxLOG_Error), 1u);
     EXPECT_FALSE(db.bestaatTabel(wxS("bestaatNiet"), wxEmptyString));
+}
 }

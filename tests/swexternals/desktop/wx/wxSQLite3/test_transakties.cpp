@@ -14,6 +14,9 @@
 
 #include <unistd.h>
 
+namespace MORVIK_PROEF_BESTAND
+{
+
 using namespace DBTest;
 
 namespace
@@ -295,4 +298,5 @@ TEST_F(Transakties, StofzuigEnUserVersion)
     EXPECT_EQ(db.schrijfUserVersion(0xFFFFFFFFu), 0);
     EXPECT_EQ(db.ExecuteScalar(wxS("pragma user_version")), -1);
     EXPECT_EQ(db.walCheckpoint(), 0);
+}
 }
