@@ -1,5 +1,7 @@
 #include "morvikGeheugenPoel.h"
 
+#include <sqlite3.h>
+
 #include <cstdint>
 #include <mutex>
 #include <new>
@@ -37,6 +39,7 @@ namespace
     // collection then takes a page fault per 2 MB instead of per 4 KB.
     // Where the kernel keeps huge pages off the region is used as it is.
     constexpr size_t GEBIED = 2 * 1024 * 1024;
+    constexpr int SQLITE_PAGINA = 4096;
 
     struct Poel
     {
@@ -48,23 +51,32 @@ namespace
         size_t gereserveerd = 0;
     };
 
-    // A region aligned to its own size (huge pages need that): twice the
-    // size is mapped and what lies outside the aligned part given back.
-    char* nieuwGebied()
+    // A region of grootte bytes (a multiple of GEBIED) aligned to GEBIED, as
+    // huge pages need: GEBIED more is mapped and what lies outside the
+    // aligned part given back. Null when the system has no memory for it.
+    char* brengGebiedIn(size_t grootte)
     {
-        void* ruw = mmap(nullptr, 2 * GEBIED, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        void* ruw = mmap(nullptr, grootte + GEBIED, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (ruw == MAP_FAILED)
-            throw std::bad_alloc();
+            return nullptr;
         char* begin = static_cast<char*>(ruw);
         char* gebied = reinterpret_cast<char*>((reinterpret_cast<uintptr_t>(begin) + GEBIED - 1) & ~uintptr_t{GEBIED - 1});
         if (gebied > begin)
             munmap(begin, static_cast<size_t>(gebied - begin));
-        char* einde = begin + 2 * GEBIED;
-        if (gebied + GEBIED < einde)
-            munmap(gebied + GEBIED, static_cast<size_t>(einde - (gebied + GEBIED)));
+        char* einde = begin + grootte + GEBIED;
+        if (gebied + grootte < einde)
+            munmap(gebied + grootte, static_cast<size_t>(einde - (gebied + grootte)));
 #ifdef MADV_HUGEPAGE
-        madvise(gebied, GEBIED, MADV_HUGEPAGE);
+        madvise(gebied, grootte, MADV_HUGEPAGE);
 #endif
+        return gebied;
+    }
+
+    char* nieuwGebied()
+    {
+        char* gebied = brengGebiedIn(GEBIED);
+        if (!gebied)
+            throw std::bad_alloc();
         return gebied;
     }
 
@@ -171,5 +183,36 @@ size_t MorvikGeheugenPoel::gereserveerd() noexcept
     Poel& p = poel();
     std::lock_guard<std::mutex> slotje(p.slot);
     return p.gereserveerd;
+#endif
+}
+
+bool MorvikGeheugenPoel::geefSQLitePaginaGeheugen(size_t paginas)
+{
+#ifdef MORVIK_POEL_UIT
+    (void)paginas;
+    return false;
+#else
+    static bool gegeven = false;
+    if (gegeven)
+        return true;
+    int kop = 0;
+    if (sqlite3_config(SQLITE_CONFIG_PCACHE_HDRSZ, &kop) != SQLITE_OK || kop <= 0)
+        return false;
+    // Slots for pages of the default size; larger pages use the allocator.
+    const size_t slot = (static_cast<size_t>(SQLITE_PAGINA) + static_cast<size_t>(kop) + 7) / 8 * 8;
+    const size_t grootte = (paginas * slot + GEBIED - 1) / GEBIED * GEBIED;
+    char* gebied = brengGebiedIn(grootte);
+    if (!gebied)
+        return false;
+    // Refused once SQLite runs (the first connection starts it): the
+    // region then goes back and the allocator serves the pages as before.
+    if (sqlite3_config(SQLITE_CONFIG_PAGECACHE, gebied, static_cast<int>(slot), static_cast<int>(grootte / slot)) !=
+        SQLITE_OK)
+    {
+        munmap(gebied, grootte);
+        return false;
+    }
+    gegeven = true;
+    return true;
 #endif
 }

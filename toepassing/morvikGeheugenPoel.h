@@ -29,6 +29,14 @@ public:
     static size_t gereserveerd() noexcept;
 
     static constexpr size_t GROOTSTE = 512;
+
+    // Gives SQLite's page caches a region for paginas pages of 4 KB,
+    // mapped like the pool's (huge pages where the kernel allows), so that
+    // the first read of a large file does not fault its cache in page by
+    // page. Only before SQLite starts (the first connection); once. False
+    // where it was not given (then the general allocator serves the pages,
+    // as it does in builds with AddressSanitizer).
+    static bool geefSQLitePaginaGeheugen(size_t paginas);
 };
 
 #endif

@@ -4,6 +4,7 @@
 #include "morvikbase.h"
 
 #include "desktopLog.h"
+#include "morvikGeheugenPoel.h"
 #include "morvikSchema.h"
 
 #include <wx/cshelp.h>
@@ -52,6 +53,9 @@ MorvikApplikatie::MorvikApplikatie()
       terminalLogDoel(nullptr),
       terminalModus(false)
 {
+    // Before any connection: room for a page cache as large as the one a
+    // started database gets at most (64 MB).
+    MorvikGeheugenPoel::geefSQLitePaginaGeheugen(64 * 1024 / 4);
     valuta.leesConfig(geefConfig(), VOORKEUREN_GROEP);
 
     // Stored as 0x00BBGGRR.
