@@ -167,8 +167,13 @@ TEST_F(HttpServerTest, EenKlantHoudtDeAnderenNietBuiten)
         const int fd = verbind(poort(), "127.0.0.2");
         zeventiende = lees(fd, 3000, &zeventiendeDicht);
         ::close(fd);
-        // Another address is served meanwhile.
-        ander = vraag(poort(), get("/a.txt"));
+        // Another address is served meanwhile. Asked from this thread
+        // directly: vraag would turn the event loop here, off the main
+        // thread, while the main thread turns it too.
+        const int anderFd = verbind(poort());
+        stuur(anderFd, get("/a.txt"));
+        ander = lees(anderFd, 10000);
+        ::close(anderFd);
         for (int s : stil)
             ::close(s);
     });
