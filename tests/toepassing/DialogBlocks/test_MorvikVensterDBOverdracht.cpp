@@ -226,7 +226,9 @@ namespace
         {
             EXPECT_EQ(app.geefTransaktieModus(), modus);
             if (modus == 2)
+            {
                 ASSERT_EQ(app.schakelSafePoint(0), 0);
+            }
             app.commitTransaktie();
         }
 
