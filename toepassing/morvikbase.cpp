@@ -54,8 +54,8 @@ MorvikApplikatie::MorvikApplikatie()
       terminalModus(false)
 {
     // Before any connection: room for a page cache as large as the one a
-    // started database gets at most (64 MB).
-    MorvikGeheugenPoel::geefSQLitePaginaGeheugen(64 * 1024 / 4);
+    // started database gets at most, in pages of 4 KB.
+    MorvikGeheugenPoel::geefSQLitePaginaGeheugen(static_cast<size_t>(PAGINA_CACHE_GRENS_KB / 4));
     valuta.leesConfig(geefConfig(), VOORKEUREN_GROEP);
 
     // Stored as 0x00BBGGRR.

@@ -578,6 +578,8 @@ public:
 
     // The default colour of the panels: RGB(141, 233, 195).
     static constexpr long STANDAARD_PANEEL_KLEUR = 12839309;
+    // The most a started database's page cache grows to, in KB.
+    static constexpr long long PAGINA_CACHE_GRENS_KB = 64 * 1024;
 
 protected:
     // The currency and the panel colour into the configuration.

@@ -32,7 +32,6 @@ namespace
     void zetPaginaCache(SQLite3Basis& db)
     {
         const long long standaardKB = 2000;
-        const long long grensKB = 64 * 1024;
         const long long paginas = db.executeScalar(wxS("pragma page_count"));
         const long long paginaGrootte = db.executeScalar(wxS("pragma page_size"));
         if (paginas <= 0 || paginaGrootte <= 0)
@@ -40,7 +39,7 @@ namespace
         const long long bestandKB = paginas * paginaGrootte / 1024 + 1;
         if (bestandKB <= standaardKB)
             return;
-        db.execute(wxString::Format(wxS("pragma cache_size=-%lld"), std::min(bestandKB, grensKB)));
+        db.execute(wxString::Format(wxS("pragma cache_size=-%lld"), std::min(bestandKB, MorvikApplikatie::PAGINA_CACHE_GRENS_KB)));
     }
 }
 
