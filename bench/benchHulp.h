@@ -214,6 +214,26 @@ namespace benchHulp
         return pad;
     }
 
+    // Gives each item a 150 x 150 picture (soorten 1) or a picture and a
+    // bar-code picture (2), all different so that decoder and encoder do
+    // real work, in one transaction; stops the run when one is not stored.
+    inline void geefAfbeeldingen(MorvikApplikatie& app, KomponentLijst& items, int soorten)
+    {
+        app.beginTransaktie();
+        for (size_t i = 0; i < items.GetCount(); ++i)
+            for (int soort = 0; soort < soorten; ++soort)
+            {
+                wxImage beeld(150, 150);
+                unsigned char* p = beeld.GetData();
+                for (int j = 0; j < 150 * 150 * 3; ++j)
+                    p[j] = static_cast<unsigned char>((j * (7 + soort) + static_cast<int>(i) * 13) & 0xFF);
+                beeld.SetType(wxBITMAP_TYPE_PNG);
+                if (app.veranderAfbeelding(items[i], soort, beeld, 0) != 0)
+                    stop("a picture was not stored");
+            }
+        app.commitTransaktie();
+    }
+
     // A row of the collection view as a plain program would hold it.
     struct KaleRij
     {

@@ -33,19 +33,7 @@ int main(int argc, char** argv)
         if (app.geefKomponentenVanLabel(wxS("Parts"), items, wxS(" order by 1 asc")) != 0)
             stop("the items were not read");
         const double begin = nu();
-        app.beginTransaktie();
-        for (size_t i = 0; i < items.GetCount(); ++i)
-        {
-            // Pictures that differ, so that the encoder does real work.
-            wxImage beeld(150, 150);
-            unsigned char* p = beeld.GetData();
-            for (int j = 0; j < 150 * 150 * 3; ++j)
-                p[j] = static_cast<unsigned char>((j * 7 + static_cast<int>(i) * 13) & 0xFF);
-            beeld.SetType(wxBITMAP_TYPE_PNG);
-            if (app.veranderAfbeelding(items[i], 0, beeld, 0) != 0)
-                stop("a picture was not stored");
-        }
-        app.commitTransaktie();
+        geefAfbeeldingen(app, items, 1);
         items.Clear();
         std::printf("database built: %d items with 150 x 150 pictures in %.0f ms\n", AANTAL, nu() - begin);
 

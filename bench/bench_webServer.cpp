@@ -11,19 +11,17 @@
 
 #include "MorvikVensterDB.h"
 #include "benchHulp.h"
-#include "../tests/common/lusVerbinding.h"
+#include "benchWeb.h"
 #include "desktopSocket.h"
 #include "morvikbase.h"
 #include "morvikgrid.h"
 
 #include <wx/file.h>
 #include <wx/filename.h>
-#include <wx/timer.h>
 
 #include <algorithm>
 #include <arpa/inet.h>
 #include <atomic>
-#include <fstream>
 #include <mutex>
 #include <netinet/in.h>
 #include <poll.h>
@@ -34,48 +32,10 @@ using namespace benchHulp;
 
 namespace
 {
-    // Resident memory of this process, in MB.
-    double rssMB()
-    {
-        std::ifstream status("/proc/self/status");
-        std::string regel;
-        while (std::getline(status, regel))
-            if (regel.compare(0, 6, "VmRSS:") == 0)
-                return std::atof(regel.c_str() + 6) / 1024.0;
-        return 0;
-    }
-
-    // Asks once, from the loopback address bron when given; the status
-    // code, 0 when nothing came. Only the status line is kept: the body is
-    // counted and dropped, so that the clients' buffers, which live in this
-    // process too, stay out of the server's memory figure.
-    int vraag(uint16_t poort, const std::string& doel, size_t* bytes, const char* bron = nullptr)
-    {
-        const int fd = verbindOpLoopback(poort, bron);
-        if (fd < 0)
-            return 0;
-        const std::string verzoek = "GET " + doel + " HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n";
-        ::send(fd, verzoek.data(), verzoek.size(), MSG_NOSIGNAL);
-        std::string kop;
-        size_t ontvangen = 0;
-        char blok[65536];
-        for (;;)
-        {
-            pollfd p{fd, POLLIN, 0};
-            if (::poll(&p, 1, 30000) <= 0)
-                break;
-            const ssize_t n = ::recv(fd, blok, sizeof blok, 0);
-            if (n <= 0)
-                break;
-            if (kop.size() < 16)
-                kop.append(blok, std::min<size_t>(static_cast<size_t>(n), 16 - kop.size()));
-            ontvangen += static_cast<size_t>(n);
-        }
-        ::close(fd);
-        if (bytes)
-            *bytes = ontvangen;
-        return kop.size() > 12 ? std::atoi(kop.substr(9, 3).c_str()) : 0;
-    }
+    using benchWeb::draai;
+    using benchWeb::Klok;
+    using benchWeb::rssMB;
+    using benchWeb::vraag;
 
     // The loopback address of client i: each its own, as 64 users on 64
     // machines, so that the server's share per address does not turn the
@@ -83,48 +43,6 @@ namespace
     std::string klantAdres(int i)
     {
         return "127.0.1." + std::to_string(1 + i % 250);
-    }
-
-    // The window's timer: how late each tick comes.
-    class Klok : public wxTimer
-    {
-    public:
-        void Notify() override
-        {
-            const double t = nu();
-            if (vorige > 0)
-                ergste = std::max(ergste, t - vorige - 10.0);
-            vorige = t;
-        }
-        void herstel()
-        {
-            vorige = 0;
-            ergste = 0;
-        }
-        double vorige = 0;
-        double ergste = 0;
-    };
-
-    // Turns the loop until the flag is set; the highest memory seen.
-    double draai(wxEventLoopBase& lus, const std::atomic<bool>& klaar)
-    {
-        double piek = 0;
-        double volgendeMeting = 0;
-        while (!klaar)
-        {
-            if (lus.Pending())
-                lus.Dispatch();
-            else
-                lus.DispatchTimeout(2);
-            wxTheApp->ProcessPendingEvents();
-            wxTheApp->ProcessIdle();
-            if (nu() >= volgendeMeting)
-            {
-                piek = std::max(piek, rssMB());
-                volgendeMeting = nu() + 20;
-            }
-        }
-        return piek;
     }
 
     struct Belasting
@@ -185,14 +103,8 @@ int main(int argc, char** argv)
         const int ITEMS = 10000;
         maakGevuldeDatabase(app, ITEMS, false);
 
-        auto* venster = new MorvikVensterDB(nullptr);
-        venster->Show();
-        if (venster->morvikStart(true, false, false) != 0)
-            stop("the window did not start the database");
-        verwerkEvents(lus);
-        if (venster->startHTTPServerOp(ZembrelDesktopIPv4Socket(wxS("127.0.0.1"), 0)) != 0)
-            stop("the server did not start");
-        const uint16_t poort = venster->geefGridBasis()->geefHTTPServerAdres().geefPoort();
+        MorvikVensterDB* venster = nullptr;
+        const uint16_t poort = benchWeb::startVensterMetServer(lus, venster);
 
         Klok klok;
         klok.Start(10);

@@ -17,7 +17,7 @@ morvik_testpakketten=(
   xvfb xauth locales-all xdotool imagemagick xclip
   zbar-tools
   curl python3-websockets python3-pyftpdlib libxml2-utils clang libclang-rt-14-dev
-  git subversion
+  git subversion sqlite3
 )
 
 morvik_installeer() {

@@ -291,8 +291,10 @@ bool MorvikHTTPVerbinding::HandleRequest()
     const wxString query = verzoek.geefQueryTekst();
 
     // A file of the web root (its real path inside it), or for "/" without
-    // a query the first default document.
-    if (pad != wxS("/") || query.empty())
+    // a query the first default document. The form sends its query to the
+    // address it was loaded from: the page's own name counts as "/".
+    const bool isPagina = pad == wxS("/") || pad == wxS("/") + wxString::FromUTF8(MorvikHTTPServer::PAGINA_NAAM);
+    if (!isPagina || query.empty())
     {
         wxFileName bestand;
         if (zoekBestand(verzoek, bestand))
@@ -345,8 +347,19 @@ bool MorvikHTTPVerbinding::beantwoordQuery(const HttpRequest& verzoek, const Mor
     std::shared_ptr<const MorvikQueryGegevens> gegevens;
     {
         std::unique_lock<std::mutex> slot(opdracht->mutex);
-        const bool klaar = opdracht->conditie.wait_for(slot, std::chrono::milliseconds(guiWachttijdMs.load()),
-                                                       [&] { return opdracht->klaar; });
+        // As long as the GUI thread works through the requests (this one's
+        // pictures, or those before it), the answer is worth the wait,
+        // however long a large picture query takes.
+        bool klaar = false;
+        for (uint64_t beurten = morvikServer->geefPompBeurten();;)
+        {
+            klaar = opdracht->conditie.wait_for(slot, std::chrono::milliseconds(guiWachttijdMs.load()),
+                                                [&] { return opdracht->klaar; });
+            const uint64_t nu = morvikServer->geefPompBeurten();
+            if (klaar || nu == beurten)
+                break;
+            beurten = nu;
+        }
         if (!klaar)
         {
             // The GUI is busy (a modal loop, a long command): the client
@@ -387,15 +400,14 @@ MorvikHTTPServer::~MorvikHTTPServer()
 {
     pompKlok.Stop();
     Stop();
-    // Waiting clients (those of an open read too) are told 503 and given a
-    // moment to hear it before their connections are shut.
-    const size_t beeindigd = beeindigOpdrachten();
+    // Waiting clients (those of an open read and those waiting for page
+    // memory too) are told 503; every connection with a request is given
+    // the time to send its whole answer, within the stop's bound, before
+    // the connections are shut.
+    beeindigOpdrachten();
     paginaGeheugen->sluit();
     stopLezing(false);
-    if (beeindigd > 0)
-        for (int i = 0; i < 100 && geefAantalActief() > 0; ++i)
-            wxMilliSleep(5);
-    sluitVerbindingen(5000);
+    sluitVerbindingen(500, AFMAAK_TIJD_MS);
 }
 
 size_t MorvikHTTPServer::beeindigOpdrachten()
@@ -558,6 +570,7 @@ void MorvikHTTPServer::pomp()
     // meanwhile included: a request per event would keep the loop from
     // its timers for as long as clients keep asking.
     const auto begin = std::chrono::steady_clock::now();
+    ++pompBeurten;
     // While this pass runs, the read is ours to step, not to be stopped.
     meldLezerAan(false);
     for (;;)

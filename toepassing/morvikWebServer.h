@@ -184,12 +184,18 @@ public:
     ~MorvikHTTPServer() override;
 
     MorvikGridBasis* geefGrid() const { return grid; }
+    // The query page's file in the web root; a query sent to it is
+    // answered as one sent to "/".
+    static constexpr const char* PAGINA_NAAM = "morvikhttpquery.html";
 
     // From a connection thread: hands the request to the GUI thread. False
     // when the server is closing (the request is not queued).
     bool plaatsOpdracht(const std::shared_ptr<MorvikWebOpdracht>& opdracht);
     // Waiting requests not yet answered (for tests).
     size_t geefAantalOpdrachten();
+    // Passes of the pump so far: a waiting connection sees the GUI thread
+    // still working through the requests.
+    uint64_t geefPompBeurten() const { return pompBeurten.load(); }
 
     // A test may stand in for the grid's answer (GUI thread).
     std::function<int(const MorvikWebVraag&, MorvikQueryGegevens&)> opdrachtNaad;
@@ -201,6 +207,10 @@ public:
     size_t rijenPerPlak = 256;
     // True while a read waits for the next turn of the pump (for tests).
     bool isLezingOpen() const { return lopend != nullptr; }
+    // How long the server, when it goes, lets the requests in progress
+    // finish their answers: well within the 2.5 s after which a stop signal
+    // ends the program anyway.
+    static constexpr unsigned AFMAAK_TIJD_MS = 1500;
     // The budget of the pages in flight (256 MB; a test may change it).
     static constexpr size_t PAGINA_GEHEUGEN = 256u * 1024 * 1024;
     const std::shared_ptr<MorvikPaginaGeheugen>& geefPaginaGeheugen() const { return paginaGeheugen; }
@@ -248,6 +258,7 @@ private:
     int64_t geefWijzigingen() const;
 
     MorvikGridBasis* grid;
+    std::atomic<uint64_t> pompBeurten{0};
     std::mutex opdrachtMutex;
     bool sluitend = false;
     // Under opdrachtMutex: the requests in arrival order, and whether the

@@ -218,6 +218,9 @@ public:
     // once from the stored picture and made again after it changed).
     // queryAfbeelding: 0 read, 1 none of that kind, 2 failure.
     int queryAfbeelding(const Komponent& komponent, int soort, wxImage& afbeelding);
+    // The stored bytes of the picture (kind 0) or bar-code picture (1) as
+    // its row holds them, undecoded: 0 read, 1 none stored, 2 failure.
+    int leesAfbeeldingBytes(const Komponent& komponent, int soort, wxMemoryBuffer& bytes);
     // Puts the picture of the kind into the record (kind 1 into
     // streepjesAfbeelding, the others into afbeelding).
     int geefOnderdeelAfbeelding(Komponent& komponent, int soort);
@@ -708,6 +711,9 @@ private:
     };
     std::deque<GelezenAfbeelding> gelezenAfbeeldingBytes;
     void onthoudAfbeeldingBytes(const wxImage& afbeelding, const wxMemoryBuffer& bytes);
+    // The blob column of the first row of a statement: 0 read, 1 no row or
+    // an empty blob, else the statement's failure code.
+    int leesBlobKolom(const wxString& sql, const wxString& kolomNaam, wxMemoryBuffer& bytes);
     // Binds the stored bytes, a new encoding, or NULL for no picture.
     void bindKomponentAfbeelding(wxSQLite3Statement& statement, int positie, const wxImage& afbeelding);
 

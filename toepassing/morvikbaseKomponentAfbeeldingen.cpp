@@ -137,29 +137,51 @@ int MorvikApplikatie::queryAfbeelding(const Komponent& komponent, int soort, wxI
             return 2;
     }
 
+    wxMemoryBuffer bytes(1024);
+    const int resultaat = leesBlobKolom(wxS("select ") + kolom(soort) + wxS(" from ") + leesBron + voorwaarde, kolom(soort), bytes);
+    if (resultaat != 0)
+        return resultaat == 1 ? 2 : resultaat;
+    wxImage gelezen;
+    if (DesktopFunkties::kopieerBufferNaarBeeld(bytes, gelezen) != 0 || !gelezen.IsOk())
+        return 2;
+    if (soort < 2)
+        onthoudAfbeeldingBytes(gelezen, bytes);
+    afbeelding = gelezen;
+    return 0;
+}
+
+int MorvikApplikatie::leesBlobKolom(const wxString& sql, const wxString& kolomNaam, wxMemoryBuffer& bytes)
+{
+    bytes.SetDataLen(0);
     wxSQLite3ResultSet rij;
-    const int resultaat = executeQueryExternResultaat(wxS("select ") + kolom(soort) + wxS(" from ") + leesBron + voorwaarde, rij);
+    const int resultaat = executeQueryExternResultaat(sql, rij);
     if (resultaat != 0)
         return resultaat;
     try
     {
-        if (!rij.NextRow())
-            return 2;
-        wxMemoryBuffer bytes(1024);
-        rij.GetBlob(kolom(soort), bytes);
-        wxImage gelezen;
-        if (bytes.GetDataLen() == 0 || DesktopFunkties::kopieerBufferNaarBeeld(bytes, gelezen) != 0 || !gelezen.IsOk())
-            return 2;
-        if (soort < 2)
-            onthoudAfbeeldingBytes(gelezen, bytes);
-        afbeelding = gelezen;
-        return 0;
+        if (!rij.NextRow() || rij.IsNull(kolomNaam))
+            return 1;
+        rij.GetBlob(kolomNaam, bytes);
+        return bytes.GetDataLen() == 0 ? 1 : 0;
     }
     catch (const wxSQLite3Exception& fout)
     {
         meldSQLiteFout(fout);
         return 2;
     }
+}
+
+int MorvikApplikatie::leesAfbeeldingBytes(const Komponent& komponent, int soort, wxMemoryBuffer& bytes)
+{
+    bytes.SetDataLen(0);
+    wxString alias, tabel;
+    if (soort < 0 || soort > 1
+        || !MorvikKomponentHulp::splitsKomponentTabel(komponent.verzameling, alias, tabel,
+                                                      "MorvikApplikatie::leesAfbeeldingBytes"))
+        return 2;
+    const wxString bron = MorvikLeesHulp::metAlias(alias, MorvikSchema::geefZichtNaam(0, 1, tabel));
+    return leesBlobKolom(wxS("select ") + kolom(soort) + wxS(" from ") + bron + itemVoorwaarde(komponent), kolom(soort),
+                         bytes);
 }
 
 void MorvikApplikatie::onthoudAfbeeldingBytes(const wxImage& afbeelding, const wxMemoryBuffer& bytes)

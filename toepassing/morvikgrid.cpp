@@ -287,23 +287,31 @@ wxString MorvikGridBasis::geefKolomVeld(int32_t welkeModus, int kolom) const
     return velden[static_cast<size_t>(kolom)];
 }
 
+void MorvikGridBasis::vulVerzamelingKolomTitels(wxArrayString& titels, const ToepassingSoort& soort,
+                                                const wxString& valutaSymbool)
+{
+    while (titels.size() < static_cast<size_t>(VERZAMELING_KOLOMMEN))
+        titels.Add(leeg);
+    const wxString valuta = valutaTekst(valutaSymbool);
+    titels[1] = vertaalVeldNaam(soort, 0);
+    titels[2] = vertaalVeldNaam(soort, 1);
+    titels[4] = vertaalVeldNaam(soort, 2);
+    titels[5] = vertaalVeldNaam(soort, 4);
+    titels[7] = vertaalVeldNaam(soort, 3);
+    titels[9] = _("Unit Price") + valuta;
+    titels[10] = _("Total Value") + valuta;
+    titels[13] = _("Intro Date");
+}
+
 void MorvikGridBasis::zetVerzamelingKolomTitels(const ToepassingSoort& soort)
 {
     const size_t nodig = modus == 0 ? VERZAMELING_KOLOMMEN : PROJEKT_KOLOMMEN;
     while (kolomTitels.size() < nodig)
         kolomTitels.Add(leeg);
-    const wxString valuta = valutaTekst(applikatie ? applikatie->geefValutaSymbool(wxEmptyString) : wxString());
+    const wxString symbool = applikatie ? applikatie->geefValutaSymbool(wxEmptyString) : wxString();
+    const wxString valuta = valutaTekst(symbool);
     if (modus == 0)
-    {
-        kolomTitels[1] = vertaalVeldNaam(soort, 0);
-        kolomTitels[2] = vertaalVeldNaam(soort, 1);
-        kolomTitels[4] = vertaalVeldNaam(soort, 2);
-        kolomTitels[5] = vertaalVeldNaam(soort, 4);
-        kolomTitels[7] = vertaalVeldNaam(soort, 3);
-        kolomTitels[9] = _("Unit Price") + valuta;
-        kolomTitels[10] = _("Total Value") + valuta;
-        kolomTitels[13] = _("Intro Date");
-    }
+        vulVerzamelingKolomTitels(kolomTitels, soort, symbool);
     else if (modus == 1)
     {
         kolomTitels[2] = vertaalVeldNaam(soort, 0);

@@ -84,6 +84,10 @@ public:
     // what exports, menus and the web page show.
     static wxString zonderSorteerPijl(wxString titel);
     void zetVerzamelingKolomTitels(const ToepassingSoort& soort);
+    // A collection's titles of the type's fields and the currency over the
+    // columns they name; the other titles stay as they are.
+    static void vulVerzamelingKolomTitels(wxArrayString& titels, const ToepassingSoort& soort,
+                                          const wxString& valutaSymbool);
     void zetKostprijsTitel(const wxString& symbool);
     void zetProjektKommentaarTitels(const Projekt& projekt);
     void herstelProjektKommentaarTitels();

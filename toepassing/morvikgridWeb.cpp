@@ -24,6 +24,8 @@
 #include <wx/utils.h>
 
 #include <cerrno>
+#include <functional>
+#include <string_view>
 #include <cstring>
 #include <cstdlib>
 #include <dirent.h>
@@ -35,7 +37,7 @@
 
 namespace
 {
-    const wxString PAGINA_NAAM = wxS("morvikhttpquery.html");
+    const wxString PAGINA_NAAM = wxString::FromUTF8(MorvikHTTPServer::PAGINA_NAAM);
     const wxString AFBEELDING_MAP = wxS("morvikhttpquery_Images");
 
     std::string alsUtf8(const wxString& tekst)
@@ -195,10 +197,12 @@ namespace
     }
 
     // The picture files of the page are named by the program: collection
-    // number, the item's key within it (name and package, hashed) and the
-    // kind. Item text never reaches a file name, and items of one name in
-    // other packages or collections keep their own pictures.
-    wxString webAfbeeldingNaam(const Komponent& k, int kolom)
+    // number, the item's key within it (name and package, hashed), a
+    // digest of the stored picture's bytes and the kind. Item text never
+    // reaches a file name, items of one name in other packages or
+    // collections keep their own pictures, and a picture changed or
+    // deleted gets a file of its own at once, whenever it changed.
+    wxString webAfbeeldingNaam(const Komponent& k, int kolom, const wxMemoryBuffer& opgeslagen)
     {
         int nummer = 0;
         MorvikSchema::isVerzamelingTabelNaam(k.verzameling, &nummer);
@@ -214,8 +218,12 @@ namespace
         };
         meng(alsUtf8(k.naam));
         meng(alsUtf8(k.verpakking));
-        return wxString::Format(wxS("k%d_%016llx_%s.png"), nummer, static_cast<unsigned long long>(h),
-                                kolom == 3 ? wxS("afb") : wxS("str"));
+        // The bytes with their length: no picture (none stored) is one
+        // digest, the placeholder's.
+        const std::string_view bytes(static_cast<const char*>(opgeslagen.GetData()), opgeslagen.GetDataLen());
+        const uint64_t inhoud = std::hash<std::string_view>()(bytes) ^ (static_cast<uint64_t>(bytes.size()) * 0x9E3779B97F4A7C15ULL);
+        return wxString::Format(wxS("k%d_%016llx_%016llx_%s.png"), nummer, static_cast<unsigned long long>(h),
+                                static_cast<unsigned long long>(inhoud), kolom == 3 ? wxS("afb") : wxS("str"));
     }
 
     // Puts back what a web query switched, also when a step throws.
@@ -494,8 +502,14 @@ void MorvikGridBasis::schrijfQueryPagina(const Verzameling& verzameling, const K
                                          const wxString& sorteerKeuze, MorvikQueryGegevens& gegevens)
 {
     using H = ZembrelDesktopHTML;
-    const wxString label = applikatie->zijnAlleVerzamelingenGekozen() ? wxString(_("All collections combined"))
-                                                                      : verzameling.label;
+    const bool alle = applikatie->zijnAlleVerzamelingenGekozen();
+    const wxString label = alle ? wxString(_("All collections combined")) : verzameling.label;
+    // The titles of the collection whose rows the page shows (its type's
+    // field names, its currency), not those of the one the window shows.
+    wxArrayString titels = kolomTitels;
+    const wxString soortNaam = alle ? applikatie->maakAlleVerzamelingenRecord().soort : verzameling.soort;
+    vulVerzamelingKolomTitels(titels, applikatie->geefToepassingSoort(soortNaam, 1),
+                              applikatie->geefValutaSymbool(wxEmptyString));
     wxString p;
     // ---- Head, style, top of the page.
     p << H::maakKop(_("Query for collection named :") + wxS(" ") + label);
@@ -548,13 +562,13 @@ void MorvikGridBasis::schrijfQueryPagina(const Verzameling& verzameling, const K
     webKolommen = kolommen;
     wxString sektie = H::maakElementMetOpmaak(wxS("legend"), wxS("<br>") + H::maskeer(_("Display these columns:")));
     sektie << wxS("<br>");
-    for (size_t i = 0; i < kolomTitels.size(); ++i)
+    for (size_t i = 0; i < titels.size(); ++i)
     {
         const wxString keuze = kolomKeuze(static_cast<int>(i));
         const bool aan = webKolommen.Index(keuze, true) != wxNOT_FOUND;
         sektie << wxS("<input type=\"checkbox\" value=") << H::citeer(keuze) << (aan ? wxS(" checked") : wxS(""))
                << wxS(" name=\"toonKolomVelden\" id=") << H::citeer(keuze) << wxS(">\n<label for=")
-               << H::citeer(keuze) << wxS(">") << H::maskeer(zonderSorteerPijl(kolomTitels[i])) << wxS("</label>");
+               << H::citeer(keuze) << wxS(">") << H::maskeer(zonderSorteerPijl(titels[i])) << wxS("</label>");
         if (i > 0 && i % 4 == 0)
             sektie << wxS("<br>\n");
     }
@@ -570,13 +584,13 @@ void MorvikGridBasis::schrijfQueryPagina(const Verzameling& verzameling, const K
     p << H::maakElement(wxS("i"), _("Sort by :"));
     wxArrayString sorteerWaarden, sorteerTeksten;
     int64_t sorteerIndex = -1;
-    for (size_t i = 0; i < kolomTitels.size(); ++i)
+    for (size_t i = 0; i < titels.size(); ++i)
     {
         const wxString keuze = kolomKeuze(static_cast<int>(i));
         if (keuze == sorteerKeuze)
             sorteerIndex = static_cast<int64_t>(i);
         sorteerWaarden.Add(keuze);
-        sorteerTeksten.Add(zonderSorteerPijl(kolomTitels[i]));
+        sorteerTeksten.Add(zonderSorteerPijl(titels[i]));
     }
     p << H::maakKeuzeLijst(wxS("sorteerkeuze"), sorteerWaarden, sorteerTeksten, wxS("align:center;border:1px solid blue"),
                            sorteerIndex);
@@ -606,10 +620,10 @@ void MorvikGridBasis::schrijfQueryPagina(const Verzameling& verzameling, const K
     p << wxS("\n");
     p << H::maakTabelBegin(wxS("verzamelingtabel")) << wxS("\n") << rijBegin << H::maakKolomKop(_("Index"));
     gegevens.kolommen.clear();
-    for (size_t i = 0; i < kolomTitels.size() && i < static_cast<size_t>(VERZAMELING_KOLOMMEN); ++i)
+    for (size_t i = 0; i < titels.size() && i < static_cast<size_t>(VERZAMELING_KOLOMMEN); ++i)
         if (isKolomZichtbaar(static_cast<int>(i)))
         {
-            p << H::maakKolomKop(zonderSorteerPijl(kolomTitels[i]));
+            p << H::maakKolomKop(zonderSorteerPijl(titels[i]));
             gegevens.kolommen.push_back(static_cast<int>(i));
         }
     p << rijEinde;
@@ -646,34 +660,37 @@ std::string MorvikGridBasis::maakWebAfbeeldingCel(const Komponent& k, int kolom)
 {
     if (webRoot.empty())
         return std::string();
+    // The bytes stored now name the file: a file of that name holds their
+    // picture, whenever it was written. Only a missing one is decoded and
+    // written.
+    const int soort = kolom == 3 ? 0 : 1;
+    wxMemoryBuffer opgeslagen;
+    if (applikatie->leesAfbeeldingBytes(k, soort, opgeslagen) != 0)
+        opgeslagen.SetDataLen(0);
     const wxString map = webRoot + wxS("/") + AFBEELDING_MAP;
-    const wxString naam = webAfbeeldingNaam(k, kolom);
+    const wxString naam = webAfbeeldingNaam(k, kolom, opgeslagen);
     const wxString pad = map + wxS("/") + naam;
     const wxCharBuffer padBytes = pad.fn_str();
     if (!padBytes.data())
         return std::string();
-    // Written when missing or older than the item's last change; the
-    // picture is read from the database only then.
     struct stat st;
-    const bool vers = ::lstat(padBytes.data(), &st) == 0 && S_ISREG(st.st_mode)
-                      && (!k.modDatum.IsValid() || static_cast<int64_t>(st.st_mtime) >= k.modDatum.GetTicks());
-    if (!vers)
+    if (::lstat(padBytes.data(), &st) != 0 || !S_ISREG(st.st_mode))
     {
         const wxCharBuffer mapBytes = map.fn_str();
         if (mapBytes.data())
             ::mkdir(mapBytes.data(), 0700);
-        const int soort = kolom == 3 ? 2 : 3;
         wxImage beeld;
         wxImage volledig;
-        if (applikatie->queryAfbeelding(k, soort - 2, volledig) == 0 && volledig.IsOk())
+        if (opgeslagen.GetDataLen() > 0 && DesktopFunkties::kopieerBufferNaarBeeld(opgeslagen, volledig) == 0
+            && volledig.IsOk())
         {
             static const MorvikKomponentAfbeeldingRenderer komponentRenderer;
             static const MorvikStreepjesAfbeeldingRenderer streepjesRenderer;
-            beeld = soort == 2 ? schaalAfbeeldingNaarCel(komponentRenderer, volledig)
+            beeld = soort == 0 ? schaalAfbeeldingNaarCel(komponentRenderer, volledig)
                                : schaalAfbeeldingNaarCel(streepjesRenderer, volledig);
         }
         if (!beeld.IsOk())
-            beeld = geefPlaatsVervanger(soort);
+            beeld = geefPlaatsVervanger(soort + 2);
         wxMemoryOutputStream strom;
         if (!beeld.SaveFile(strom, wxBITMAP_TYPE_PNG))
             return std::string();

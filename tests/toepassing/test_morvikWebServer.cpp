@@ -11,11 +11,14 @@
 #include "testomgeving.h"
 
 #include <gtest/gtest.h>
+#include <wx/mstream.h>
 
 #include <atomic>
 #include <chrono>
 #include <fcntl.h>
 #include <fstream>
+#include <mutex>
+#include <poll.h>
 #include <regex>
 #include <set>
 #include <sys/socket.h>
@@ -143,7 +146,12 @@ TEST_F(WebServerTest, RequestsAndTheirAnswers)
         {"GET /favicon.ico HTTP/1.1\r\nHost: x\r\n\r\n", 200, "", true},
         {"GET /?voerin=Execute&zoekveld=R1&toonKolomVelden=kol1&sorteerkeuze=kol1 HTTP/1.1\r\nHost: x\r\n\r\n", 200,
          "<td><font size=\"1\">R10</font></td>", true},
+        // The form sends its query to the address the page came from.
+        {"GET /morvikhttpquery.html?verzamelingkeuze=Spare&voerin=Execute&toonKolomVelden=kol1 HTTP/1.1\r\nHost: "
+         "x\r\n\r\n",
+         200, "<td><font size=\"1\">R2</font></td>", true},
         {"GET /?zoekveld=led HTTP/1.1\r\nHost: x\r\n\r\n", 404, "", true},
+        {"GET /morvikhttpquery.html?zoekveld=led HTTP/1.1\r\nHost: x\r\n\r\n", 404, "", true},
         {"GET /missing.html HTTP/1.1\r\nHost: x\r\n\r\n", 404, "", true},
         {"GET /%2e%2e/%2e%2e/etc/passwd HTTP/1.1\r\nHost: x\r\n\r\n", 404, "", true},
         {"GET " + wortel + "/morvikhttpquery.html HTTP/1.1\r\nHost: x\r\n\r\n", 404, "", true},
@@ -243,6 +251,41 @@ TEST_F(WebServerTest, QueriesLeaveTheGuiAsItWas)
     }
 }
 
+TEST_F(WebServerTest, ThePageCarriesTheTitlesOfTheCollectionItShows)
+{
+    // The window shows Parts (electronic parts, EUR); Spare is a library
+    // priced in another currency.
+    sql(wxS("update verzamelingen set valutasymbool='NZ$', soort=(select id from toepassingSoortenZicht "
+            "where naam='Books and magazines') where label='Spare'"));
+    tabel->zetVerzamelingKolomTitels(app.geefToepassingSoort(app.geefVerzameling(1, wxS("Parts"), false).soort, 1));
+    const std::string kolommen = "&toonKolomVelden=kol1&toonKolomVelden=kol2&toonKolomVelden=kol4"
+                                 "&toonKolomVelden=kol9&sorteerkeuze=kol1";
+    struct Geval
+    {
+        const char* keuze;
+        std::vector<const char*> titels; // names, packages, makers, unit prices
+        std::vector<const char*> niet;
+    } gevallen[] = {
+        {"Spare", {"Title", "Author", "Category", "Unit Price (NZ$)"}, {"Part name", "Packaging", "(EUR)"}},
+        {"Parts", {"Part name", "Packaging", "Manufacturer", "Unit Price (EUR)"}, {"Author", "(NZ$)"}},
+        {"avz", {"Item name", "Item Descriptor", "Item Creator", "Unit Price (All)"}, {"Part name", "Author"}},
+    };
+    for (const Geval& g : gevallen)
+    {
+        SCOPED_TRACE(g.keuze);
+        const std::string pagina = lichaam(zoek(std::string("voerin=x&verzamelingkeuze=") + g.keuze + kolommen));
+        for (const char* titel : g.titels)
+        {
+            const std::string t = titel;
+            EXPECT_NE(pagina.find("<th scope=\"col\">" + t + "</th>"), std::string::npos) << t;
+            EXPECT_NE(pagina.find("\">" + t + "</label>"), std::string::npos) << "check box " << t;
+            EXPECT_NE(pagina.find(">" + t + "</option>"), std::string::npos) << "sort list " << t;
+        }
+        for (const char* tekst : g.niet)
+            EXPECT_EQ(pagina.find(tekst), std::string::npos) << tekst;
+    }
+}
+
 TEST_F(WebServerTest, TheSortChoiceIsReadOnlyAsAColumnOfTheView)
 {
     const int32_t kolom = tabel->geefSorteerKolom();
@@ -310,7 +353,7 @@ namespace
 
     bool isProgrammaNaam(const std::string& bron)
     {
-        static const std::regex vorm("/morvikhttpquery_Images/k[0-9]+_[0-9a-f]{16}_(afb|str)\\.png");
+        static const std::regex vorm("/morvikhttpquery_Images/k[0-9]+_[0-9a-f]{16}_[0-9a-f]{16}_(afb|str)\\.png");
         return std::regex_match(bron, vorm);
     }
 }
@@ -333,7 +376,7 @@ TEST_F(WebServerTest, PicturesAreMadeOnlyWhenTheirColumnIsAsked)
     EXPECT_NE(bronnen[0], bronnen[1]);
 }
 
-TEST_F(WebServerTest, PictureFilesAreNamedByTheProgramOnePerItemAndKept_Fresh)
+TEST_F(WebServerTest, PictureFilesAreNamedByTheProgramOnePerItemAndShowWhatIsStored)
 {
     // Item text that would make a path, and one name in two packages.
     Verzameling parts = app.geefVerzameling(1, wxS("Parts"), true);
@@ -357,31 +400,68 @@ TEST_F(WebServerTest, PictureFilesAreNamedByTheProgramOnePerItemAndKept_Fresh)
     }
     EXPECT_EQ(statusKode(get(poort, "/favicon.ico")), 200) << "the server still answers";
 
-    // A picture given to the item afterwards replaces the placeholder.
-    const std::string pad = wortel + bronnen[0];
-    const std::string oud = WebProef::leesBestand(pad);
-    struct stat st;
-    ASSERT_EQ(::stat(pad.c_str(), &st), 0);
-    // The file as if written long ago: the item is newer.
-    const struct timespec lang[2] = {{1000, 0}, {1000, 0}};
-    ASSERT_EQ(::utimensat(AT_FDCWD, pad.c_str(), lang, 0), 0);
+    // What the page shows is what is stored at the time of the request,
+    // however soon after the last one it changed: a picture given, one
+    // changed, one deleted (the placeholder again).
     KomponentLijst rijen;
     ASSERT_EQ(app.query(wxS("select * from ") + parts.zicht + wxS(" where naam = 'LM317/TO-220' and verpakking = 'SOT-223'"),
                         rijen, wxEmptyString), 0);
     ASSERT_EQ(rijen.GetCount(), 1u);
-    wxImage rood(40, 40);
-    rood.SetRGB(wxRect(0, 0, 40, 40), 255, 0, 0);
-    ASSERT_EQ(app.veranderAfbeelding(rijen[0], 0, rood, 1), 0);
-    const std::string opnieuw = lichaam(zoek(vraag));
-    ASSERT_EQ(plaatjes(opnieuw), bronnen);
-    EXPECT_NE(WebProef::leesBestand(pad), oud) << "rewritten: the item is newer than its file";
+    const wxImage& vervanger = MorvikGridBasis::geefPlaatsVervanger(2);
+    auto getoond = [&] {
+        const std::vector<std::string> nu = plaatjes(lichaam(zoek(vraag)));
+        EXPECT_EQ(nu.size(), 2u);
+        // Sorted by package: SOT-223 first.
+        const std::string plaatje = nu.size() == 2 ? lichaam(get(poort, nu[0])) : std::string();
+        wxMemoryInputStream strom(plaatje.data(), plaatje.size());
+        wxImage beeld;
+        beeld.LoadFile(strom, wxBITMAP_TYPE_PNG);
+        return beeld;
+    };
+    auto isVervanger = [&](const wxImage& beeld) {
+        return beeld.IsOk() && beeld.GetSize() == vervanger.GetSize()
+               && std::equal(beeld.GetData(), beeld.GetData() + beeld.GetWidth() * beeld.GetHeight() * 3, vervanger.GetData());
+    };
+    EXPECT_TRUE(isVervanger(getoond())) << "no picture stored yet";
+    struct Stap
+    {
+        const char* wat;
+        unsigned char rood, groen; // the stored picture's colour; 0, 0: none stored
+    } stappen[] = {{"given", 255, 0}, {"changed", 0, 255}, {"deleted", 0, 0}, {"given again", 255, 0}};
+    for (const Stap& stap : stappen)
+    {
+        SCOPED_TRACE(stap.wat);
+        if (stap.rood == 0 && stap.groen == 0)
+            ASSERT_EQ(app.verwijderAfbeelding(rijen[0], 0, 1), 0);
+        else
+        {
+            wxImage kleur(40, 40);
+            kleur.SetRGB(wxRect(0, 0, 40, 40), stap.rood, stap.groen, 0);
+            ASSERT_EQ(app.veranderAfbeelding(rijen[0], 0, kleur, 1), 0);
+        }
+        const wxImage beeld = getoond();
+        ASSERT_TRUE(beeld.IsOk());
+        if (stap.rood == 0 && stap.groen == 0)
+            EXPECT_TRUE(isVervanger(beeld));
+        else
+        {
+            const int x = beeld.GetWidth() / 2, y = beeld.GetHeight() / 2;
+            EXPECT_EQ(beeld.GetRed(x, y), stap.rood);
+            EXPECT_EQ(beeld.GetGreen(x, y), stap.groen);
+        }
+    }
 
-    // A fresh file is left as it is.
+    // An unchanged picture's file is left as it is.
+    const std::vector<std::string> nu = plaatjes(lichaam(zoek(vraag)));
+    ASSERT_EQ(nu.size(), 2u);
+    struct stat st;
+    const std::string pad = wortel + nu[0];
     ASSERT_EQ(::stat(pad.c_str(), &st), 0);
-    const time_t geschreven = st.st_mtime;
-    const std::string nogmaals = lichaam(zoek(vraag));
+    const struct timespec lang[2] = {{1000, 0}, {1000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, pad.c_str(), lang, 0), 0);
+    EXPECT_EQ(plaatjes(lichaam(zoek(vraag))), nu);
     ASSERT_EQ(::stat(pad.c_str(), &st), 0);
-    EXPECT_EQ(st.st_mtime, geschreven);
+    EXPECT_EQ(st.st_mtime, 1000);
 }
 
 TEST_F(WebServerTest, TheWebRootGoesWithTheServerAndAStaleOneAtTheNextStart)
@@ -502,6 +582,38 @@ TEST_F(WebServerTest, PictureQueriesAreMadeInSlicesAndBoundedInMemory)
     EXPECT_EQ(geheugen->geefInGebruik(), 0u) << "every page's memory given back";
 }
 
+TEST_F(WebServerTest, APictureQueryIsAnsweredHoweverLongItsPicturesTake)
+{
+    // 300 more items, read and given their pictures a row per pass of the
+    // loop: far longer than a request waits for a GUI that does nothing.
+    sql(wxS("insert into komponenten0(naam,verpakking,fabrikant,lokatie,aantal,eenheidprijs,maakDatum,modDatum) "
+            "select 'P'||n,1,1,1,n,1.0,'2024-01-02','2024-02-03' from (with recursive t(n) as (select 1 union all "
+            "select n+1 from t where n<300) select n from t)"));
+    MorvikHTTPServer& server = *tabel->geefHTTPServer();
+    server.pompTijd = std::chrono::milliseconds(0);
+    server.rijenPerPlak = 1;
+    MorvikHTTPVerbinding::guiWachttijdMs = 100;
+    // Beside it: another query, waiting behind it, and the icon.
+    std::string plaatjesPagina, andere, ikoon;
+    WebProef::terwijlLusDraait(
+        {[&] {
+             plaatjesPagina = WebProef::vraagHier(poort, "GET /?voerin=x&toonKolomVelden=kol1&toonKolomVelden=kol3"
+                                                         "&toonKolomVelden=kol6&sorteerkeuze=kol1 HTTP/1.1\r\nHost: x\r\n\r\n",
+                                                  nullptr, 60000);
+         },
+         [&] {
+             andere = WebProef::vraagHier(poort, "GET /?voerin=x&zoekveld=P2&toonKolomVelden=kol1 HTTP/1.1\r\nHost: x\r\n\r\n",
+                                          nullptr, 60000);
+         },
+         [&] { ikoon = WebProef::vraagHier(poort, "GET /favicon.ico HTTP/1.1\r\nHost: x\r\n\r\n"); }});
+    MorvikHTTPVerbinding::guiWachttijdMs = MorvikHTTPVerbinding::GUI_WACHTTIJD_MS;
+    EXPECT_EQ(statusKode(plaatjesPagina), 200);
+    EXPECT_EQ(plaatjes(lichaam(plaatjesPagina)).size(), 2u * 304u);
+    EXPECT_EQ(statusKode(andere), 200);
+    EXPECT_NE(andere.find(">P299<"), std::string::npos);
+    EXPECT_EQ(statusKode(ikoon), 200);
+}
+
 TEST_F(WebServerTest, AProjectViewAnswers503NotAnOlderPage)
 {
     toonProjekt("Amp");
@@ -591,7 +703,7 @@ TEST_F(WebServerTest, ABusyGuiGives503AndTheLateQueryIsDropped)
     EXPECT_EQ(tabel->geefHTTPServer()->geefAantalOpdrachten(), 0u);
 }
 
-TEST_F(WebServerTest, ServerFullAndSilentClients)
+TEST_F(WebServerTest, ServerFullOfSilentClientsServesTheNextOne)
 {
     // 128 connections that never send a full head, 16 from each of 8
     // addresses (one address's share).
@@ -604,11 +716,15 @@ TEST_F(WebServerTest, ServerFullAndSilentClients)
         stil.push_back(fd);
     }
     ASSERT_TRUE(WebProef::pomp([&] { return tabel->geefHTTPServer()->geefAantalActief() == 128; }, 10000));
+    // The next client is served; the oldest silent one made room for it.
     bool gesloten = false;
     const std::string vol = WebProef::vraag(poort, "GET / HTTP/1.1\r\nHost: x\r\n\r\n", &gesloten);
-    EXPECT_EQ(statusKode(vol), 503);
+    EXPECT_EQ(statusKode(vol), 200);
     EXPECT_TRUE(gesloten);
-    for (size_t i = 1; i < stil.size(); ++i)
+    bool eof = false;
+    WebProef::terwijlLusDraait({[&] { WebProef::lees(stil[0], 10000, &eof); }});
+    EXPECT_TRUE(eof) << "the oldest silent connection is closed";
+    for (size_t i = 2; i < stil.size(); ++i)
         ::close(stil[i]);
     ASSERT_TRUE(WebProef::pomp([&] { return tabel->geefHTTPServer()->geefAantalActief() <= 1; }, 10000));
 
@@ -630,11 +746,91 @@ TEST_F(WebServerTest, ServerFullAndSilentClients)
         ::close(stil[i]);
 
     // The one left is dropped after the head time while others are served.
-    bool eof = false;
+    eof = false;
     std::string rest;
-    WebProef::terwijlLusDraait({[&] { rest = WebProef::lees(stil[0], 20000, &eof); }}, 30000);
+    WebProef::terwijlLusDraait({[&] { rest = WebProef::lees(stil[1], 20000, &eof); }}, 30000);
     EXPECT_TRUE(eof);
     ::close(stil[0]);
+    ::close(stil[1]);
+}
+
+TEST_F(WebServerTest, IdleClientsThatReconnectWhenDroppedDoNotLockOthersOut)
+{
+    // 200 silent connections over 20 addresses (10 each, below an
+    // address's share), each made again as soon as the server drops it.
+    std::atomic<bool> klaar{false};
+    std::thread vloed([&] {
+        std::vector<int> fds(200, -1);
+        const auto einde = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!klaar && std::chrono::steady_clock::now() < einde)
+        {
+            for (size_t i = 0; i < fds.size(); ++i)
+            {
+                pollfd p{fds[i], POLLIN, 0};
+                if (fds[i] >= 0 && ::poll(&p, 1, 0) > 0)
+                {
+                    ::close(fds[i]);
+                    fds[i] = -1;
+                }
+                if (fds[i] < 0)
+                    fds[i] = WebProef::verbind(poort, ("127.0.2." + std::to_string(1 + i / 10)).c_str());
+            }
+            ::poll(nullptr, 0, 1);
+        }
+        for (int fd : fds)
+            if (fd >= 0)
+                ::close(fd);
+    });
+    EXPECT_TRUE(WebProef::pomp([&] { return tabel->geefHTTPServer()->geefAantalActief() >= 128; }, 20000))
+        << "the idle clients fill the server";
+    // Another client asks meanwhile, five times.
+    std::vector<int> antwoorden;
+    WebProef::terwijlLusDraait({[&] {
+        for (int i = 0; i < 5; ++i)
+            antwoorden.push_back(statusKode(
+                WebProef::vraagHier(poort, "GET / HTTP/1.1\r\nHost: x\r\n\r\n", nullptr, 5000, "127.0.3.1")));
+    }});
+    klaar = true;
+    vloed.join();
+    EXPECT_EQ(antwoorden, std::vector<int>(5, 200));
+}
+
+TEST_F(WebServerTest, AnAddressIsLimitedByItsOpenConnectionsOnly)
+{
+    // 16 clients of one address, each asking again as soon as its answer
+    // came: closing the answered connection at once, or a moment later
+    // (after the next answer).
+    for (const bool later : {false, true})
+    {
+        SCOPED_TRACE(later ? "closed after the next answer" : "closed at once");
+        std::vector<int> kodes;
+        std::mutex kodesSlot;
+        std::vector<std::function<void()>> klanten;
+        for (int k = 0; k < 16; ++k)
+            klanten.push_back([&] {
+                int vorige = -1;
+                for (int r = 0; r < 10; ++r)
+                {
+                    const int fd = WebProef::verbind(poort, "127.0.0.9");
+                    WebProef::stuur(fd, "GET /favicon.ico HTTP/1.1\r\nHost: x\r\n\r\n");
+                    const int kode = statusKode(WebProef::lees(fd, 10000));
+                    if (vorige >= 0)
+                        ::close(vorige);
+                    vorige = fd;
+                    if (!later)
+                    {
+                        ::close(fd);
+                        vorige = -1;
+                    }
+                    std::lock_guard<std::mutex> slot(kodesSlot);
+                    kodes.push_back(kode);
+                }
+                if (vorige >= 0)
+                    ::close(vorige);
+            });
+        WebProef::terwijlLusDraait(klanten);
+        EXPECT_EQ(kodes, std::vector<int>(160, 200));
+    }
 }
 
 TEST_F(WebServerTest, EqualQueriesWaitingTogetherShareOneRead)

@@ -9,9 +9,12 @@
 
 #include <gtest/gtest.h>
 #include <wx/file.h>
+#include <wx/image.h>
 
 #include <arpa/inet.h>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 #include <netinet/in.h>
 #include <signal.h>
@@ -58,8 +61,9 @@ namespace
                 GTEST_SKIP() << "the program was not built";
         }
 
-        // A data file with two collections, made with the data operations.
-        std::string maakBestand(bool metSchuineStreep = false)
+        // A data file with two collections, made with the data operations;
+        // with extra, that many more items in the first (copies of one).
+        std::string maakBestand(bool metSchuineStreep = false, int extra = 0)
         {
             MorvikTestApplikatie& app = morvikApp();
             const std::string pad = MorvikTest::nieuweMap("webdemo") + "/demo.dbmk";
@@ -82,6 +86,18 @@ namespace
                             v.label, wxDateTime(2, wxDateTime::Jan, 2024), wxDateTime(3, wxDateTime::Feb, 2024));
                 aantal += 15;
                 EXPECT_EQ(app.voegToe(k, v, 1), 0) << n[0];
+            }
+            if (extra > 0)
+            {
+                const wxString tabel = app.geefVerzameling(1, v.label, false).naam;
+                EXPECT_EQ(app.executeEnkel(wxString::Format(
+                              wxS("insert into %s(naam,verpakking,fabrikant,beschrijving,url,lokatie,aantal,eenheidprijs,"
+                                  "maakDatum,modDatum) select 'Part '||r.n,k.verpakking,k.fabrikant,k.beschrijving,k.url,"
+                                  "k.lokatie,r.n,k.eenheidprijs,k.maakDatum,k.modDatum from (with recursive t(n) as "
+                                  "(select 1 union all select n+1 from t where n<%d) select n from t) r, "
+                                  "(select * from %s limit 1) k"),
+                              tabel, extra, tabel)),
+                          0);
             }
             app.stopDatabase();
             app.sluit();
@@ -137,6 +153,30 @@ namespace
         const std::string met = curl(poort, "/?voerin=Execute&toonKolomVelden=kol1&toonKolomVelden=kol3&sorteerkeuze=kol1");
         EXPECT_NE(met.find("LM317/TO-220"), std::string::npos) << met.substr(0, 500);
         EXPECT_NE(met.find("<img src=\"/morvikhttpquery_Images/k"), std::string::npos);
+        // A picture another program stores while the server runs is the
+        // one the next page shows, whenever it was changed.
+        const std::string rood = MorvikTest::nieuweMap("rood") + "/rood.png";
+        wxImage roodBeeld(40, 40);
+        roodBeeld.SetRGB(wxRect(0, 0, 40, 40), 255, 0, 0);
+        ASSERT_TRUE(roodBeeld.SaveFile(wxString::FromUTF8(rood), wxBITMAP_TYPE_PNG));
+        std::string tabel = WebProef::voerUitHier({"sqlite3", bestand, "select naam from verzamelingen where label='Chips'"}).uit;
+        tabel.erase(tabel.find_last_not_of("\r\n") + 1);
+        ASSERT_EQ(WebProef::voerUitHier({"sqlite3", bestand, "update " + tabel + " set afbeelding=readfile('" + rood
+                                                                 + "') where naam='LM317/TO-220'"})
+                      .kode,
+                  0);
+        const std::string na = curl(poort, "/?voerin=Execute&toonKolomVelden=kol1&toonKolomVelden=kol3&sorteerkeuze=kol1");
+        const size_t rij = na.find("LM317/TO-220");
+        const size_t bron = na.find("<img src=\"", rij);
+        ASSERT_NE(bron, std::string::npos) << na.substr(0, 500);
+        const std::string pad = na.substr(bron + 10, na.find('"', bron + 10) - bron - 10);
+        const std::string plaatje = MorvikTest::nieuweMap("gehaald") + "/plaatje.png";
+        WebProef::voerUitHier({"curl", "-s", "-o", plaatje, "http://127.0.0.1:" + std::to_string(poort) + pad});
+        wxImage getoond;
+        ASSERT_TRUE(getoond.LoadFile(wxString::FromUTF8(plaatje), wxBITMAP_TYPE_PNG)) << pad;
+        EXPECT_EQ(getoond.GetRed(getoond.GetWidth() / 2, getoond.GetHeight() / 2), 255);
+        EXPECT_EQ(getoond.GetGreen(getoond.GetWidth() / 2, getoond.GetHeight() / 2), 0);
+
         const std::string zonder = curl(poort, "/?voerin=Execute&toonKolomVelden=kol1&toonKolomVelden=kol6");
         EXPECT_NE(zonder.find(">NE555<"), std::string::npos) << zonder.substr(0, 500);
         const std::string ikoon = WebProef::voerUitHier({"curl", "-s", "-o", "/dev/null", "-w", "%{http_code}",
@@ -167,6 +207,65 @@ namespace
         }
         EXPECT_NE(::access(wortel.c_str(), F_OK), 0) << "the web root went with the server";
         EXPECT_EQ(kind.fouten().find("rror"), std::string::npos) << kind.alles();
+    }
+
+    // An answer with its whole body, as its head announced it.
+    bool isHeel(const std::string& antwoord)
+    {
+        const size_t kopEinde = antwoord.find("\r\n\r\n");
+        const size_t lengte = antwoord.find("Content-Length: ");
+        if (kopEinde == std::string::npos || lengte == std::string::npos || lengte > kopEinde)
+            return false;
+        return antwoord.size() - kopEinde - 4 == std::stoul(antwoord.substr(lengte + 16));
+    }
+
+    TEST_F(WebServerProgramma, EveryRequestTakenGetsAWholeAnswerAtSigterm)
+    {
+        const std::string bestand = maakBestand(false, 3000);
+        const uint16_t poort = vrijePoort();
+        ASSERT_NE(poort, 0);
+        MorvikKindProces kind({"-a", "127.0.0.1:" + std::to_string(poort), bestand}, MorvikKindProces::Instellingen{});
+        ASSERT_TRUE(kind.wachtOpTekst("The HTTP server started listening on")) << kind.alles();
+
+        // 32 clients, each from its own address, ask pages of 3,000 rows
+        // one after the other until the server is gone.
+        std::mutex slot;
+        std::condition_variable gehoord;
+        size_t heel = 0;
+        std::vector<std::string> half;
+        std::vector<std::thread> klanten;
+        for (int i = 0; i < 32; ++i)
+            klanten.emplace_back([&, i] {
+                const std::string bron = "127.0.4." + std::to_string(1 + i);
+                const auto einde = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+                for (int r = 0; r < 1000 && std::chrono::steady_clock::now() < einde; ++r)
+                {
+                    const int fd = WebProef::verbind(poort, bron.c_str());
+                    if (fd < 0)
+                        return; // the server is gone
+                    WebProef::stuur(fd, "GET /?voerin=x&toonKolomVelden=kol1&toonKolomVelden=kol11&zoekveld=" + std::to_string(i % 4)
+                                            + " HTTP/1.1\r\nHost: x\r\n\r\n");
+                    const std::string antwoord = WebProef::lees(fd, 10000);
+                    ::close(fd);
+                    std::lock_guard<std::mutex> s(slot);
+                    if (isHeel(antwoord))
+                        ++heel;
+                    else
+                        half.push_back(antwoord.substr(0, 100));
+                    gehoord.notify_all();
+                }
+            });
+        {
+            std::unique_lock<std::mutex> s(slot);
+            EXPECT_TRUE(gehoord.wait_for(s, std::chrono::seconds(60), [&] { return heel >= 64; }));
+        }
+        kind.stuurSignaal(SIGTERM);
+        EXPECT_EQ(kind.wachtOpEinde(10000), 0) << kind.alles();
+        for (std::thread& k : klanten)
+            k.join();
+        // Each request the server took was answered whole: its page or 503.
+        EXPECT_TRUE(half.empty()) << half.size() << " answers not whole, the first: \"" << half.front() << "\"";
+        EXPECT_GE(heel, 64u);
     }
 
     TEST_F(WebServerProgramma, TheAddressOptionListensOnItsPort)

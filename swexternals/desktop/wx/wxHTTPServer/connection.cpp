@@ -208,6 +208,7 @@ int HttpVerbinding::leesVerzoek()
         if (stand == HttpKopStand::COMPLEET)
         {
             kopLengte = einde;
+            zetFase(ANTWOORD);
             return GELEZEN;
         }
         if (stand != HttpKopStand::ONVOLLEDIG)
@@ -492,6 +493,9 @@ void HttpVerbinding::sluitNetjes()
     // Our side first, then whatever the peer still sends is read away for a
     // moment: closing with unread bytes would reset the connection and
     // could destroy the answer before the peer read it.
+    // Answered (before the client can see our end): its next connection
+    // may take this one's place.
+    zetFase(KLAAR);
     ::shutdown(fd, SHUT_WR);
     uint8_t blok[4096];
     const long long deadline = nuMs() + 1000;

@@ -21,6 +21,7 @@
 #include <wx/socket.h>
 #include <wx/thread.h>
 
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -53,6 +54,9 @@ public:
 
     // Results of leesVerzoek.
     enum LeesResultaat { GELEZEN = 0, SOCKET_FOUT = 2, TE_LAAT = 3, TE_GROOT = 4 };
+    // Where the connection is, for the server's limits: waiting for the
+    // request head, answering it, answer sent and our side shut.
+    enum Fase : int { KOP = 0, ANTWOORD = 1, KLAAR = 2 };
     // Reads until the request head is complete (verzoekBuffer holds it,
     // kopLengte is its length), the head breaks a limit, the time for it
     // runs out or the peer goes.
@@ -122,6 +126,12 @@ private:
     int fd = -1;
     bool gesloten = false;
     bool* beeindigd = nullptr; // the server's flag, set when the thread is done
+    std::atomic<int>* fase = nullptr; // the server's, set as the connection goes on
+    void zetFase(Fase nieuw)
+    {
+        if (fase != nullptr)
+            fase->store(nieuw);
+    }
     long long startMs = 0;
 };
 

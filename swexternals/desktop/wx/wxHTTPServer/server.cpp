@@ -9,8 +9,12 @@
 #include <wx/intl.h>
 #include <wx/stopwatch.h>
 
+#include <algorithm>
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -115,6 +119,18 @@ bool HttpServer::Stop()
     if (luisterSocket == nullptr)
         return false;
     luisterSocket->Notify(false);
+    // Closing the socket would reset the clients still waiting in its
+    // queue: each hears 503 instead (a bounded number).
+    for (size_t i = 0; i < 4096; ++i)
+    {
+        wxSocketBase* socket = new wxSocketBase(wxSOCKET_BLOCK, wxSOCKET_BASE);
+        if (!luisterSocket->AcceptWith(*socket, false))
+        {
+            delete socket;
+            break;
+        }
+        weiger(socket);
+    }
     luisterSocket->Destroy();
     luisterSocket = nullptr;
     status.zetUit();
@@ -139,6 +155,54 @@ size_t HttpServer::geefAantalActief(const std::string& adres) const
     return n;
 }
 
+size_t HttpServer::telOpen(const std::string* adres, bool nagaan) const
+{
+    size_t n = 0;
+    for (const auto& k : klanten)
+    {
+        const Klant& klant = *k.second;
+        if (klant.verdrongen || (adres != nullptr && klant.adres != *adres)
+            || klant.fase.load() == HttpVerbinding::KLAAR || klant.signaal->isGezet(klant.beeindigd))
+            continue;
+        if (nagaan)
+        {
+            // The client's end closed: its thread will see it soon.
+            pollfd p{klant.socket->GetSocket(), POLLRDHUP, 0};
+            if (::poll(&p, 1, 0) > 0 && (p.revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) != 0)
+                continue;
+        }
+        ++n;
+    }
+    return n;
+}
+
+bool HttpServer::maakRuimte()
+{
+    Klant* oudste = nullptr;
+    bool oudsteStil = false;
+    for (auto& k : klanten)
+    {
+        Klant& klant = *k.second;
+        if (klant.verdrongen || klant.fase.load() != HttpVerbinding::KOP || klant.signaal->isGezet(klant.beeindigd))
+            continue;
+        // Bytes its thread has not read yet may be a head that just came.
+        int onGelezen = 0;
+        const bool stil = ::ioctl(klant.socket->GetSocket(), FIONREAD, &onGelezen) == 0 && onGelezen == 0;
+        if (oudste == nullptr || (stil && !oudsteStil) || (stil == oudsteStil && klant.volgnummer < oudste->volgnummer))
+        {
+            oudste = &klant;
+            oudsteStil = stil;
+        }
+    }
+    if (oudste == nullptr)
+        return false;
+    oudste->verdrongen = true;
+    ::shutdown(oudste->socket->GetSocket(), SHUT_RDWR);
+    HttpLog::meld(oudste->adres, "HttpServer::accepteerVerbindingen",
+                  _("A connection that sent no request made room for a new one."));
+    return true;
+}
+
 std::string HttpServer::klantAdres(int fd)
 {
     sockaddr_storage a{};
@@ -153,8 +217,35 @@ std::string HttpServer::klantAdres(int fd)
     return tekst;
 }
 
-bool HttpServer::sluitVerbindingen(unsigned milliseconden)
+bool HttpServer::sluitVerbindingen(unsigned milliseconden, unsigned afmaken)
 {
+    // A request that was taken gets its whole answer (its page, or the 503
+    // of a server that is going) before its connection is shut. A
+    // connection that asked nothing yet is shut too, after a moment in
+    // which the request of a client that just connected may still come.
+    wxStopWatch afmaakKlok;
+    const long stilGrens = std::min<long>(static_cast<long>(afmaken), 200);
+    auto moetAfmaken = [&](Klant& klant) {
+        if (klant.verdrongen || klant.signaal->isGezet(klant.beeindigd))
+            return false;
+        const int fase = klant.fase.load();
+        if (fase == HttpVerbinding::KLAAR)
+            return false;
+        int onGelezen = 0;
+        return fase == HttpVerbinding::ANTWOORD || afmaakKlok.Time() < stilGrens
+               || (::ioctl(klant.socket->GetSocket(), FIONREAD, &onGelezen) == 0 && onGelezen > 0);
+    };
+    for (bool bezig = true; bezig && afmaakKlok.Time() < static_cast<long>(afmaken);)
+    {
+        bezig = false;
+        for (auto& k : klanten)
+            if (moetAfmaken(*k.second))
+                bezig = true;
+            else if (!k.second->signaal->isGezet(k.second->beeindigd))
+                ::shutdown(k.second->socket->GetSocket(), SHUT_RDWR);
+        if (bezig)
+            wxMilliSleep(2);
+    }
     for (auto& k : klanten)
         if (!k.second->signaal->isGezet(k.second->beeindigd))
             ::shutdown(k.second->socket->GetSocket(), SHUT_RDWR);
@@ -246,7 +337,16 @@ void HttpServer::accepteerVerbindingen()
             return;
         }
         const std::string adres = klantAdres(socket->GetSocket());
-        if (geefAantalActief() >= config.grenzen.maxVerbindingen || geefAantalActief(adres) >= config.grenzen.maxPerKlant)
+        // Counted cheaply first; at a limit, connections whose clients
+        // closed them meanwhile (their threads may not have run yet) do
+        // not count.
+        const size_t perKlant = config.grenzen.maxPerKlant, totaal = config.grenzen.maxVerbindingen;
+        if (telOpen(&adres, false) >= perKlant && telOpen(&adres, true) >= perKlant)
+        {
+            weiger(socket);
+            continue;
+        }
+        if (telOpen(nullptr, false) >= totaal && telOpen(nullptr, true) >= totaal && !maakRuimte())
         {
             weiger(socket);
             continue;
@@ -264,6 +364,8 @@ void HttpServer::accepteerVerbindingen()
             continue;
         }
         verbinding->beeindigd = &klant->beeindigd;
+        verbinding->fase = &klant->fase;
+        klant->volgnummer = ++aanvaard;
         if (verbinding->Create(static_cast<unsigned>(config.grenzen.draadStapel)) != wxTHREAD_NO_ERROR
             || verbinding->Run() != wxTHREAD_NO_ERROR)
         {

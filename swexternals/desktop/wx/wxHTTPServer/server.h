@@ -14,8 +14,12 @@
 //
 // Limits, for a server that may face a network: a request head of at most
 // 16 KiB and 100 header lines, received within 10 s of the accept however
-// slowly it trickles in; at most 128 connections at once, 16 of them from
-// one client address (the next gets 503 at once and is closed); WebSocket frames
+// slowly it trickles in; at most 128 open connections at once, 16 of them
+// from one client address (the next gets 503 at once and is closed). A
+// connection is open until its answer is sent or its client closed it.
+// When all slots are taken, the oldest connection that has not yet sent a
+// whole request head gives way to the new one: idle clients cannot hold
+// the server against those that ask something. WebSocket frames
 // and messages of at most 1 MiB; an upgraded connection idle for 60 s is
 // closed. Files are served only when their real path lies inside the
 // document folder and they are regular files.
@@ -30,6 +34,7 @@
 #include <wx/timer.h>
 
 #include <cstddef>
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -110,13 +115,16 @@ public:
     // Listens on the address (another server of this object is stopped
     // first). After a start on port 0 geefAdres has the port given.
     bool Start(const ZembrelDesktopIPv4Socket& adresIn, const HttpServerConfig& instellingen);
-    // Closes the listening socket; false when there was none. Connections
-    // in progress go on.
+    // Closes the listening socket; false when there was none. Clients the
+    // system accepted for it but this server had not yet taken get 503;
+    // connections in progress go on.
     bool Stop();
 
-    // Shuts every running connection and waits at most this long for their
-    // threads; true when all have ended.
-    bool sluitVerbindingen(unsigned milliseconden);
+    // Ends the running connections: those answering a request (or whose
+    // request came in unread) are given up to afmaken milliseconds to send
+    // their whole answer; then every one still running is shut and waited
+    // for at most milliseconden. True when all have ended.
+    bool sluitVerbindingen(unsigned milliseconden, unsigned afmaken = 0);
 
     const wxIPV4address& geefAdres() const { return adres; }
     uint16_t geefPoort() const { return adres.Service(); }
@@ -126,6 +134,8 @@ public:
     void zetConfig(const HttpServerConfig& instellingen) { config = instellingen; }
     // Connections whose thread has not ended (from that client address).
     size_t geefAantalActief() const;
+    // Open connections, those the limits count.
+    size_t geefAantalOpen() const { return telOpen(nullptr, false); }
     size_t geefAantalActief(const std::string& adres) const;
     // The peer's address of a connected socket as text; "" when unknown.
     static std::string klantAdres(int fd);
@@ -166,14 +176,29 @@ private:
         std::string adres;
         std::unique_ptr<ZembrelDesktopSignaal> signaal;
         bool beeindigd = false; // set under the signal's mutex by the thread
+        // Where the thread is (HttpVerbinding::Fase), set by the thread.
+        std::atomic<int> fase{0};
+        // Accept order, for the oldest idle connection.
+        uint64_t volgnummer = 0;
+        // Shut to make room: no longer counted.
+        bool verdrongen = false;
     };
     void weiger(wxSocketBase* socket);
+    // Open connections (of one address when given): not ended, answer not
+    // yet sent, not made room for; with nagaan, those whose client closed
+    // them are not counted either.
+    size_t telOpen(const std::string* adres, bool nagaan) const;
+    // Shuts the oldest open connection that is still waiting for its
+    // request head (those without unread bytes first); false when there
+    // is none.
+    bool maakRuimte();
     void verwijder(std::map<wxSocketBase*, std::unique_ptr<Klant>>::iterator it);
     // Frees the reported connections whose threads have ended; true when
     // some are still to go.
     bool ruimGemeldeOp();
 
     std::map<wxSocketBase*, std::unique_ptr<Klant>> klanten;
+    uint64_t aanvaard = 0;
     // Reported as ended while their thread was still on its last steps.
     std::vector<wxSocketBase*> gemeld;
     wxTimer opruimKlok;

@@ -141,7 +141,7 @@ TEST_F(HttpServerTest, DuizendStilleVerbindingen)
     std::vector<int> fds;
     std::atomic<bool> allesVerbonden{false};
     std::atomic<bool> klaar{false};
-    size_t meesteActief = 0;
+    size_t meesteOpen = 0;
     long rssMeeste = 0;
     int weigeringen = 0, stilGesloten = 0, anders = 0;
     std::string daarna;
@@ -155,8 +155,9 @@ TEST_F(HttpServerTest, DuizendStilleVerbindingen)
         }
         allesVerbonden = true;
         wxWakeUpIdle();
-        // Every refused one has its 503 and its close; the held ones get
-        // nothing and are closed when their time is up.
+        // None is refused: each new one takes the place of the oldest
+        // silent one, which is closed without an answer, as the last ones
+        // held are when their time is up.
         for (int fd : fds)
         {
             bool eof = false;
@@ -176,17 +177,17 @@ TEST_F(HttpServerTest, DuizendStilleVerbindingen)
     });
     pomp(
         [&] {
-            meesteActief = std::max(meesteActief, server.geefAantalActief());
-            if (meesteActief == 128 && rssMeeste == 0)
+            meesteOpen = std::max(meesteOpen, server.geefAantalOpen());
+            if (meesteOpen == 128 && rssMeeste == 0)
                 rssMeeste = rssKiB();
             return klaar.load();
         },
         90000);
     klanten.join();
     EXPECT_EQ(fds.size(), static_cast<size_t>(aantal));
-    EXPECT_EQ(meesteActief, 128u) << "never more connections held than the limit";
-    EXPECT_EQ(weigeringen, aantal - 128);
-    EXPECT_EQ(stilGesloten, 128);
+    EXPECT_EQ(meesteOpen, 128u) << "never more connections held than the limit";
+    EXPECT_EQ(weigeringen, 0);
+    EXPECT_EQ(stilGesloten, aantal);
     EXPECT_EQ(anders, 0);
     EXPECT_EQ(daarna, "bediend");
     // No large buffer per connection: the threads' stacks and small buffers only.
