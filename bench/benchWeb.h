@@ -17,22 +17,17 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
-#include <fstream>
 #include <poll.h>
 #include <string>
 #include <sys/socket.h>
+#include <unistd.h>
 
 namespace benchWeb
 {
     // Resident memory of this process, in MB.
     inline double rssMB()
     {
-        std::ifstream status("/proc/self/status");
-        std::string regel;
-        while (std::getline(status, regel))
-            if (regel.compare(0, 6, "VmRSS:") == 0)
-                return std::atof(regel.c_str() + 6) / 1024.0;
-        return 0;
+        return static_cast<double>(std::max(benchHulp::residentVan(::getpid()).kb, 0LL)) / 1024.0;
     }
 
     // Asks once, from the loopback address bron when given; the status
