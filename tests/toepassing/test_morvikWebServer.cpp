@@ -255,8 +255,8 @@ TEST_F(WebServerTest, ThePageCarriesTheTitlesOfTheCollectionItShows)
 {
     // The window shows Parts (electronic parts, EUR); Spare is a library
     // priced in another currency.
-    sql(wxS("update verzamelingen set valutasymbool='NZ$', soort=(select id from toepassingSoortenZicht "
-            "where naam='Books and magazines') where label='Spare'"));
+    sql(wxS("update verzamelingen set valutasymbool='NZ$', soort=(select vs.id from toepassingSoortenTotaalZicht "
+            "vs where vs.naam='Books and magazines') where label='Spare'"));
     tabel->zetVerzamelingKolomTitels(app.geefToepassingSoort(app.geefVerzameling(1, wxS("Parts"), false).soort, 1));
     const std::string kolommen = "&toonKolomVelden=kol1&toonKolomVelden=kol2&toonKolomVelden=kol4"
                                  "&toonKolomVelden=kol9&sorteerkeuze=kol1";

@@ -209,13 +209,16 @@ namespace
         EXPECT_EQ(kind.fouten().find("rror"), std::string::npos) << kind.alles();
     }
 
-    // An answer with its whole body, as its head announced it.
+    // An answer with its whole body, as its head announced it; a status
+    // answer without a length ends with its connection.
     bool isHeel(const std::string& antwoord)
     {
         const size_t kopEinde = antwoord.find("\r\n\r\n");
-        const size_t lengte = antwoord.find("Content-Length: ");
-        if (kopEinde == std::string::npos || lengte == std::string::npos || lengte > kopEinde)
+        if (kopEinde == std::string::npos)
             return false;
+        const size_t lengte = antwoord.find("Content-Length: ");
+        if (lengte == std::string::npos || lengte > kopEinde)
+            return WebProef::statusKode(antwoord) == 503 && antwoord.size() == kopEinde + 4;
         return antwoord.size() - kopEinde - 4 == std::stoul(antwoord.substr(lengte + 16));
     }
 
