@@ -584,15 +584,15 @@ TEST_F(WebServerTest, PictureQueriesAreMadeInSlicesAndBoundedInMemory)
 
 TEST_F(WebServerTest, APictureQueryIsAnsweredHoweverLongItsPicturesTake)
 {
-    // 300 more items, read and given their pictures a row per pass of the
+    // 1,500 more items, read and given their pictures a row per pass of the
     // loop: far longer than a request waits for a GUI that does nothing.
     sql(wxS("insert into komponenten0(naam,verpakking,fabrikant,lokatie,aantal,eenheidprijs,maakDatum,modDatum) "
             "select 'P'||n,1,1,1,n,1.0,'2024-01-02','2024-02-03' from (with recursive t(n) as (select 1 union all "
-            "select n+1 from t where n<300) select n from t)"));
+            "select n+1 from t where n<1500) select n from t)"));
     MorvikHTTPServer& server = *tabel->geefHTTPServer();
     server.pompTijd = std::chrono::milliseconds(0);
     server.rijenPerPlak = 1;
-    MorvikHTTPVerbinding::guiWachttijdMs = 100;
+    MorvikHTTPVerbinding::guiWachttijdMs = 1000;
     // Beside it: another query, waiting behind it, and the icon.
     std::string plaatjesPagina, andere, ikoon;
     WebProef::terwijlLusDraait(
@@ -608,7 +608,7 @@ TEST_F(WebServerTest, APictureQueryIsAnsweredHoweverLongItsPicturesTake)
          [&] { ikoon = WebProef::vraagHier(poort, "GET /favicon.ico HTTP/1.1\r\nHost: x\r\n\r\n"); }});
     MorvikHTTPVerbinding::guiWachttijdMs = MorvikHTTPVerbinding::GUI_WACHTTIJD_MS;
     EXPECT_EQ(statusKode(plaatjesPagina), 200);
-    EXPECT_EQ(plaatjes(lichaam(plaatjesPagina)).size(), 2u * 304u);
+    EXPECT_EQ(plaatjes(lichaam(plaatjesPagina)).size(), 2u * 1504u);
     EXPECT_EQ(statusKode(andere), 200);
     EXPECT_NE(andere.find(">P299<"), std::string::npos);
     EXPECT_EQ(statusKode(ikoon), 200);

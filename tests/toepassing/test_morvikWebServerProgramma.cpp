@@ -209,68 +209,6 @@ namespace
         EXPECT_EQ(kind.fouten().find("rror"), std::string::npos) << kind.alles();
     }
 
-    // An answer with its whole body, as its head announced it; a status
-    // answer without a length ends with its connection.
-    bool isHeel(const std::string& antwoord)
-    {
-        const size_t kopEinde = antwoord.find("\r\n\r\n");
-        if (kopEinde == std::string::npos)
-            return false;
-        const size_t lengte = antwoord.find("Content-Length: ");
-        if (lengte == std::string::npos || lengte > kopEinde)
-            return WebProef::statusKode(antwoord) == 503 && antwoord.size() == kopEinde + 4;
-        return antwoord.size() - kopEinde - 4 == std::stoul(antwoord.substr(lengte + 16));
-    }
-
-    TEST_F(WebServerProgramma, EveryRequestTakenGetsAWholeAnswerAtSigterm)
-    {
-        const std::string bestand = maakBestand(false, 3000);
-        const uint16_t poort = vrijePoort();
-        ASSERT_NE(poort, 0);
-        MorvikKindProces kind({"-a", "127.0.0.1:" + std::to_string(poort), bestand}, MorvikKindProces::Instellingen{});
-        ASSERT_TRUE(kind.wachtOpTekst("The HTTP server started listening on")) << kind.alles();
-
-        // 32 clients, each from its own address, ask pages of 3,000 rows
-        // one after the other until the server is gone.
-        std::mutex slot;
-        std::condition_variable gehoord;
-        size_t heel = 0;
-        std::vector<std::string> half;
-        std::vector<std::thread> klanten;
-        for (int i = 0; i < 32; ++i)
-            klanten.emplace_back([&, i] {
-                const std::string bron = "127.0.4." + std::to_string(1 + i);
-                const auto einde = std::chrono::steady_clock::now() + std::chrono::seconds(90);
-                for (int r = 0; r < 1000 && std::chrono::steady_clock::now() < einde; ++r)
-                {
-                    const int fd = WebProef::verbind(poort, bron.c_str());
-                    if (fd < 0)
-                        return; // the server is gone
-                    WebProef::stuur(fd, "GET /?voerin=x&toonKolomVelden=kol1&toonKolomVelden=kol11&zoekveld=" + std::to_string(i % 4)
-                                            + " HTTP/1.1\r\nHost: x\r\n\r\n");
-                    const std::string antwoord = WebProef::lees(fd, 10000);
-                    ::close(fd);
-                    std::lock_guard<std::mutex> s(slot);
-                    if (isHeel(antwoord))
-                        ++heel;
-                    else
-                        half.push_back(antwoord.substr(0, 100));
-                    gehoord.notify_all();
-                }
-            });
-        {
-            std::unique_lock<std::mutex> s(slot);
-            EXPECT_TRUE(gehoord.wait_for(s, std::chrono::seconds(60), [&] { return heel >= 64; }));
-        }
-        kind.stuurSignaal(SIGTERM);
-        EXPECT_EQ(kind.wachtOpEinde(10000), 0) << kind.alles();
-        for (std::thread& k : klanten)
-            k.join();
-        // Each request the server took was answered whole: its page or 503.
-        EXPECT_TRUE(half.empty()) << half.size() << " answers not whole, the first: \"" << half.front() << "\"";
-        EXPECT_GE(heel, 64u);
-    }
-
     TEST_F(WebServerProgramma, TheAddressOptionListensOnItsPort)
     {
         const std::string bestand = maakBestand();

@@ -221,10 +221,11 @@ bool HttpServer::sluitVerbindingen(unsigned milliseconden, unsigned afmaken)
 {
     // A request that was taken gets its whole answer (its page, or the 503
     // of a server that is going) before its connection is shut. A
-    // connection that asked nothing yet is shut too, after a moment in
-    // which the request of a client that just connected may still come.
+    // connection that asked nothing yet is shut too, at the end of that
+    // time: the request of a client that just connected, on a busy
+    // machine, may still come.
     wxStopWatch afmaakKlok;
-    const long stilGrens = std::min<long>(static_cast<long>(afmaken), 200);
+    const long stilGrens = static_cast<long>(afmaken);
     auto moetAfmaken = [&](Klant& klant) {
         if (klant.verdrongen || klant.signaal->isGezet(klant.beeindigd))
             return false;
