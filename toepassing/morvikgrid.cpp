@@ -394,6 +394,28 @@ int MorvikGridBasis::controleerRij(int rij) const
     return rij >= 0 && static_cast<size_t>(rij) < aantalInModus() ? 0 : 2;
 }
 
+wxString MorvikGridBasis::geefRijSleutel(int rij) const
+{
+    if (controleerRij(rij) != 0)
+        return wxString();
+    // Within a collection name and package are one record, within a
+    // project one item of a collection is one line (all projects combined
+    // show several). Each part with its length: no two keys run together.
+    wxString sleutel;
+    auto deel = [&sleutel](const wxString& tekst) { sleutel << tekst.length() << wxS(':') << tekst; };
+    if (modus == 0)
+    {
+        const Komponent& k = komponentRijen[static_cast<size_t>(rij)];
+        for (const wxString& tekst : {wxString(k.verzameling), wxString(k.naam), wxString(k.verpakking)})
+            deel(tekst);
+        return sleutel;
+    }
+    const ProjektOnderdeel& lijn = projektOnderdeelRijen[static_cast<size_t>(rij)];
+    for (const wxString* tekst : {&lijn.naam, &lijn.label, &lijn.verzameling, &lijn.onderdeel, &lijn.verpakking})
+        deel(*tekst);
+    return sleutel;
+}
+
 int MorvikGridBasis::geefAantalRijen(int lijst) const
 {
     if (modus == 0)

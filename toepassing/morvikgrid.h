@@ -296,6 +296,8 @@ private:
     wxString maakSorteerClausule();
     void zetAttributenNaQuery(bool filter);
     size_t aantalInModus() const;
+    // Collection, name and package of a row: one record of the view.
+    wxString geefRijSleutel(int rij) const override;
     wxString vergelijking(const wxString& tekst, bool uitsluiten) const;
     wxString datumWaarde() const;
     static wxString operatorTekst(int32_t code);

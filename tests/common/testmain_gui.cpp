@@ -15,6 +15,8 @@
 #include <wx/init.h>
 #include <wx/log.h>
 #include <wx/stopwatch.h>
+#include <wx/textentry.h>
+#include <wx/uiaction.h>
 #include <wx/window.h>
 
 #include <cstdio>
@@ -76,6 +78,28 @@ namespace MorvikTest
             verwerkEvents(5);
         }
         return true;
+    }
+
+    bool typIn(wxWindow* veld, const wxString& tekst)
+    {
+        if (!veld || !veld->IsShownOnScreen())
+            return false;
+        wxUIActionSimulator sim;
+        const wxRect plek = veld->GetScreenRect();
+        sim.MouseMove(wxPoint(plek.x + plek.width / 2, plek.y + plek.height / 2));
+        verwerkEvents(30);
+        sim.MouseClick();
+        // A combo box's text part takes the focus, a child of the control.
+        if (!wachtTot([veld] {
+                const wxWindow* focus = wxWindow::FindFocus();
+                return focus && (focus == veld || focus->GetParent() == veld);
+            }))
+            return false;
+        if (!sim.Text(tekst.utf8_str()))
+            return false;
+        auto* invoer = dynamic_cast<wxTextEntry*>(veld);
+        // The keys arrive through the X server: wait for all of them.
+        return !invoer || wachtTot([invoer, tekst] { return invoer->GetValue().EndsWith(tekst); }, 10000);
     }
 
     bool bewaarSchermafdruk(wxWindow* venster, const wxString& pad)
