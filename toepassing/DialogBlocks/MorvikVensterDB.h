@@ -250,6 +250,7 @@ public:
 
     // ---- MorvikVensterHaak.
     void vraagSelektieHerstelAan() override;
+    void selektieNaVerversing() override;
     void verversGridEnLijsten() override;
     void toonTotalen() override { vulStatistiek(); }
     wxWindow* geefDialoogOuder() override { return this; }
@@ -1033,6 +1034,9 @@ public:
     // Files dropped on the link field: true when links were written.
     bool voegBestandsLinksToe(const wxArrayString& bestanden);
     void OnClearClick(wxCommandEvent& event);
+    // The entry form as Clear leaves it: fields, filters and pictures
+    // empty; no query.
+    void maakInvoerLeeg();
     void OnClearUpdate(wxUpdateUIEvent& event);
     void OnAutoStreepjesKodeInvoerIDClick(wxCommandEvent& event);
     void zetAutoStreepjesKodeMode();
@@ -1049,6 +1053,8 @@ public:
     bool zetDropAfbeelding(const wxImage& afbeelding);
     void toonAfbeeldingInformatie();
     void wisAfbeeldingInformatie();
+    // "Auto rescaling:" with the switch's state, from the start on.
+    void toonHerschalingStand();
     // 1 while automatic rescaling is off, else the scaler's code.
     int pasAutoHerschalingToe(wxImage& afbeelding, bool alleenVerkleinen);
     void laadAfbeeldingHandler(wxCommandEvent& event);
@@ -1277,6 +1283,9 @@ protected:
     // The viewer and manager get the selection once the current event is
     // done: a project line's look-up may ask a question.
     bool hulpVenstersGepland = false;
+    bool selektieVolgGepland = false;
+    // The last scanned code that named no item or more than one.
+    wxString geweigerdeStreepjesKode;
     void werkHulpVenstersBij(int32_t modus, size_t aantal);
     // The frame's size as last reported.
     wxSize laatsteVensterGrootte = wxDefaultSize;

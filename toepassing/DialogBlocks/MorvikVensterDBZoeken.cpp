@@ -268,15 +268,23 @@ void MorvikVensterDB::zetKolommen()
 
     // The availability is what a project view is for: it is shown right
     // after the item's name, where no screen needs scrolling to reach it.
-    // Only the order on screen changes; the table keeps its columns.
-    if (modus == 1 && grid->GetNumberCols() == MorvikGridBasis::PROJEKT_KOLOMMEN)
+    // Only the order on screen changes; the table keeps its columns. Every
+    // other view shows them in their own order: the grid keeps an order
+    // from the view shown before.
+    const int kolommen = grid->GetNumberCols();
+    wxArrayInt volgorde;
+    for (int kolom = 0; kolom < kolommen; ++kolom)
+        volgorde.Add(kolom);
+    if (modus == 1 && kolommen == MorvikGridBasis::PROJEKT_KOLOMMEN)
     {
-        if (grid->GetColPos(BESCHIKBAARHEID_KOLOM) != NA_NAAM_POSITIE)
-            grid->SetColPos(BESCHIKBAARHEID_KOLOM, NA_NAAM_POSITIE);
+        volgorde.RemoveAt(BESCHIKBAARHEID_KOLOM);
+        volgorde.Insert(BESCHIKBAARHEID_KOLOM, NA_NAAM_POSITIE);
     }
-    else if (grid->GetNumberCols() > BESCHIKBAARHEID_KOLOM &&
-             grid->GetColPos(BESCHIKBAARHEID_KOLOM) != BESCHIKBAARHEID_KOLOM)
-        grid->ResetColPos();
+    bool anders = false;
+    for (int plek = 0; plek < kolommen && !anders; ++plek)
+        anders = grid->GetColAt(plek) != volgorde[static_cast<size_t>(plek)];
+    if (anders)
+        grid->SetColumnsOrder(volgorde);
 }
 
 void MorvikVensterDB::vraagTrageVerversing()

@@ -122,6 +122,9 @@ TEST_F(VerzamelingenTest, ViewToolsMenusEnKiesViewZettenModusToolsEnKeuze)
         {"kiesView 1", [&] { venster->kiesView(1); }, 1, false, true, "All projects combined"},
         {"kiesView 2", [&] { venster->kiesView(2); }, 2, false, false, "Nothing"},
         {"kiesView 0", [&] { venster->kiesView(0); }, 0, true, false, "All collections together"},
+        {"tool 10230 again", [&] { klikTool(MorvikVensterDB::ID_PROJEKTMODUS); }, 1, false, true, "All projects combined"},
+        {"tool 10229 again", [&] { klikTool(MorvikVensterDB::ID_VERZAMELINGMODUS); }, 0, true, false,
+         "All collections together"},
     };
     for (const Geval& geval : gevallen)
     {
@@ -144,6 +147,23 @@ TEST_F(VerzamelingenTest, ViewToolsMenusEnKiesViewZettenModusToolsEnKeuze)
         {
             EXPECT_TRUE(MorvikTest::bewaarSchermafdruk(venster, schermafdrukPad("venster_projektview")));
         }
+        // Each view shows its columns in its own order, whatever view came
+        // before: the project view's availability after the name, nothing
+        // moved in the collection view.
+        wxGrid* grid = venster->geefGrid();
+        std::vector<int> volgorde, verwacht;
+        for (int plek = 0; plek < grid->GetNumberCols(); ++plek)
+        {
+            volgorde.push_back(grid->GetColAt(plek));
+            verwacht.push_back(plek);
+        }
+        if (geval.modus == 1)
+        {
+            ASSERT_EQ(verwacht.size(), 15u);
+            verwacht.pop_back();
+            verwacht.insert(verwacht.begin() + 3, 14);
+        }
+        EXPECT_EQ(volgorde, verwacht);
     }
 }
 
