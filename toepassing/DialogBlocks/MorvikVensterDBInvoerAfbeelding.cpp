@@ -62,10 +62,16 @@ void MorvikVensterDB::toonAfbeeldingInformatie()
     if (DesktopFunkties::berekenAfbeeldingGrootte(invoerAfbeelding, kiloBytes) == 0)
         afbeeldingInfo[2]->SetLabel(_("Image size:") + wxS(" ") +
                                     wxString::Format(_("%d KBytes"), static_cast<int>(kiloBytes)));
-    afbeeldingInfo[3]->SetLabel(_("Auto rescaling:") + wxS(" ") +
-                                (AfbeeldingAutoHerschaling.isAan() ? _("active") : _("inactive")));
+    toonHerschalingStand();
     if (invoerPaneel)
         invoerPaneel->Layout();
+}
+
+void MorvikVensterDB::toonHerschalingStand()
+{
+    if (afbeeldingInfo[3])
+        afbeeldingInfo[3]->SetLabel(_("Auto rescaling:") + wxS(" ") +
+                                    (AfbeeldingAutoHerschaling.isAan() ? _("active") : _("inactive")));
 }
 
 void MorvikVensterDB::wisAfbeeldingInformatie()
@@ -76,8 +82,7 @@ void MorvikVensterDB::wisAfbeeldingInformatie()
     afbeeldingInfo[0]->SetLabel(_("Image type: unknown"));
     afbeeldingInfo[1]->SetLabel(_("Dimensions: unknown"));
     afbeeldingInfo[2]->SetLabel(_("Image size: unknown"));
-    afbeeldingInfo[3]->SetLabel(_("Auto rescaling:") + wxS(" ") +
-                                (AfbeeldingAutoHerschaling.isAan() ? _("active") : _("inactive")));
+    toonHerschalingStand();
     if (invoerPaneel)
         invoerPaneel->Layout();
 }

@@ -102,8 +102,9 @@ bool MorvikVensterDB::sluitDatabase(bool geenBestand)
     else
         applikatie->sluit();
 
-    if (naamVeld)
-        naamVeld->Clear();
+    // The form empties as Clear leaves it: nothing of this database goes
+    // with the next one's first item.
+    maakInvoerLeeg();
     for (wxComboBox* lijst : {verpakkingVeld, fabrikantVeld, lokatieVeld})
         if (lijst)
             lijst->Clear();

@@ -46,6 +46,7 @@ int MorvikVensterDB::tovenaarHandler(wxCommandEvent&)
         return resultaat;
     // The wizard's database page already built the schema of the database
     // it made.
+    maakInvoerLeeg();
     return morvikStart(false, true, true);
 }
 

@@ -355,6 +355,7 @@ void MorvikVensterDB::leesInstellingen()
 
     AfbeeldingAutoHerschaling = leesBool(config, HerschalingAan);
     zetVinkje(10131, AfbeeldingAutoHerschaling.isAan());
+    toonHerschalingStand();
     herschalingBreedte = static_cast<int32_t>(leesGetal(config, HerschalingX));
     herschalingHoogte = static_cast<int32_t>(leesGetal(config, HerschalingY));
 

@@ -21,8 +21,10 @@
 #include <wx/choice.h>
 #include <wx/file.h>
 #include <wx/filename.h>
+#include <wx/image.h>
 #include <wx/generic/statbmpg.h>
 #include <wx/menu.h>
+#include <wx/msgdlg.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
 #include <wx/wxsqlite3.h>
@@ -48,10 +50,14 @@ namespace
     {
     public:
         using MorvikVensterDB::MorvikVensterDB;
+        using MorvikVensterDB::afbeeldingInfo;
         using MorvikVensterDB::bestandGeschiedenis;
         using MorvikVensterDB::gridAfbeelding;
+        using MorvikVensterDB::naamVeld;
+        using MorvikVensterDB::urlVeld;
         using MorvikVensterDB::verzamelingProjektKeuze;
         using MorvikVensterDB::vbsKoppeling;
+        using MorvikVensterDB::zoekNotebook;
 
         bool schrijfbaarHeropenen = true;
         bool kanSchrijvendHeropenen(const wxFileName& bestand) const override
@@ -635,6 +641,55 @@ TEST_F(DatabaseOpdrachtTest, NieuwToevoegenVastleggenSluitenHeropenen)
 }
 
 // ------------------------------------------------------------ closing
+
+// Close empties the entry form as Clear does; the next database, opened or
+// made, starts with an empty form: nothing typed or dropped before filters
+// its first view or goes with its first item.
+TEST_F(DatabaseOpdrachtTest, FormulierLeegNaSluitenEnVoorDeVolgendeDatabase)
+{
+    bouwEnStart();
+    // The extensive page, where the form's fields filter the view.
+    venster->zoekNotebook->SetSelection(2);
+    MorvikTest::verwerkEvents(50);
+    wxImage beeld(300, 200);
+    beeld.SetRGB(wxRect(0, 0, 300, 200), 200, 40, 40);
+    beeld.SetType(wxBITMAP_TYPE_PNG);
+    ASSERT_TRUE(venster->zetDropAfbeelding(beeld));
+    ASSERT_TRUE(MorvikTest::typIn(venster->naamVeld, wxS("Q1")));
+    GEEN_DIALOOG(opdracht(wxID_CLOSE));
+    ASSERT_FALSE(app.isOpen());
+    EXPECT_EQ(s(venster->naamVeld->GetValue()), "");
+    EXPECT_FALSE(venster->geefInvoerAfbeelding().IsOk());
+    EXPECT_EQ(s(venster->afbeeldingInfo[0]->GetLabel()), "Image type: unknown");
+    EXPECT_EQ(s(venster->afbeeldingInfo[1]->GetLabel()), "Dimensions: unknown");
+    EXPECT_TRUE(MorvikTest::bewaarSchermafdruk(venster, schermafdrukPad("formulier_na_sluiten")));
+
+    struct Geval
+    {
+        const char* naam;
+        std::function<void()> open;
+        size_t rijen;
+    };
+    const Geval gevallen[] = {
+        {"open", [&] { wxTEST_DIALOG(opdracht(wxID_OPEN), KiesBestand(pad)); }, 3},
+        {"demo", [&] { wxTEST_DIALOG(opdracht(10099), wxExpectModal<wxMessageDialog>(wxID_OK)); }, 9},
+    };
+    for (const Geval& geval : gevallen)
+    {
+        SCOPED_TRACE(geval.naam);
+        ASSERT_TRUE(MorvikTest::typIn(venster->urlVeld, wxS("https://example.org/typed")));
+        geval.open();
+        ASSERT_TRUE(app.isOpen());
+        MorvikTest::verwerkEvents(50);
+        EXPECT_EQ(s(venster->urlVeld->GetValue()), "");
+        EXPECT_EQ(gridNamen().size(), geval.rijen);
+        if (!app.isGeheugenDB())
+            GEEN_DIALOOG(opdracht(wxID_CLOSE));
+    }
+    venster->morvikStop(false);
+    app.sluit();
+}
+
 
 TEST_F(DatabaseOpdrachtTest, GeheugenDatabaseSluiten)
 {

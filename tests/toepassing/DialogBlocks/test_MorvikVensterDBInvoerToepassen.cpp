@@ -30,6 +30,7 @@
 #include <wx/ffile.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
+#include <wx/msgdlg.h>
 #include <wx/notebook.h>
 #include <wx/richtext/richtextctrl.h>
 #include <wx/spinctrl.h>
@@ -532,24 +533,31 @@ TEST_F(InvoerTest, HetToegevoegdeItemIsGekozenEnInBeeld)
     bouwEnStart();
     kies("Parts");
     wxGrid* grid = venster->geefGrid();
-    for (int aanpassing : {0, 3})
+    struct Geval
     {
-        SCOPED_TRACE(aanpassing);
-        venster->kolomAanpassing = aanpassing;
+        int aanpassing;
+        const char* naam;
+        const char* verpakking;
+    };
+    // "dip": the package kept is the list's "DIP", in its own case.
+    for (const Geval& geval : {Geval{0, "ZZ1", "0805"}, Geval{3, "ZZ2", "0805"}, Geval{0, "ZZ3", "dip"}})
+    {
+        SCOPED_TRACE(geval.naam);
+        venster->kolomAanpassing = geval.aanpassing;
         venster->veldenSchoonNaToevoeging.zetUit();
-        const std::string naam = aanpassing == 0 ? "ZZ1" : "ZZ2";
-        vulInvoer(naam.c_str(), "0805", "Maker A", "Drawer 1");
+        vulInvoer(geval.naam, geval.verpakking, "Maker A", "Drawer 1");
         venster->voerQueryUit();
         grid->Scroll(0, 0);
         ASSERT_TRUE(klik(wxID_APPLY));
         MorvikTest::verwerkEvents(100);
-        const int rij = rijVan(naam.c_str());
+        const int rij = rijVan(geval.naam);
         ASSERT_GE(rij, 0);
         const wxArrayInt rijen = grid->GetSelectedRows();
         ASSERT_EQ(rijen.size(), 1u);
         EXPECT_EQ(rijen[0], rij);
         EXPECT_TRUE(grid->IsVisible(rij, 1, false)) << rij;
     }
+    EXPECT_EQ(getalTekst("ZZ3"), wxS("DIP"));
 }
 
 TEST_F(InvoerTest, VeldenSchoonNaToevoegingEnGeenAfbeeldingMeer)
@@ -1113,6 +1121,38 @@ TEST_F(InvoerTest, GalerijAfbeeldingOpDeOpslagGrootte)
     EXPECT_EQ(s(venster->afbeeldingInfo[1]->GetLabel()), "Dimensions: 150 x 150 pixels");
 }
 
+// From the start the form tells the rescaling switch as stored, and it
+// follows the switch.
+TEST_F(InvoerTest, HerschalingStandVanafDeStart)
+{
+    ZembrelWxConfig& config = *morvikApp().geefConfig();
+    for (bool aan : {true, false})
+    {
+        SCOPED_TRACE(aan);
+        config.Write(wxS("/Voorkeuren/AfbeeldingAutoHerschaling/Inschakeling"), aan ? 1L : 0L);
+        config.Flush();
+        // Started as the program starts, on the page stored last.
+        venster = new InvoerVenster(nullptr, MorvikVensterDB::ID_MORVIKVENSTERDB, wxS("Morvik"), wxDefaultPosition,
+                                    wxSize(1024, 768));
+        venster->Show();
+        MorvikTest::verwerkEvents(100);
+        ASSERT_EQ(venster->morvikStart(true, false, false), 0);
+        MorvikTest::verwerkEvents(50);
+        EXPECT_EQ(s(venster->afbeeldingInfo[3]->GetLabel()), aan ? "Auto rescaling: active" : "Auto rescaling: inactive");
+        if (aan)
+        {
+            wxCommandEvent uit(wxEVT_MENU, 10131);
+            uit.SetInt(0);
+            uit.SetEventObject(venster);
+            wxTEST_DIALOG(venster->ProcessWindowEvent(uit), wxExpectModal<wxMessageDialog>(wxID_OK));
+            EXPECT_EQ(s(venster->afbeeldingInfo[3]->GetLabel()), "Auto rescaling: inactive");
+        }
+        venster->Destroy();
+        MorvikTest::verwerkEvents(50);
+        venster = nullptr;
+    }
+}
+
 TEST_F(InvoerTest, AfbeeldingInformatieOpHetScherm)
 {
     bouwEnStart();
@@ -1404,6 +1444,20 @@ TEST_F(InvoerTest, ApplyInStreepjesKodeModusAlleenMetEenScan)
     EXPECT_TRUE(aan(wxID_APPLY));
     venster->streepjesKodeVeld->ChangeValue(wxEmptyString);
     EXPECT_FALSE(aan(wxID_APPLY));
+
+    // A scan the program refused (two items carry the code, or none) leaves
+    // nothing to apply, as an empty one does.
+    for (const char* code : {"DUP", "400638133393"})
+    {
+        SCOPED_TRACE(code);
+        venster->streepjesKodeVeld->ChangeValue(wxEmptyString);
+        LogVanger log;
+        ASSERT_TRUE(MorvikTest::typIn(venster->streepjesKodeVeld, wxString::FromUTF8(code)));
+        wxUIActionSimulator().Char(WXK_RETURN);
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return log.aantal(wxLOG_Warning) > 0; }, 10000)) << log.alles();
+        EXPECT_EQ(s(venster->streepjesKodeVeld->GetValue()), code);
+        EXPECT_FALSE(aan(wxID_APPLY));
+    }
 }
 
 // A unit price typed with a separator that does not fit the locale's form
