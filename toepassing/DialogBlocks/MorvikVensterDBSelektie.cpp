@@ -404,8 +404,6 @@ void MorvikVensterDB::selekteerRij(int rij)
         ++kolom;
     if (!grid->IsVisible(rij, kolom, false))
         grid->MakeCellVisible(rij, kolom);
-    // The panels show the chosen row as after a click on it.
-    verwerkGridSelektie();
 }
 
 // ------------------------------------------------------------ rows or columns

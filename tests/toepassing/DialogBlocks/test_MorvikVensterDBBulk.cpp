@@ -26,6 +26,7 @@
 #include <wx/grid.h>
 #include <wx/listbox.h>
 #include <wx/menu.h>
+#include <wx/notebook.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 #include <wx/testing.h>
@@ -54,6 +55,7 @@ namespace
         using MorvikVensterDB::verpakkingVeld;
         using MorvikVensterDB::verzamelingProjektKeuze;
         using MorvikVensterDB::vindData;
+        using MorvikVensterDB::zoekNotebook;
 
         // Without a window manager no window is active: the grid is said to
         // have the focus, as after a click in it.
@@ -535,12 +537,19 @@ TEST_P(VerversTest, DezelfdeItemsOfGeenBlijvenGekozen)
 {
     const VerversGeval& geval = GetParam();
     const bool projekt = geval.opdracht == Verversing::ProjektRegelVerplaatsen;
-    // P1 gets a line before R1's, so that a line goes from above it.
-    wijsToe("NE555", "DIP8", "P1", 1, "first");
-    app.commitTransaktie();
     bouwEnStart();
     if (projekt)
+    {
+        // P1 gets a line before R1's, so that a line goes from above it.
+        wijsToe("NE555", "DIP8", "P1", 1, "first");
         kiesProjekt("P1");
+    }
+    // The quick search of the name field is on the extensive page.
+    if (geval.opdracht == Verversing::Zoeken)
+    {
+        venster->zoekNotebook->SetSelection(2);
+        MorvikTest::verwerkEvents(50);
+    }
     MorvikGridBasis* tabel = venster->geefGridBasis();
     wxGrid* grid = venster->geefGrid();
     auto sleutel = [&](int r) {

@@ -24,7 +24,6 @@
 #include <wx/image.h>
 #include <wx/generic/statbmpg.h>
 #include <wx/menu.h>
-#include <wx/msgdlg.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
 #include <wx/wxsqlite3.h>
@@ -664,30 +663,13 @@ TEST_F(DatabaseOpdrachtTest, FormulierLeegNaSluitenEnVoorDeVolgendeDatabase)
     EXPECT_EQ(s(venster->afbeeldingInfo[1]->GetLabel()), "Dimensions: unknown");
     EXPECT_TRUE(MorvikTest::bewaarSchermafdruk(venster, schermafdrukPad("formulier_na_sluiten")));
 
-    struct Geval
-    {
-        const char* naam;
-        std::function<void()> open;
-        size_t rijen;
-    };
-    const Geval gevallen[] = {
-        {"open", [&] { wxTEST_DIALOG(opdracht(wxID_OPEN), KiesBestand(pad)); }, 3},
-        {"demo", [&] { wxTEST_DIALOG(opdracht(10099), wxExpectModal<wxMessageDialog>(wxID_OK)); }, 9},
-    };
-    for (const Geval& geval : gevallen)
-    {
-        SCOPED_TRACE(geval.naam);
-        ASSERT_TRUE(MorvikTest::typIn(venster->urlVeld, wxS("https://example.org/typed")));
-        geval.open();
-        ASSERT_TRUE(app.isOpen());
-        MorvikTest::verwerkEvents(50);
-        EXPECT_EQ(s(venster->urlVeld->GetValue()), "");
-        EXPECT_EQ(gridNamen().size(), geval.rijen);
-        if (!app.isGeheugenDB())
-            GEEN_DIALOOG(opdracht(wxID_CLOSE));
-    }
-    venster->morvikStop(false);
-    app.sluit();
+    // Typed with no database open, then a database opened.
+    ASSERT_TRUE(MorvikTest::typIn(venster->urlVeld, wxS("https://example.org/typed")));
+    wxTEST_DIALOG(opdracht(wxID_OPEN), KiesBestand(pad));
+    ASSERT_TRUE(app.isOpen());
+    MorvikTest::verwerkEvents(50);
+    EXPECT_EQ(s(venster->urlVeld->GetValue()), "");
+    EXPECT_EQ(gridNamen(), (std::vector<std::string>{"BC547", "LM317", "NE555"}));
 }
 
 

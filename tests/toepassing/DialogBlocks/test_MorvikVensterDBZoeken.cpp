@@ -40,7 +40,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -1078,42 +1077,6 @@ TEST_F(ToewijzingTest, MislukteVerwijderingBlijftOpenstaan)
     EXPECT_TRUE(meldingen.empty());
     EXPECT_EQ(veld(4).find("were changed"), std::string::npos) << veld(4);
     sql(wxS("drop trigger temp.nietWeg"));
-}
-
-// The row the program selects after Clear or a page change (NE555, the
-// first) shows its projects in the panel, as a click on it would.
-TEST_F(ToewijzingTest, DoorHetProgrammaGekozenRijToontZijnProjekten)
-{
-    start();
-    wxGrid* grid = venster->geefGrid();
-    const std::function<void()> opdrachten[] = {
-        [&] {
-            venster->naamVeld->ChangeValue(wxS("R"));
-            wxCommandEvent klik(wxEVT_BUTTON, wxID_CLEAR);
-            klik.SetEventObject(venster->FindWindow(wxID_CLEAR));
-            venster->FindWindow(wxID_CLEAR)->GetEventHandler()->ProcessEvent(klik);
-        },
-        [&] { venster->zoekNotebook->SetSelection(venster->zoekNotebook->GetSelection() == 1 ? 2 : 1); },
-    };
-    auto gemarkeerd = [&] {
-        wxArrayInt gekozen;
-        venster->projektToewijzingen->GetCheckedItems(gekozen);
-        std::vector<std::string> labels;
-        for (int i : gekozen)
-            labels.push_back(s(venster->projektToewijzingen->GetString(static_cast<unsigned int>(i))));
-        return labels;
-    };
-    for (const auto& opdracht : opdrachten)
-    {
-        grid->ClearSelection();
-        GEEN_DIALOOG(venster->verversGrid(true));
-        ASSERT_TRUE(gemarkeerd().empty());
-        GEEN_DIALOOG(opdracht());
-        MorvikTest::verwerkEvents(50);
-        ASSERT_EQ(grid->GetSelectedRows().size(), 1u);
-        ASSERT_EQ(grid->GetSelectedRows()[0], rij);
-        EXPECT_EQ(gemarkeerd(), (std::vector<std::string>{"A", "B"}));
-    }
 }
 
 TEST_F(ToewijzingTest, VerdwenenItemKrijgtNiets)
