@@ -1135,7 +1135,7 @@ TEST_F(FormulierTest, SchrijverZetDeStandaardenNaLegeVoorkeuren)
         {"/Voorkeuren/HuidigeLeverancier", 506},
         {"/Voorkeuren/HuidigeZoekMachine", 10213},
         {"/Operationeel/LaatstGebruikteZoekmethode", 1},
-        {"/Operationeel/Webbrowser/webBrowserXGrootte", 500},
+        {"/Operationeel/Webbrowser/webBrowserXGrootte", 760},
     };
     for (const auto& [sleutel, waarde] : verwacht)
     {
