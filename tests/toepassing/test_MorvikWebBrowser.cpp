@@ -298,9 +298,9 @@ TEST_F(BrowserTest, SelektieNaarDeVeldenMetGereedschapEnToetsen)
     const char* woorden[] = {"Alpha", "Bravo", "Charlie", "Delta", "Echo", "Foxtrot", "Golf"};
     std::string lijf;
     for (size_t i = 0; i < std::size(woorden); ++i)
-        lijf += "<span id=\"w" + std::to_string(i) + "\">" + woorden[i] + "</span> ";
+        lijf += "<p style=\"margin:2px\"><span id=\"w" + std::to_string(i) + "\">" + woorden[i] + "</span></p>";
     ProefWebServer woordenServer(
-        {{"/w.html", "<html><head><title>W</title></head><body style=\"font-size:28px\"><p>" + lijf + "</p></body></html>"}});
+        {{"/w.html", "<html><head><title>W</title></head><body style=\"font-size:20px;margin:4px\">" + lijf + "</body></html>"}});
     maak();
     ASSERT_TRUE(geladen(server->url("/a.html")));
     browser->laadURL(woordenServer.url("/w.html"));
@@ -331,7 +331,8 @@ TEST_F(BrowserTest, SelektieNaarDeVeldenMetGereedschapEnToetsen)
         dubbelKlik(muis, "w" + std::to_string(i));
         ASSERT_TRUE(MorvikTest::wachtTot([&] { return script("window.getSelection().toString()") == woorden[i]; },
                                          5000))
-            << script("window.getSelection().toString()");
+            << script("window.getSelection().toString()") << " "
+            << script(("String(document.getElementById('w" + std::to_string(i) + "').getBoundingClientRect().top)").c_str());
         if (g.toets)
             muis.Char(g.toets, wxMOD_CONTROL);
         else
