@@ -110,7 +110,6 @@ namespace
     const wxColour labelKleur(50, 50, 204);
     // The key fields' tint, pale enough that they still look editable.
     const wxColour sleutelVeldKleur(243, 240, 250);
-    const wxColour uitsluitKleur(27, 142, 228);
     const wxColour paneelKleur(195, 233, 141);
 }
 
@@ -256,7 +255,7 @@ void MorvikVensterDB::maakInvoerPagina()
     auto maakUitsluiten = [&](int id) {
         auto* box = new wxCheckBox(p, id, _("Exclude"));
         box->SetValue(false);
-        box->SetForegroundColour(uitsluitKleur);
+        box->SetForegroundColour(MorvikVensterDBKonstanten::uitsluitKleurOp(paneelKleur));
         tip(box, uitsluitTip);
         return box;
     };

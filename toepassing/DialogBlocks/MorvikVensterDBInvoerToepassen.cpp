@@ -4,6 +4,7 @@
 // item into the form, and the Projects menu's execution and history.
 
 #include "MorvikVensterDB.h"
+#include "MorvikVensterDBKonstanten.h"
 #include "applikatieOnderdeelBron.h"
 
 #include "MorvikStatusBar.h"
@@ -484,6 +485,9 @@ void MorvikVensterDB::zetAutoStreepjesKodeMode()
         geefFocus(naamVeld);
         invoerModus = 0;
     }
+    for (wxCheckBox* box : {verpakkingUitsluiten, fabrikantUitsluiten, lokatieUitsluiten})
+        if (box)
+            box->SetForegroundColour(MorvikVensterDBKonstanten::uitsluitKleurOp(invoerPaneel->GetBackgroundColour()));
     morvikToonPolariteit(polariteitKnop, AutoInvoerStreepjesModeIsPositief.isAan());
     toonInvoerModus();
     invoerPaneel->Refresh(true);
