@@ -27,6 +27,9 @@ namespace MorvikTest
     bool typIn(class wxWindow* veld, const wxString& tekst);
     // Saves a PNG of a window's client area (for looking at what was built).
     bool bewaarSchermafdruk(class wxWindow* venster, const wxString& pad);
+    // The pixels of a window's client area as drawn on the screen; of the
+    // whole screen without a window. An invalid image when there is none.
+    class wxImage schermBeeld(class wxWindow* venster);
 }
 
 #endif
