@@ -974,6 +974,8 @@ protected:
     // The sash position for a search page: the kept one, else one that
     // shows the whole page below the grid.
     int geefSashPositie(int pagina);
+    // The one that shows the whole page, kept or not.
+    int geefPassendeSashPositie(int pagina);
     // The first and last row on screen (-1, -2 without rows).
     std::pair<int, int> zichtbareRijen() const;
     // A first width for a column that has none stored: its title and the
