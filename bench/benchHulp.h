@@ -4,8 +4,9 @@
 // What the benchmark programs share: a private home for the run, the
 // toolkit's start, a clock, the median, handling waiting events, the
 // 100,000-item collection most of them read, the plain C API read they are
-// measured against and the heap figure their memory per item comes from. Header only: each benchmark
-// is one program of its own.
+// measured against, the heap figure their memory per item comes from and a
+// process's resident memory. Header only: each benchmark is one program of
+// its own.
 
 #include "morvikGeheugenPoel.h"
 #include "morvikbase.h"
@@ -24,9 +25,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <malloc.h>
 #include <random>
 #include <string>
+#include <sys/types.h>
 #include <unistd.h>
 #include <vector>
 
@@ -276,6 +279,31 @@ namespace benchHulp
     {
         struct mallinfo2 info = mallinfo2();
         return static_cast<long long>(info.uordblks + info.hblkhd) + static_cast<long long>(MorvikGeheugenPoel::inGebruik());
+    }
+
+    // A process's resident memory in KB (VmRSS) and the part of it in huge
+    // pages (AnonHugePages); -1 where the kernel does not tell.
+    struct Resident
+    {
+        long long kb = -1;
+        long long grotePaginasKB = -1;
+    };
+
+    inline Resident residentVan(pid_t proces)
+    {
+        Resident r;
+        const std::string map = "/proc/" + std::to_string(proces);
+        std::string naam;
+        long long waarde = 0;
+        std::ifstream status(map + "/status");
+        while (status >> naam)
+            if (naam == "VmRSS:" && status >> waarde)
+                r.kb = waarde;
+        std::ifstream rollup(map + "/smaps_rollup");
+        while (rollup >> naam)
+            if (naam == "AnonHugePages:" && rollup >> waarde)
+                r.grotePaginasKB = waarde;
+        return r;
     }
 }
 

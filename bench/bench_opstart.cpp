@@ -7,10 +7,15 @@
 // with its window built (median of five). Prints the figures and the ratio,
 // whose target is at most 1.2, and the empty file's start to its first
 // painted window (target 0.5 s). The same refresh and empty start inside
-// this process give a second ratio. Run by hand under xvfb-run.
+// this process give a second ratio. Beside them the resident memory of a
+// small file's use, which must not grow with the big file's needs: the
+// empty file's window and the demo's once started and idle, and the program
+// itself serving the demo (-a) once it answers. Run by hand under xvfb-run.
 
 #include "MorvikVensterDB.h"
+#include "../tests/common/lusVerbinding.h"
 #include "benchHulp.h"
+#include "morvikdemo.h"
 
 #include <wx/file.h>
 #include <wx/filename.h>
@@ -22,9 +27,11 @@
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <csignal>
 #include <spawn.h>
 #include <string>
 #include <utility>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <vector>
@@ -114,11 +121,13 @@ namespace
         app.sluit();
     }
 
+    using Figuren = std::vector<double>;
+
     // A program of its own, started on the file as a user starts it: no
     // question waits for a click, and the event loop is its own. Runs the
-    // measurement, writes its two figures to the result file and ends.
+    // measurement, writes its figures to the result file and ends.
     int alsProgramma(char* programma, char* bestand, const char* uitvoer,
-                     const std::function<std::pair<double, double>(MorvikApplikatie&, wxEventLoopBase&)>& meet)
+                     const std::function<Figuren(MorvikApplikatie&, wxEventLoopBase&)>& meet)
     {
         char* argumenten[] = {programma, bestand, nullptr};
         int aantal = 2;
@@ -128,8 +137,10 @@ namespace
         weigeraar.Register();
         wxEventLoopBase* lus = new wxGUIEventLoop;
         wxEventLoopBase::SetActive(lus);
-        const std::pair<double, double> figuren = meet(app, *lus);
-        std::ofstream(uitvoer) << figuren.first << " " << figuren.second << "\n";
+        const Figuren figuren = meet(app, *lus);
+        std::ofstream naar(uitvoer);
+        for (double figuur : figuren)
+            naar << figuur << " ";
         weigeraar.Unregister();
         wxEventLoopBase::SetActive(nullptr);
         delete lus;
@@ -139,8 +150,9 @@ namespace
     }
 
     // The empty file's start: OnInit until the window is painted and
-    // nothing is left to handle, and until its first paint.
-    std::pair<double, double> meetLeegStart(MorvikApplikatie& app, wxEventLoopBase& lus)
+    // nothing is left to handle, and until its first paint; then the
+    // resident memory and the part in huge pages, in KB.
+    Figuren meetLeegStart(MorvikApplikatie& app, wxEventLoopBase& lus)
     {
         VensterVerfWachter wachter;
         wxEvtHandler::AddFilter(&wachter);
@@ -158,13 +170,14 @@ namespace
         hoofdVenster->Update();
         const double tijd = nu() - begin;
         wxEvtHandler::RemoveFilter(&wachter);
-        return {tijd, wachter.eerste - begin};
+        const Resident geheugen = residentVan(getpid());
+        return {tijd, wachter.eerste - begin, static_cast<double>(geheugen.kb), static_cast<double>(geheugen.grotePaginasKB)};
     }
 
     // The grid's refresh after a start with the big file (not measured):
     // refreshes until painted, each with SQLite's page cache emptied first,
     // as the start meets it; the median and the rows shown.
-    std::pair<double, double> meetVerversing(MorvikApplikatie& app, wxEventLoopBase& lus)
+    Figuren meetVerversing(MorvikApplikatie& app, wxEventLoopBase& lus)
     {
         VerfWachter wachter;
         wxEvtHandler::AddFilter(&wachter);
@@ -193,17 +206,12 @@ namespace
         return {mediaan(tijden), static_cast<double>(grid->GetNumberRows())};
     }
 
-    // Runs this program with the option on the file, with a runtime folder
-    // of its own (the running instance holds the one of this run); the two
-    // figures it reports, or negative ones.
-    std::pair<double, double> meetProgramma(const std::string& programma, const std::string& optieNaam,
-                                            const std::string& bestand, const std::string& map, int ronde)
+    // Starts programma with the arguments and a runtime folder of its own
+    // (the running instance holds the one of this run); 0 when it did not.
+    pid_t startKind(const std::string& programma, std::vector<std::string> argumenten, const std::string& runtime)
     {
-        const std::pair<double, double> mislukt(-1, -1);
-        const std::string runtime = map + "/kind" + optieNaam + std::to_string(ronde);
-        const std::string uitvoer = runtime + "/tijd";
         if (mkdir(runtime.c_str(), 0700) != 0)
-            return mislukt;
+            return 0;
         std::vector<std::string> omgeving;
         for (char** e = environ; *e; ++e)
             if (std::string(*e).rfind("XDG_RUNTIME_DIR=", 0) != 0)
@@ -213,19 +221,119 @@ namespace
         for (std::string& e : omgeving)
             envp.push_back(e.data());
         envp.push_back(nullptr);
+        std::string p = programma;
+        std::vector<char*> argv{p.data()};
+        for (std::string& a : argumenten)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        pid_t kind = 0;
+        if (posix_spawn(&kind, p.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0)
+            return 0;
+        return kind;
+    }
+
+    std::string ditProgramma(const std::string& programma)
+    {
         std::error_code fout;
         const std::string zelf = std::filesystem::read_symlink("/proc/self/exe", fout).string();
-        std::string p = fout ? programma : zelf, optie = optieNaam, b = bestand, u = uitvoer;
-        char* argumenten[] = {p.data(), optie.data(), b.data(), u.data(), nullptr};
-        pid_t kind = 0;
-        if (posix_spawn(&kind, p.c_str(), nullptr, nullptr, argumenten, envp.data()) != 0)
-            return mislukt;
+        return fout ? programma : zelf;
+    }
+
+    // Runs this program with the option on the file; the figures it
+    // reports, or none.
+    Figuren meetProgramma(const std::string& programma, const std::string& optieNaam, const std::string& bestand,
+                          const std::string& map, int ronde)
+    {
+        const std::string runtime = map + "/kind" + optieNaam + std::to_string(ronde);
+        const std::string uitvoer = runtime + "/tijd";
+        const pid_t kind = startKind(ditProgramma(programma), {optieNaam, bestand, uitvoer}, runtime);
+        if (kind == 0)
+            return {};
         int status = 0;
         if (waitpid(kind, &status, 0) != kind || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-            return mislukt;
-        std::pair<double, double> uit = mislukt;
-        std::ifstream(uitvoer) >> uit.first >> uit.second;
+            return {};
+        Figuren uit;
+        std::ifstream van(uitvoer);
+        for (double figuur; van >> figuur;)
+            uit.push_back(figuur);
         return uit;
+    }
+
+    // A port on 127.0.0.1 nobody listens on now.
+    uint16_t vrijePoort()
+    {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t lengte = sizeof a;
+        uint16_t poort = 0;
+        if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+            ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &lengte) == 0)
+            poort = ntohs(a.sin_port);
+        if (fd >= 0)
+            ::close(fd);
+        return poort;
+    }
+
+    // The program itself (built beside this one) serving the file headless
+    // on a port of its own: its resident memory once it has answered a
+    // first request, then stopped as a user stops it.
+    Resident meetServer(const std::string& programma, const std::string& bestand, const std::string& map, int ronde)
+    {
+        const uint16_t poort = vrijePoort();
+        const std::string morvik = (std::filesystem::path(ditProgramma(programma)).parent_path().parent_path() / "morvik").string();
+        const pid_t kind = startKind(morvik, {"-a", "127.0.0.1:" + std::to_string(poort), bestand},
+                                     map + "/server" + std::to_string(ronde));
+        if (poort == 0 || kind == 0)
+            stop("the server did not start");
+        Resident geheugen;
+        const double begin = nu();
+        while (geheugen.kb < 0)
+        {
+            int status = 0;
+            if (nu() - begin > MAXIMUM_MS || waitpid(kind, &status, WNOHANG) == kind)
+                stop("the server never answered");
+            const int fd = verbindOpLoopback(poort);
+            if (fd < 0)
+            {
+                wxMilliSleep(5);
+                continue;
+            }
+            const std::string verzoek = "GET / HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n";
+            ::send(fd, verzoek.data(), verzoek.size(), MSG_NOSIGNAL);
+            char blok[4096];
+            while (::recv(fd, blok, sizeof blok, 0) > 0)
+            {
+            }
+            ::close(fd);
+            geheugen = residentVan(kind);
+        }
+        kill(kind, SIGTERM);
+        int status = 0;
+        waitpid(kind, &status, 0);
+        return geheugen;
+    }
+
+    // The demo database as a file of its own, stopped as a user leaves it
+    // and without this process's open mark (the copy would otherwise ask
+    // whether it is in use elsewhere), its pictures included.
+    void maakDemoBestand(MorvikApplikatie& app, const std::string& pad)
+    {
+        wxInitAllImageHandlers();
+        MorvikDemo demo(nullptr, &app);
+        if (demo.startDemo() != 0 || app.stopDatabase() != 0 || app.execute(wxS("pragma user_version=0")) != 0 ||
+            app.execute(wxS("vacuum into ") + SQLite3Basis::maakTekstLiteraal(wxString::FromUTF8(pad))) != 0)
+            stop("the demo was not built");
+        app.sluit();
+    }
+
+    double mediaanVan(const std::vector<Figuren>& runs, size_t i)
+    {
+        std::vector<double> waarden;
+        for (const Figuren& f : runs)
+            waarden.push_back(f.at(i));
+        return mediaan(waarden);
     }
 }
 
@@ -240,6 +348,7 @@ int main(int argc, char** argv)
     setenv("NO_AT_BRIDGE", "1", 1);
     const std::string groot = map + "/groot.dbmk";
     const std::string leeg = map + "/leeg.dbmk";
+    const std::string demo = map + "/demo.dbmk";
 
     // The program's own arguments: the big file, as a user starts it.
     std::string programma = argv[0];
@@ -254,6 +363,7 @@ int main(int argc, char** argv)
     if (app.openDBBestand(wxFileName(wxString::FromUTF8(groot)), false, wxEmptyString) != 0)
         stop("the big file did not open");
     vul(app);
+    maakDemoBestand(app, demo);
 
     Weigeraar weigeraar;
     weigeraar.Register();
@@ -308,33 +418,49 @@ int main(int argc, char** argv)
     hoofdVenster->morvikStop(false);
     app.sluit();
     verwerkEvents(*lus);
-    std::vector<double> leegProgrammaTijden, leegVerfTijden;
+    // Both as the runs alternate, and the demo served headless by the
+    // program itself.
+    std::vector<Figuren> leegRuns, demoRuns;
+    std::vector<Resident> serverRuns;
     for (int i = 0; i < HERHALINGEN; ++i)
     {
-        const std::pair<double, double> tijd = meetProgramma(programma, "--leeg-start", leeg, map, i);
-        if (tijd.first < 0)
+        leegRuns.push_back(meetProgramma(programma, "--leeg-start", leeg, map, i));
+        demoRuns.push_back(meetProgramma(programma, "--leeg-start", demo, map, HERHALINGEN + i));
+        if (leegRuns.back().size() != 4 || demoRuns.back().size() != 4)
             stop("the empty file's start as a program of its own failed");
-        leegProgrammaTijden.push_back(tijd.first);
-        leegVerfTijden.push_back(tijd.second);
+        serverRuns.push_back(meetServer(programma, demo, map, i));
     }
-    const std::pair<double, double> verversProgramma = meetProgramma(programma, "--ververs", groot, map, 0);
-    if (verversProgramma.first < 0)
+    const Figuren verversProgramma = meetProgramma(programma, "--ververs", groot, map, 0);
+    if (verversProgramma.size() != 2)
         stop("the refresh as a program of its own failed");
+    std::vector<double> serverKB, serverGrootKB;
+    for (const Resident& r : serverRuns)
+    {
+        serverKB.push_back(static_cast<double>(r.kb));
+        serverGrootKB.push_back(static_cast<double>(r.grotePaginasKB));
+    }
 
     const double ververs = mediaan(verversTijden);
     const double leegStart = mediaan(leegTijden);
-    const double leegProgramma = mediaan(leegProgrammaTijden);
-    const double leegVerf = mediaan(leegVerfTijden);
+    const double leegProgramma = mediaanVan(leegRuns, 0);
+    const double leegVerf = mediaanVan(leegRuns, 1);
     std::printf("start with %d items to the first painted grid: %.1f ms (%d rows shown)\n", AANTAL_ITEMS, start, rijen);
     std::printf("programs of their own (median of %d):\n", HERHALINGEN);
-    std::printf("  grid refresh after a start, page cache emptied: %.1f ms (%.0f rows)\n", verversProgramma.first,
-                verversProgramma.second);
+    std::printf("  grid refresh after a start, page cache emptied: %.1f ms (%.0f rows)\n", verversProgramma[0],
+                verversProgramma[1]);
     std::printf("  start of an empty file, window built, idle:     %.1f ms\n", leegProgramma);
     std::printf("ratio start / (refresh + empty start): %.2f (target at most 1.2)\n",
-                start / (verversProgramma.first + leegProgramma));
+                start / (verversProgramma[0] + leegProgramma));
     std::printf("start of an empty file to its first painted window: %.1f ms (target at most 500)\n", leegVerf);
     std::printf("in this process (median of %d): refresh %.1f ms, empty start %.1f ms, ratio %.2f\n", HERHALINGEN, ververs,
                 leegStart, start / (ververs + leegStart));
+    std::printf("resident memory of a small file's use (median of %d; VmRSS, of which AnonHugePages):\n", HERHALINGEN);
+    std::printf("  window, empty file, idle:     %6.1f MB, %5.1f MB\n", mediaanVan(leegRuns, 2) / 1024,
+                mediaanVan(leegRuns, 3) / 1024);
+    std::printf("  window, demo file, idle:      %6.1f MB, %5.1f MB\n", mediaanVan(demoRuns, 2) / 1024,
+                mediaanVan(demoRuns, 3) / 1024);
+    std::printf("  server (-a), demo file, idle: %6.1f MB, %5.1f MB\n", mediaan(serverKB) / 1024,
+                mediaan(serverGrootKB) / 1024);
 
     wxEvtHandler::RemoveFilter(&wachter);
     weigeraar.Unregister();

@@ -23,7 +23,6 @@
 #include <algorithm>
 #include <arpa/inet.h>
 #include <atomic>
-#include <fstream>
 #include <mutex>
 #include <netinet/in.h>
 #include <poll.h>
@@ -37,12 +36,7 @@ namespace
     // Resident memory of this process, in MB.
     double rssMB()
     {
-        std::ifstream status("/proc/self/status");
-        std::string regel;
-        while (std::getline(status, regel))
-            if (regel.compare(0, 6, "VmRSS:") == 0)
-                return std::atof(regel.c_str() + 6) / 1024.0;
-        return 0;
+        return static_cast<double>(std::max(residentVan(getpid()).kb, 0LL)) / 1024.0;
     }
 
     // Asks once, from the loopback address bron when given; the status

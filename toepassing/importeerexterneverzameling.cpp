@@ -203,19 +203,21 @@ void ImporteerExterneVerzameling::CreateControls()
 
     auto* kader = new wxStaticBoxSizer(wxVERTICAL, paneel,
                                        _("Difference in items between the current collection and the external collection."));
-    verschilLijst = new wxListCtrl(kader->GetStaticBox(), ID_VERSCHILLIJST, wxDefaultPosition, wxSize(-1, 160),
-                                   wxLC_REPORT | wxBORDER_THEME);
-    kader->Add(verschilLijst, 1, wxEXPAND | wxALL, 5);
+    // Two rows of thumbnails below the column titles.
+    verschilLijst = new wxListCtrl(kader->GetStaticBox(), ID_VERSCHILLIJST, wxDefaultPosition,
+                                   wxSize(-1, 2 * (DUIM + 7) + FromDIP(24)), wxLC_REPORT | wxBORDER_THEME);
+    kader->Add(verschilLijst, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
     auto* hint1 = new wxStaticText(kader->GetStaticBox(), wxID_STATIC,
                                    _("Please select one or more items (multiple selection is allowed) for transfer to the "
                                      "destination collection.."));
     auto* hint2 = new wxStaticText(kader->GetStaticBox(), wxID_STATIC,
                                    _("All attributes of items that already exist in the destination collection will be "
                                      "overwritten by the attributes of the source collection."));
-    hint1->Wrap(FromDIP(600));
-    hint2->Wrap(FromDIP(600));
-    kader->Add(hint1, 0, wxALL, 5);
-    kader->Add(hint2, 0, wxALL, 5);
+    // One line each below the list, which takes the height.
+    hint1->Wrap(FromDIP(740));
+    hint2->Wrap(FromDIP(740));
+    kader->Add(hint1, 0, wxLEFT | wxRIGHT, 5);
+    kader->Add(hint2, 0, wxLEFT | wxRIGHT, 5);
     hoofd->Add(kader, 1, wxEXPAND | wxALL, 5);
 
     auto* standaard = new wxStdDialogButtonSizer();

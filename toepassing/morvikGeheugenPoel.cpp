@@ -1,7 +1,5 @@
 #include "morvikGeheugenPoel.h"
 
-#include <sqlite3.h>
-
 #include <cstdint>
 #include <mutex>
 #include <new>
@@ -34,12 +32,15 @@ namespace
         char* einde = nullptr;
     };
 
-    // The pieces come from regions of 2 MB mapped for the pool alone and
-    // offered to the kernel as huge pages: the first load of a large
-    // collection then takes a page fault per 2 MB instead of per 4 KB.
-    // Where the kernel keeps huge pages off the region is used as it is.
+    // The pieces come from regions of 2 MB mapped for the pool alone. Once
+    // the records held fill a region, the next regions are offered to the
+    // kernel as huge pages: the first load of a large collection then takes
+    // a page fault per 2 MB instead of per 4 KB. A huge page is resident
+    // whole from its first touch, so a small file's few records stay on
+    // pages of 4 KB, and a huge page never holds more than the records
+    // already do. Where the kernel keeps huge pages off the region is used
+    // as it is.
     constexpr size_t GEBIED = 2 * 1024 * 1024;
-    constexpr int SQLITE_PAGINA = 4096;
 
     struct Poel
     {
@@ -51,14 +52,14 @@ namespace
         size_t gereserveerd = 0;
     };
 
-    // A region of grootte bytes (a multiple of GEBIED) aligned to GEBIED, as
-    // huge pages need: GEBIED more is mapped and what lies outside the
-    // aligned part given back. Null when the system has no memory for it.
-    char* brengGebiedIn(size_t grootte)
+    // A region of GEBIED bytes aligned to GEBIED, as huge pages need: twice
+    // that is mapped and what lies outside the aligned part given back.
+    char* nieuwGebied(bool grotePaginas)
     {
+        constexpr size_t grootte = GEBIED;
         void* ruw = mmap(nullptr, grootte + GEBIED, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (ruw == MAP_FAILED)
-            return nullptr;
+            throw std::bad_alloc();
         char* begin = static_cast<char*>(ruw);
         char* gebied = reinterpret_cast<char*>((reinterpret_cast<uintptr_t>(begin) + GEBIED - 1) & ~uintptr_t{GEBIED - 1});
         if (gebied > begin)
@@ -67,16 +68,11 @@ namespace
         if (gebied + grootte < einde)
             munmap(gebied + grootte, static_cast<size_t>(einde - (gebied + grootte)));
 #ifdef MADV_HUGEPAGE
-        madvise(gebied, grootte, MADV_HUGEPAGE);
+        if (grotePaginas)
+            madvise(gebied, grootte, MADV_HUGEPAGE);
+#else
+        (void)grotePaginas;
 #endif
-        return gebied;
-    }
-
-    char* nieuwGebied()
-    {
-        char* gebied = brengGebiedIn(GEBIED);
-        if (!gebied)
-            throw std::bad_alloc();
         return gebied;
     }
 
@@ -85,7 +81,7 @@ namespace
     {
         if (p.gebiedVolgende == p.gebiedEinde)
         {
-            p.gebiedVolgende = nieuwGebied();
+            p.gebiedVolgende = nieuwGebied(p.inGebruik >= GEBIED);
             p.gebiedEinde = p.gebiedVolgende + GEBIED;
         }
         char* brok = p.gebiedVolgende;
@@ -183,36 +179,5 @@ size_t MorvikGeheugenPoel::gereserveerd() noexcept
     Poel& p = poel();
     std::lock_guard<std::mutex> slotje(p.slot);
     return p.gereserveerd;
-#endif
-}
-
-bool MorvikGeheugenPoel::geefSQLitePaginaGeheugen(size_t paginas)
-{
-#ifdef MORVIK_POEL_UIT
-    (void)paginas;
-    return false;
-#else
-    static bool gegeven = false;
-    if (gegeven)
-        return true;
-    int kop = 0;
-    if (sqlite3_config(SQLITE_CONFIG_PCACHE_HDRSZ, &kop) != SQLITE_OK || kop <= 0)
-        return false;
-    // Slots for pages of the default size; larger pages use the allocator.
-    const size_t slot = (static_cast<size_t>(SQLITE_PAGINA) + static_cast<size_t>(kop) + 7) / 8 * 8;
-    const size_t grootte = (paginas * slot + GEBIED - 1) / GEBIED * GEBIED;
-    char* gebied = brengGebiedIn(grootte);
-    if (!gebied)
-        return false;
-    // Refused once SQLite runs (the first connection starts it): the
-    // region then goes back and the allocator serves the pages as before.
-    if (sqlite3_config(SQLITE_CONFIG_PAGECACHE, gebied, static_cast<int>(slot), static_cast<int>(grootte / slot)) !=
-        SQLITE_OK)
-    {
-        munmap(gebied, grootte);
-        return false;
-    }
-    gegeven = true;
-    return true;
 #endif
 }

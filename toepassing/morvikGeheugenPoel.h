@@ -4,8 +4,8 @@
 // Storage for the many small records the grid reloads after every search
 // keystroke: items and the text blocks of their fields. Each size (in steps of
 // 16 bytes, up to 512) is carved from 64 KB pieces of 2 MB regions the pool
-// maps for itself (as huge pages where the kernel allows), and a freed slot is
-// kept for the next record of its size. The general allocator coalesces the
+// maps for itself (as huge pages, where the kernel allows, once the records
+// fill a region), and a freed slot is kept for the next record of its size. The general allocator coalesces the
 // freed rows of a whole collection and hands them back to the system, and the
 // next reload then pays a page fault per 4 KB again; kept slots are reused
 // warm and carry no allocator head. Memory stays with the pool up to the most
@@ -29,14 +29,6 @@ public:
     static size_t gereserveerd() noexcept;
 
     static constexpr size_t GROOTSTE = 512;
-
-    // Gives SQLite's page caches a region for paginas pages of 4 KB,
-    // mapped like the pool's (huge pages where the kernel allows), so that
-    // the first read of a large file does not fault its cache in page by
-    // page. Only before SQLite starts (the first connection); once. False
-    // where it was not given (then the general allocator serves the pages,
-    // as it does in builds with AddressSanitizer).
-    static bool geefSQLitePaginaGeheugen(size_t paginas);
 };
 
 #endif

@@ -4,7 +4,6 @@
 #include "morvikbase.h"
 
 #include "desktopLog.h"
-#include "morvikGeheugenPoel.h"
 #include "morvikSchema.h"
 
 #include <wx/cshelp.h>
@@ -53,9 +52,6 @@ MorvikApplikatie::MorvikApplikatie()
       terminalLogDoel(nullptr),
       terminalModus(false)
 {
-    // Before any connection: room for a page cache as large as the one a
-    // started database gets at most, in pages of 4 KB.
-    MorvikGeheugenPoel::geefSQLitePaginaGeheugen(static_cast<size_t>(PAGINA_CACHE_GRENS_KB / 4));
     valuta.leesConfig(geefConfig(), VOORKEUREN_GROEP);
 
     // Stored as 0x00BBGGRR.

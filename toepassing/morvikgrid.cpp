@@ -310,8 +310,23 @@ void MorvikGridBasis::zetVerzamelingKolomTitels(const ToepassingSoort& soort)
         kolomTitels[3] = vertaalVeldNaam(soort, 1);
         kolomTitels[4] = vertaalVeldNaam(soort, 2);
         kolomTitels[5] = vertaalVeldNaam(soort, 3);
-        kolomTitels[8] = _("Cost price") + valuta;
+        kolomTitels[8] = _("Cost price");
+        zetKostprijsValuta();
     }
+}
+
+void MorvikGridBasis::zetKostprijsValuta()
+{
+    if (!applikatie)
+        return;
+    const wxArrayString symbolen = applikatie->geefValutaSymbolen(wxEmptyString);
+    if (symbolen.size() < 2)
+    {
+        zetKostprijsTitel(symbolen.empty() ? wxString() : symbolen[0]);
+        return;
+    }
+    // Several: [EUR,$].
+    zetKostprijsTitel(wxS("[") + wxJoin(symbolen, wxS(','), wxS('\0')) + wxS("]"));
 }
 
 void MorvikGridBasis::zetKostprijsTitel(const wxString& symbool)

@@ -85,6 +85,9 @@ public:
     static wxString zonderSorteerPijl(wxString titel);
     void zetVerzamelingKolomTitels(const ToepassingSoort& soort);
     void zetKostprijsTitel(const wxString& symbool);
+    // The project view's Cost price title names the currencies its items'
+    // collections use: one as (EUR), several as ([EUR,$]), none without.
+    void zetKostprijsValuta();
     void zetProjektKommentaarTitels(const Projekt& projekt);
     void herstelProjektKommentaarTitels();
     void zetKolommenBewerkbaar(bool bewerkbaar);

@@ -22,6 +22,9 @@ namespace MorvikTest
     bool wachtTot(const std::function<bool()>& voorwaarde, int milliseconden = 2000);
     // Saves a PNG of a window's client area (for looking at what was built).
     bool bewaarSchermafdruk(class wxWindow* venster, const wxString& pad);
+    // The pixels of a window's client area as drawn on the screen; of the
+    // whole screen without a window. An invalid image when there is none.
+    class wxImage schermBeeld(class wxWindow* venster);
 }
 
 #endif

@@ -9,7 +9,10 @@
 #include "testomgeving.h"
 
 #include <gtest/gtest.h>
+#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/gdicmn.h>
 #include <wx/evtloop.h>
 #include <wx/image.h>
 #include <wx/init.h>
@@ -78,19 +81,33 @@ namespace MorvikTest
         return true;
     }
 
+    wxImage schermBeeld(wxWindow* venster)
+    {
+        const wxSize grootte = venster ? venster->GetClientSize() : wxGetDisplaySize();
+        if (grootte.x <= 0 || grootte.y <= 0)
+            return wxImage();
+        wxBitmap bitmap(grootte.x, grootte.y);
+        wxMemoryDC geheugen(bitmap);
+        if (venster)
+        {
+            wxClientDC dc(venster);
+            geheugen.Blit(0, 0, grootte.x, grootte.y, &dc, 0, 0);
+        }
+        else
+        {
+            wxScreenDC dc;
+            geheugen.Blit(0, 0, grootte.x, grootte.y, &dc, 0, 0);
+        }
+        geheugen.SelectObject(wxNullBitmap);
+        return bitmap.ConvertToImage();
+    }
+
     bool bewaarSchermafdruk(wxWindow* venster, const wxString& pad)
     {
         if (!venster)
             return false;
-        wxSize grootte = venster->GetClientSize();
-        if (grootte.x <= 0 || grootte.y <= 0)
-            return false;
-        wxClientDC dc(venster);
-        wxBitmap bitmap(grootte.x, grootte.y);
-        wxMemoryDC geheugen(bitmap);
-        geheugen.Blit(0, 0, grootte.x, grootte.y, &dc, 0, 0);
-        geheugen.SelectObject(wxNullBitmap);
-        return bitmap.ConvertToImage().SaveFile(pad, wxBITMAP_TYPE_PNG);
+        const wxImage beeld = schermBeeld(venster);
+        return beeld.IsOk() && beeld.SaveFile(pad, wxBITMAP_TYPE_PNG);
     }
 }
 

@@ -519,8 +519,8 @@ public:
     // open before goes back unless it ends with 0, its result. Then the
     // demonstration database when the wizard's box asked for it.
     int voerTovenaarUit();
-    // The wizard's result when not 0, else the start of the window on the
-    // database the wizard left open.
+    // Starts the window on the database the wizard left open, whatever its
+    // end; the wizard's result when not 0, else the start's.
     int tovenaarHandler(wxCommandEvent& event);
     void OnTovenaarIDClick(wxCommandEvent& event);
     // ==== end of setup wizard
@@ -974,6 +974,8 @@ protected:
     // The sash position for a search page: the kept one, else one that
     // shows the whole page below the grid.
     int geefSashPositie(int pagina);
+    // The one that shows the whole page, kept or not.
+    int geefPassendeSashPositie(int pagina);
     // The first and last row on screen (-1, -2 without rows).
     std::pair<int, int> zichtbareRijen() const;
     // A first width for a column that has none stored: its title and the

@@ -4,12 +4,12 @@
 // item into the form, and the Projects menu's execution and history.
 
 #include "MorvikVensterDB.h"
+#include "MorvikVensterDBKonstanten.h"
 #include "applikatieOnderdeelBron.h"
 
 #include "MorvikStatusBar.h"
 #include "desktopFunkties.h"
 #include "MorvikPolariteit.h"
-#include "desktopGetalVorm.h"
 #include "morvikOpdrachtSavepoint.h"
 #include "morvikbase.h"
 #include "morvikgrid.h"
@@ -139,12 +139,9 @@ void MorvikVensterDB::OnApplyClick(wxCommandEvent& event)
     // never read by dropping what does not fit.
     if (invoerModus == 1 || invoerModus == 3)
     {
-        const wxString prijs = eenheidPrijsVeld->GetValue();
-        if (!prijs.empty() && !DesktopFunkties::isGetal(prijs, true))
+        wxValidator* prijsValidator = eenheidPrijsVeld->GetValidator();
+        if (prijsValidator && !prijsValidator->Validate(this))
         {
-            wxLogError("%s", _("The unit price") + DesktopFunkties::tussenAanhalingstekens(prijs, true) +
-                                 _("is not a number.") + wxS(" ") + DesktopFunkties::geefGetalVorm(true) + wxS(" ") +
-                                 _("Nothing was stored."));
             geefFocus(eenheidPrijsVeld);
             return;
         }
@@ -484,6 +481,9 @@ void MorvikVensterDB::zetAutoStreepjesKodeMode()
         geefFocus(naamVeld);
         invoerModus = 0;
     }
+    for (wxCheckBox* box : {verpakkingUitsluiten, fabrikantUitsluiten, lokatieUitsluiten})
+        if (box)
+            box->SetForegroundColour(MorvikVensterDBKonstanten::uitsluitKleurOp(invoerPaneel->GetBackgroundColour()));
     morvikToonPolariteit(polariteitKnop, AutoInvoerStreepjesModeIsPositief.isAan());
     toonInvoerModus();
     invoerPaneel->Refresh(true);

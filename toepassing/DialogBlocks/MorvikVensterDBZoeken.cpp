@@ -167,17 +167,14 @@ void MorvikVensterDB::vulStatistiek()
     const Statistiek totalen = gridBasis->geefTotalen();
     std::array<wxString, 4> labels, waarden;
     const int32_t modus = gridBasis->geefModus();
+    // Every refresh of a project view, whatever the figures, names the
+    // currencies of what the view shows.
+    if (modus == 1)
+        gridBasis->zetKostprijsValuta();
     if (totalen.status == Statistiek::MEERDERE_VALUTAS)
     {
         labels[0] = _("More than one currency in use ....");
         labels[1] = _("No statistics possible.");
-        // The cost-price title names every currency: [EUR,$].
-        wxString alle = wxS("[");
-        for (const wxString& symbool : applikatie->geefValutaSymbolen(wxEmptyString))
-            alle += symbool + wxS(",");
-        if (alle.EndsWith(wxS(",")))
-            alle.RemoveLast();
-        gridBasis->zetKostprijsTitel(alle + wxS("]"));
     }
     else if (totalen.status == Statistiek::BEREKEND && modus == 0)
     {
@@ -191,7 +188,6 @@ void MorvikVensterDB::vulStatistiek()
     {
         const wxArrayString symbolen = applikatie->geefValutaSymbolen(wxEmptyString);
         const wxString symbool = symbolen.empty() ? wxString() : symbolen[0];
-        gridBasis->zetKostprijsTitel(symbool);
         labels = {_("Total number used :"), _("Average number used :"), _("Sum of cost prices :"),
                   _("Average of cost prices :")};
         waarden = {DesktopFunkties::geheelGetalNaarTekst(totalen.totaal),

@@ -62,6 +62,7 @@ namespace
         using MorvikVensterDB::afbeeldingInfo;
         using MorvikVensterDB::afbeeldingKnop;
         using MorvikVensterDB::AutoInvoerStreepjesModeIsPositief;
+        using MorvikVensterDB::applyKnop;
         using MorvikVensterDB::AutoStreepjeskodeMode;
         using MorvikVensterDB::beschrijvingVeld;
         using MorvikVensterDB::eenheidPrijsVeld;
@@ -394,6 +395,21 @@ namespace
         wxString schermafdruk(const char* naam)
         {
             return DialoogProef::schermafdruk(venster, wxString::FromUTF8(naam));
+        }
+
+        void neemToetsenbord() { ASSERT_TRUE(ProgrammaProef::neemToetsenbord(venster)) << "xdotool is needed"; }
+
+        void klikOp(wxWindow* control)
+        {
+            ASSERT_TRUE(venster->GetScreenRect().Contains(control->GetScreenRect())) << "the control is off screen";
+            DialoogProef::muisKlik(control);
+        }
+
+        template <typename Veld>
+        void typIn(Veld* veld, const char* tekst)
+        {
+            klikOp(veld);
+            DialoogProef::typ(veld, tekst);
         }
 
         InvoerVenster* venster = nullptr;
@@ -810,15 +826,7 @@ TEST_F(InvoerTest, ScannerEindigtMetReturnOfKeypadEnter)
     ASSERT_TRUE(opdracht(MorvikVensterDB::ID_AUTOSTREEPJESKODE));
     venster->AutoInvoerStreepjesModeIsPositief.zetAan();
     venster->aantalVeld->SetValue(1);
-    // The keys go where the X server's focus is: on this window, not on
-    // one an earlier test left behind.
-    venster->SetTitle(wxS("Morvik venster scanner proef"));
-    venster->Raise();
-    MorvikTest::verwerkEvents(100);
-    ASSERT_EQ(ProgrammaProef::kode({"xdotool", "search", "--name", "Morvik venster scanner proef", "windowfocus", "--sync"},
-                                   20),
-              0)
-        << "xdotool is needed";
+    neemToetsenbord();
     venster->streepjesKodeVeld->SetFocus();
     MorvikTest::verwerkEvents(100);
     if (wxWindow::FindFocus() != venster->streepjesKodeVeld)
@@ -1440,5 +1448,66 @@ TEST_F(InvoerTest, PrijsInDeVormVanDeLokaliteit)
     ASSERT_TRUE(klik(wxID_APPLY));
     EXPECT_EQ(tekst(wxS("select eenheidprijs from komponenten1 where naam=='X1'")), "1.5");
     EXPECT_TRUE(log.bevat(wxS("\"2,5\""))) << log.alles();
+}
+
+// The price as the user types it: leaving the field keeps the text; Apply
+// judges it with the grid's reader, refuses a text not in the locale's form
+// with a message naming it, and stores whole cents as a grid edit does.
+TEST_F(InvoerTest, GetyptePrijsBlijftTotApplyHemBeoordeelt)
+{
+    wxLocale lokaal;
+    if (!lokaal.Init(wxLANGUAGE_ENGLISH_US, wxLOCALE_DONT_LOAD_DEFAULT))
+        GTEST_SKIP() << "locale not installed";
+    bouwEnStart();
+    kies("Parts");
+    venster->veldenSchoonNaToevoeging.zetUit();
+    neemToetsenbord();
+    struct Geval
+    {
+        const char* getypt;
+        // Another field clicked before Apply, or Apply straight away.
+        bool eerstElders;
+        // What the file holds; nullptr: refused, nothing stored.
+        const char* opgeslagen;
+    };
+    const Geval gevallen[] = {
+        {"1,5", true, nullptr},      {"0,045", false, nullptr}, {"1,5", false, nullptr},
+        {"0.45", true, "0.45"},      {"0.02", false, "0.02"},   {"1,234.5", true, "1234.5"},
+        {"0.045", false, "0.05"},
+    };
+    int nummer = 0;
+    for (const Geval& geval : gevallen)
+    {
+        const wxString naam = wxString::Format(wxS("P%d"), ++nummer);
+        SCOPED_TRACE(std::string(geval.getypt) + " as " + s(naam));
+        vulInvoer(naam.utf8_str(), "0805", "Maker A", "Drawer 1");
+        venster->voerQueryUit();
+        ASSERT_EQ(venster->invoerModus, 1);
+        venster->eenheidPrijsVeld->ChangeValue(wxEmptyString);
+        typIn(venster->eenheidPrijsVeld, geval.getypt);
+        if (geval.eerstElders)
+        {
+            klikOp(venster->naamVeld);
+            MorvikTest::wachtTot([&] { return wxWindow::FindFocus() == venster->naamVeld; }, 5000);
+            EXPECT_EQ(s(venster->eenheidPrijsVeld->GetValue()), geval.getypt);
+        }
+        LogVanger log;
+        const wxString waar = wxS(" from komponenten1 where naam==") + SQLite3Basis::maakTekstLiteraal(naam);
+        klikOp(venster->applyKnop);
+        MorvikTest::wachtTot(
+            [&] { return getal(wxS("select count(*)") + waar) > 0 || log.aantal(wxLOG_Error) > 0; }, 10000);
+        if (!geval.opgeslagen)
+        {
+            EXPECT_EQ(getal(wxS("select count(*)") + waar), 0);
+            EXPECT_TRUE(log.bevat(wxS("\"") + wxString::FromUTF8(geval.getypt) + wxS("\"")) &&
+                        log.bevat(wxS("Expected a number such as 1234.56")))
+                << log.alles();
+            continue;
+        }
+        EXPECT_EQ(log.aantal(wxLOG_Error), 0u) << log.alles();
+        EXPECT_EQ(tekst(wxS("select eenheidprijs") + waar), geval.opgeslagen);
+        // The same price from any path is the same number in a query.
+        EXPECT_EQ(getal(wxS("select count(*)") + waar + wxS(" and eenheidprijs==") + geval.opgeslagen), 1);
+    }
 }
 }
