@@ -520,8 +520,8 @@ public:
     // open before goes back unless it ends with 0, its result. Then the
     // demonstration database when the wizard's box asked for it.
     int voerTovenaarUit();
-    // The wizard's result when not 0, else the start of the window on the
-    // database the wizard left open.
+    // Starts the window on the database the wizard left open, whatever its
+    // end; the wizard's result when not 0, else the start's.
     int tovenaarHandler(wxCommandEvent& event);
     void OnTovenaarIDClick(wxCommandEvent& event);
     // ==== end of setup wizard

@@ -708,17 +708,50 @@ TEST_F(DatabaseOpdrachtTest, GeheugenDatabaseSluiten)
     EXPECT_EQ(veld(4), "Morvik " + procesRegel);
     EXPECT_EQ(veld(5), "No database present");
 
-    // Yes and a path: the file holds the item, carries no open stamp and
-    // is in the history.
-    nieuwGeheugen();
+    // Yes and a name as typed (the save dialog adds no extension): the
+    // file with ours holds the item, carries no open stamp, is in the
+    // history and named in the status text; nothing else is written and no
+    // other dialog is shown.
     const wxString map = wxString::FromUTF8(MorvikTest::nieuweMap("bewaard"));
+    struct Naam
+    {
+        const char* getypt;
+        const char* bestand;
+    };
+    for (const Naam& naam : {Naam{"bewaard.dbmk", "bewaard.dbmk"}, Naam{"zonder", "zonder.dbmk"},
+                             Naam{"voorraad.v2", "voorraad.v2.dbmk"}})
+    {
+        SCOPED_TRACE(naam.getypt);
+        nieuwGeheugen();
+        const wxFileName bestand(map, wxString::FromUTF8(naam.bestand));
+        wxTEST_DIALOG(opdracht(wxID_CLOSE), BeantwoordBericht(wxID_YES),
+                      KiesBestand(map + wxS("/") + wxString::FromUTF8(naam.getypt)));
+        EXPECT_FALSE(app.isOpen());
+        EXPECT_EQ(leesGetal(bestand.GetFullPath(), wxS("select count(*) from ") + parts.naam + wxS(" where naam=='NE555'")), 1);
+        EXPECT_EQ(leesGetal(bestand.GetFullPath(), wxS("pragma user_version")), 0);
+        if (naam.getypt != std::string(naam.bestand))
+        {
+            EXPECT_FALSE(wxFileName::FileExists(map + wxS("/") + wxString::FromUTF8(naam.getypt)));
+        }
+        ASSERT_GE(venster->bestandGeschiedenis.GetCount(), 1u);
+        EXPECT_EQ(s(venster->bestandGeschiedenis.GetHistoryFile(0)), s(bestand.GetFullPath()));
+        EXPECT_EQ(veld(4), s(wxS("Database \"") + bestand.GetName() + wxS("\" was stored to location \"") + map +
+                             wxS("\" .")));
+        EXPECT_EQ(veld(5), "No database present");
+    }
+    // A name typed without extension whose file exists is asked about:
+    // No keeps the memory database open and the file as it was.
+    nieuwGeheugen();
+    ASSERT_EQ(app.voegToe(item("LM317"), parts, 1), 0);
+    wxString vraag;
+    wxTEST_DIALOG(opdracht(wxID_CLOSE), BeantwoordBericht(wxID_YES), KiesBestand(map + wxS("/zonder")),
+                  BeantwoordBericht(wxID_NO, &vraag));
+    EXPECT_NE(s(vraag).find("\"zonder.dbmk\" already exists"), std::string::npos) << s(vraag);
+    ASSERT_TRUE(app.isOpen());
+    EXPECT_TRUE(app.isGeheugenDB());
+    EXPECT_EQ(leesGetal(map + wxS("/zonder.dbmk"), wxS("select count(*) from ") + parts.naam), 1);
+    wxTEST_DIALOG(opdracht(wxID_CLOSE), BeantwoordBericht(wxID_NO));
     const wxString bewaard = map + wxS("/bewaard.dbmk");
-    wxTEST_DIALOG(opdracht(wxID_CLOSE), BeantwoordBericht(wxID_YES), KiesBestand(bewaard));
-    EXPECT_FALSE(app.isOpen());
-    EXPECT_EQ(leesGetal(bewaard, wxS("select count(*) from ") + parts.naam + wxS(" where naam=='NE555'")), 1);
-    EXPECT_EQ(leesGetal(bewaard, wxS("pragma user_version")), 0);
-    ASSERT_GE(venster->bestandGeschiedenis.GetCount(), 1u);
-    EXPECT_EQ(s(venster->bestandGeschiedenis.GetHistoryFile(0)), s(bewaard));
     // Reopening asks nothing but the file.
     wxTEST_DIALOG(opdracht(wxID_OPEN), KiesBestand(bewaard));
     ASSERT_TRUE(app.isOpen());
