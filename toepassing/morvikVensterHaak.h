@@ -16,9 +16,6 @@ public:
     // Asks, once until it has been handled, for the deferred re-selection of
     // the remembered row after the grid has been filled.
     virtual void vraagSelektieHerstelAan() = 0;
-    // The rows were read again and the selection holds other records than
-    // before (fewer, or none): what shows the selection follows.
-    virtual void selektieNaVerversing() {}
     // Runs the current query again and refills the choice lists (the grid's
     // descriptor editors included).
     virtual void verversGridEnLijsten() = 0;

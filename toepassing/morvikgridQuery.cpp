@@ -151,8 +151,7 @@ void MorvikGridBasis::voerQueryUit(const wxString& waar, bool web, bool filter)
                          : applikatie->geefProjektTotalen(projektOnderdeelRijen, waar, wxEmptyString);
     getoondeRijen = static_cast<int>(aantalInModus());
     pasRijenAan(getoondeRijen);
-    if (selekteerSleutels(selektie) && hoofdVenster)
-        hoofdVenster->selektieNaVerversing();
+    selekteerSleutels(selektie);
     zetAttributenNaQuery(filter);
     if (GetView())
         GetView()->ForceRefresh();

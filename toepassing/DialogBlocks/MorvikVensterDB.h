@@ -250,7 +250,6 @@ public:
 
     // ---- MorvikVensterHaak.
     void vraagSelektieHerstelAan() override;
-    void selektieNaVerversing() override;
     void verversGridEnLijsten() override;
     void toonTotalen() override { vulStatistiek(); }
     wxWindow* geefDialoogOuder() override { return this; }
@@ -1285,7 +1284,6 @@ protected:
     // The viewer and manager get the selection once the current event is
     // done: a project line's look-up may ask a question.
     bool hulpVenstersGepland = false;
-    bool selektieVolgGepland = false;
     // The last scanned code that named no item or more than one.
     wxString geweigerdeStreepjesKode;
     void werkHulpVenstersBij(int32_t modus, size_t aantal);

@@ -22,18 +22,6 @@ void MorvikVensterDB::vraagSelektieHerstelAan()
     QueueEvent(new wxCommandEvent(wxEVT_SELEKTIE_HERSTEL, MorvikVensterDBKonstanten::SELEKTIE_HERSTEL_ID));
 }
 
-void MorvikVensterDB::selektieNaVerversing()
-{
-    // Once the command that read the rows has ended; one for a run of reads.
-    if (selektieVolgGepland)
-        return;
-    selektieVolgGepland = true;
-    CallAfter([this] {
-        selektieVolgGepland = false;
-        verwerkGridSelektie();
-    });
-}
-
 void MorvikVensterDB::selektieHerstelHandler(wxCommandEvent& event)
 {
     wxUnusedVar(event);
