@@ -91,12 +91,12 @@ void SQLite3GridTableBase::pasRijenAan(int n)
     if (n < 0)
         n = 0;
     const int huidig = grid->GetNumberRows();
-    // Rows go from the end: the view then moves no selected row onto
-    // another record (the caller selects the records again by their keys).
+    // The view moves its selection and cursor with the deleted rows: the
+    // caller selects the records again by their keys.
     if (huidig < n)
         AppendRows(static_cast<size_t>(n - huidig));
     else if (huidig > n)
-        DeleteRows(static_cast<size_t>(n), static_cast<size_t>(huidig - n));
+        DeleteRows(0, static_cast<size_t>(huidig - n));
 }
 
 wxString SQLite3GridTableBase::geefRijSleutel(int rij) const
@@ -170,7 +170,7 @@ void SQLite3GridTableBase::pasGridAan(wxGrid* grid)
         if (huidigeKolommen < kolommen)
             AppendCols(static_cast<size_t>(kolommen - huidigeKolommen));
         else if (huidigeKolommen > kolommen)
-            DeleteCols(static_cast<size_t>(kolommen), static_cast<size_t>(huidigeKolommen - kolommen));
+            DeleteCols(0, static_cast<size_t>(huidigeKolommen - kolommen));
     }
     grid->EndBatch();
 }

@@ -36,7 +36,7 @@ public:
     bool DeleteCols(size_t pos = 0, size_t numCols = 1) override;
 
     // Makes the attached view show n rows: appends the difference, or
-    // deletes it from the end. Nothing without a view.
+    // deletes it from the top. Nothing without a view.
     void pasRijenAan(int n);
     // The keys of the records in the selected rows (row selection only),
     // asked before the rows are read again.
