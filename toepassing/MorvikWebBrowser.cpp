@@ -3,18 +3,20 @@
 #include "MorvikVensterTekeningen.h"
 #include "desktopLog.h"
 #include "desktopPlaatjes.h"
+#include "httpRequest.h"
 #include "morvikVensterHaak.h"
 #include "morvikbase.h"
 #include "zembrelWxConfig.h"
 
 #include <wx/choice.h>
+#include <wx/convauto.h>
 #include <wx/filename.h>
 #include <wx/filesys.h>
 #include <wx/fs_inet.h>
 #include <wx/fs_mem.h>
+#include <wx/mstream.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
-#include <wx/sstream.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
@@ -26,6 +28,7 @@
 #include <wx/wrapsizer.h>
 
 #include <map>
+#include <vector>
 
 namespace
 {
@@ -33,9 +36,11 @@ namespace
     const wxString MAP48 = wxS("../../../grafisch/ikonen/48x48/");
     const wxString MAP32 = wxS("../../../grafisch/ikonen/32x32/");
     const wxString IKOON = wxS("../../../grafisch/ikonen/32x32/icons8-domain.png");
-    // The tools are drawn at this size: thirteen 48-pixel tools and the
-    // history choice would not fit the window's default width of 500.
+    // The tools are drawn at this size: thirteen 48-pixel tools would not
+    // fit in one row of a window that fits an 800x600 screen.
     constexpr int TOOL_MAAT = 32;
+    // Wide enough to read an address or a page title in the history.
+    constexpr int GESCHIEDENIS_BREEDTE = 300;
 
     // The search engines' pictures, in the main window's engine order.
     const char* const ZOEKMACHINE_PLAATJES[] = {"icons8-google_logo.png", "icons8-duckduckgo.png", "icons8-yahoo.png"};
@@ -339,8 +344,8 @@ void MorvikWebBrowser::CreateControls()
     paginaToolBar->Realize();
     toolRij->Add(paginaToolBar, 0, wxALIGN_CENTER_VERTICAL, 0);
 
-    // The history sits with the address: a 500-pixel choice in the tool
-    // bar would push the tools out of a 500-pixel window.
+    // The history sits with the address: a wide choice in the tool bar
+    // would push the tools out of the window.
     const wxFont tekstFont(wxFontInfo(12).Family(wxFONTFAMILY_SWISS));
     auto* adresRij = new wxBoxSizer(wxHORIZONTAL);
     boven->Add(adresRij, 0, wxEXPAND | wxALL, 5);
@@ -353,8 +358,8 @@ void MorvikWebBrowser::CreateControls()
     adresVeld->SetFont(tekstFont);
     adresRij->Add(adresVeld, 1, wxALIGN_CENTER_VERTICAL, 0);
     const wxString eerste = standaardAdres();
-    geschiedenisKeuze = new wxChoice(paneel, ID_GESCHIEDENIS, wxDefaultPosition, FromDIP(wxSize(140, -1)),
-                                     wxArrayString(1, &eerste));
+    geschiedenisKeuze = new wxChoice(paneel, ID_GESCHIEDENIS, wxDefaultPosition,
+                                     FromDIP(wxSize(GESCHIEDENIS_BREEDTE, -1)), wxArrayString(1, &eerste));
     geschiedenisKeuze->SetSelection(0);
     geschiedenisKeuze->SetToolTip(_("The pages before and after this one"));
     adresRij->Add(geschiedenisKeuze, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 5);
@@ -397,7 +402,13 @@ void MorvikWebBrowser::laadURL(const wxString& tekst)
     wxBusyCursor bezig;
     if (tekst.StartsWith(wxS("file://")))
     {
-        const wxString pad = tekst.Mid(7);
+        // The web view shows a file's address percent-encoded ("my%20page"):
+        // the path is the decoded text. A text that is no valid encoding is
+        // taken as it was written.
+        wxString pad = tekst.Mid(7);
+        wxString gedecodeerd;
+        if (HttpRequest::decodeer(pad, false, gedecodeerd) && !gedecodeerd.empty())
+            pad = gedecodeerd;
         if (!wxFileName::FileExists(pad))
         {
             DLOG_FOUT("MorvikWebBrowser::laadURL")("%s %s", _("Cannot open the file"), pad);
@@ -418,10 +429,17 @@ void MorvikWebBrowser::laadURL(const wxString& tekst)
 
 void MorvikWebBrowser::toonHtml(wxInputStream& stroom, const wxString& basisUrl)
 {
-    wxStringOutputStream tekst(nullptr, wxConvUTF8);
-    stroom.Read(tekst);
+    wxMemoryOutputStream bytes;
+    stroom.Read(bytes);
+    std::vector<char> inhoud(static_cast<size_t>(bytes.GetLength()));
+    bytes.CopyTo(inhoud.data(), inhoud.size());
+    // Pages written by other programs are often 8-bit: a byte-order mark
+    // chooses UTF-8, 16 or 32, a text that is no UTF-8 is read as Latin-1,
+    // so an existing page never shows blank.
+    const wxString tekst = inhoud.empty() ? wxString()
+                                          : wxString(inhoud.data(), wxConvAuto(wxFONTENCODING_ISO8859_1), inhoud.size());
     if (webView)
-        webView->SetPage(tekst.GetString(), basisUrl);
+        webView->SetPage(tekst, basisUrl);
     adresVeld->ChangeValue(basisUrl);
 }
 
@@ -565,7 +583,11 @@ void MorvikWebBrowser::OnKopieerSelektieClick(wxCommandEvent& event)
 {
     if (!venster || !webView)
         return;
-    const wxString tekst = webView->GetSelectedText();
+    // The web view's own selection calls need a WebKit extension that is
+    // not installed everywhere; the page's script reads and clears it.
+    wxString tekst;
+    if (!webView->RunScript(wxS("window.getSelection().toString()"), &tekst))
+        tekst.clear();
     switch (event.GetId())
     {
     case ID_NAAM: venster->zetNaamUitBrowser(tekst); break;
@@ -573,7 +595,7 @@ void MorvikWebBrowser::OnKopieerSelektieClick(wxCommandEvent& event)
     case ID_ONDERDEELNUMMER: venster->zetOnderdeelNummerUitBrowser(tekst); break;
     default: venster->zetBeschrijvingUitBrowser(tekst); break;
     }
-    webView->ClearSelection();
+    webView->RunScript(wxS("window.getSelection().removeAllRanges()"));
 }
 
 void MorvikWebBrowser::OnHerlaadClick(wxCommandEvent&)

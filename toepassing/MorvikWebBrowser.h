@@ -78,6 +78,10 @@ public:
 
     // The address first shown and the home page of a fresh configuration.
     static wxString standaardAdres();
+    // The size of a first opening: the tools in one row and an address
+    // readable in the history, inside an 800x600 screen.
+    static constexpr int OPENINGS_BREEDTE = 760;
+    static constexpr int OPENINGS_HOOGTE = 560;
 
     // Printing opens GTK's own dialog: a test puts its answer here.
     std::function<void()> printNaad;

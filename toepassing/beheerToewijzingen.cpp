@@ -193,16 +193,26 @@ void BeheerToewijzingen::pasGrootteAan()
 {
     if (!GetSizer())
         return;
-    // Room for the open batch pane from the start: the pane does not grow
-    // the dialog, the lists give way to it.
-    const bool open = zoekLijstPaneel->IsExpanded();
-    zoekLijstPaneel->Expand();
-    const wxSize metPaneel = GetSizer()->GetMinSize();
-    zoekLijstPaneel->Collapse(!open);
+    // As large as the closed batch pane needs; opening it grows the dialog.
     GetSizer()->SetSizeHints(this);
-    wxSize grootte = ClientToWindowSize(GetSizer()->GetMinSize());
-    grootte.IncTo(ClientToWindowSize(metPaneel));
-    SetSize(grootte);
+}
+
+void BeheerToewijzingen::pasHoogteAanPaneel(bool open)
+{
+    // The lists keep their height: the dialog grows by what the open pane
+    // shows, as far as the screen allows, and gives it back on closing.
+    const wxSize grootte = GetSize();
+    if (open)
+    {
+        const int nodig = zoekLijstPaneel->GetPane()->GetBestSize().y + zoekLijstPaneel->FromDIP(4);
+        paneelGroei = std::max(0, std::min(nodig, FromDIP(MAX_DIALOOG_HOOGTE) - grootte.y));
+        SetSize(wxSize(grootte.x, grootte.y + paneelGroei));
+    }
+    else
+    {
+        SetSize(wxSize(grootte.x, grootte.y - paneelGroei));
+        paneelGroei = 0;
+    }
 }
 
 void BeheerToewijzingen::CreateControls()
@@ -217,16 +227,20 @@ void BeheerToewijzingen::CreateControls()
     paneel->SetSizer(kolom);
 
     const wxString lijstTip = _("Hold Ctrl/CMD or Shift keys to select multiple items or a range of items.");
-    // Small minimum heights: the open batch pane takes its room from the lists.
-    const wxSize lijstGrootte(200, 60);
+    // Room for a few rows in each list; the open batch pane takes its room
+    // from them only on a low screen.
+    const wxSize lijstGrootte(200, 120);
 
-    // ---- Row 1: the two lists with the assignment fields between them.
+    // ---- Row 1: the two lists, one above the other, and the assignment
+    // fields beside them. Side by side, two lists of three columns of long
+    // names did not fit a screen.
     auto* rij1 = new wxBoxSizer(wxHORIZONTAL);
     kolom->Add(rij1, 1, wxGROW | wxALL, rand);
+    auto* lijsten = new wxBoxSizer(wxVERTICAL);
+    rij1->Add(lijsten, 1, wxGROW | wxALL, 0);
 
     auto* links = new wxStaticBoxSizer(wxVERTICAL, paneel, _("Selectable items"));
-    // The two lists share what the middle column leaves.
-    rij1->Add(links, 1, wxGROW | wxALL, rand);
+    lijsten->Add(links, 1, wxGROW | wxALL, rand);
     komponentLijst = new wxListCtrl(links->GetStaticBox(), ID_KOMPONENTLIJST, wxDefaultPosition, lijstGrootte,
                                     wxLC_REPORT | wxLC_HRULES | wxLC_VRULES);
     komponentLijst->SetToolTip(lijstTip);
@@ -285,7 +299,7 @@ void BeheerToewijzingen::CreateControls()
     // held the list wider than its columns, and the other list too narrow
     // for its own on an 800 pixel screen.
     auto* rechts = new wxStaticBoxSizer(wxVERTICAL, paneel, wxEmptyString);
-    rij1->Add(rechts, 1, wxGROW | wxALL, rand);
+    lijsten->Add(rechts, 1, wxGROW | wxALL, rand);
     auto* rechtsTitel = new wxStaticText(rechts->GetStaticBox(), wxID_STATIC,
                                          _("Items that are or will be assigned to this project"));
     rechtsTitel->Wrap(lijstGrootte.x);
@@ -385,15 +399,20 @@ void BeheerToewijzingen::CreateControls()
     projektGroep->Add(keuzeKolom, 0, wxALIGN_TOP | wxALL, 0);
     projektKeuze = new wxChoice(projektDoos, ID_PROJEKTKEUZE);
     keuzeKolom->Add(projektKeuze, 0, wxGROW | wxALL, rand);
+    // The project's picture beside the reset button, below the choice: beside
+    // the choice it made the dialog wider than an 800 pixel screen.
+    auto* knopRij = new wxBoxSizer(wxHORIZONTAL);
+    keuzeKolom->Add(knopRij, 0, wxGROW | wxALL, 0);
     auto* terugKnop = new wxBitmapButton(projektDoos, wxID_RESET, GetBitmapResource(SYNCHRONISEREN));
     terugKnop->SetToolTip(_("Erase all modifications. This will wipe out all changes that have been made in this dialogue."));
-    keuzeKolom->Add(terugKnop, 0, wxALIGN_LEFT | wxALL, rand);
+    knopRij->Add(terugKnop, 0, wxALIGN_TOP | wxALL, rand);
+    knopRij->AddStretchSpacer();
     wxImage plaatsHouder = GetBitmapResource(MorvikAfbeeldingVeld::PLAATSHOUDER).ConvertToImage();
     if (plaatsHouder.IsOk())
         plaatsHouder.Rescale(50, 50, wxIMAGE_QUALITY_NORMAL);
     projektAfbeelding = new wxStaticBitmap(projektDoos, ID_PROJEKTAFBEELDING,
                                            plaatsHouder.IsOk() ? wxBitmap(plaatsHouder) : wxBitmap(50, 50));
-    projektGroep->Add(projektAfbeelding, 0, wxALIGN_CENTER_VERTICAL | wxALL, rand);
+    knopRij->Add(projektAfbeelding, 0, wxALIGN_TOP | wxALL, rand);
 
     // ---- Row 3: OK and Cancel.
     auto* knoppenBalk = new wxStdDialogButtonSizer;
@@ -549,6 +568,7 @@ void BeheerToewijzingen::OnZoekLijstPaneelIDChanged(wxCollapsiblePaneEvent& even
         zoekVeld->ChangeValue(wxEmptyString);
         vulBeideLijsten();
     }
+    pasHoogteAanPaneel(!event.GetCollapsed());
     paneel->Layout();
 }
 

@@ -149,6 +149,11 @@ public:
     wxListCtrl* projektLijstVeld = nullptr;
     wxSearchCtrl* zoekVeld = nullptr;
     wxCollapsiblePane* zoekLijstPaneel = nullptr;
+    // What the dialog grew when the batch pane opened, given back when it closes.
+    int paneelGroei = 0;
+    // The largest the dialog grows to (DIP): an 800x600 screen.
+    static constexpr int MAX_DIALOOG_BREEDTE = 800;
+    static constexpr int MAX_DIALOOG_HOOGTE = 600;
     wxBoxSizer* zoekLijstPaneelSizer = nullptr;
     wxCheckListBox* zoekLijst = nullptr;
     wxBitmapToggleButton* hoofdletterKnop = nullptr;
@@ -185,6 +190,7 @@ private:
     void vulBeideLijsten();
     // Fits the dialog to its contents with room for the open batch pane.
     void pasGrootteAan();
+    void pasHoogteAanPaneel(bool open);
     // Column widths that show both the header and the longest text; the
     // list (and the dialog) grow so that its columns need no scrolling,
     // within what an 800x600 screen holds.

@@ -36,15 +36,10 @@
 
 namespace
 {
-    // The widest a list grows for its columns, and the largest the dialog
-    // grows to for them (DIP): two lists side by side on an 800x600 screen.
-    constexpr int MAX_LIJST_BREEDTE = 300;
     // A column's margin beside its text (DIP), and the rows measured for
     // its width (a long list is not measured whole).
     constexpr int KOLOM_RAND = 14;
     constexpr int GEMETEN_RIJEN = 500;
-    constexpr int MAX_DIALOOG_BREEDTE = 800;
-    constexpr int MAX_DIALOOG_HOOGTE = 600;
 
     const wxChar* const SORTEER_KOLOMMEN[] = {wxS("verzameling"), wxS("onderdeel"), wxS("verpakking")};
 
@@ -208,7 +203,12 @@ void BeheerToewijzingen::pasKolommenAan(wxListCtrl* lijst)
         lijst->SetColumnWidth(kolom, breedte + rand);
         totaal += breedte + rand;
     }
-    totaal = std::min(totaal, lijst->FromDIP(MAX_LIJST_BREEDTE));
+    // At most what the dialog leaves beside the list at its largest.
+    if (GetSizer())
+    {
+        const int rest = ClientToWindowSize(GetSizer()->GetMinSize()).x - lijst->GetMinSize().x;
+        totaal = std::min(totaal, FromDIP(MAX_DIALOOG_BREEDTE) - rest);
+    }
     if (lijst->GetMinSize().x >= totaal)
         return;
     lijst->SetMinSize(wxSize(totaal, lijst->GetMinSize().y));

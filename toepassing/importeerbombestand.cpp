@@ -1005,8 +1005,7 @@ double ImporteerBOMBestand::leesGridDouble(wxChoice* keuze, int rij) const
     if (MorvikImportLezer::leesPrijs(tekst, waarde) == 2)
         DLOG_FOUT("ImporteerBOMBestand::leesGridDouble")
         ("%s", regelTekst(rij) + _("The unit price of item") + aanhaling(leesGridTekst(kolomKeuzes[NAAM], rij)) +
-                   _("is not a useable number:") + aanhaling(tekst) +
-                   wxString::Format(_("the price %s is taken."), wxString::FromCDouble(waarde)));
+                   _("is not a useable number:") + aanhaling(tekst) + _("no price was taken."));
     return waarde;
 }
 

@@ -9,6 +9,7 @@
 #include "morvikOpdrachtSavepoint.h"
 #include "morvikSchema.h"
 #include "morvikbase.h"
+#include "sqLite3FoutSoort.h"
 
 #include <wx/artprov.h>
 #include <wx/bmpbuttn.h>
@@ -25,6 +26,8 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/utils.h>
+
+#include <optional>
 
 namespace
 {
@@ -200,19 +203,21 @@ void ImporteerExterneVerzameling::CreateControls()
 
     auto* kader = new wxStaticBoxSizer(wxVERTICAL, paneel,
                                        _("Difference in items between the current collection and the external collection."));
-    verschilLijst = new wxListCtrl(kader->GetStaticBox(), ID_VERSCHILLIJST, wxDefaultPosition, wxSize(-1, 160),
-                                   wxLC_REPORT | wxBORDER_THEME);
-    kader->Add(verschilLijst, 1, wxEXPAND | wxALL, 5);
+    // Two rows of thumbnails below the column titles.
+    verschilLijst = new wxListCtrl(kader->GetStaticBox(), ID_VERSCHILLIJST, wxDefaultPosition,
+                                   wxSize(-1, 2 * (DUIM + 7) + FromDIP(24)), wxLC_REPORT | wxBORDER_THEME);
+    kader->Add(verschilLijst, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
     auto* hint1 = new wxStaticText(kader->GetStaticBox(), wxID_STATIC,
                                    _("Please select one or more items (multiple selection is allowed) for transfer to the "
                                      "destination collection.."));
     auto* hint2 = new wxStaticText(kader->GetStaticBox(), wxID_STATIC,
                                    _("All attributes of items that already exist in the destination collection will be "
                                      "overwritten by the attributes of the source collection."));
-    hint1->Wrap(FromDIP(600));
-    hint2->Wrap(FromDIP(600));
-    kader->Add(hint1, 0, wxALL, 5);
-    kader->Add(hint2, 0, wxALL, 5);
+    // One line each below the list, which takes the height.
+    hint1->Wrap(FromDIP(740));
+    hint2->Wrap(FromDIP(740));
+    kader->Add(hint1, 0, wxLEFT | wxRIGHT, 5);
+    kader->Add(hint2, 0, wxLEFT | wxRIGHT, 5);
     hoofd->Add(kader, 1, wxEXPAND | wxALL, 5);
 
     auto* standaard = new wxStdDialogButtonSizer();
@@ -330,6 +335,7 @@ void ImporteerExterneVerzameling::vulExterneKeuze()
     externeKeuze->Clear();
     // The other file's labels from its own table: the label views are the
     // temporary ones of the connection that made them.
+    const SQLite3FoutSoort::AnderBestand ander;
     wxSQLite3ResultSet rijen;
     if (applikatie->executeQueryExternResultaat(wxS("select label from ") + SQLite3Basis::maakNaamLiteraal(alias) + wxS(".") +
                                                     MorvikSchema::verzamelingenTabel + wxS(" order by label asc"),
@@ -375,6 +381,7 @@ Verzameling ImporteerExterneVerzameling::leesExterneVerzameling(const wxString& 
     verzameling.naam.clear();
     if (alias.empty() || label.empty())
         return verzameling;
+    const SQLite3FoutSoort::AnderBestand ander;
     const wxString tabel = applikatie->leesTekstWaarde(alias + wxS(".") + MorvikSchema::verzamelingenTabel, wxS("naam"),
                                                        wxS("label==") + SQLite3Basis::maakTekstLiteraal(label), 0,
                                                        wxEmptyString);
@@ -396,6 +403,9 @@ int ImporteerExterneVerzameling::telInVerzameling(const Verzameling& verzameling
     splits(verzameling.naam, a, tabel);
     if (!MorvikSchema::isVerzamelingTabelNaam(tabel) || !MorvikLeesHulp::controleerAlias(a, "ImporteerExterneVerzameling"))
         return -1;
+    std::optional<SQLite3FoutSoort::AnderBestand> ander;
+    if (!a.empty())
+        ander.emplace();
     return applikatie->executeScalar(wxS("select count(*) from ") + MorvikLeesHulp::metAlias(a, tabel) + wxS(" where naam==") +
                                      SQLite3Basis::maakTekstLiteraal(komponent.naam) + wxS(" and verpakking==(select id from ") +
                                      MorvikLeesHulp::metAlias(a, MorvikSchema::verpakkingenTabel) + wxS(" where naam==") +
@@ -408,6 +418,9 @@ wxString ImporteerExterneVerzameling::leesModDatum(const Verzameling& verzamelin
     splits(verzameling.naam, a, tabel);
     if (!MorvikSchema::isVerzamelingTabelNaam(tabel) || !MorvikLeesHulp::controleerAlias(a, "ImporteerExterneVerzameling"))
         return wxString();
+    std::optional<SQLite3FoutSoort::AnderBestand> ander;
+    if (!a.empty())
+        ander.emplace();
     wxSQLite3ResultSet rij;
     const wxString sql = wxS("select modDatum from ") + MorvikLeesHulp::metAlias(a, tabel) + wxS(" where naam==") +
                          SQLite3Basis::maakTekstLiteraal(komponent.naam) + wxS(" and verpakking==(select id from ") +

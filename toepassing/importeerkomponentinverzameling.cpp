@@ -4,6 +4,7 @@
 #include "desktopLog.h"
 #include "morvikAfbeeldingBestand.h"
 #include "morvikAfbeeldingVeld.h"
+#include "morvikPrijsValidator.h"
 #include "morvikVasteSoortAutoCompleter.h"
 #include "morvikbase.h"
 #include "zembrelWxConfig.h"
@@ -17,10 +18,8 @@
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/valnum.h>
 
 #include <algorithm>
-#include <cfloat>
 #include <cstring>
 
 wxIMPLEMENT_DYNAMIC_CLASS(ImporteerKomponentInVerzameling, wxDialog);
@@ -227,12 +226,9 @@ void ImporteerKomponentInVerzameling::CreateControls()
     aantalVeld->Enable(!alleenLezen);
     links->Add(aantalVeld, 1, wxEXPAND);
     label(links, _("Unit price"));
-    wxFloatingPointValidator<float> prijsValidator(6, &eenheidPrijs,
-                                                   wxNUM_VAL_THOUSANDS_SEPARATOR | wxNUM_VAL_NO_TRAILING_ZEROES);
     // The item tables refuse a price below 0.
-    prijsValidator.SetRange(0.0f, FLT_MAX);
-    eenheidPrijsVeld =
-        new wxTextCtrl(paneel, ID_EENHEIDPRIJS, wxS("0"), wxDefaultPosition, wxDefaultSize, tekstStijl, prijsValidator);
+    eenheidPrijsVeld = new wxTextCtrl(paneel, ID_EENHEIDPRIJS, wxS("0"), wxDefaultPosition, wxDefaultSize, tekstStijl,
+                                      MorvikPrijsValidator(&eenheidPrijs, 0.0f));
     links->Add(eenheidPrijsVeld, 1, wxEXPAND);
     label(links, _("Description"));
     beschrijvingVeld = new wxTextCtrl(paneel, ID_BESCHRIJVING, wxEmptyString, wxDefaultPosition, wxSize(-1, 60),

@@ -171,6 +171,9 @@ namespace
         }
         if (i < s.size() && s[i] == decimaal && (cijfers > 0 || cijfer(i + 1)))
         {
+            // ".05" is 0.05: the C form gets its whole part.
+            if (cijfers == 0)
+                getal += '0';
             getal += '.';
             ++i;
             while (cijfer(i))
@@ -554,34 +557,24 @@ namespace MorvikImportLezer
             ++begin;
         std::string getal;
         const size_t lengte = scanGetal(tekst, begin, decimaal, duizendtal, getal);
-        double eerste = 0.0;
-        const bool eersteBruikbaar = lengte > 0 && bruikbaar(getal, eerste);
         if (lengte > 0 && begin + lengte == tekst.size())
-        {
-            if (!eersteBruikbaar)
-                return 2;
-            waarde = eerste;
-            return 0;
-        }
+            return bruikbaar(getal, waarde) ? 0 : (waarde = 0.0, 2);
 
-        // From the first digit or sign on: a currency sign before the number.
+        // From the first digit, sign or separator on: a currency sign before
+        // the number. A separator is never skipped as part of that sign:
+        // ",05" read from its digits would be 5.
         size_t start = 0;
         while (start < tekst.size() && !(std::iswdigit(static_cast<wint_t>(tekst[start])) || tekst[start] == L'+' ||
-                                          tekst[start] == L'-'))
+                                          tekst[start] == L'-' || tekst[start] == decimaal ||
+                                          (duizendtal && tekst[start] == duizendtal)))
             ++start;
         if (start < tekst.size())
         {
             const size_t tweede = scanGetal(tekst, start, decimaal, duizendtal, getal);
-            double waarde2 = 0.0;
             if (tweede > 0 && start + tweede == tekst.size())
-            {
-                if (!bruikbaar(getal, waarde2))
-                    return 2;
-                waarde = waarde2;
-                return 0;
-            }
+                return bruikbaar(getal, waarde) ? 0 : (waarde = 0.0, 2);
         }
-        waarde = eersteBruikbaar ? eerste : 0.0;
+        // Never part of a number: "1.234,5" in an English file is no price.
         return 2;
     }
 

@@ -144,10 +144,10 @@ namespace MorvikImportLezer
     // Unit price, with the locale's decimal and thousands separators
     // (duizendtal 0: none). First the text as a number with thousands
     // separators only between groups of three digits; then from its first
-    // digit or sign on, as a plain number. 0 read, 1 empty text (0), 2 not
-    // usable: waarde is then the number the text begins with (0 when none,
-    // or when that number is not a finite float of at least 0). Negative,
-    // infinite and out-of-range prices are not usable.
+    // digit, sign or separator on (a currency sign before it), as a plain
+    // number; a leading decimal separator is read as "0.". 0 read, 1 empty
+    // text (0), 2 not usable (0): the whole rest of the text must be the
+    // number. Negative, infinite and out-of-range prices are not usable.
     int leesPrijs(const wxString& tekst, wxUniChar decimaal, wxUniChar duizendtal, double& waarde);
     // The same under the separators of the current locale.
     int leesPrijs(const wxString& tekst, double& waarde);

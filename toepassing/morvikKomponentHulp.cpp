@@ -121,4 +121,12 @@ namespace MorvikKomponentHulp
         return naamA.length() == naamB.length() && verpakkingA.length() == verpakkingB.length() &&
                sleutelTekst(naamA) == sleutelTekst(naamB) && sleutelTekst(verpakkingA) == sleutelTekst(verpakkingB);
     }
+
+    double opslagPrijs(float prijs)
+    {
+        double centen = 0.0;
+        if (!wxString::FromCDouble(static_cast<double>(prijs), 2).ToCDouble(&centen))
+            return static_cast<double>(prijs);
+        return centen;
+    }
 }

@@ -30,6 +30,11 @@ namespace MorvikKomponentHulp
     // Logs that a package, manufacturer or location could not be found or added.
     void meldVasteWaardeFout(const wxString& naam, const char* herkomst);
 
+    // The unit price as the database keeps it: whole cents, as a price
+    // change writes them. The float widened would store 0.45 as
+    // 0.449999988..., unequal to the same price stored by another path.
+    double opslagPrijs(float prijs);
+
     // A collection tells its items apart by name and package name, both
     // compared without case in SQLite's sense (ASCII letters only). The
     // text in that form, for keys of maps of items.

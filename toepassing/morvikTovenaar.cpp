@@ -228,7 +228,8 @@ void WizardPage3::CreateControls()
                Letter::notitie, false, 2, kolom);
 }
 
-void WizardPage3::startNieuweDatabase(int geopend, const char* herkomst, const wxString& foutTekst)
+void WizardPage3::startNieuweDatabase(int geopend, const char* herkomst, const wxString& nietTekst,
+                                      const wxString& foutTekst)
 {
     switch (geopend)
     {
@@ -239,7 +240,7 @@ void WizardPage3::startNieuweDatabase(int geopend, const char* herkomst, const w
                                           _("Please close it and create a new one from the main application."));
         break;
     case 1:
-        DLOG_WAARSCHUWING(herkomst)("%s", _("A Database already existed.....No new one was created."));
+        DLOG_WAARSCHUWING(herkomst)("%s", nietTekst);
         break;
     default:
         DLOG_FOUT(herkomst)("%s", foutTekst);
@@ -249,13 +250,16 @@ void WizardPage3::startNieuweDatabase(int geopend, const char* herkomst, const w
 
 void WizardPage3::OnTovenaarMaakDatabaseIDClick(wxCommandEvent&)
 {
+    // 1: the save dialog was cancelled, or the file named is refused.
     startNieuweDatabase(applikatie->nieuweDB(wxEmptyString), "WizardPage3::OnTovenaarMaakDatabaseIDClick",
+                        _("No new database was created."),
                         _("Error creating a new database.\nPlease terminate the application!"));
 }
 
 void WizardPage3::OnTovenaarMaakMemDatabaseIDClick(wxCommandEvent&)
 {
     startNieuweDatabase(applikatie->openGeheugenDB(wxEmptyString), "WizardPage3::OnTovenaarMaakMemDatabaseIDClick",
+                        _("A Database already existed.....No new one was created."),
                         _("Error creating a new memory database.\nPlease terminate the application!"));
 }
 

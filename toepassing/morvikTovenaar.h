@@ -80,8 +80,8 @@ public:
 
 private:
     // After a button's open (0 opened, 1 none made, else a failure): the
-    // schema of the new database, or the report.
-    void startNieuweDatabase(int geopend, const char* herkomst, const wxString& foutTekst);
+    // schema of the new database, or the report (nietTekst for 1).
+    void startNieuweDatabase(int geopend, const char* herkomst, const wxString& nietTekst, const wxString& foutTekst);
 };
 
 class WizardPage4 : public wxWizardPageSimple

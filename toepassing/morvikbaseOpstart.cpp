@@ -20,6 +20,7 @@
 #include <wx/bmpbndl.h>
 #include <wx/cshelp.h>
 #include <wx/dialog.h>
+#include <wx/evtloop.h>
 #include <wx/filename.h>
 #include <wx/filesys.h>
 #include <wx/fs_arc.h>
@@ -31,10 +32,12 @@
 #include <wx/richtext/richtextxml.h>
 #include <wx/splash.h>
 #include <wx/stdpaths.h>
+#include <wx/timer.h>
 
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <memory>
 #include <thread>
 
 #include <pthread.h>
@@ -113,6 +116,39 @@ namespace
     protected:
         int Enter(wxDialog* dialoog) override { return DesktopDialoogWeigeraar::geefAntwoord(dialoog); }
     };
+
+    // The modal dialogs open in this run, so that a stop can end them.
+    DesktopOpenDialogen& openDialogen()
+    {
+        static DesktopOpenDialogen dialogen;
+        return dialogen;
+    }
+
+    // After a stop signal: the open dialogs end from the inside out, one per
+    // pass, each pass once the previous dialog's loop returned; then the
+    // main loop. ExitMainLoop would do nothing while a dialog's loop runs
+    // inside it, and a dialog's loop ends only while it is the active one.
+    // The passes run from a timer, so that each loop gets back to GTK (and
+    // can end) between them. (Before the main loop runs there is none: OnRun
+    // then does not start it.)
+    class StopStappen : public wxTimer
+    {
+    public:
+        void Notify() override
+        {
+            if (openDialogen().beeindigBinnenste())
+            {
+                StartOnce(STAP_MS);
+                return;
+            }
+            if (wxEventLoopBase* hoofdLus = wxTheApp->GetMainLoop())
+                hoofdLus->ScheduleExit(0);
+        }
+
+    private:
+        static const int STAP_MS = 10;
+    };
+    std::unique_ptr<StopStappen> stopStappen;
 
     void stopOpSignaal(int)
     {
@@ -203,6 +239,7 @@ bool MorvikApplikatie::OnInit()
 
     // A stop signal ends the program as the window would: the database
     // stopped and closed, the settings written.
+    openDialogen();
     SetSignalHandler(SIGTERM, stopOpSignaal);
     SetSignalHandler(SIGINT, stopOpSignaal);
     SetSignalHandler(SIGHUP, stopOpSignaal);
@@ -387,8 +424,9 @@ void MorvikApplikatie::startZonderBestand()
         // The wizard's database page builds the schema of the database it
         // makes; after any other end the start builds it.
         startStap = ::hoofdVenster->voerTovenaarUit() != 0;
-        // Questions answered for nobody do not use up the first start.
-        if (!zonderGebruiker)
+        // Questions answered for nobody do not use up the first start, nor
+        // does a wizard a stop signal ended: only the user's Finish or Cancel.
+        if (!zonderGebruiker && !stopGevraagd)
         {
             instellingen->Write(TOVENAAR_GETOOND_SLEUTEL, true);
             instellingen->Flush();
@@ -430,14 +468,15 @@ void MorvikApplikatie::stopNaSignaal()
     // or Cancel.
     static StopWeigeraar weigeraar;
     weigeraar.Register();
-    DesktopOpenDialogen::beeindigAlle();
-    ExitMainLoop();
+    stopStappen = std::make_unique<StopStappen>();
+    stopStappen->Notify();
 }
 
 int MorvikApplikatie::OnRun()
 {
     // A signal that came while the start still asked something.
     const int resultaat = stopGevraagd ? 0 : SQLite3App::OnRun();
+    stopStappen.reset();
     // The window stops the open database when it goes; the toolkit deletes
     // it after OnExit.
     if (stopGevraagd && ::hoofdVenster)

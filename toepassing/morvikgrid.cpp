@@ -318,8 +318,23 @@ void MorvikGridBasis::zetVerzamelingKolomTitels(const ToepassingSoort& soort)
         kolomTitels[3] = vertaalVeldNaam(soort, 1);
         kolomTitels[4] = vertaalVeldNaam(soort, 2);
         kolomTitels[5] = vertaalVeldNaam(soort, 3);
-        kolomTitels[8] = _("Cost price") + valuta;
+        kolomTitels[8] = _("Cost price");
+        zetKostprijsValuta();
     }
+}
+
+void MorvikGridBasis::zetKostprijsValuta()
+{
+    if (!applikatie)
+        return;
+    const wxArrayString symbolen = applikatie->geefValutaSymbolen(wxEmptyString);
+    if (symbolen.size() < 2)
+    {
+        zetKostprijsTitel(symbolen.empty() ? wxString() : symbolen[0]);
+        return;
+    }
+    // Several: [EUR,$].
+    zetKostprijsTitel(wxS("[") + wxJoin(symbolen, wxS(','), wxS('\0')) + wxS("]"));
 }
 
 void MorvikGridBasis::zetKostprijsTitel(const wxString& symbool)
@@ -400,6 +415,28 @@ size_t MorvikGridBasis::aantalInModus() const
 int MorvikGridBasis::controleerRij(int rij) const
 {
     return rij >= 0 && static_cast<size_t>(rij) < aantalInModus() ? 0 : 2;
+}
+
+wxString MorvikGridBasis::geefRijSleutel(int rij) const
+{
+    if (controleerRij(rij) != 0)
+        return wxString();
+    // Within a collection name and package are one record, within a
+    // project one item of a collection is one line (all projects combined
+    // show several). Each part with its length: no two keys run together.
+    wxString sleutel;
+    auto deel = [&sleutel](const wxString& tekst) { sleutel << tekst.length() << wxS(':') << tekst; };
+    if (modus == 0)
+    {
+        const Komponent& k = komponentRijen[static_cast<size_t>(rij)];
+        for (const wxString& tekst : {wxString(k.verzameling), wxString(k.naam), wxString(k.verpakking)})
+            deel(tekst);
+        return sleutel;
+    }
+    const ProjektOnderdeel& lijn = projektOnderdeelRijen[static_cast<size_t>(rij)];
+    for (const wxString* tekst : {&lijn.naam, &lijn.label, &lijn.verzameling, &lijn.onderdeel, &lijn.verpakking})
+        deel(*tekst);
+    return sleutel;
 }
 
 int MorvikGridBasis::geefAantalRijen(int lijst) const

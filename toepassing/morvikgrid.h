@@ -89,6 +89,9 @@ public:
     static void vulVerzamelingKolomTitels(wxArrayString& titels, const ToepassingSoort& soort,
                                           const wxString& valutaSymbool);
     void zetKostprijsTitel(const wxString& symbool);
+    // The project view's Cost price title names the currencies its items'
+    // collections use: one as (EUR), several as ([EUR,$]), none without.
+    void zetKostprijsValuta();
     void zetProjektKommentaarTitels(const Projekt& projekt);
     void herstelProjektKommentaarTitels();
     void zetKolommenBewerkbaar(bool bewerkbaar);
@@ -300,6 +303,8 @@ private:
     wxString maakSorteerClausule();
     void zetAttributenNaQuery(bool filter);
     size_t aantalInModus() const;
+    // Collection, name and package of a row: one record of the view.
+    wxString geefRijSleutel(int rij) const override;
     wxString vergelijking(const wxString& tekst, bool uitsluiten) const;
     wxString datumWaarde() const;
     static wxString operatorTekst(int32_t code);

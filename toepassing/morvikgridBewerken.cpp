@@ -8,6 +8,7 @@
 #include "desktopFunkties.h"
 #include "desktopGetalVorm.h"
 #include "desktopLog.h"
+#include "morvikKomponentHulp.h"
 #include "morvikVensterHaak.h"
 #include "morvikbase.h"
 
@@ -222,9 +223,7 @@ void MorvikGridBasis::bewerkVerzamelingCel(int rij, int kolom, const wxString& c
         if (std::isnan(prijs) || prijs < 0.0f)
             prijs = 0.0f;
         // The database keeps whole cents: the row must show what it holds.
-        double centen = 0.0;
-        if (wxString::FromCDouble(prijs, 2).ToCDouble(&centen))
-            prijs = static_cast<float>(centen);
+        prijs = static_cast<float>(MorvikKomponentHulp::opslagPrijs(prijs));
         if (prijs == oud.eenheidprijs)
             return;
         nieuw.eenheidprijs = prijs;

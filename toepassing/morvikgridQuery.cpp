@@ -98,6 +98,12 @@ void MorvikGridBasis::voerQueryUit(const wxString& waar, bool web, bool filter)
 {
     const wxString sql = maakQuerySql(waar);
 
+    // The selected records, while the rows still are the view's: the same
+    // records are selected in the new rows, wherever they come.
+    std::vector<wxString> selektie;
+    if (!web && getoondeRijen > 0 && static_cast<size_t>(getoondeRijen) == aantalInModus())
+        selektie = geefSelektieSleutels();
+
     int resultaat;
     StatistiekSom som;
     if (modus == 0)
@@ -145,6 +151,7 @@ void MorvikGridBasis::voerQueryUit(const wxString& waar, bool web, bool filter)
                          : applikatie->geefProjektTotalen(projektOnderdeelRijen, waar, wxEmptyString);
     getoondeRijen = static_cast<int>(aantalInModus());
     pasRijenAan(getoondeRijen);
+    selekteerSleutels(selektie);
     zetAttributenNaQuery(filter);
     if (GetView())
         GetView()->ForceRefresh();

@@ -683,6 +683,8 @@ void ToonKomponentAfbeelding::toonGeenAfbeelding(bool zonderVraag)
         afbeeldingGewijzigd = 0;
     }
     geenAfbeelding = true;
+    // The placeholder has no size of its own to tell.
+    origineleGrootte->SetLabel(_("No information available yet."));
     toonAfbeeldingInformatie(getoondeAfbeelding);
 }
 

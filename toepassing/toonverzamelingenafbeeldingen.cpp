@@ -7,6 +7,7 @@
 #include "morvikbase.h"
 
 #include <wx/button.h>
+#include <wx/dcclient.h>
 #include <wx/choice.h>
 #include <wx/panel.h>
 #include <wx/progdlg.h>
@@ -18,8 +19,24 @@
 
 namespace
 {
-    // Space the list keeps around each icon (DIP).
-    constexpr int GALERIJ_MARGE = 24;
+    // The toolkit's icon list lays its entries out in columns from top to
+    // bottom, with these margins (pixels): a border around all entries, a
+    // gap between columns, an entry as wide as its picture and a little,
+    // a name's frame around its text, and room under the name.
+    constexpr int LIJST_RAND = 2;
+    constexpr int KOLOM_TUSSENRUIMTE = 6;
+    constexpr int ICOON_RAND = 8;
+    constexpr int NAAM_RAND = 6;
+    constexpr int ONDER_RAND = 4;
+    // The gallery shows this many whole thumbnails across and down, and
+    // scrolls sideways for the rest.
+    constexpr int KOLOMMEN = 3;
+    constexpr int RIJEN = 2;
+
+    int entryBreedte()
+    {
+        return MorvikKomponentAfbeeldingRenderer::BREEDTE + ICOON_RAND;
+    }
 }
 
 // ------------------------------------------------------------ the list
@@ -100,10 +117,17 @@ void AfbeeldingListCtrl::zetVerzamelingKeuze(const wxString& label)
             gestopt = true;
     }
     // A stop stays a stop: the first entry is listed, the rest is not.
+    // Names no wider than their thumbnail, so that every column is as wide
+    // as the others and the list shows whole columns.
+    wxClientDC dc(this);
+    dc.SetFont(GetFont());
     const int getal = static_cast<int>(afbeeldingen.GetCount());
     for (int k = 0; k < getal; ++k)
     {
-        InsertItem(k, afbeeldingen[static_cast<size_t>(k)].geefNaam(), k);
+        InsertItem(k,
+                   wxControl::Ellipsize(afbeeldingen[static_cast<size_t>(k)].geefNaam(), dc, wxELLIPSIZE_END,
+                                        entryBreedte() - NAAM_RAND),
+                   k);
         if (gestopt || !voortgang.werkBij(getal + k, wxEmptyString))
             break;
     }
@@ -174,14 +198,17 @@ void ToonVerzamelingenAfbeeldingenDialoog::CreateControls()
 
     afbeeldingenLijst = new AfbeeldingListCtrl(paneel, ID_AFBEELDINGENLIJST, wxDefaultPosition, wxSize(250, 250),
                                                wxLC_ICON | wxLC_SINGLE_SEL | wxBORDER_THEME | wxFULL_REPAINT_ON_RESIZE);
-    // Room for three thumbnails across and two rows with their names, so
-    // the icons wrap into a grid instead of one scrolled row.
-    const wxSize duim(MorvikKomponentAfbeeldingRenderer::BREEDTE, MorvikKomponentAfbeeldingRenderer::HOOGTE);
-    const int regel = afbeeldingenLijst->GetCharHeight();
-    afbeeldingenLijst->SetMinSize(wxSize(std::max(250, 3 * (duim.x + paneel->FromDIP(GALERIJ_MARGE)) +
-                                                           wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, afbeeldingenLijst)),
-                                         std::max(250, 2 * (duim.y + 2 * regel + paneel->FromDIP(GALERIJ_MARGE)))));
-    paneelSizer->Add(afbeeldingenLijst, 1, wxGROW | wxALL, 5);
+    // Room for whole thumbnails, three across and two down with their
+    // names, and the sideways scroll bar below them; the next column starts
+    // just outside the right edge.
+    const int entryHoogte = MorvikKomponentAfbeeldingRenderer::HOOGTE + ICOON_RAND +
+                            afbeeldingenLijst->GetCharHeight() + NAAM_RAND + ONDER_RAND;
+    const wxSize binnen(LIJST_RAND + KOLOMMEN * (entryBreedte() + KOLOM_TUSSENRUIMTE) - KOLOM_TUSSENRUIMTE,
+                        2 * LIJST_RAND + RIJEN * entryHoogte +
+                            wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, afbeeldingenLijst) + 4);
+    afbeeldingenLijst->SetMinClientSize(binnen);
+    // Taller shows more rows; wider would show part of a column.
+    paneelSizer->Add(afbeeldingenLijst, 1, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 
     auto* knoppen = new wxStdDialogButtonSizer;
     knoppen->AddButton(new wxButton(paneel, wxID_OK, _("&OK")));

@@ -585,11 +585,22 @@ int ZembrelFTPUpdateDraad::laadUpdate()
             break;
         }
     }
+    // A transfer that does not end whole leaves no part of an installer
+    // behind. Only our own file goes: after a cancel the name may already
+    // belong to a later download.
+    struct stat eigen{};
+    const bool eigenBekend = fd >= 0 && ::fstat(fd, &eigen) == 0;
     if (fd >= 0 && ::close(fd) != 0)
         schrijfFout = true;
+    auto verwijderEigen = [&] {
+        struct stat nu{};
+        if (eigenBekend && ::lstat(doel.c_str(), &nu) == 0 && nu.st_dev == eigen.st_dev && nu.st_ino == eigen.st_ino)
+            ::unlink(doel.c_str());
+    };
 
     if (isGestopt())
     {
+        verwijderEigen();
         delete data;
         return 1;
     }
@@ -608,6 +619,9 @@ int ZembrelFTPUpdateDraad::laadUpdate()
     }
     else
         status = 0;
+    // A file too long stays for the size check, which tells the user.
+    if (status != 0 || isGestopt())
+        verwijderEigen();
     zetStatus(status);
     if (!isGestopt())
         gedeeld->signaal.zetEnSignaleer(gedeeld->overdrachtKlaar);

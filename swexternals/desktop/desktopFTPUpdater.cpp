@@ -242,6 +242,13 @@ int ZembrelFTPUpdater::ga(uint16_t tijd)
                                    wxPD_CAN_ABORT | wxPD_APP_MODAL | wxPD_AUTO_HIDE | wxPD_ELAPSED_TIME |
                                        wxPD_ESTIMATED_TIME | wxPD_REMAINING_TIME);
         voortgang.Show();
+        // A download that does not end whole leaves nothing under the
+        // installer's name: the worker removes its own file as it stops,
+        // this is for a worker that is still waiting on the server.
+        auto verwijderDeel = [this] {
+            if (lokaalBestand.IsOk() && lokaalBestand.FileExists())
+                wxRemoveFile(lokaalBestand.GetFullPath());
+        };
         while (true)
         {
             const int wacht = wachtOp(gedeeld->overdrachtKlaar, 200, false);
@@ -252,6 +259,7 @@ int ZembrelFTPUpdater::ga(uint16_t tijd)
                     installeer();
                 else
                 {
+                    verwijderDeel();
                     DLOG_FOUT("ZembrelFTPUpdater::ga")("%s", _("FTP : Error whilst downloading the installer."));
                     status = 2;
                 }
@@ -259,6 +267,7 @@ int ZembrelFTPUpdater::ga(uint16_t tijd)
             }
             if (wacht == GEEINDIGD)
             {
+                verwijderDeel();
                 DLOG_FOUT("ZembrelFTPUpdater::ga")("%s", _("FTP : Error whilst downloading the installer."));
                 status = 2;
                 break;
@@ -266,6 +275,7 @@ int ZembrelFTPUpdater::ga(uint16_t tijd)
             if (wacht == FOUT)
             {
                 laatWerkerGaan();
+                verwijderDeel();
                 DLOG_FOUT("ZembrelFTPUpdater::ga")("%s", _("FTP : Error whilst downloading the installer."));
                 status = 3;
                 break;
@@ -279,6 +289,7 @@ int ZembrelFTPUpdater::ga(uint16_t tijd)
             if (!verder || voortgang.WasCancelled())
             {
                 laatWerkerGaan();
+                verwijderDeel();
                 status = 1;
                 break;
             }

@@ -1,7 +1,9 @@
 #include "desktopOpenDialogen.h"
 
 #include <wx/dialog.h>
-#include <wx/toplevel.h>
+
+#include <algorithm>
+#include <iterator>
 
 #include <dlfcn.h>
 
@@ -45,31 +47,81 @@ namespace
 
     // GTK_RESPONSE_CANCEL
     const int GTK_ANTWOORD_ANNULEER = -6;
-}
 
-int DesktopOpenDialogen::beeindigAlle()
-{
-    int aantal = 0;
-    static const Gtk gtk;
-    if (gtk.isVolledig())
+    const Gtk& gtk()
     {
-        const unsigned long type = gtk.dialoogType();
-        Gtk::GList* vensters = gtk.lijstVensters();
+        static const Gtk functies;
+        return functies;
+    }
+
+    bool isGtkDialoog(void* widget)
+    {
+        return widget && gtk().isVolledig() && gtk().isSoort(widget, gtk().dialoogType());
+    }
+
+    // The visible GTK dialogs that no dialog of ours stands for get Cancel.
+    int antwoordGtkDialogen()
+    {
+        if (!gtk().isVolledig())
+            return 0;
+        int aantal = 0;
+        Gtk::GList* vensters = gtk().lijstVensters();
         for (Gtk::GList* rij = vensters; rij; rij = rij->next)
-            if (rij->data && gtk.isSoort(rij->data, type) && gtk.isZichtbaar(rij->data))
+            if (isGtkDialoog(rij->data) && gtk().isZichtbaar(rij->data))
             {
-                // A dialog of ours built on a GTK dialog (the file chooser)
-                // ends its modal loop from this response too.
-                gtk.antwoord(rij->data, GTK_ANTWOORD_ANNULEER);
+                gtk().antwoord(rij->data, GTK_ANTWOORD_ANNULEER);
                 ++aantal;
             }
-        gtk.wisLijst(vensters);
+        gtk().wisLijst(vensters);
+        return aantal;
     }
-    for (wxWindow* venster : wxTopLevelWindows)
-        if (auto* dialoog = dynamic_cast<wxDialog*>(venster); dialoog && dialoog->IsModal())
-        {
-            dialoog->EndModal(wxID_CANCEL);
-            ++aantal;
-        }
-    return aantal;
 }
+
+DesktopOpenDialogen::DesktopOpenDialogen()
+{
+    Register();
+}
+
+DesktopOpenDialogen::~DesktopOpenDialogen()
+{
+    Unregister();
+}
+
+int DesktopOpenDialogen::Enter(wxDialog* dialoog)
+{
+    open.push_back(dialoog);
+    return wxID_NONE;
+}
+
+void DesktopOpenDialogen::Exit(wxDialog* dialoog)
+{
+    // A file chooser passes here twice (its own show and the dialog's).
+    for (auto rij = open.rbegin(); rij != open.rend(); ++rij)
+        if (*rij == dialoog)
+        {
+            open.erase(std::next(rij).base());
+            break;
+        }
+    if (beeindigd == dialoog && std::find(open.begin(), open.end(), dialoog) == open.end())
+        beeindigd = nullptr;
+}
+
+bool DesktopOpenDialogen::beeindigBinnenste()
+{
+    if (open.empty())
+        return antwoordGtkDialogen() > 0;
+    wxDialog* binnenste = open.back();
+    // Ended, and its loop is about to return.
+    if (binnenste == beeindigd)
+        return true;
+    beeindigd = binnenste;
+    // A message box or file chooser of the toolkit's own is a GTK dialog,
+    // ended from its response.
+    void* widget = binnenste->GetHandle();
+    if (isGtkDialoog(widget))
+        gtk().antwoord(widget, GTK_ANTWOORD_ANNULEER);
+    else if (binnenste->IsModal())
+        binnenste->EndModal(wxID_CANCEL);
+    return true;
+}
+

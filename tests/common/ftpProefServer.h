@@ -5,8 +5,9 @@
 // 127.0.0.1, port 0, anonymous and read-only on a folder of the test's
 // own. Kinds: "gewoon"; "traag" (downloads at 200 KB/s, for progress and
 // cancel); "liegt" (SIZE answers 5000 bytes too many); "geenSize" (SIZE
-// refused, so the listing gives the size); "stil" (accepts connections and
-// never greets). The server is started directly (no shell) and stopped
+// refused, so the listing gives the size); "breekAf" (ends every download
+// after 12,288 bytes with "426 transfer aborted"); "stil" (accepts
+// connections and never greets). The server is started directly (no shell) and stopped
 // with its process.
 
 #include <gtest/gtest.h>
@@ -49,7 +50,7 @@ if soort == "stil":
         c, _ = s.accept()
         open_verbindingen.append(c)
 from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler
+from pyftpdlib.handlers import DTPHandler, FTPHandler, ThrottledDTPHandler
 from pyftpdlib.servers import FTPServer
 machtiging = DummyAuthorizer()
 machtiging.add_anonymous(wortel)
@@ -64,6 +65,17 @@ class Handler(FTPHandler):
             self.respond("213 %d" % (os.path.getsize(path) + 5000))
             return
         return FTPHandler.ftp_SIZE(self, path)
+if soort == "breekAf":
+    class BreektAf(DTPHandler):
+        def send(self, data):
+            over = 12288 - self.tot_bytes_sent
+            if over <= 0:
+                self._resp = ("426 Connection closed; transfer aborted.", logging.debug)
+                self.close()
+                return 0
+            return DTPHandler.send(self, data[:over])
+    Handler.dtp_handler = BreektAf
+    Handler.use_sendfile = False
 if soort == "traag":
     class Traag(ThrottledDTPHandler):
         write_limit = 200 * 1024

@@ -20,8 +20,16 @@ namespace MorvikTest
     // Runs the toolkit's events until the condition holds; false when it
     // still does not after the given time.
     bool wachtTot(const std::function<bool()>& voorwaarde, int milliseconden = 2000);
+    // Types into a control as the user does: the pointer to its middle and
+    // a click (without a window manager the keys go where the pointer is),
+    // then the keys. True once the control has the focus and, for a text
+    // control, shows the text at its end.
+    bool typIn(class wxWindow* veld, const wxString& tekst);
     // Saves a PNG of a window's client area (for looking at what was built).
     bool bewaarSchermafdruk(class wxWindow* venster, const wxString& pad);
+    // The pixels of a window's client area as drawn on the screen; of the
+    // whole screen without a window. An invalid image when there is none.
+    class wxImage schermBeeld(class wxWindow* venster);
 }
 
 #endif

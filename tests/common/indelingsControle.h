@@ -3,7 +3,8 @@
 
 // Checks of a window's layout from the widgets' own sizes: labels as wide
 // as their text, no two controls of one parent on top of each other,
-// column titles readable in full, a top-level window inside the screen.
+// column titles readable in full, every tool of a tool bar reachable with
+// its picture and name, a top-level window inside the screen.
 // Each check gives a list of findings (empty: nothing wrong), worded so
 // that a failing test says which widget is at fault.
 
@@ -20,7 +21,10 @@
 #include <wx/scrolwin.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
+#include <wx/toolbar.h>
 #include <wx/toplevel.h>
+
+#include <dlfcn.h>
 
 #include <string>
 #include <vector>
@@ -229,6 +233,113 @@ namespace MorvikTest
         return uit;
     }
 
+    // GTK's calls for what only GTK knows (which tools a tool bar hides
+    // behind its arrow, the rows it makes for them), looked up in the GTK
+    // that wxWidgets loaded.
+    template <class F>
+    F gtkFunktie(const char* naam)
+    {
+        return reinterpret_cast<F>(dlsym(RTLD_DEFAULT, naam));
+    }
+
+    // The children of a GTK container, in order.
+    inline std::vector<void*> gtkKinderen(void* container)
+    {
+        struct Rij
+        {
+            void* data;
+            Rij* next;
+            Rij* prev;
+        };
+        static const auto kinderen = gtkFunktie<Rij* (*)(void*)>("gtk_container_get_children");
+        static const auto wis = gtkFunktie<void (*)(Rij*)>("g_list_free");
+        std::vector<void*> uit;
+        Rij* lijst = kinderen(container);
+        for (Rij* r = lijst; r; r = r->next)
+            uit.push_back(r->data);
+        wis(lijst);
+        return uit;
+    }
+
+    inline bool gtkIsA(void* widget, const char* typeFunktie)
+    {
+        static const auto isA = gtkFunktie<int (*)(void*, unsigned long)>("g_type_check_instance_is_a");
+        const auto type = gtkFunktie<unsigned long (*)()>(typeFunktie);
+        return widget && type && isA(widget, type());
+    }
+
+    // The picture and text a menu row shows: its label's text, and whether
+    // a picture with pixels is in it.
+    inline std::pair<std::string, bool> menuRijInhoud(void* rij)
+    {
+        static const auto kind = gtkFunktie<void* (*)(void*)>("gtk_bin_get_child");
+        static const auto tekst = gtkFunktie<const char* (*)(void*)>("gtk_label_get_text");
+        static const auto pixbuf = gtkFunktie<void* (*)(void*)>("gtk_image_get_pixbuf");
+        static const auto beeld = gtkFunktie<void* (*)(void*)>("gtk_image_menu_item_get_image");
+        std::pair<std::string, bool> uit{"", false};
+        std::vector<void*> delen;
+        if (gtkIsA(rij, "gtk_image_menu_item_get_type") && beeld(rij))
+            delen.push_back(beeld(rij));
+        void* binnen = kind(rij);
+        if (gtkIsA(binnen, "gtk_container_get_type"))
+            for (void* deel : gtkKinderen(binnen))
+                delen.push_back(deel);
+        else if (binnen)
+            delen.push_back(binnen);
+        for (void* deel : delen)
+        {
+            if (gtkIsA(deel, "gtk_label_get_type") && tekst(deel))
+                uit.first += tekst(deel);
+            else if (gtkIsA(deel, "gtk_image_get_type") && pixbuf(deel))
+                uit.second = true;
+        }
+        return uit;
+    }
+
+    // The ids of the tools GTK put behind a tool bar's arrow.
+    inline std::vector<int> toolsAchterPijl(wxToolBar* balk)
+    {
+        static const auto aantal = gtkFunktie<int (*)(void*)>("gtk_toolbar_get_n_items");
+        static const auto item = gtkFunktie<void* (*)(void*, int)>("gtk_toolbar_get_nth_item");
+        static const auto zichtbaar = gtkFunktie<int (*)(void*)>("gtk_widget_get_child_visible");
+        std::vector<int> uit;
+        void* gtkBalk = balk->GTKGetToolbar();
+        for (int i = 0; i < aantal(gtkBalk) && i < static_cast<int>(balk->GetToolsCount()); ++i)
+        {
+            const wxToolBarToolBase* tool = balk->GetToolByPos(i);
+            if (tool && !tool->IsSeparator() && !zichtbaar(item(gtkBalk, i)))
+                uit.push_back(tool->GetId());
+        }
+        return uit;
+    }
+
+    // Tools behind a tool bar's arrow whose row in its drop-down lacks the
+    // tool's picture or a name: a blank row or a bare check box.
+    inline Bevindingen onbereikbareTools(wxWindow* wortel)
+    {
+        static const auto proxy = gtkFunktie<void* (*)(void*)>("gtk_tool_item_retrieve_proxy_menu_item");
+        static const auto item = gtkFunktie<void* (*)(void*, int)>("gtk_toolbar_get_nth_item");
+        Bevindingen uit;
+        doorloop(wortel, [&](wxWindow* w) {
+            auto* balk = dynamic_cast<wxToolBar*>(w);
+            if (!balk || !telt(w))
+                return;
+            for (int id : toolsAchterPijl(balk))
+            {
+                const wxToolBarToolBase* tool = balk->FindById(id);
+                const int plek = balk->GetToolPos(id);
+                const auto [tekst, plaatje] =
+                    tool->IsControl() ? std::pair<std::string, bool>{"", false}
+                                      : menuRijInhoud(proxy(item(balk->GTKGetToolbar(), plek)));
+                if (tekst.empty() || !plaatje)
+                    uit.push_back("tool " + std::to_string(id) + " behind the arrow of " + beschrijf(balk) + " shows " +
+                                  (tekst.empty() ? "no name" : "\"" + tekst + "\"") +
+                                  (plaatje ? " with its picture" : " without a picture"));
+            }
+        });
+        return uit;
+    }
+
     // A top-level window larger than the screen it is for, or placed off it.
     inline Bevindingen buitenScherm(wxTopLevelWindow* venster, const wxSize& scherm)
     {
@@ -245,7 +356,7 @@ namespace MorvikTest
     {
         Bevindingen uit;
         for (Bevindingen deel : {kortLabels(venster), overlappingen(venster), buitenOuder(venster),
-                                 korteKolomTitels(venster), buitenScherm(venster, scherm)})
+                                 korteKolomTitels(venster), onbereikbareTools(venster), buitenScherm(venster, scherm)})
             uit.insert(uit.end(), deel.begin(), deel.end());
         return uit;
     }

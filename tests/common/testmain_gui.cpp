@@ -9,12 +9,17 @@
 #include "testomgeving.h"
 
 #include <gtest/gtest.h>
+#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/gdicmn.h>
 #include <wx/evtloop.h>
 #include <wx/image.h>
 #include <wx/init.h>
 #include <wx/log.h>
 #include <wx/stopwatch.h>
+#include <wx/textentry.h>
+#include <wx/uiaction.h>
 #include <wx/window.h>
 
 #include <cstdio>
@@ -78,19 +83,55 @@ namespace MorvikTest
         return true;
     }
 
+    bool typIn(wxWindow* veld, const wxString& tekst)
+    {
+        if (!veld || !veld->IsShownOnScreen())
+            return false;
+        wxUIActionSimulator sim;
+        const wxRect plek = veld->GetScreenRect();
+        sim.MouseMove(wxPoint(plek.x + plek.width / 2, plek.y + plek.height / 2));
+        verwerkEvents(30);
+        sim.MouseClick();
+        // A combo box's text part takes the focus, a child of the control.
+        if (!wachtTot([veld] {
+                const wxWindow* focus = wxWindow::FindFocus();
+                return focus && (focus == veld || focus->GetParent() == veld);
+            }))
+            return false;
+        if (!sim.Text(tekst.utf8_str()))
+            return false;
+        auto* invoer = dynamic_cast<wxTextEntry*>(veld);
+        // The keys arrive through the X server: wait for all of them.
+        return !invoer || wachtTot([invoer, tekst] { return invoer->GetValue().EndsWith(tekst); }, 10000);
+    }
+
+    wxImage schermBeeld(wxWindow* venster)
+    {
+        const wxSize grootte = venster ? venster->GetClientSize() : wxGetDisplaySize();
+        if (grootte.x <= 0 || grootte.y <= 0)
+            return wxImage();
+        wxBitmap bitmap(grootte.x, grootte.y);
+        wxMemoryDC geheugen(bitmap);
+        if (venster)
+        {
+            wxClientDC dc(venster);
+            geheugen.Blit(0, 0, grootte.x, grootte.y, &dc, 0, 0);
+        }
+        else
+        {
+            wxScreenDC dc;
+            geheugen.Blit(0, 0, grootte.x, grootte.y, &dc, 0, 0);
+        }
+        geheugen.SelectObject(wxNullBitmap);
+        return bitmap.ConvertToImage();
+    }
+
     bool bewaarSchermafdruk(wxWindow* venster, const wxString& pad)
     {
         if (!venster)
             return false;
-        wxSize grootte = venster->GetClientSize();
-        if (grootte.x <= 0 || grootte.y <= 0)
-            return false;
-        wxClientDC dc(venster);
-        wxBitmap bitmap(grootte.x, grootte.y);
-        wxMemoryDC geheugen(bitmap);
-        geheugen.Blit(0, 0, grootte.x, grootte.y, &dc, 0, 0);
-        geheugen.SelectObject(wxNullBitmap);
-        return bitmap.ConvertToImage().SaveFile(pad, wxBITMAP_TYPE_PNG);
+        const wxImage beeld = schermBeeld(venster);
+        return beeld.IsOk() && beeld.SaveFile(pad, wxBITMAP_TYPE_PNG);
     }
 }
 

@@ -18,8 +18,11 @@
 #include <wx/stattext.h>
 #include <wx/textdlg.h>
 #include <wx/toplevel.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -83,24 +86,54 @@ namespace DialoogProef
     }
 
     // The steps for the next modal dialog of type T that what follows
-    // opens (call it right before the click that opens it).
+    // opens (call it right before the click or key that opens it). A key
+    // typed for real arrives later through the X server: the look-out is
+    // kept for a while.
     template <typename T>
-    void bijVolgendeDialoog(std::function<void(T&)> stappen)
+    void bijVolgendeDialoog(std::function<void(T&)> stappen,
+                            std::chrono::steady_clock::time_point tot = std::chrono::steady_clock::now() +
+                                                                        std::chrono::seconds(10))
     {
-        wxTheApp->CallAfter([stappen] {
+        wxTheApp->CallAfter([stappen, tot] {
             T* gevonden = nullptr;
             for (wxWindow* venster : wxTopLevelWindows)
                 if (auto* dialoog = dynamic_cast<T*>(venster); dialoog && dialoog->IsModal())
                     gevonden = dialoog;
             if (!gevonden)
             {
-                ADD_FAILURE() << "the expected dialog did not open";
+                if (std::chrono::steady_clock::now() < tot)
+                    bijVolgendeDialoog<T>(stappen, tot);
+                else
+                    ADD_FAILURE() << "the expected dialog did not open";
                 return;
             }
             MorvikTest::verwerkEvents(20);
             stappen(*gevonden);
             sluitAlsOpen(*gevonden);
         });
+    }
+
+    // A real press of the left button on the control, near its left edge
+    // (a combo box has its button at the right).
+    inline void muisKlik(wxWindow* control)
+    {
+        const wxRect plek = control->GetScreenRect();
+        wxUIActionSimulator sim;
+        sim.MouseMove(plek.GetLeftTop() + wxPoint(std::min(plek.width / 2, control->FromDIP(12)), plek.height / 2));
+        MorvikTest::verwerkEvents(20);
+        sim.MouseClick();
+        MorvikTest::verwerkEvents(20);
+    }
+
+    // Types the text with real keys into the field, once it has the focus
+    // (after a click in it); waits until the keys have arrived.
+    template <typename Veld>
+    void typ(Veld* veld, const char* tekst)
+    {
+        MorvikTest::wachtTot([&] { return wxWindow::FindFocus() == veld; }, 5000);
+        wxUIActionSimulator().Text(tekst);
+        EXPECT_TRUE(MorvikTest::wachtTot([&] { return veld->GetValue() == wxString::FromUTF8(tekst); }, 10000))
+            << tekst << " typed, the field reads " << veld->GetValue().utf8_str();
     }
 
     // Saves a screenshot in the test home and, when MORVIK_SCHERMAFDRUK_MAP

@@ -13,6 +13,7 @@
 #include <wx/arrstr.h>
 #include <wx/stopwatch.h>
 #include <wx/string.h>
+#include <wx/toplevel.h>
 
 #include <cerrno>
 #include <csignal>
@@ -124,6 +125,21 @@ namespace ProgrammaProef
         for (const wxString& a : argv)
             uit.push_back(std::string(a.utf8_str()));
         return uit;
+    }
+
+    // Gives the window the X server's keyboard focus, so that keys typed
+    // with wxUIActionSimulator reach it and not a window an earlier test
+    // left behind; false when xdotool could not.
+    inline bool neemToetsenbord(wxTopLevelWindow* venster)
+    {
+        const wxString titel = venster->GetTitle();
+        const std::string zoek = "Morvik toetsen proef " + std::to_string(::getpid());
+        venster->SetTitle(wxString::FromUTF8(zoek));
+        venster->Raise();
+        MorvikTest::verwerkEvents(100);
+        const bool gelukt = kode({"xdotool", "search", "--name", zoek, "windowfocus", "--sync"}, 20) == 0;
+        venster->SetTitle(titel);
+        return gelukt;
     }
 }
 

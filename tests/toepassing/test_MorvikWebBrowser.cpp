@@ -22,6 +22,7 @@
 #include <wx/webview.h>
 
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,12 +53,15 @@ namespace
         wxString geefZoekMachineURL() const override { return zoekMachine; }
         void zetURLUitBrowser(const wxString& t) override { url = s(t); }
         void zetNaamUitBrowser(const wxString& t) override { naam = s(t); }
+        void zetVerpakkingUitBrowser(const wxString& t) override { verpakking = s(t); }
+        void zetOnderdeelNummerUitBrowser(const wxString& t) override { nummer = s(t); }
+        void zetBeschrijvingUitBrowser(const wxString& t) override { beschrijving = s(t); }
         void sluitWebBrowserAf() override { ++gesloten; }
 
         wxWindow* ouder = nullptr;
         int machine = 1;
         wxString zoekMachine;
-        std::string url, naam;
+        std::string url, naam, verpakking, nummer, beschrijving;
         int gesloten = 0;
     };
 
@@ -119,6 +123,42 @@ namespace
             if (klaar)
                 gezien = geladenAdressen.size();
             return klaar;
+        }
+
+        // What the page's script gives back ("" when it fails).
+        std::string script(const char* code)
+        {
+            wxString uit;
+            if (!browser->geefWebView()->RunScript(wxString::FromUTF8(code), &uit))
+                return {};
+            return s(uit);
+        }
+
+        // A real double-click in the middle of the page's element.
+        void dubbelKlik(wxUIActionSimulator& muis, const std::string& id)
+        {
+            const std::string plek = script(("(function(){var r=document.getElementById('" + id +
+                                             "').getBoundingClientRect();return Math.round(r.left+r.width/2)+','+"
+                                             "Math.round(r.top+r.height/2);})()")
+                                                .c_str());
+            long x = -1, y = -1;
+            const wxString tekst = wxString::FromUTF8(plek);
+            ASSERT_TRUE(tekst.BeforeFirst(',').ToLong(&x) && tekst.AfterFirst(',').ToLong(&y)) << plek;
+            const wxPoint scherm = browser->geefWebView()->GetScreenPosition() + wxPoint(int(x), int(y));
+            muis.MouseMove(scherm);
+            MorvikTest::verwerkEvents(50);
+            muis.MouseDblClick();
+        }
+
+        // A load that finished after the given count of loads.
+        bool geladenNa(size_t aantal, const std::string& titel)
+        {
+            return MorvikTest::wachtTot(
+                [&] {
+                    wxWebView* web = browser->geefWebView();
+                    return geladenAdressen.size() > aantal && !web->IsBusy() && s(web->GetCurrentTitle()) == titel;
+                },
+                20000);
         }
 
         std::vector<std::string> keuzes()
@@ -251,6 +291,107 @@ TEST_F(BrowserTest, KopieerGereedschapEnSneltoets)
     toetsen.Char('u', wxMOD_CONTROL);
     EXPECT_TRUE(MorvikTest::wachtTot([&] { return !venster.url.empty(); }, 5000));
     EXPECT_EQ(venster.url, server->url("/a.html"));
+}
+
+TEST_F(BrowserTest, SelektieNaarDeVeldenMetGereedschapEnToetsen)
+{
+    const char* woorden[] = {"Alpha", "Bravo", "Charlie", "Delta", "Echo", "Foxtrot", "Golf"};
+    std::string lijf;
+    for (size_t i = 0; i < std::size(woorden); ++i)
+        lijf += "<p style=\"margin:2px\"><span id=\"w" + std::to_string(i) + "\">" + woorden[i] + "</span></p>";
+    ProefWebServer woordenServer(
+        {{"/w.html", "<html><head><title>W</title></head><body style=\"font-size:20px;margin:4px\">" + lijf + "</body></html>"}});
+    maak();
+    ASSERT_TRUE(geladen(server->url("/a.html")));
+    browser->laadURL(woordenServer.url("/w.html"));
+    ASSERT_TRUE(geladen(woordenServer.url("/w.html")));
+    MorvikTest::verwerkEvents(200);
+
+    struct Geval
+    {
+        int id;
+        char toets; // 0: the tool
+        std::string NepVenster::*veld;
+    };
+    const Geval gevallen[] = {
+        {MorvikWebBrowser::ID_NAAM, 0, &NepVenster::naam},
+        {MorvikWebBrowser::ID_NAAM, 'k', &NepVenster::naam},
+        {MorvikWebBrowser::ID_VERPAKKING, 0, &NepVenster::verpakking},
+        {MorvikWebBrowser::ID_VERPAKKING, 'p', &NepVenster::verpakking},
+        {MorvikWebBrowser::ID_ONDERDEELNUMMER, 0, &NepVenster::nummer},
+        {MorvikWebBrowser::ID_ONDERDEELNUMMER, 's', &NepVenster::nummer},
+        {MorvikWebBrowser::ID_BESCHRIJVING, 0, &NepVenster::beschrijving},
+    };
+    wxUIActionSimulator muis;
+    for (size_t i = 0; i < std::size(gevallen); ++i)
+    {
+        const Geval& g = gevallen[i];
+        SCOPED_TRACE(std::string(woorden[i]) + (g.toets ? std::string(" Ctrl+") + g.toets : std::string(" tool")));
+        venster.*g.veld = "old";
+        dubbelKlik(muis, "w" + std::to_string(i));
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return script("window.getSelection().toString()") == woorden[i]; },
+                                         5000))
+            << script("window.getSelection().toString()") << " "
+            << script(("String(document.getElementById('w" + std::to_string(i) + "').getBoundingClientRect().top)").c_str());
+        if (g.toets)
+            muis.Char(g.toets, wxMOD_CONTROL);
+        else
+            opdracht(g.id);
+        EXPECT_TRUE(MorvikTest::wachtTot([&] { return venster.*g.veld != "old"; }, 5000));
+        EXPECT_EQ(venster.*g.veld, woorden[i]);
+        // The word is no longer selected.
+        EXPECT_EQ(script("String(window.getSelection().rangeCount)"), "0");
+    }
+    EXPECT_TRUE(MorvikTest::bewaarSchermafdruk(browser, VerzamelingDialoogProef::schermafdrukPad("webbrowser_woorden")));
+}
+
+TEST_F(BrowserTest, LokaleBladzijdenInElkeTekenset)
+{
+    maak();
+    ASSERT_TRUE(geladen(server->url("/a.html")));
+    const std::string map = MorvikTest::nieuweMap("browserlokaal");
+    struct Geval
+    {
+        std::string naam;
+        std::string inhoud; // the file's bytes
+        std::string titel;  // as UTF-8
+        std::string tekst;  // a piece of the body, as UTF-8
+    };
+    const Geval gevallen[] = {
+        {"latin1.html", "<html><head><title>Caf\xE9</title></head><body><p>Cr\xE8me br\xFBl\xE9" "e</p></body></html>",
+         "Caf\xC3\xA9", "Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9" "e"},
+        {"utf8.html", "<html><head><title>Caf\xC3\xA9</title></head><body><p>Cr\xC3\xA8me</p></body></html>",
+         "Caf\xC3\xA9", "Cr\xC3\xA8me"},
+        {"my page.html", "<html><head><title>Mine</title></head><body><p>With a blank</p></body></html>", "Mine",
+         "With a blank"},
+    };
+    wxUIActionSimulator toetsen;
+    for (const Geval& g : gevallen)
+    {
+        SCOPED_TRACE(g.naam);
+        const std::string pad = map + "/" + g.naam;
+        {
+            wxFFile uit(wxString::FromUTF8(pad), wxS("wb"));
+            uit.Write(g.inhoud.data(), g.inhoud.size());
+        }
+        // As a link or the home page loads it.
+        size_t aantal = geladenAdressen.size();
+        browser->laadURL(wxS("file://") + wxString::FromUTF8(pad));
+        ASSERT_TRUE(geladenNa(aantal, g.titel)) << s(browser->geefWebView()->GetCurrentTitle());
+        EXPECT_NE(script("document.body.innerText").find(g.tekst), std::string::npos);
+
+        // Enter in the address field loads what it shows again.
+        const wxString getoond = browser->geefAdresVeld()->GetValue();
+        wxTextCtrl* adres = browser->geefAdresVeld();
+        const wxRect veld = adres->GetScreenRect();
+        toetsen.MouseMove(wxPoint(veld.x + veld.width / 2, veld.y + veld.height / 2));
+        toetsen.MouseClick();
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return wxWindow::FindFocus() == adres; }));
+        aantal = geladenAdressen.size();
+        toetsen.Char(WXK_RETURN);
+        EXPECT_TRUE(geladenNa(aantal, g.titel)) << s(getoond);
+        EXPECT_EQ(browser->geefAdresVeld()->GetValue(), getoond);
+    }
 }
 
 TEST_F(BrowserTest, ThuisBladzijdeBlijftBewaard)

@@ -424,6 +424,77 @@ TEST_F(ImporteerBOMTest, rijenInDeVerzameling)
     EXPECT_EQ(cel(*d, 0, 0), "Name");
 }
 
+// A price is a whole number in the file's form or none: never the part
+// a reader could make sense of, nor a number with a separator skipped as
+// if it were a currency sign. None leaves the price 0 and the line's
+// warning names the text. What is stored is whole cents.
+TEST_F(ImporteerBOMTest, prijsGeheelInDeVormVanHetBestandOfGeen)
+{
+    struct Geval
+    {
+        const char* prijs;
+        const char* opgeslagen;
+        bool gemeld;
+    };
+    const struct
+    {
+        wxLanguage taal;
+        std::vector<Geval> gevallen;
+    } talen[] = {
+        {wxLANGUAGE_ENGLISH_US,
+         {{"1.234,5", "0.00", true},
+          {",05", "0.00", true},
+          {"1,23", "0.00", true},
+          {"3.20 EUR", "0.00", true},
+          {".05", "0.05", false},
+          {"$.05", "0.05", false},
+          {"$0.25", "0.25", false},
+          {"1,234.50", "1234.50", false},
+          {"0.449", "0.45", false}}},
+        {wxLANGUAGE_DUTCH,
+         {{".05", "0.00", true},
+          {".10000", "0.00", true},
+          {"1,234.5", "0.00", true},
+          {",05", "0.05", false},
+          {"1.234,5", "1234.50", false}}},
+    };
+    for (const auto& taal : talen)
+    {
+        wxLocale lokaal;
+        if (!lokaal.Init(taal.taal, wxLOCALE_DONT_LOAD_DEFAULT))
+            GTEST_SKIP() << "locale not installed";
+        std::string inhoud = "Name;Package;Qty;Price\n";
+        for (size_t i = 0; i < taal.gevallen.size(); ++i)
+            inhoud += "B" + std::to_string(i) + ";0805;1;" + taal.gevallen[i].prijs + "\n";
+        auto d = maak();
+        open(*d, "prijzen.csv", inhoud);
+        kies(*d, ImporteerBOMBestand::NAAM, 1);
+        kies(*d, ImporteerBOMBestand::VERPAKKING, 2);
+        kies(*d, ImporteerBOMBestand::AANTAL, 3);
+        kies(*d, ImporteerBOMBestand::EENHEIDPRIJS, 4);
+        for (size_t i = 0; i < taal.gevallen.size(); ++i)
+            d->geefGrid()->SelectRow(static_cast<int>(i) + 1, true);
+        LogVanger log;
+        EXPECT_TRUE(DialoogProef::klik(d.get(), ImporteerBOMBestand::ID_VOERIMPORTUIT));
+        for (size_t i = 0; i < taal.gevallen.size(); ++i)
+        {
+            const Geval& geval = taal.gevallen[i];
+            SCOPED_TRACE(geval.prijs);
+            EXPECT_EQ(tekst(wxString::Format(wxS("select printf('%%.2f',eenheidprijs) from komponenten0 where naam=='B%d' "
+                                                 "and eenheidprijs==%s"),
+                                             static_cast<int>(i), geval.opgeslagen)),
+                      geval.opgeslagen);
+            bool gemeld = false;
+            for (const LogVanger::Regel& regel : log.regels())
+                gemeld = gemeld || (regel.tekst.Contains(wxString::Format(wxS("Line %d:"), static_cast<int>(i) + 2)) &&
+                                    regel.tekst.Contains(wxS("\"") + wxString::FromUTF8(geval.prijs) + wxS("\"")) &&
+                                    regel.tekst.Contains(wxS("no price was taken")));
+            EXPECT_EQ(gemeld, geval.gemeld) << log.alles();
+        }
+        sql(wxS("delete from komponenten0 where naam like 'B_'"));
+    }
+}
+
 // The collection tells items apart without case: a row naming a present
 // item in other letters adds to its quantity, and two such rows of a new
 // item make one item, instead of an insert the table refuses.
@@ -651,7 +722,7 @@ TEST_F(ImporteerBOMTest, europeseWinkelwagen)
                         "printf('%.3f',eenheidprijs) from kompZicht0 where naam in ('NE555P','LM317T') order by naam")),
               (LezersProef::Teksten{
                   "LM317T|TO-220|4|Regelaar \xe2\x80\x93 1,5 A|511-LM317T|STMicroelectronics|1234.500",
-                  "NE555P|DIP-8|10|Timer \xe2\x80\x9c" "classic\xe2\x80\x9d|595-NE555P|Texas Instruments|0.123"}));
+                  "NE555P|DIP-8|10|Timer \xe2\x80\x9c" "classic\xe2\x80\x9d|595-NE555P|Texas Instruments|0.120"}));
 }
 
 // ------------------------------------------------------------- the window

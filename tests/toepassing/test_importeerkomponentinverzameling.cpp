@@ -4,6 +4,7 @@
 
 #include "verzamelingDialoogProef.h"
 #include "dialoogProef.h"
+#include "programmaProef.h"
 
 #include "importeerkomponentinverzameling.h"
 #include "zembrelWxConfig.h"
@@ -179,6 +180,66 @@ TEST_F(ImporteerKomponentTest, ongeldigePrijsHoudtDialoogOpen)
         DialoogProef::klik(&d, wxID_CANCEL);
     });
     EXPECT_EQ(resultaat, wxID_CANCEL);
+}
+
+// The price as the user types it: leaving the field keeps the text, and
+// Import takes it only as a whole number in the locale's form (the grid's
+// reader); otherwise it names the text and the dialog stays open.
+TEST_F(ImporteerKomponentTest, getyptePrijsAlleenAlsGeheelGetal)
+{
+    struct Geval
+    {
+        wxLanguage taal;
+        const char* getypt;
+        // Another field clicked before Import, or Import straight away.
+        bool eerstElders;
+        // The price handed back; negative: refused.
+        float prijs;
+    };
+    const Geval gevallen[] = {
+        {wxLANGUAGE_ENGLISH_US, "0,05", false, -1.0f},
+        {wxLANGUAGE_ENGLISH_US, "1,5", true, -1.0f},
+        {wxLANGUAGE_ENGLISH_US, "1,234.5", true, 1234.5f},
+        {wxLANGUAGE_ENGLISH_US, "0.05", false, 0.05f},
+        {wxLANGUAGE_DUTCH, "1.5", false, -1.0f},
+        {wxLANGUAGE_DUTCH, "0,05", true, 0.05f},
+    };
+    for (const Geval& geval : gevallen)
+    {
+        SCOPED_TRACE(geval.getypt);
+        wxLocale taal;
+        if (!taal.Init(geval.taal, wxLOCALE_DONT_LOAD_DEFAULT))
+            GTEST_SKIP() << "locale not installed";
+        D d(frame, &app, item("R", "0805"), 1, 1);
+        LogVanger log;
+        const int resultaat = DialoogProef::toonModaal(d, [&] {
+            ASSERT_TRUE(ProgrammaProef::neemToetsenbord(&d)) << "xdotool is needed";
+            auto* prijs = veld<wxTextCtrl>(&d, D::ID_EENHEIDPRIJS);
+            prijs->ChangeValue(wxEmptyString);
+            DialoogProef::muisKlik(prijs);
+            DialoogProef::typ(prijs, geval.getypt);
+            if (geval.eerstElders)
+            {
+                DialoogProef::muisKlik(veld<wxTextCtrl>(&d, D::ID_NAAM));
+                MorvikTest::wachtTot([&] { return wxWindow::FindFocus() == d.FindWindow(D::ID_NAAM); }, 5000);
+                EXPECT_EQ(s(prijs->GetValue()), geval.getypt);
+            }
+            DialoogProef::muisKlik(d.FindWindow(D::ID_IMPORTEER));
+            MorvikTest::wachtTot([&] { return !d.IsModal() || log.aantal(wxLOG_Error) > 0; }, 10000);
+            if (d.IsModal())
+                DialoogProef::klik(&d, wxID_CANCEL);
+        });
+        if (geval.prijs < 0)
+        {
+            EXPECT_EQ(resultaat, wxID_CANCEL);
+            EXPECT_TRUE(log.bevat(wxS("\"") + wxString::FromUTF8(geval.getypt) + wxS("\"")) &&
+                        log.bevat(wxS("is not a number")))
+                << log.alles();
+            continue;
+        }
+        EXPECT_EQ(resultaat, wxID_OK);
+        EXPECT_FLOAT_EQ(d.geefKomponent().eenheidprijs, geval.prijs);
+    }
 }
 
 TEST_F(ImporteerKomponentTest, groteHoeveelheidWordtGemeld)

@@ -64,24 +64,43 @@ namespace
     };
 }
 
-TEST_F(Tekenbord, GrotePlaatWordtAfgesnedenEnGecentreerd)
+TEST_F(Tekenbord, GrotePlaatWordtHeelVerkleindEnGecentreerd)
 {
-    // A 100 x 100 thumbnail in an 80 wide, 120 high cell: its left 80
-    // columns at the cell's left edge, 10 pixels below the top.
-    wxImage plaat = maakPatroon(100, 100);
-    MorvikImageGridCellRenderer renderer(wxSize(MorvikKomponentAfbeeldingRenderer::BREEDTE,
-                                                MorvikKomponentAfbeeldingRenderer::HOOGTE));
-    renderer.zetAfbeelding(&plaat);
-    const wxRect cel(5, 7, 80, 120);
-    const wxImage uit = teken(renderer, cel);
+    // A column made narrower than its pictures shows each picture whole,
+    // its shape kept: a thumbnail and the bar-code placeholder's 300 x 100,
+    // in thirds of red, green and blue across.
+    struct Geval
+    {
+        wxSize plaat;
+        wxRect cel;
+        wxRect verwacht;
+    };
+    const Geval gevallen[] = {
+        {wxSize(100, 100), wxRect(5, 7, 80, 120), wxRect(5, 27, 80, 80)},
+        {wxSize(300, 100), wxRect(0, 0, 150, 120), wxRect(0, 35, 150, 50)},
+    };
+    for (const Geval& g : gevallen)
+    {
+        SCOPED_TRACE(std::to_string(g.plaat.x) + " in " + std::to_string(g.cel.width));
+        wxImage plaat(g.plaat);
+        const int derde = g.plaat.x / 3;
+        plaat.SetRGB(wxRect(0, 0, derde, g.plaat.y), 255, 0, 0);
+        plaat.SetRGB(wxRect(derde, 0, derde, g.plaat.y), 0, 255, 0);
+        plaat.SetRGB(wxRect(2 * derde, 0, g.plaat.x - 2 * derde, g.plaat.y), 0, 0, 255);
+        MorvikImageGridCellRenderer renderer(g.plaat);
+        renderer.zetAfbeelding(&plaat);
+        const wxImage uit = teken(renderer, g.cel);
 
-    EXPECT_EQ(wxColour(0, 0, 200), pixel(uit, 5, 17));
-    EXPECT_EQ(wxColour(79, 0, 200), pixel(uit, 84, 17));
-    EXPECT_EQ(wxColour(79, 99, 200), pixel(uit, 84, 116));
-    EXPECT_EQ(*wxWHITE, pixel(uit, 5, 16));   // background above
-    EXPECT_EQ(*wxWHITE, pixel(uit, 5, 117));  // and below
-    EXPECT_EQ(wxColour(0, 0, 255), pixel(uit, 85, 17)); // nothing outside the cell
-    EXPECT_EQ(wxSize(100, 100), plaat.GetSize()); // cutting leaves the picture alone
+        const wxRect& v = g.verwacht;
+        const int midden = v.y + v.height / 2;
+        EXPECT_EQ(wxColour(255, 0, 0), pixel(uit, v.x + 2, midden));
+        EXPECT_EQ(wxColour(0, 255, 0), pixel(uit, v.x + v.width / 2, midden));
+        EXPECT_EQ(wxColour(0, 0, 255), pixel(uit, v.GetRight() - 2, midden));
+        EXPECT_EQ(*wxWHITE, pixel(uit, v.x + 2, v.y - 2));         // background above
+        EXPECT_EQ(*wxWHITE, pixel(uit, v.x + 2, v.GetBottom() + 2)); // and below
+        EXPECT_EQ(wxColour(0, 0, 255), pixel(uit, g.cel.GetRight() + 1, midden)); // nothing outside the cell
+        EXPECT_EQ(g.plaat, plaat.GetSize()); // the picture itself is left alone
+    }
 }
 
 TEST_F(Tekenbord, GroteCelCentreertDeDoos)

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/file.h>
+#include <wx/wxsqlite3.h>
 
 #include <fstream>
 #include <sstream>
@@ -427,33 +428,154 @@ namespace
     }
 }
 
-// A stop signal ends the program in order whatever it shows: the toolkit's
-// own message box and our own modal dialog, each with each signal.
-TEST_F(MorvikProgramma, StopSignaalBeeindigtOpenDialogen)
+namespace
 {
+    const char* const HOOFDVENSTER = "^Morvik is now used for keeping track of";
+    const char* const BESCHRIJVING = "^View or edit the description$";
+    const char* const NIEUWE_VERZAMELING = "^Add a new collection";
+
+    // xdotool on the test's display; its exit code.
+    int xdotool(const std::vector<std::string>& argumenten)
+    {
+        MorvikKindProces::Instellingen hulp;
+        hulp.metBeeldscherm = true;
+        hulp.programma = "xdotool";
+        MorvikKindProces x(argumenten, hulp);
+        return x.wachtOpEinde();
+    }
+
+    // Waits for a visible window of the child with the name (a pattern)
+    // and gives it the keyboard, as a click on it would.
+    bool geefFocus(const std::string& naam, const MorvikKindProces& kind)
+    {
+        return xdotool({"search", "--sync", "--onlyvisible", "--pid", std::to_string(kind.geefPid()), "--name", naam,
+                        "windowfocus", "--sync"}) == 0;
+    }
+
+    // A click at a point of a visible window of the child, once it is there.
+    bool klik(const std::string& naam, const MorvikKindProces& kind, int x, int y)
+    {
+        return geefFocus(naam, kind) &&
+               xdotool({"search", "--onlyvisible", "--pid", std::to_string(kind.geefPid()), "--name", naam, "mousemove",
+                        "--window", "%1", "--sync", std::to_string(x), std::to_string(y), "click", "1"}) == 0;
+    }
+
+    bool toetsen(const std::vector<std::string>& toetsen)
+    {
+        std::vector<std::string> argumenten = {"key", "--delay", "30"};
+        argumenten.insert(argumenten.end(), toetsen.begin(), toetsen.end());
+        return xdotool(argumenten) == 0;
+    }
+
+    // The lines of every settings file of the child.
+    std::string instellingenVan(const MorvikKindProces& kind)
+    {
+        const std::string map = kind.geefHome() + "/config";
+        std::string alles;
+        for (const std::string& sub : mapInhoud(map))
+            for (const std::string& naam : mapInhoud(map + "/" + sub))
+                alles += leesBestand(map + "/" + sub + "/" + naam);
+        return alles;
+    }
+}
+
+// A stop signal ends the program in order whatever it shows, a toolkit's
+// dialog or our own, one inside another, before the main loop or inside it:
+// the database is stopped as a close stops it (the open stamp gone, no
+// journal left), and neither private display nor temporary file stays
+// behind.
+TEST_F(MorvikProgramma, StopSignaalBeeindigtElkeOpenDialoog)
+{
+    enum class Begin
+    {
+        bestand,
+        geheugen,
+        eersteStart
+    };
+    // Keys typed into a window once it is shown (none: the one that has
+    // the keyboard; the main window's title changes with what it shows).
+    struct Stap
+    {
+        const char* venster;
+        std::vector<std::string> toetsen;
+    };
     struct Geval
     {
-        std::vector<std::string> argumenten;
+        const char* naam;
+        Begin begin;
+        std::vector<Stap> stappen;
+        // What is open when the signal comes.
         const char* venster;
         int signaal;
     };
     const Geval gevallen[] = {
-        {{"-m"}, "You must add at least one collection", SIGTERM},
-        {{"-m"}, "You must add at least one collection", SIGHUP},
-        {{}, "Currency selection", SIGINT},
-        {{}, "Currency selection", SIGTERM},
+        {"message box", Begin::geheugen, {}, "You must add at least one collection", SIGHUP},
+        {"currency before the main loop", Begin::eersteStart, {}, "Currency selection", SIGINT},
+        {"first-start wizard", Begin::eersteStart, {{"Currency selection", {"Escape"}}}, "An easy introduction to Morvik",
+         SIGTERM},
+        {"description editor", Begin::bestand, {{nullptr, {"ctrl+g"}}}, BESCHRIJVING, SIGTERM},
+        {"description editor", Begin::bestand, {{nullptr, {"ctrl+g"}}}, BESCHRIJVING, SIGINT},
+        {"description editor", Begin::bestand, {{nullptr, {"ctrl+g"}}}, BESCHRIJVING, SIGHUP},
+        {"collection dialog", Begin::bestand, {{nullptr, {"F10", "Right", "Right", "Right", "Down", "Return"}}},
+         NIEUWE_VERZAMELING, SIGTERM},
+        {"file chooser inside the collection dialog", Begin::bestand,
+         {{nullptr, {"F10", "Right", "Right", "Right", "Down", "Return"}}, {NIEUWE_VERZAMELING, {"alt+o"}}},
+         "^Select an image file", SIGINT},
+        {"project dialog", Begin::bestand,
+         {{nullptr, {"F10", "Right", "Right", "Right", "Right", "Right", "Down", "Return"}}}, "^Add a new project",
+         SIGHUP},
     };
     for (const Geval& geval : gevallen)
     {
+        SCOPED_TRACE(std::string(geval.naam) + " " + std::to_string(geval.signaal));
+        std::vector<std::string> argumenten;
+        std::string bestand;
+        if (geval.begin == Begin::bestand)
+            argumenten.push_back(bestand = maakDemoBestand());
+        else if (geval.begin == Begin::geheugen)
+            argumenten.push_back("-m");
         MorvikKindProces::Instellingen instellingen;
         instellingen.metBeeldscherm = true;
-        MorvikKindProces kind(geval.argumenten, instellingen);
+        MorvikKindProces kind(argumenten, instellingen);
+
+        if (geval.begin == Begin::bestand)
+        {
+            // The first row selected with a click on its label.
+            ASSERT_TRUE(klik(HOOFDVENSTER, kind, 15, 150)) << kind.alles();
+        }
+        for (const Stap& stap : geval.stappen)
+        {
+            if (stap.venster)
+            {
+                ASSERT_TRUE(geefFocus(stap.venster, kind)) << stap.venster << "\n" << kind.alles();
+            }
+            ASSERT_TRUE(toetsen(stap.toetsen));
+        }
         ASSERT_TRUE(wachtOpVenster(geval.venster, kind)) << geval.venster << "\n" << kind.alles();
+
         kind.stuurSignaal(geval.signaal);
         // A program that hangs is killed after this limit and fails here.
-        EXPECT_EQ(kind.wachtOpEinde(10000), 0) << geval.venster << " " << geval.signaal << "\n" << kind.alles();
+        EXPECT_EQ(kind.wachtOpEinde(10000), 0) << kind.alles();
         EXPECT_NE(kind.fouten().find("a stop signal was received"), std::string::npos) << kind.alles();
         EXPECT_EQ(kind.fouten().find("took too long"), std::string::npos) << kind.alles();
+        EXPECT_TRUE(priveSchermMappen(kind).empty());
+        EXPECT_TRUE(mapInhoud(kind.geefHome() + "/tmp").empty());
+
+        if (geval.begin == Begin::eersteStart)
+        {
+            // Only the user's own end of the wizard uses up the first start.
+            EXPECT_EQ(instellingenVan(kind).find("TovenaarGetoond=1"), std::string::npos) << instellingenVan(kind);
+        }
+        if (bestand.empty())
+            continue;
+        // Nothing left in a journal that the next open rolls back, and no
+        // stamp that makes the next start ask about another process.
+        EXPECT_FALSE(bestaat(bestand + "-journal"));
+        EXPECT_FALSE(bestaat(bestand + "-wal"));
+        wxSQLite3Database db;
+        db.Open(wxString::FromUTF8(bestand), wxEmptyString, WXSQLITE_OPEN_READONLY);
+        EXPECT_EQ(db.ExecuteScalar("pragma user_version"), 0);
+        db.Close();
     }
 }
 

@@ -281,10 +281,12 @@ TEST_F(TovenaarTest, DatabaseInEenBestandMetSchema)
     LogVanger log;
     const int resultaat = draai([&](MorvikTovenaar& tovenaar) {
         ASSERT_TRUE(gaNaar(tovenaar, tovenaar.pagina3));
-        // The save dialog cancelled: a warning, still on page 3.
+        // The save dialog cancelled: a warning that nothing was made (none
+        // existed), still on page 3.
         wxTEST_DIALOG(DialoogProef::klik(tovenaar.pagina3, ID_TOVENAAR_MAAKDATABASE),
                       KiesBestand(pad, wxID_CANCEL));
-        EXPECT_TRUE(log.bevat(wxS("A Database already existed.....No new one was created."))) << log.alles();
+        EXPECT_TRUE(log.bevat(wxS("No new database was created."))) << log.alles();
+        EXPECT_FALSE(log.bevat(wxS("already existed"))) << log.alles();
         EXPECT_EQ(tovenaar.GetCurrentPage(), tovenaar.pagina3);
         EXPECT_FALSE(app.isOpen());
 

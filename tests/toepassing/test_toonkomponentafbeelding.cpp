@@ -280,16 +280,23 @@ TEST_F(VertoningTest, OngeldigBeeldToontDePlaatshouderVoorHetNieuweItem)
     bouw();
     vertoning->zetKomponentGeselekteerd(true);
     vertoning->toonAfbeelding(vlak(60, 40), A);
+    ASSERT_EQ(s(tekst(ToonKomponentAfbeelding::ID_ORIGINELEGROOTTE)).rfind("Original size: ", 0), 0u);
     ASSERT_TRUE(vertoning->neemAfbeeldingOp(vlak(70, 70, 0, 255, 0)));
     LogVanger log;
     wxTEST_DIALOG(vertoning->toonAfbeelding(wxImage(), B), BeantwoordBericht(wxID_NO));
     EXPECT_TRUE(log.bevat(wxString(B.naam) + wxS(":The image format is unsupported"))) << log.alles();
     EXPECT_FALSE(vertoning->heeftAfbeelding());
+    // The placeholder has no size: not the previous picture's either.
+    EXPECT_EQ(s(tekst(ToonKomponentAfbeelding::ID_ORIGINELEGROOTTE)), "No information available yet.");
     EXPECT_EQ(vertoning->isAfbeeldingGewijzigd(), 0);
     EXPECT_FALSE(DialoogProef::isAan(vertoning, ToonKomponentAfbeelding::ID_IMPORTEER));
     GEEN_DIALOOG(DialoogProef::klik(vertoning, ToonKomponentAfbeelding::ID_IMPORTEER));
     EXPECT_FALSE(opgeslagen(B).IsOk());
     EXPECT_FALSE(opgeslagen(A).IsOk());
+    // The same when an item without a picture is chosen.
+    vertoning->toonAfbeelding(vlak(60, 40), A);
+    GEEN_DIALOOG(vertoning->zetKomponent(B));
+    EXPECT_EQ(s(tekst(ToonKomponentAfbeelding::ID_ORIGINELEGROOTTE)), "No information available yet.");
 }
 
 TEST_F(VertoningTest, AlleenLezen)

@@ -519,8 +519,8 @@ public:
     // open before goes back unless it ends with 0, its result. Then the
     // demonstration database when the wizard's box asked for it.
     int voerTovenaarUit();
-    // The wizard's result when not 0, else the start of the window on the
-    // database the wizard left open.
+    // Starts the window on the database the wizard left open, whatever its
+    // end; the wizard's result when not 0, else the start's.
     int tovenaarHandler(wxCommandEvent& event);
     void OnTovenaarIDClick(wxCommandEvent& event);
     // ==== end of setup wizard
@@ -974,6 +974,8 @@ protected:
     // The sash position for a search page: the kept one, else one that
     // shows the whole page below the grid.
     int geefSashPositie(int pagina);
+    // The one that shows the whole page, kept or not.
+    int geefPassendeSashPositie(int pagina);
     // The first and last row on screen (-1, -2 without rows).
     std::pair<int, int> zichtbareRijen() const;
     // A first width for a column that has none stored: its title and the
@@ -1033,6 +1035,9 @@ public:
     // Files dropped on the link field: true when links were written.
     bool voegBestandsLinksToe(const wxArrayString& bestanden);
     void OnClearClick(wxCommandEvent& event);
+    // The entry form as Clear leaves it: fields, filters and pictures
+    // empty; no query.
+    void maakInvoerLeeg();
     void OnClearUpdate(wxUpdateUIEvent& event);
     void OnAutoStreepjesKodeInvoerIDClick(wxCommandEvent& event);
     void zetAutoStreepjesKodeMode();
@@ -1049,6 +1054,8 @@ public:
     bool zetDropAfbeelding(const wxImage& afbeelding);
     void toonAfbeeldingInformatie();
     void wisAfbeeldingInformatie();
+    // "Auto rescaling:" with the switch's state, from the start on.
+    void toonHerschalingStand();
     // 1 while automatic rescaling is off, else the scaler's code.
     int pasAutoHerschalingToe(wxImage& afbeelding, bool alleenVerkleinen);
     void laadAfbeeldingHandler(wxCommandEvent& event);
@@ -1277,6 +1284,8 @@ protected:
     // The viewer and manager get the selection once the current event is
     // done: a project line's look-up may ask a question.
     bool hulpVenstersGepland = false;
+    // The last scanned code that named no item or more than one.
+    wxString geweigerdeStreepjesKode;
     void werkHulpVenstersBij(int32_t modus, size_t aantal);
     // The frame's size as last reported.
     wxSize laatsteVensterGrootte = wxDefaultSize;

@@ -35,6 +35,12 @@ namespace
     {
         return kolom == 3 || kolom == 6;
     }
+
+    // Packaging, manufacturer and location: names of the descriptor lists.
+    bool isDeskriptorKolom(int kolom)
+    {
+        return kolom == 2 || kolom == 4 || kolom == 7;
+    }
 }
 
 // ------------------------------------------------------------ the grid's cell
@@ -68,15 +74,26 @@ void MorvikVensterDB::OnEditCelExternIDClick(wxCommandEvent& event)
         DLOG_WAARSCHUWING("MorvikVensterDB::OnEditCelExternIDClick")("%s", _("This field cannot be edited."));
         return;
     }
-    const wxString tekst = grid->GetTable() ? grid->GetTable()->GetValue(rij, kolom) : wxString();
+    // A descriptor cell shows its name with the blanks of the choice
+    // editors behind it: the dialog gets the name, and gives back a name
+    // trimmed as the in-place editor's is, never a near-duplicate descriptor.
+    const bool deskriptor = modus == 0 && isDeskriptorKolom(kolom);
+    const wxString tekst = deskriptor ? geefCelTekst(rij, kolom)
+                           : grid->GetTable() ? grid->GetTable()->GetValue(rij, kolom)
+                                              : wxString();
     queryTimer.Stop();
     BeschrijvingEditDialoog dialoog(this, DIALOOG_ID, _("View or edit the description"), wxDefaultPosition,
                                     wxSize(400, 300), DIALOOG_STIJL);
-    dialoog.zetLabel(gridBasis->geefKolomTitel(kolom));
+    dialoog.zetLabel(MorvikGridBasis::zonderSorteerPijl(gridBasis->geefKolomTitel(kolom)));
     dialoog.zetBeschrijving(tekst);
+    if (dialoog.ShowModal() != wxID_OK || rij >= grid->GetNumberRows())
+        return;
+    wxString nieuw = dialoog.beschrijving;
+    if (deskriptor)
+        nieuw.Trim(true).Trim(false);
     // The table stores what the cell is given; an unchanged text is no change.
-    if (dialoog.ShowModal() == wxID_OK && dialoog.beschrijving != tekst && rij < grid->GetNumberRows())
-        grid->SetCellValue(rij, kolom, dialoog.beschrijving);
+    if (nieuw != tekst)
+        grid->SetCellValue(rij, kolom, nieuw);
 }
 
 void MorvikVensterDB::OnEditRasterIDUpdate(wxUpdateUIEvent& event)

@@ -18,6 +18,7 @@
 
 #include <wx/choice.h>
 #include <wx/combobox.h>
+#include <wx/display.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/wfstream.h>
@@ -31,6 +32,8 @@
 #include <wx/utils.h>
 
 #include <sys/stat.h>
+
+#include <algorithm>
 
 namespace
 {
@@ -77,7 +80,11 @@ void MorvikVensterDB::OnToonWebBrowserIDClick(wxCommandEvent& event)
                                                   wxMAXIMIZE_BOX | wxRESIZE_BORDER | wxDIALOG_NO_PARENT);
         if (webBrowserPositie != wxDefaultPosition)
             webBrowser->Move(webBrowserPositie);
-        webBrowser->SetSize(webBrowserGrootte);
+        // A size kept from a larger screen still fits this one.
+        const int scherm = wxDisplay::GetFromWindow(this);
+        const wxRect ruimte = wxDisplay(scherm == wxNOT_FOUND ? 0u : static_cast<unsigned>(scherm)).GetClientArea();
+        webBrowser->SetSize(wxSize(std::min(webBrowserGrootte.x, ruimte.width),
+                                   std::min(webBrowserGrootte.y, ruimte.height)));
         zetKleurVolger(BROWSER_KLEUR_VOLGER, [this](const wxColour& kleur) {
             if (webBrowser)
                 webBrowser->zetAchtergrondKleur(kleur);
@@ -272,7 +279,12 @@ void MorvikVensterDB::OnLinkVeldTextUpdated(wxCommandEvent&)
     wxString tekst = urlVeld->GetValue();
     wxURI url;
     const bool goed = maakURL(tekst, url) == 0;
-    urlVeld->SetForegroundColour(wxTheColourDatabase->Find(goed ? wxS("GREEN") : wxS("RED")));
+    const wxColour kleur = wxTheColourDatabase->Find(goed ? wxS("GREEN") : wxS("RED"));
+    urlVeld->SetForegroundColour(kleur);
+    // GTK's multi-line field gives a new colour only to text written after
+    // it: the text already there is coloured as a whole.
+    urlVeld->SetStyle(0, urlVeld->GetLastPosition(), wxTextAttr(kleur));
+    urlVeld->SetDefaultStyle(wxTextAttr(kleur));
     urlVeld->Refresh();
     if (goed)
         herstartQueryTimer();

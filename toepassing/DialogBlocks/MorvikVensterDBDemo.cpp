@@ -30,6 +30,7 @@ void MorvikVensterDB::runDemoDBHandler(wxCommandEvent& event)
         return;
     }
 
+    maakInvoerLeeg();
     const wxString gelukt = _("New demonstration database successfully created.");
     zetStatusTekst(gelukt, 4);
     kolomAanpassing = 1;

@@ -5,6 +5,7 @@
 #include "MorvikVensterDB.h"
 
 #include "MorvikVensterDBRijen.h"
+#include "desktopToolOverloop.h"
 
 #include <wx/choice.h>
 #include <wx/panel.h>
@@ -150,7 +151,8 @@ void MorvikVensterDB::maakHoofdToolBar()
     hoofdToolBar->Realize();
     // All tools side by side are wider than 800 pixels; the window must
     // still fit there, and GTK puts the tools that do not fit behind the
-    // tool bar's arrow.
+    // tool bar's arrow, each with its picture and name.
+    DesktopToolOverloop::vulMenu(hoofdToolBar);
     hoofdToolBar->SetMinSize(wxSize(hoofdPaneel->FromDIP(300), hoofdToolBar->GetBestSize().y));
     hoofdPaneelSizer->Add(hoofdToolBar, 0, wxGROW | wxALL, hoofdPaneel->FromDIP(1));
 }

@@ -7,6 +7,7 @@
 #include "MorvikPolariteit.h"
 
 #include "MorvikVensterDBKonstanten.h"
+#include "morvikPrijsValidator.h"
 #include "morvikVasteSoortAutoCompleter.h"
 #include "morvikbase.h"
 #include "morvikgrid.h"
@@ -26,8 +27,6 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
-#include <wx/numformatter.h>
-#include <wx/valnum.h>
 
 #include <algorithm>
 #include <limits>
@@ -42,36 +41,6 @@ namespace
     {
         return MorvikVensterDB::GetBitmapResource(map + wxString::FromUTF8(bestand));
     }
-
-    // The unit price in the locale's form. wxWidgets' validator writes
-    // thousands separators but refuses them typed; this one also takes
-    // them where they can stand (before the decimal separator, never two
-    // in a row), so "1,234.5" in English and "1.234,5" in Dutch can be
-    // typed as they are shown.
-    class PrijsValidator : public wxFloatingPointValidator<float>
-    {
-    public:
-        using wxFloatingPointValidator<float>::wxFloatingPointValidator;
-
-        wxObject* Clone() const override { return new PrijsValidator(*this); }
-
-    protected:
-        bool IsCharOk(const wxString& waarde, int plek, wxChar teken) const override
-        {
-            wxChar scheiding = 0;
-            if (!HasFlag(wxNUM_VAL_THOUSANDS_SEPARATOR) ||
-                !wxNumberFormatter::GetThousandsSeparatorIfUsed(&scheiding) || teken != scheiding)
-                return wxFloatingPointValidator<float>::IsCharOk(waarde, plek, teken);
-            const size_t p = static_cast<size_t>(plek);
-            const size_t decimaal = waarde.find(wxNumberFormatter::GetDecimalSeparator());
-            if (decimaal != wxString::npos && p > decimaal)
-                return false;
-            // After a digit and before a digit or the end.
-            if (p == 0 || p > waarde.length() || !wxIsdigit(waarde[p - 1]))
-                return false;
-            return p == waarde.length() || wxIsdigit(waarde[p]);
-        }
-    };
 
     // GTK takes a changed font into a widget's style only when it next lays
     // it out, and the size the widget reports before that is the old
@@ -110,7 +79,6 @@ namespace
     const wxColour labelKleur(50, 50, 204);
     // The key fields' tint, pale enough that they still look editable.
     const wxColour sleutelVeldKleur(243, 240, 250);
-    const wxColour uitsluitKleur(27, 142, 228);
     const wxColour paneelKleur(195, 233, 141);
 }
 
@@ -256,7 +224,7 @@ void MorvikVensterDB::maakInvoerPagina()
     auto maakUitsluiten = [&](int id) {
         auto* box = new wxCheckBox(p, id, _("Exclude"));
         box->SetValue(false);
-        box->SetForegroundColour(uitsluitKleur);
+        box->SetForegroundColour(MorvikVensterDBKonstanten::uitsluitKleurOp(paneelKleur));
         tip(box, uitsluitTip);
         return box;
     };
@@ -541,9 +509,7 @@ void MorvikVensterDB::maakInvoerPagina()
 void MorvikVensterDB::sluitInvoerAf()
 {
     // The unit price takes numbers only, in the locale's form.
-    PrijsValidator prijsValidator(6, &eenheidPrijs, wxNUM_VAL_THOUSANDS_SEPARATOR | wxNUM_VAL_NO_TRAILING_ZEROES);
-    prijsValidator.SetRange(std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max());
-    eenheidPrijsVeld->SetValidator(prijsValidator);
+    eenheidPrijsVeld->SetValidator(MorvikPrijsValidator(&eenheidPrijs, std::numeric_limits<float>::lowest()));
     afbeeldingKnop->Bind(wxEVT_RIGHT_DOWN, &MorvikVensterDB::afbeeldingMenuHandler, this);
 
     // The descriptor fields propose the names of their lists.

@@ -6,6 +6,8 @@
 
 #include "MorvikVensterDB.h"
 
+#include <algorithm>
+
 #include "desktopAppBasis.h"
 #include "desktopFunkties.h"
 #include "morvikAfbeeldingBestand.h"
@@ -38,6 +40,24 @@ namespace
     }
 }
 
+namespace
+{
+    // A picture for the entry form's small picture button: the whole
+    // picture scaled into the button, its shape kept. A larger bitmap is
+    // cut to its middle by the toolkit.
+    wxBitmap knopPlaatje(const wxImage& afbeelding, wxWindow* knop)
+    {
+        if (!afbeelding.IsOk())
+            return wxBitmap();
+        const wxSize vak = knop->FromDIP(wxSize(40, 40));
+        const double schaal = std::min(static_cast<double>(vak.x) / afbeelding.GetWidth(),
+                                       static_cast<double>(vak.y) / afbeelding.GetHeight());
+        const int breedte = std::max(1, static_cast<int>(afbeelding.GetWidth() * schaal));
+        const int hoogte = std::max(1, static_cast<int>(afbeelding.GetHeight() * schaal));
+        return wxBitmap(afbeelding.Scale(breedte, hoogte, wxIMAGE_QUALITY_BILINEAR));
+    }
+}
+
 int MorvikVensterDB::pasAutoHerschalingToe(wxImage& afbeelding, bool alleenVerkleinen)
 {
     if (!AfbeeldingAutoHerschaling.isAan())
@@ -50,8 +70,7 @@ void MorvikVensterDB::toonAfbeeldingInformatie()
 {
     if (!invoerAfbeelding.IsOk())
         return;
-    const wxImage duim = invoerAfbeelding.Scale(100, 100, wxIMAGE_QUALITY_NEAREST);
-    afbeeldingKnop->SetBitmapLabel(wxBitmap(duim));
+    afbeeldingKnop->SetBitmapLabel(knopPlaatje(invoerAfbeelding, afbeeldingKnop));
     afbeeldingKnop->SetBitmapPosition(wxLEFT);
     afbeeldingInfo[0]->SetLabel(_("Image type:") + wxS(" ") +
                                 MorvikApplikatie::geefAfbeeldingExtensie(invoerAfbeelding.GetType()));
@@ -62,22 +81,28 @@ void MorvikVensterDB::toonAfbeeldingInformatie()
     if (DesktopFunkties::berekenAfbeeldingGrootte(invoerAfbeelding, kiloBytes) == 0)
         afbeeldingInfo[2]->SetLabel(_("Image size:") + wxS(" ") +
                                     wxString::Format(_("%d KBytes"), static_cast<int>(kiloBytes)));
-    afbeeldingInfo[3]->SetLabel(_("Auto rescaling:") + wxS(" ") +
-                                (AfbeeldingAutoHerschaling.isAan() ? _("active") : _("inactive")));
+    toonHerschalingStand();
     if (invoerPaneel)
         invoerPaneel->Layout();
 }
 
+void MorvikVensterDB::toonHerschalingStand()
+{
+    if (afbeeldingInfo[3])
+        afbeeldingInfo[3]->SetLabel(_("Auto rescaling:") + wxS(" ") +
+                                    (AfbeeldingAutoHerschaling.isAan() ? _("active") : _("inactive")));
+}
+
 void MorvikVensterDB::wisAfbeeldingInformatie()
 {
-    afbeeldingKnop->SetBitmapLabel(GetBitmapResource(wxS("afbeeldingen/No_image_available_duimprint.png")));
+    afbeeldingKnop->SetBitmapLabel(knopPlaatje(
+        GetBitmapResource(wxS("afbeeldingen/No_image_available_duimprint.png")).ConvertToImage(), afbeeldingKnop));
     afbeeldingKnop->SetBitmapPosition(wxLEFT);
     invoerAfbeelding = wxImage();
     afbeeldingInfo[0]->SetLabel(_("Image type: unknown"));
     afbeeldingInfo[1]->SetLabel(_("Dimensions: unknown"));
     afbeeldingInfo[2]->SetLabel(_("Image size: unknown"));
-    afbeeldingInfo[3]->SetLabel(_("Auto rescaling:") + wxS(" ") +
-                                (AfbeeldingAutoHerschaling.isAan() ? _("active") : _("inactive")));
+    toonHerschalingStand();
     if (invoerPaneel)
         invoerPaneel->Layout();
 }

@@ -4,12 +4,12 @@
 // item into the form, and the Projects menu's execution and history.
 
 #include "MorvikVensterDB.h"
+#include "MorvikVensterDBKonstanten.h"
 #include "applikatieOnderdeelBron.h"
 
 #include "MorvikStatusBar.h"
 #include "desktopFunkties.h"
 #include "MorvikPolariteit.h"
-#include "desktopGetalVorm.h"
 #include "morvikOpdrachtSavepoint.h"
 #include "morvikbase.h"
 #include "morvikgrid.h"
@@ -139,12 +139,9 @@ void MorvikVensterDB::OnApplyClick(wxCommandEvent& event)
     // never read by dropping what does not fit.
     if (invoerModus == 1 || invoerModus == 3)
     {
-        const wxString prijs = eenheidPrijsVeld->GetValue();
-        if (!prijs.empty() && !DesktopFunkties::isGetal(prijs, true))
+        wxValidator* prijsValidator = eenheidPrijsVeld->GetValidator();
+        if (prijsValidator && !prijsValidator->Validate(this))
         {
-            wxLogError("%s", _("The unit price") + DesktopFunkties::tussenAanhalingstekens(prijs, true) +
-                                 _("is not a number.") + wxS(" ") + DesktopFunkties::geefGetalVorm(true) + wxS(" ") +
-                                 _("Nothing was stored."));
             geefFocus(eenheidPrijsVeld);
             return;
         }
@@ -243,8 +240,10 @@ void MorvikVensterDB::OnApplyUpdate(wxUpdateUIEvent& event)
                  !verpakkingUitsluiten->GetValue() && !fabrikantUitsluiten->GetValue() &&
                  !lokatieUitsluiten->GetValue() && applikatie->isVerzamelingGekozen() &&
                  !applikatie->zijnAlleVerzamelingenGekozen() && (invoerModus != 0 || statischeQuery.isAan()) &&
-                 // Bar-code mode applies to the scanned item: nothing scanned, nothing to apply.
-                 !(AutoStreepjeskodeMode.isAan() && streepjesKodeVeld && streepjesKodeVeld->IsEmpty()));
+                 // Bar-code mode applies to the scanned item: nothing scanned, or a
+                 // code that was refused as it stands, nothing to apply.
+                 !(AutoStreepjeskodeMode.isAan() && streepjesKodeVeld &&
+                   (streepjesKodeVeld->IsEmpty() || streepjesKodeVeld->GetValue() == geweigerdeStreepjesKode)));
 }
 
 // ------------------------------------------------------------ adding the entered item
@@ -272,7 +271,13 @@ void MorvikVensterDB::voegInvoerToe(wxCommandEvent& event)
         verversGridMetMelding(true);
     }
     // The new row is chosen and brought into view once the refills ran.
+    // It is found by the stored record: an existing package or name may
+    // have been taken in its own case rather than as typed.
     invoerKomponent = komponent;
+    const int id = applikatie->geefOnderdeelId(komponent.verzameling, komponent.naam, komponent.verpakking);
+    Komponent opgeslagen;
+    if (id >= 0 && applikatie->geefOnderdeelVanId(static_cast<uint32_t>(id), komponent.verzameling, 0, opgeslagen) == 0)
+        invoerKomponent = opgeslagen;
     selektieHerstelGeblokkeerd = false;
     vraagSelektieHerstelAan();
     geefFocus(naamVeld);
@@ -394,10 +399,9 @@ bool MorvikVensterDB::voegBestandsLinksToe(const wxArrayString& bestanden)
 
 // ------------------------------------------------------------ Clear
 
-void MorvikVensterDB::OnClearClick(wxCommandEvent& event)
+void MorvikVensterDB::maakInvoerLeeg()
 {
-    wxUnusedVar(event);
-    if (!applikatie->isVerzamelingGekozen())
+    if (!naamVeld || !gridBasis)
         return;
     {
         GebeurtenissenUit stil(this);
@@ -423,6 +427,32 @@ void MorvikVensterDB::OnClearClick(wxCommandEvent& event)
         laatsteAantalFilterWaarde = aantalFilterWaarde->GetValue();
         gridBasis->zetAantalFilter(laatsteAantalFilterWaarde, 0);
 
+        wisAfbeeldingInformatie();
+        // The bar-code picture goes too: it would otherwise go with the
+        // next item added.
+        invoerStreepjesAfbeelding = wxImage();
+        invoerAfbeeldingGekozen = false;
+        invoerStreepjesAfbeeldingGekozen = false;
+        simpelZoeken->ChangeValue(wxEmptyString);
+        invoerModus = 0;
+        toonInvoerModus();
+    }
+    if (afbeeldingVertoning)
+    {
+        afbeeldingVertoning->zetKomponentGeselekteerd(false);
+        // Without a database a changed picture has nowhere to go.
+        afbeeldingVertoning->toonGeenAfbeelding(!applikatie->isOpen());
+    }
+}
+
+void MorvikVensterDB::OnClearClick(wxCommandEvent& event)
+{
+    wxUnusedVar(event);
+    if (!applikatie->isVerzamelingGekozen())
+        return;
+    maakInvoerLeeg();
+    {
+        GebeurtenissenUit stil(this);
         vulToewijzingsLijst(1, false, projektToewijzingen, wxEmptyString, Komponent());
         if (gridBasis->geefModus() == 0 && grid->GetNumberRows() > 0 && selektieHerstelGeblokkeerd)
         {
@@ -430,19 +460,7 @@ void MorvikVensterDB::OnClearClick(wxCommandEvent& event)
             selektieHerstelGeblokkeerd = false;
         }
         grid->ClearSelection();
-        wisAfbeeldingInformatie();
-        // The bar-code picture goes too: it would otherwise go with the
-        // next item added.
-        invoerStreepjesAfbeelding = wxImage();
-        invoerAfbeeldingGekozen = false;
-        invoerStreepjesAfbeeldingGekozen = false;
         zetStatusTekst(wxEmptyString, 4);
-        simpelZoeken->ChangeValue(wxEmptyString);
-    }
-    if (afbeeldingVertoning)
-    {
-        afbeeldingVertoning->zetKomponentGeselekteerd(false);
-        afbeeldingVertoning->toonGeenAfbeelding(false);
     }
     voerQueryUit();
 }
@@ -484,6 +502,9 @@ void MorvikVensterDB::zetAutoStreepjesKodeMode()
         geefFocus(naamVeld);
         invoerModus = 0;
     }
+    for (wxCheckBox* box : {verpakkingUitsluiten, fabrikantUitsluiten, lokatieUitsluiten})
+        if (box)
+            box->SetForegroundColour(MorvikVensterDBKonstanten::uitsluitKleurOp(invoerPaneel->GetBackgroundColour()));
     morvikToonPolariteit(polariteitKnop, AutoInvoerStreepjesModeIsPositief.isAan());
     toonInvoerModus();
     invoerPaneel->Refresh(true);
@@ -495,6 +516,7 @@ void MorvikVensterDB::OnStreepjesIngaveIDEnter(wxCommandEvent& event)
     if (code.empty() || !AutoStreepjeskodeMode.isAan() || !applikatie->isOpen())
         return;
     const int aantal = applikatie->aanwezigheidStreepjesKodeTeller(code, applikatie->geefHuidigeVerzamelingZicht());
+    geweigerdeStreepjesKode = aantal == 1 ? wxString() : code;
     if (aantal == 1)
     {
         const int32_t modus = invoerModus;

@@ -1,5 +1,6 @@
 #include "MorvikVensterDBKonstanten.h"
 
+#include "desktopFunkties.h"
 #include "morvikbase.h"
 
 #include <wx/intl.h>
@@ -120,6 +121,18 @@ namespace MorvikVensterDBKonstanten
         // Stored as 0x00BBGGRR, as in the configuration.
         static const wxColour kleur(static_cast<unsigned long>(MorvikApplikatie::STANDAARD_PANEEL_KLEUR));
         return kleur;
+    }
+
+    wxColour uitsluitKleurOp(const wxColour& achtergrond)
+    {
+        static const wxColour ontwerp(27, 142, 228);
+        // About what the design's blue gives on the form's own green.
+        constexpr double LEESBAAR = 2.0;
+        if (DesktopFunkties::kontrast(ontwerp, achtergrond) >= LEESBAAR)
+            return ontwerp;
+        return DesktopFunkties::kontrast(*wxBLACK, achtergrond) >= DesktopFunkties::kontrast(*wxWHITE, achtergrond)
+                   ? *wxBLACK
+                   : *wxWHITE;
     }
 
     const wxColour& vasteWaardenEigenKleur()

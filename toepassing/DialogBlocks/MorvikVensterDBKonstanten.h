@@ -36,6 +36,11 @@ namespace MorvikVensterDBKonstanten
     // so that resetting the colours gives what a first start shows.
     const wxColour& standaardPaneelKleur();
 
+    // The Exclude boxes' text: the design's blue where it reads on the form's
+    // background, else black or white, whichever reads better (the bar-code
+    // mode's blue form hides the design's blue).
+    wxColour uitsluitKleurOp(const wxColour& achtergrond);
+
     // The three descriptor fields (package, manufacturer, location) while
     // descriptors are per collection.
     const wxColour& vasteWaardenEigenKleur();

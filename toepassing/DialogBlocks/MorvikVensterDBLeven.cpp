@@ -75,7 +75,7 @@ MorvikVensterDB::MorvikVensterDB(wxWindow* parent, wxWindowID id, const wxString
       autoOverslaanSchalingVanGroteKolommenRijen(true),
       maxCelTekstLengte(100),
       webBrowserPositie(wxDefaultPosition),
-      webBrowserGrootte(500, 400),
+      webBrowserGrootte(MorvikWebBrowser::OPENINGS_BREEDTE, MorvikWebBrowser::OPENINGS_HOOGTE),
       leverancierURLs(MorvikVensterDBKonstanten::standaardLeverancierURLs()),
       zoekMachineURLs(MorvikVensterDBKonstanten::standaardZoekMachineURLs()),
       huidigeZoekMachine(1),

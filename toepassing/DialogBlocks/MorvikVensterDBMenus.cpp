@@ -222,6 +222,13 @@ namespace MorvikVensterDBRijen
             item(10190, wxTRANSLATE("Resize all rows"), N, "icons8-rows.png"),
         };
 
+        const std::vector<MenuRij> exportRijen = {
+            item(10191, wxTRANSLATE("Export current view to a CSV file"), N, "icons8-export_csv.png"),
+            item(10192, wxTRANSLATE("Export a selected view to a CSV file"), N, "icons8-export_csv.png"),
+            item(10193, wxTRANSLATE("Export current view to an HTML file"), N, "icons8-html_filetype.png"),
+            item(wxID_PRINT, wxTRANSLATE("Print\tCtrl+P"), N, "icons8-print.png"),
+        };
+
         MenuRij samenvoegItem()
         {
             MenuRij rij = item(10181, wxTRANSLATE("Merge selected items"), N, "icons8-merge.png");
@@ -262,10 +269,8 @@ namespace MorvikVensterDBRijen
             scheiding(),
             submenu(10182, wxTRANSLATE("Column visibility"), kolomZichtbaarheidRijen),
             submenu(10186, wxTRANSLATE("Grid column and row size actions"), gridMaatRijen),
-            item(10191, wxTRANSLATE("Export current view to a CSV file"), N, "icons8-export_csv.png"),
-            item(10192, wxTRANSLATE("Export a selected view to a CSV file"), N, "icons8-export_csv.png"),
-            item(10193, wxTRANSLATE("Export current view to an HTML file"), N, "icons8-html_filetype.png"),
-            item(wxID_PRINT, wxTRANSLATE("Print\tCtrl+P"), N, "icons8-print.png"),
+            // A sub-menu of their own keeps the menu within a 768 pixel screen.
+            submenu(10247, wxTRANSLATE("Export and print"), exportRijen),
         };
 
         // ---- Projects
@@ -527,6 +532,8 @@ void MorvikVensterDB::dataRKlikHandler(wxGridEvent& event)
 
 void MorvikVensterDB::toonPopupMenu(wxMenu* menu)
 {
+    // Every pop-up shows its pictures, also those of the entry form.
+    toonMenuPlaatjes(menu);
     PopupMenu(menu);
 }
 

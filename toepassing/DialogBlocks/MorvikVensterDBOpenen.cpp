@@ -27,6 +27,9 @@ void MorvikVensterDB::OnNewClick(wxCommandEvent& event)
         instellingenNietOpslaan = true;
         return;
     }
+    // A new database starts with an empty form: nothing typed before
+    // filters its first view or goes with its first item.
+    maakInvoerLeeg();
     if (morvikStart(true, true, true) != 0)
         zetStatusTekst(_("There was an error whilst initializing the new database."), 4);
     else
@@ -48,6 +51,7 @@ void MorvikVensterDB::OnNieuweMemDatabaseIDClick(wxCommandEvent& event)
         instellingenNietOpslaan = true;
         return;
     }
+    maakInvoerLeeg();
     if (morvikStart(true, true, true) != 0)
         zetStatusTekst(_("There was an error whilst initializing the new database."), 4);
     else
@@ -94,6 +98,7 @@ void MorvikVensterDB::OnOpenClick(wxCommandEvent& event)
     wxBusyCursor bezig;
     if (!applikatie->isGeheugenDB())
         bestandGeschiedenis.AddFileToHistory(applikatie->geefBestandsNaam().GetFullPath());
+    maakInvoerLeeg();
     if (morvikStart(true, true, true) != 0)
         zetStatusTekst(_("There was an problem opening the database."), 4);
     else

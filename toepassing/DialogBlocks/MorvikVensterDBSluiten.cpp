@@ -22,6 +22,16 @@
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
+namespace
+{
+    // The status text naming the file a database was stored to.
+    wxString bewaardTekst(const wxFileName& bestand)
+    {
+        return _("Database") + DesktopFunkties::tussenAanhalingstekens(bestand.GetName(), true) +
+               _("was stored to location") + DesktopFunkties::tussenAanhalingstekens(bestand.GetPath(), true) + wxS(".");
+    }
+}
+
 wxString MorvikVensterDB::zetTussenAanhalingstekens(const wxString& tekst, bool metSpaties)
 {
     return DesktopFunkties::tussenAanhalingstekens(tekst, metSpaties);
@@ -89,9 +99,13 @@ bool MorvikVensterDB::sluitDatabase(bool geenBestand)
 {
     if (!applikatie->isOpen())
         return true;
+    const bool geheugen = applikatie->isGeheugenDB();
     wxCommandEvent sluiten(wxEVT_MENU, wxID_CLOSE);
     if (bereidSluitenVoor(sluiten) == 2)
         return false;
+    // A memory database saved on the way out: the text names its file.
+    const bool bewaard = geheugen && !applikatie->isGeheugenDB();
+    const wxFileName bewaardBestand = applikatie->geefBestandsNaam();
 
     wxBusyCursor bezig;
     gridBasis->wisGrid(grid);
@@ -102,8 +116,9 @@ bool MorvikVensterDB::sluitDatabase(bool geenBestand)
     else
         applikatie->sluit();
 
-    if (naamVeld)
-        naamVeld->Clear();
+    // The form empties as Clear leaves it: nothing of this database goes
+    // with the next one's first item.
+    maakInvoerLeeg();
     for (wxComboBox* lijst : {verpakkingVeld, fabrikantVeld, lokatieVeld})
         if (lijst)
             lijst->Clear();
@@ -117,8 +132,9 @@ bool MorvikVensterDB::sluitDatabase(bool geenBestand)
         opgeslagenQueryKeuze->Clear();
     SetTitle(_("Morvik"));
 
-    zetStatusTekst(wxS("Morvik ") + wxString::Format(_("running as process %d"),
-                                                     static_cast<int>(DesktopAppBasis::geefProcesId())),
+    zetStatusTekst(bewaard ? bewaardTekst(bewaardBestand)
+                           : wxS("Morvik ") + wxString::Format(_("running as process %d"),
+                                                               static_cast<int>(DesktopAppBasis::geefProcesId())),
                    4);
     zetStatusTekst(applikatie->geefDBStatusTekst(true), 5);
     return true;
@@ -164,9 +180,7 @@ void MorvikVensterDB::slaGeheugenDBOp(wxCommandEvent& event)
     if (!applikatie->isGeheugenDB())
         bestandGeschiedenis.AddFileToHistory(bestand.GetFullPath());
     applikatie->zetLaatsteDataPad(bestand);
-    zetStatusTekst(_("Database") + zetTussenAanhalingstekens(bestand.GetName(), true) + _("was stored to location") +
-                       zetTussenAanhalingstekens(bestand.GetPath(), true) + wxS("."),
-                   4);
+    zetStatusTekst(bewaardTekst(bestand), 4);
     zetStatusTekst(applikatie->geefDBStatusTekst(true) + wxS(" ") +
                        wxString::Format(_("running as process %d"), static_cast<int>(DesktopAppBasis::geefProcesId())),
                    5);

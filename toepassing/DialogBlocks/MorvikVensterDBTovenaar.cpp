@@ -42,11 +42,15 @@ int MorvikVensterDB::voerTovenaarUit()
 int MorvikVensterDB::tovenaarHandler(wxCommandEvent&)
 {
     const int resultaat = voerTovenaarUit();
-    if (resultaat != 0)
+    // Whatever the wizard's end, a database it left open is shown, as at
+    // the first start: one cancelled after its database page would stay
+    // open behind the idle picture. The database page already built the
+    // schema of the database it made; after any other end the start does.
+    if (!applikatie->isOpen())
         return resultaat;
-    // The wizard's database page already built the schema of the database
-    // it made.
-    return morvikStart(false, true, true);
+    maakInvoerLeeg();
+    const int gestart = morvikStart(resultaat != 0, true, true);
+    return resultaat != 0 ? resultaat : gestart;
 }
 
 void MorvikVensterDB::OnTovenaarIDClick(wxCommandEvent& event)

@@ -64,11 +64,13 @@ void MorvikVensterDB::OnAfbeeldingAutoHerschalingIDClick(wxCommandEvent& event)
         }
         else
             zetVinkje(10131, false);
+        toonHerschalingStand();
         return;
     }
     AfbeeldingAutoHerschaling.zetUit();
     herschalingBreedte = 0;
     herschalingHoogte = 0;
+    toonHerschalingStand();
     wxMessageBox(_("Automatic rescaling was turned off. All new images will be stored in the database retaining their sizes."),
                  _("Automatic rescaling was turned off"), wxOK | wxCENTRE, this);
 }

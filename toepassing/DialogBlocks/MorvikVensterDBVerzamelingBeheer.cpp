@@ -82,6 +82,9 @@ void MorvikVensterDB::voegToeVerzamelingHandler(wxCommandEvent&)
         if (plek != wxNOT_FOUND)
             verzamelingProjektKeuze->SetSelection(plek);
     }
+    // Its columns are measured as a first view's, for its own titles, not
+    // given the widths of the collection shown before.
+    breedtenBewaard(0) = false;
     wisselVerzameling(true);
     // The new collection's own rows, not the previous one's under its name.
     voerQueryUit();

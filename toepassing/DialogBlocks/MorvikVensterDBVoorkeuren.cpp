@@ -8,6 +8,7 @@
 #include "MorvikPolariteit.h"
 
 #include "MorvikVensterDBKonstanten.h"
+#include "MorvikWebBrowser.h"
 #include "morvikbase.h"
 #include "morvikgrid.h"
 #include "zembrelWxConfig.h"
@@ -161,8 +162,8 @@ namespace
         {VOORKEUREN, "HuidigeZoekMachine", Soort::Getal, 10213, 10212, 10214, Buiten::Klem, 1},
         {BROWSER, "webBrowserXkoord", Soort::Getal, 0, -GROOT, GROOT, Buiten::Klem, 1},
         {BROWSER, "webBrowserYkoord", Soort::Getal, 0, -GROOT, GROOT, Buiten::Klem, 1},
-        {BROWSER, "webBrowserXGrootte", Soort::Getal, 500, 100, GROOT, Buiten::Klem, 1},
-        {BROWSER, "webBrowserYGrootte", Soort::Getal, 400, 100, GROOT, Buiten::Klem, 1},
+        {BROWSER, "webBrowserXGrootte", Soort::Getal, MorvikWebBrowser::OPENINGS_BREEDTE, 100, GROOT, Buiten::Klem, 1},
+        {BROWSER, "webBrowserYGrootte", Soort::Getal, MorvikWebBrowser::OPENINGS_HOOGTE, 100, GROOT, Buiten::Klem, 1},
         // The bar-code manager's place, under the image viewer's key names.
         {STREEPJESKODE, "afbeeldingVertoningXkoord", Soort::Getal, 0, -GROOT, GROOT, Buiten::Klem, 1},
         {STREEPJESKODE, "afbeeldingVertoningYkoord", Soort::Getal, 0, -GROOT, GROOT, Buiten::Klem, 1},
@@ -355,6 +356,7 @@ void MorvikVensterDB::leesInstellingen()
 
     AfbeeldingAutoHerschaling = leesBool(config, HerschalingAan);
     zetVinkje(10131, AfbeeldingAutoHerschaling.isAan());
+    toonHerschalingStand();
     herschalingBreedte = static_cast<int32_t>(leesGetal(config, HerschalingX));
     herschalingHoogte = static_cast<int32_t>(leesGetal(config, HerschalingY));
 

@@ -90,8 +90,14 @@ void MorvikVensterDB::maakGridPaneel()
             if (!hoofdSplitter || !zoekNotebook)
                 return;
             const int pagina = zoekNotebook->GetSelection();
-            if (pagina >= 0 && pagina <= 2 && !sashBewaard[static_cast<size_t>(pagina)])
+            if (pagina < 0 || pagina > 2)
+                return;
+            if (!sashBewaard[static_cast<size_t>(pagina)])
                 hoofdSplitter->SetSashPosition(geefSashPositie(pagina), true);
+            // A smaller window moves even the user's sash up as far as the
+            // page needs, so the page in use stays whole.
+            else if (const int passend = geefPassendeSashPositie(pagina); hoofdSplitter->GetSashPosition() > passend)
+                hoofdSplitter->SetSashPosition(passend, true);
         });
     });
     // Only a drag sends "changing" (a resize moves the sash by its gravity
@@ -193,6 +199,12 @@ int MorvikVensterDB::geefSashPositie(int pagina)
     pagina = std::clamp(pagina, 0, 2);
     if (sashBewaard[static_cast<size_t>(pagina)])
         return sashPosities[static_cast<size_t>(pagina)];
+    return geefPassendeSashPositie(pagina);
+}
+
+int MorvikVensterDB::geefPassendeSashPositie(int pagina)
+{
+    pagina = std::clamp(pagina, 0, 2);
     wxWindow* paginaVenster = static_cast<size_t>(pagina) < zoekNotebook->GetPageCount()
                                   ? zoekNotebook->GetPage(static_cast<size_t>(pagina))
                                   : nullptr;

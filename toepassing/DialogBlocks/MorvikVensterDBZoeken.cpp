@@ -167,17 +167,14 @@ void MorvikVensterDB::vulStatistiek()
     const Statistiek totalen = gridBasis->geefTotalen();
     std::array<wxString, 4> labels, waarden;
     const int32_t modus = gridBasis->geefModus();
+    // Every refresh of a project view, whatever the figures, names the
+    // currencies of what the view shows.
+    if (modus == 1)
+        gridBasis->zetKostprijsValuta();
     if (totalen.status == Statistiek::MEERDERE_VALUTAS)
     {
         labels[0] = _("More than one currency in use ....");
         labels[1] = _("No statistics possible.");
-        // The cost-price title names every currency: [EUR,$].
-        wxString alle = wxS("[");
-        for (const wxString& symbool : applikatie->geefValutaSymbolen(wxEmptyString))
-            alle += symbool + wxS(",");
-        if (alle.EndsWith(wxS(",")))
-            alle.RemoveLast();
-        gridBasis->zetKostprijsTitel(alle + wxS("]"));
     }
     else if (totalen.status == Statistiek::BEREKEND && modus == 0)
     {
@@ -191,7 +188,6 @@ void MorvikVensterDB::vulStatistiek()
     {
         const wxArrayString symbolen = applikatie->geefValutaSymbolen(wxEmptyString);
         const wxString symbool = symbolen.empty() ? wxString() : symbolen[0];
-        gridBasis->zetKostprijsTitel(symbool);
         labels = {_("Total number used :"), _("Average number used :"), _("Sum of cost prices :"),
                   _("Average of cost prices :")};
         waarden = {DesktopFunkties::geheelGetalNaarTekst(totalen.totaal),
@@ -268,15 +264,23 @@ void MorvikVensterDB::zetKolommen()
 
     // The availability is what a project view is for: it is shown right
     // after the item's name, where no screen needs scrolling to reach it.
-    // Only the order on screen changes; the table keeps its columns.
-    if (modus == 1 && grid->GetNumberCols() == MorvikGridBasis::PROJEKT_KOLOMMEN)
+    // Only the order on screen changes; the table keeps its columns. Every
+    // other view shows them in their own order: the grid keeps an order
+    // from the view shown before.
+    const int kolommen = grid->GetNumberCols();
+    wxArrayInt volgorde;
+    for (int kolom = 0; kolom < kolommen; ++kolom)
+        volgorde.Add(kolom);
+    if (modus == 1 && kolommen == MorvikGridBasis::PROJEKT_KOLOMMEN)
     {
-        if (grid->GetColPos(BESCHIKBAARHEID_KOLOM) != NA_NAAM_POSITIE)
-            grid->SetColPos(BESCHIKBAARHEID_KOLOM, NA_NAAM_POSITIE);
+        volgorde.RemoveAt(BESCHIKBAARHEID_KOLOM);
+        volgorde.Insert(BESCHIKBAARHEID_KOLOM, NA_NAAM_POSITIE);
     }
-    else if (grid->GetNumberCols() > BESCHIKBAARHEID_KOLOM &&
-             grid->GetColPos(BESCHIKBAARHEID_KOLOM) != BESCHIKBAARHEID_KOLOM)
-        grid->ResetColPos();
+    bool anders = false;
+    for (int plek = 0; plek < kolommen && !anders; ++plek)
+        anders = grid->GetColAt(plek) != volgorde[static_cast<size_t>(plek)];
+    if (anders)
+        grid->SetColumnsOrder(volgorde);
 }
 
 void MorvikVensterDB::vraagTrageVerversing()

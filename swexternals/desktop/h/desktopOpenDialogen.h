@@ -1,17 +1,39 @@
 #ifndef DESKTOPOPENDIALOGEN_H
 #define DESKTOPOPENDIALOGEN_H
 
-// Ends every modal dialog that is open, for a program that must stop now
-// (a stop signal): the toolkit's own native dialogs (message boxes, the
-// file chooser, the assertion dialog), which run a loop of GTK's that no
-// EndModal reaches, get the Cancel response; our own modal dialogs are
-// ended with Cancel.
+// Keeps the modal dialogs that are open, innermost last, and ends them for
+// a program that must stop now (a stop signal). Each dialog runs an event
+// loop inside the loop of the one that opened it, and a loop ends only
+// while it is the active one: so they are ended one at a time, from the
+// inside out, each once the loop of the one before has returned. The
+// toolkit's own native dialogs (message boxes, the file chooser) get GTK's
+// Cancel response, which no EndModal reaches; our own get EndModal(Cancel).
 
-class DesktopOpenDialogen
+#include <wx/modalhook.h>
+
+#include <vector>
+
+class DesktopOpenDialogen : public wxModalDialogHook
 {
 public:
-    // The number of dialogs ended.
-    static int beeindigAlle();
+    // Registers itself.
+    DesktopOpenDialogen();
+    ~DesktopOpenDialogen() override;
+
+    // Ends the innermost open dialog, unless it was ended already and its
+    // loop has not returned yet; then, with no dialog of ours left, GTK
+    // dialogs of the toolkit's own. False when nothing is open any more.
+    bool beeindigBinnenste();
+
+    size_t geefAantalOpen() const { return open.size(); }
+
+protected:
+    int Enter(wxDialog* dialoog) override;
+    void Exit(wxDialog* dialoog) override;
+
+private:
+    std::vector<wxDialog*> open;
+    wxDialog* beeindigd = nullptr;
 };
 
 #endif

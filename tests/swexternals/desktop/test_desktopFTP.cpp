@@ -280,6 +280,7 @@ TEST_F(FtpTest, ServerWegMiddenInDeOverdracht)
     ASSERT_EQ(gedeeld->signaal.wachtOp(gedeeld->beeindigd, 40000), 0);
     EXPECT_EQ(gedeeld->geefStatus(), 2);
     EXPECT_LT(gedeeld->gekopieerd.load(), 3u * 1000 * 1000);
+    EXPECT_FALSE(wxFileExists(gedeeld->geefDoelBestand()));
 }
 
 // ---------------------------------------------------------------- the updater
@@ -403,13 +404,28 @@ TEST_F(UpdaterTest, AnnulerenTijdensDeDownload)
     wxTEST_DIALOG(resultaat = updater->ga(10000), Vraag(wxYES));
     updater.reset();
     EXPECT_EQ(resultaat, 1);
+    // No part of the installer is left, though the worker may still run.
+    EXPECT_FALSE(wxFileExists(wxString::FromUTF8(privePad(naam))));
     EXPECT_GT(aanroepen, 0);
     EXPECT_TRUE(bericht.StartsWith(wxS("Progress of the download: "))) << s(bericht);
     EXPECT_TRUE(bericht.EndsWith(wxS(" of 3000 KBytes"))) << s(bericht);
     EXPECT_EQ(s(titel), "Download of Morvik version 3.10.0 ");
     // The worker stops by itself; nothing of it is left.
     EXPECT_TRUE(wachtOpWerkers());
-    EXPECT_LT(lees(privePad(naam)).size(), inhoud.size());
+    EXPECT_FALSE(wxFileExists(wxString::FromUTF8(privePad(naam))));
+}
+
+TEST_F(UpdaterTest, DoorDeServerAfgebrokenDownloadLaatNietsAchter)
+{
+    ASSERT_TRUE(start("breekAf"));
+    const std::string naam = zetNieuwste("3.10.0", 1024 * 1024);
+    ZembrelFTPUpdater updater(&desktopTestApp(), toegang(), wxS("/pub/Morvik"), false, true);
+    LogVanger log;
+    int resultaat = -1;
+    wxTEST_DIALOG(resultaat = updater.ga(10000), Vraag(wxYES));
+    EXPECT_EQ(resultaat, 2);
+    EXPECT_TRUE(log.bevat("FTP : Error whilst downloading the installer.")) << log.alles();
+    EXPECT_FALSE(wxFileExists(wxString::FromUTF8(privePad(naam))));
 }
 
 TEST_F(UpdaterTest, AfwijkendeGrootteGeeftVijf)

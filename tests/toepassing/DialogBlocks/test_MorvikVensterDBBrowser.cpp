@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
+#include <wx/display.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/grid.h>
@@ -31,12 +32,14 @@
 #include <wx/testing.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
+#include <wx/uiaction.h>
 #include <wx/uri.h>
 #include <wx/webview.h>
 
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -292,6 +295,65 @@ TEST_F(LinkTest, LinkVeldKleurEnKnoppen)
     venster->gebruikBrowser.zetUit();
 }
 
+// The check's colour on the screen: every letter of the field in it, typed
+// or set by the browser's copy tool over earlier text.
+TEST_F(LinkTest, LinkVeldKleurOpHetScherm)
+{
+    bouw();
+    venster->zoekNotebook->SetSelection(2);
+    schrijf(map + wxS("/note.txt"), "text");
+    MorvikTest::verwerkEvents(200);
+    wxTextCtrl* veld = venster->urlVeld;
+    wxUIActionSimulator toetsen;
+    const wxRect rect = veld->GetScreenRect();
+    toetsen.MouseMove(wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2));
+    toetsen.MouseClick();
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return wxWindow::FindFocus() == veld; }));
+
+    // Pixels of the field's letters in red and in green.
+    auto tel = [&](const char* naam, int& rood, int& groen) {
+        MorvikTest::verwerkEvents(100);
+        const wxString pad = VerzamelingDialoogProef::schermafdrukPad(naam);
+        ASSERT_TRUE(MorvikTest::bewaarSchermafdruk(venster, pad));
+        const wxImage beeld(pad);
+        ASSERT_TRUE(beeld.IsOk());
+        const wxRect deel(venster->ScreenToClient(rect.GetPosition()), rect.GetSize());
+        rood = groen = 0;
+        for (int y = deel.y; y < deel.GetBottom(); ++y)
+            for (int x = deel.x; x < deel.GetRight(); ++x)
+            {
+                const int r = beeld.GetRed(x, y), g = beeld.GetGreen(x, y), b = beeld.GetBlue(x, y);
+                rood += r >= 150 && g <= 100 && b <= 100;
+                groen += g >= 150 && r <= 100 && b <= 100;
+            }
+    };
+    struct Stap
+    {
+        const char* naam;
+        std::function<void()> doe;
+        bool goed;
+    };
+    const Stap stappen[] = {
+        // Typed by hand: red until the last letter names the file.
+        {"linkveld_getypt", [&] { toetsen.Text((wxS("file://") + map + wxS("/note.txt")).utf8_str()); }, true},
+        {"linkveld_teveel", [&] { toetsen.Text("x"); }, false},
+        // The browser's copy tool over a red text.
+        {"linkveld_kopie", [&] { venster->zetURLUitBrowser(wxS("http://127.0.0.1:1/part")); }, true},
+    };
+    for (const Stap& stap : stappen)
+    {
+        SCOPED_TRACE(stap.naam);
+        stap.doe();
+        ASSERT_TRUE(MorvikTest::wachtTot([&] {
+            return veld->GetForegroundColour() == (stap.goed ? wxTheColourDatabase->Find(wxS("GREEN")) : *wxRED);
+        }));
+        int rood = 0, groen = 0;
+        tel(stap.naam, rood, groen);
+        EXPECT_GT(stap.goed ? groen : rood, 20) << s(veld->GetValue());
+        EXPECT_EQ(stap.goed ? rood : groen, 0) << s(veld->GetValue());
+    }
+}
+
 // ------------------------------------------------------------ searches
 
 TEST_F(LinkTest, ZoekenBijDeLeverancier)
@@ -512,6 +574,45 @@ TEST_F(LinkTest, BrowserAanUitEnEigenSluitknop)
     ASSERT_NE(venster->geefWebBrowser(), nullptr);
     EXPECT_TRUE(venster->gebruikBrowser.isAan());
     EXPECT_EQ(venster->geefWebBrowser()->GetSize(), plek.GetSize());
+    config()->DeleteEntry(wxS("/Operationeel/Webbrowser/thuisbladzijde"));
+}
+
+TEST_F(LinkTest, BrowserOpentMetGereedschapOpEenRij)
+{
+    if (!wxWebView::IsBackendAvailable(wxWebViewBackendWebKit))
+        GTEST_SKIP() << "no WebKit";
+    config()->Write(wxS("/Operationeel/Webbrowser/thuisbladzijde"), wxS("about:blank"));
+    config()->DeleteEntry(wxS("/Operationeel/Webbrowser/webBrowserXGrootte"));
+    config()->DeleteEntry(wxS("/Operationeel/Webbrowser/webBrowserYGrootte"));
+    config()->Flush();
+    bouw();
+    opdracht(10203);
+    MorvikWebBrowser* browser = venster->geefWebBrowser();
+    ASSERT_NE(browser, nullptr);
+    MorvikTest::verwerkEvents(300);
+
+    const int scherm = wxDisplay::GetFromWindow(browser);
+    ASSERT_NE(scherm, wxNOT_FOUND);
+    EXPECT_TRUE(wxDisplay(static_cast<unsigned>(scherm)).GetClientArea().Contains(browser->GetRect()))
+        << browser->GetRect().x << "," << browser->GetRect().y << " " << browser->GetSize().x << "x"
+        << browser->GetSize().y;
+    EXPECT_LE(browser->GetSize().x, 800);
+    EXPECT_LE(browser->GetSize().y, 600);
+    // The tool bars side by side, each whole.
+    wxToolBar* navigatie = browser->geefToolBarVan(wxID_BACKWARD);
+    wxToolBar* pagina = browser->geefToolBarVan(MorvikWebBrowser::ID_ZETTHUIS);
+    ASSERT_TRUE(navigatie && pagina);
+    EXPECT_EQ(pagina->GetPosition().y, navigatie->GetPosition().y);
+    for (wxToolBar* bar : {navigatie, pagina})
+    {
+        EXPECT_GE(bar->GetSize().x, bar->GetBestSize().x);
+        EXPECT_LE(bar->GetRect().GetRight(), browser->GetClientSize().x);
+    }
+    // The history has room for an address.
+    wxChoice* keuze = browser->geefGeschiedenisKeuze();
+    EXPECT_GT(keuze->GetSize().x, keuze->GetTextExtent(MorvikWebBrowser::standaardAdres()).x + browser->FromDIP(30));
+    EXPECT_LE(keuze->GetRect().GetRight(), browser->GetClientSize().x);
+    EXPECT_TRUE(MorvikTest::bewaarSchermafdruk(browser, VerzamelingDialoogProef::schermafdrukPad("browser_opening")));
     config()->DeleteEntry(wxS("/Operationeel/Webbrowser/thuisbladzijde"));
 }
 

@@ -26,11 +26,14 @@
 #include <wx/grid.h>
 #include <wx/listbox.h>
 #include <wx/menu.h>
+#include <wx/notebook.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -52,6 +55,7 @@ namespace
         using MorvikVensterDB::verpakkingVeld;
         using MorvikVensterDB::verzamelingProjektKeuze;
         using MorvikVensterDB::vindData;
+        using MorvikVensterDB::zoekNotebook;
 
         // Without a window manager no window is active: the grid is said to
         // have the focus, as after a click in it.
@@ -494,6 +498,124 @@ TEST_F(BulkTest, VerplaatsenZonderAndereVerzameling)
     EXPECT_TRUE(log.bevat(wxS("There is no other collection"))) << log.alles();
     EXPECT_EQ(items("C").size(), 5u);
 }
+
+// ------------------------------------------------------------ the selection after a refresh
+
+namespace
+{
+    enum class Verversing
+    {
+        Verplaatsen,
+        Verwijderen,
+        Knippen,
+        Zoeken,
+        ProjektRegelVerplaatsen,
+    };
+
+    struct VerversGeval
+    {
+        const char* naam;
+        Verversing opdracht;
+        std::vector<std::string> gekozen;
+        std::vector<std::string> daarna;
+    };
+
+    void PrintTo(const VerversGeval& geval, std::ostream* uit)
+    {
+        *uit << geval.naam;
+    }
+
+    class VerversTest : public BulkTest, public ::testing::WithParamInterface<VerversGeval>
+    {
+    };
+}
+
+// Every command that reads the rows again with fewer of them: afterwards the
+// same items are selected, or none, never the item that took a row's place;
+// so a Delete right after it deletes only what the user chose.
+TEST_P(VerversTest, DezelfdeItemsOfGeenBlijvenGekozen)
+{
+    const VerversGeval& geval = GetParam();
+    const bool projekt = geval.opdracht == Verversing::ProjektRegelVerplaatsen;
+    bouwEnStart();
+    if (projekt)
+    {
+        // P1 gets a line before R1's, so that a line goes from above it.
+        wijsToe("NE555", "DIP8", "P1", 1, "first");
+        kiesProjekt("P1");
+    }
+    // The quick search of the name field is on the extensive page.
+    if (geval.opdracht == Verversing::Zoeken)
+    {
+        venster->zoekNotebook->SetSelection(2);
+        MorvikTest::verwerkEvents(50);
+    }
+    MorvikGridBasis* tabel = venster->geefGridBasis();
+    wxGrid* grid = venster->geefGrid();
+    auto sleutel = [&](int r) {
+        if (projekt)
+            return s(tabel->geefProjektOnderdeelPtr(r)->onderdeel) + "|" + s(tabel->geefProjektOnderdeelPtr(r)->verpakking);
+        return s(tabel->geefKomponentPtr(r)->naam) + "|" + s(tabel->geefKomponentPtr(r)->verpakking);
+    };
+    grid->ClearSelection();
+    for (const std::string& item : geval.gekozen)
+        for (int r = 0; r < grid->GetNumberRows(); ++r)
+            if (sleutel(r) == item)
+                grid->SelectRow(r, true);
+    ASSERT_EQ(grid->GetSelectedRows().size(), geval.gekozen.size());
+
+    switch (geval.opdracht)
+    {
+    case Verversing::Verplaatsen:
+        wxTEST_DIALOG(opdracht(10140), KiesUitLijst(wxS("D")));
+        break;
+    case Verversing::ProjektRegelVerplaatsen:
+        wxTEST_DIALOG(opdracht(10140), KiesUitLijst(wxS("P2")));
+        break;
+    case Verversing::Verwijderen:
+        GEEN_DIALOOG(opdracht(wxID_DELETE));
+        break;
+    case Verversing::Knippen:
+        GEEN_DIALOOG(opdracht(10139));
+        break;
+    case Verversing::Zoeken:
+    {
+        // Typed into the name field: the quick search keeps 10K and both R1.
+        ASSERT_TRUE(MorvikTest::typIn(venster->naamVeld, wxS("1")));
+        ASSERT_TRUE(MorvikTest::wachtTot([grid] { return grid->GetNumberRows() == 3; }, 5000));
+        break;
+    }
+    }
+    MorvikTest::verwerkEvents(20);
+
+    std::vector<std::string> gekozen;
+    for (int r : grid->GetSelectedRows())
+        gekozen.push_back(sleutel(r));
+    std::sort(gekozen.begin(), gekozen.end());
+    EXPECT_EQ(gekozen, geval.daarna);
+    if (projekt)
+        return;
+    // The user's next Delete: only what is still chosen goes.
+    const std::vector<std::string> voor = items("C");
+    if (ingeschakeld(wxID_DELETE))
+        GEEN_DIALOOG(opdracht(wxID_DELETE));
+    const std::vector<std::string> na = items("C");
+    std::vector<std::string> weg;
+    for (const std::string& item : voor)
+        if (std::find(na.begin(), na.end(), item) == na.end())
+            weg.push_back(item.substr(0, item.rfind('|')));
+    EXPECT_EQ(weg, geval.daarna);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Opdrachten, VerversTest,
+    ::testing::Values(VerversGeval{"verplaatsen", Verversing::Verplaatsen, {"R1|0805"}, {}},
+                      VerversGeval{"tweeVerplaatsen", Verversing::Verplaatsen, {"10K|0805", "R1|0805"}, {}},
+                      VerversGeval{"verwijderen", Verversing::Verwijderen, {"R1|0805"}, {}},
+                      VerversGeval{"knippen", Verversing::Knippen, {"R1|0805"}, {}},
+                      VerversGeval{"zoeken", Verversing::Zoeken, {"R1|0805", "R2|0805"}, {"R1|0805"}},
+                      VerversGeval{"projektRegel", Verversing::ProjektRegelVerplaatsen, {"R1|0603"}, {}}),
+    [](const ::testing::TestParamInfo<VerversGeval>& info) { return std::string(info.param.naam); });
 
 // ------------------------------------------------------------ cell contents and pictures
 

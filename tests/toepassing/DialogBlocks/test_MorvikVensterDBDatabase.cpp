@@ -21,6 +21,7 @@
 #include <wx/choice.h>
 #include <wx/file.h>
 #include <wx/filename.h>
+#include <wx/image.h>
 #include <wx/generic/statbmpg.h>
 #include <wx/menu.h>
 #include <wx/textctrl.h>
@@ -48,10 +49,14 @@ namespace
     {
     public:
         using MorvikVensterDB::MorvikVensterDB;
+        using MorvikVensterDB::afbeeldingInfo;
         using MorvikVensterDB::bestandGeschiedenis;
         using MorvikVensterDB::gridAfbeelding;
+        using MorvikVensterDB::naamVeld;
+        using MorvikVensterDB::urlVeld;
         using MorvikVensterDB::verzamelingProjektKeuze;
         using MorvikVensterDB::vbsKoppeling;
+        using MorvikVensterDB::zoekNotebook;
 
         bool schrijfbaarHeropenen = true;
         bool kanSchrijvendHeropenen(const wxFileName& bestand) const override
@@ -636,6 +641,38 @@ TEST_F(DatabaseOpdrachtTest, NieuwToevoegenVastleggenSluitenHeropenen)
 
 // ------------------------------------------------------------ closing
 
+// Close empties the entry form as Clear does; the next database, opened or
+// made, starts with an empty form: nothing typed or dropped before filters
+// its first view or goes with its first item.
+TEST_F(DatabaseOpdrachtTest, FormulierLeegNaSluitenEnVoorDeVolgendeDatabase)
+{
+    bouwEnStart();
+    // The extensive page, where the form's fields filter the view.
+    venster->zoekNotebook->SetSelection(2);
+    MorvikTest::verwerkEvents(50);
+    wxImage beeld(300, 200);
+    beeld.SetRGB(wxRect(0, 0, 300, 200), 200, 40, 40);
+    beeld.SetType(wxBITMAP_TYPE_PNG);
+    ASSERT_TRUE(venster->zetDropAfbeelding(beeld));
+    ASSERT_TRUE(MorvikTest::typIn(venster->naamVeld, wxS("Q1")));
+    GEEN_DIALOOG(opdracht(wxID_CLOSE));
+    ASSERT_FALSE(app.isOpen());
+    EXPECT_EQ(s(venster->naamVeld->GetValue()), "");
+    EXPECT_FALSE(venster->geefInvoerAfbeelding().IsOk());
+    EXPECT_EQ(s(venster->afbeeldingInfo[0]->GetLabel()), "Image type: unknown");
+    EXPECT_EQ(s(venster->afbeeldingInfo[1]->GetLabel()), "Dimensions: unknown");
+    EXPECT_TRUE(MorvikTest::bewaarSchermafdruk(venster, schermafdrukPad("formulier_na_sluiten")));
+
+    // Typed with no database open, then a database opened.
+    ASSERT_TRUE(MorvikTest::typIn(venster->urlVeld, wxS("https://example.org/typed")));
+    wxTEST_DIALOG(opdracht(wxID_OPEN), KiesBestand(pad));
+    ASSERT_TRUE(app.isOpen());
+    MorvikTest::verwerkEvents(50);
+    EXPECT_EQ(s(venster->urlVeld->GetValue()), "");
+    EXPECT_EQ(gridNamen(), (std::vector<std::string>{"BC547", "LM317", "NE555"}));
+}
+
+
 TEST_F(DatabaseOpdrachtTest, GeheugenDatabaseSluiten)
 {
     app.sluit();
@@ -671,17 +708,50 @@ TEST_F(DatabaseOpdrachtTest, GeheugenDatabaseSluiten)
     EXPECT_EQ(veld(4), "Morvik " + procesRegel);
     EXPECT_EQ(veld(5), "No database present");
 
-    // Yes and a path: the file holds the item, carries no open stamp and
-    // is in the history.
-    nieuwGeheugen();
+    // Yes and a name as typed (the save dialog adds no extension): the
+    // file with ours holds the item, carries no open stamp, is in the
+    // history and named in the status text; nothing else is written and no
+    // other dialog is shown.
     const wxString map = wxString::FromUTF8(MorvikTest::nieuweMap("bewaard"));
+    struct Naam
+    {
+        const char* getypt;
+        const char* bestand;
+    };
+    for (const Naam& naam : {Naam{"bewaard.dbmk", "bewaard.dbmk"}, Naam{"zonder", "zonder.dbmk"},
+                             Naam{"voorraad.v2", "voorraad.v2.dbmk"}})
+    {
+        SCOPED_TRACE(naam.getypt);
+        nieuwGeheugen();
+        const wxFileName bestand(map, wxString::FromUTF8(naam.bestand));
+        wxTEST_DIALOG(opdracht(wxID_CLOSE), BeantwoordBericht(wxID_YES),
+                      KiesBestand(map + wxS("/") + wxString::FromUTF8(naam.getypt)));
+        EXPECT_FALSE(app.isOpen());
+        EXPECT_EQ(leesGetal(bestand.GetFullPath(), wxS("select count(*) from ") + parts.naam + wxS(" where naam=='NE555'")), 1);
+        EXPECT_EQ(leesGetal(bestand.GetFullPath(), wxS("pragma user_version")), 0);
+        if (naam.getypt != std::string(naam.bestand))
+        {
+            EXPECT_FALSE(wxFileName::FileExists(map + wxS("/") + wxString::FromUTF8(naam.getypt)));
+        }
+        ASSERT_GE(venster->bestandGeschiedenis.GetCount(), 1u);
+        EXPECT_EQ(s(venster->bestandGeschiedenis.GetHistoryFile(0)), s(bestand.GetFullPath()));
+        EXPECT_EQ(veld(4), s(wxS("Database \"") + bestand.GetName() + wxS("\" was stored to location \"") + map +
+                             wxS("\" .")));
+        EXPECT_EQ(veld(5), "No database present");
+    }
+    // A name typed without extension whose file exists is asked about:
+    // No keeps the memory database open and the file as it was.
+    nieuwGeheugen();
+    ASSERT_EQ(app.voegToe(item("LM317"), parts, 1), 0);
+    wxString vraag;
+    wxTEST_DIALOG(opdracht(wxID_CLOSE), BeantwoordBericht(wxID_YES), KiesBestand(map + wxS("/zonder")),
+                  BeantwoordBericht(wxID_NO, &vraag));
+    EXPECT_NE(s(vraag).find("\"zonder.dbmk\" already exists"), std::string::npos) << s(vraag);
+    ASSERT_TRUE(app.isOpen());
+    EXPECT_TRUE(app.isGeheugenDB());
+    EXPECT_EQ(leesGetal(map + wxS("/zonder.dbmk"), wxS("select count(*) from ") + parts.naam), 1);
+    wxTEST_DIALOG(opdracht(wxID_CLOSE), BeantwoordBericht(wxID_NO));
     const wxString bewaard = map + wxS("/bewaard.dbmk");
-    wxTEST_DIALOG(opdracht(wxID_CLOSE), BeantwoordBericht(wxID_YES), KiesBestand(bewaard));
-    EXPECT_FALSE(app.isOpen());
-    EXPECT_EQ(leesGetal(bewaard, wxS("select count(*) from ") + parts.naam + wxS(" where naam=='NE555'")), 1);
-    EXPECT_EQ(leesGetal(bewaard, wxS("pragma user_version")), 0);
-    ASSERT_GE(venster->bestandGeschiedenis.GetCount(), 1u);
-    EXPECT_EQ(s(venster->bestandGeschiedenis.GetHistoryFile(0)), s(bewaard));
     // Reopening asks nothing but the file.
     wxTEST_DIALOG(opdracht(wxID_OPEN), KiesBestand(bewaard));
     ASSERT_TRUE(app.isOpen());

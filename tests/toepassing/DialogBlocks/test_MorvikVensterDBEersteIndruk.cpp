@@ -12,14 +12,21 @@
 #include "importeerbombestand.h"
 #include "importeerexterneverzameling.h"
 #include "indelingsControle.h"
+#include "MorvikVensterDroppers.h"
 #include "morvikAfbeeldingRenderer.h"
 #include "toonverzamelingenafbeeldingen.h"
 
+#include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/collpane.h>
 #include <wx/filepicker.h>
+#include <wx/imaglist.h>
+#include <wx/listctrl.h>
 #include <wx/scrolwin.h>
 #include <wx/settings.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+
 
 namespace MORVIK_PROEF_BESTAND
 {
@@ -41,6 +48,83 @@ namespace
     std::string maatNaam(const wxSize& maat)
     {
         return std::to_string(maat.x) + "x" + std::to_string(maat.y);
+    }
+
+    // The strongest contrast of any pixel in a part of a picture against a
+    // colour: text drawn there reads when it is high enough.
+    double grootsteKontrast(const wxImage& beeld, const wxRect& vak, const wxColour& achter)
+    {
+        double hoogste = 1.0;
+        const wxRect binnen = vak.Intersect(wxRect(beeld.GetSize()));
+        for (int y = binnen.y; y < binnen.GetBottom(); ++y)
+            for (int x = binnen.x; x < binnen.GetRight(); ++x)
+                hoogste = std::max(hoogste, DesktopFunkties::kontrast(wxColour(beeld.GetRed(x, y), beeld.GetGreen(x, y),
+                                                                                 beeld.GetBlue(x, y)),
+                                                                       achter));
+        return hoogste;
+    }
+
+    // Pixels of a picture in a colour of their own, not a grey.
+    int kleurPixels(const wxImage& beeld)
+    {
+        int n = 0;
+        for (int y = 0; y < beeld.GetHeight(); ++y)
+            for (int x = 0; x < beeld.GetWidth(); ++x)
+            {
+                const int r = beeld.GetRed(x, y), g = beeld.GetGreen(x, y), b = beeld.GetBlue(x, y);
+                n += std::max({r, g, b}) - std::min({r, g, b}) > 80;
+            }
+        return n;
+    }
+
+    // A window's rectangle on the screen, and a GTK widget's.
+    wxRect gtkSchermVak(void* widget)
+    {
+        struct Vak
+        {
+            int x, y, breedte, hoogte;
+        };
+        static const auto venster = MorvikTest::gtkFunktie<void* (*)(void*)>("gtk_widget_get_window");
+        static const auto oorsprong = MorvikTest::gtkFunktie<int (*)(void*, int*, int*)>("gdk_window_get_origin");
+        static const auto toewijzing = MorvikTest::gtkFunktie<void (*)(void*, Vak*)>("gtk_widget_get_allocation");
+        static const auto eigenVenster = MorvikTest::gtkFunktie<int (*)(void*)>("gtk_widget_get_has_window");
+        int x = 0, y = 0;
+        oorsprong(venster(widget), &x, &y);
+        Vak vak{};
+        toewijzing(widget, &vak);
+        // A widget with a window of its own starts at that window's origin.
+        if (eigenVenster(widget))
+            return wxRect(x, y, vak.breedte, vak.hoogte);
+        return wxRect(x + vak.x, y + vak.y, vak.breedte, vak.hoogte);
+    }
+
+    // The menu of a shown pop-up (a drop-down or a context menu), or null.
+    void* getoondPopupMenu()
+    {
+        struct Rij
+        {
+            void* data;
+            Rij* next;
+            Rij* prev;
+        };
+        static const auto vensters = MorvikTest::gtkFunktie<Rij* (*)()>("gtk_window_list_toplevels");
+        static const auto wis = MorvikTest::gtkFunktie<void (*)(Rij*)>("g_list_free");
+        static const auto zichtbaar = MorvikTest::gtkFunktie<int (*)(void*)>("gtk_widget_get_mapped");
+        static const auto kind = MorvikTest::gtkFunktie<void* (*)(void*)>("gtk_bin_get_child");
+        void* menu = nullptr;
+        Rij* lijst = vensters();
+        for (Rij* r = lijst; r && !menu; r = r->next)
+            if (zichtbaar(r->data) && MorvikTest::gtkIsA(kind(r->data), "gtk_menu_get_type"))
+                menu = kind(r->data);
+        wis(lijst);
+        return menu;
+    }
+
+    void sluitPopup()
+    {
+        wxUIActionSimulator toetsen;
+        toetsen.Char(WXK_ESCAPE);
+        MorvikTest::wachtTot([] { return getoondPopupMenu() == nullptr; });
     }
 
     class EersteIndruk : public VensterTest, public ::testing::WithParamInterface<wxSize>
@@ -115,6 +199,195 @@ TEST_P(EersteIndruk, VensterEnZoekPaginas)
     EXPECT_GE(DesktopFunkties::kontrast(tekst, wxSystemSettings::GetColour(wxSYS_COLOUR_BTNSHADOW)), 4.5);
 }
 
+TEST_P(EersteIndruk, HoofdToolBarEnMenusBereikbaar)
+{
+    kies(wxS("Resistors"));
+    // The tools that do not fit are in the tool bar's drop-down, each row
+    // with the tool's picture and name; a click on a row works the tool.
+    wxToolBar* balk = venster->geefHoofdToolBar();
+    const std::vector<int> verborgen = MorvikTest::toolsAchterPijl(balk);
+    ASSERT_FALSE(verborgen.empty()) << "the window is wide enough for every tool";
+    const wxRect r = balk->GetScreenRect();
+    wxUIActionSimulator muis;
+    muis.MouseMove(r.GetRight() - balk->FromDIP(8), r.y + r.height / 2);
+    muis.MouseClick();
+    void* menu = nullptr;
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return (menu = getoondPopupMenu()) != nullptr; }));
+    MorvikTest::verwerkEvents(200);
+    const wxRect menuVak = gtkSchermVak(menu);
+    const wxImage heelScherm = MorvikTest::schermBeeld(nullptr);
+    const wxImage menuBeeld = heelScherm.GetSubImage(menuVak.Intersect(wxRect(heelScherm.GetSize())));
+    menuBeeld.SaveFile(afdrukPad("toolbar_pijlmenu_" + maatNaam(scherm())), wxBITMAP_TYPE_PNG);
+    std::vector<void*> rijen;
+    for (void* rij : MorvikTest::gtkKinderen(menu))
+        if (!MorvikTest::gtkIsA(rij, "gtk_separator_menu_item_get_type"))
+            rijen.push_back(rij);
+    EXPECT_EQ(rijen.size(), verborgen.size());
+    EXPECT_GE(kleurPixels(menuBeeld), 40 * static_cast<int>(verborgen.size())) << "the rows show no pictures";
+    void* beeldRij = nullptr;
+    const std::string beeldTip = s(balk->FindById(10204)->GetShortHelp());
+    for (void* rij : rijen)
+    {
+        const auto [tekst, plaatje] = MorvikTest::menuRijInhoud(rij);
+        EXPECT_FALSE(tekst.empty());
+        EXPECT_TRUE(plaatje) << tekst;
+        if (tekst == beeldTip)
+            beeldRij = rij;
+    }
+    if (beeldRij)
+    {
+        const wxRect vak = gtkSchermVak(beeldRij);
+        muis.MouseMove(vak.x + vak.width / 2, vak.y + vak.height / 2);
+        muis.MouseClick();
+        EXPECT_TRUE(MorvikTest::wachtTot([&] { return venster->GetMenuBar()->IsChecked(10204); }))
+            << "the image viewer's row did not work its tool";
+        EXPECT_TRUE(balk->GetToolState(10204));
+        opdracht(10204);
+    }
+    else
+    {
+        ADD_FAILURE() << "no row for the image viewer's tool";
+        sluitPopup();
+    }
+
+    // Each menu opens whole below the menu bar on a 768 pixel high screen.
+    if (scherm().y >= 768)
+    {
+        static const auto hoogte = MorvikTest::gtkFunktie<void (*)(void*, int*, int*)>("gtk_widget_get_preferred_height");
+        wxMenuBar* menuBalk = venster->GetMenuBar();
+        const int onder = menuBalk->GetScreenRect().GetBottom() - venster->GetScreenRect().y;
+        for (size_t m = 0; m < menuBalk->GetMenuCount(); ++m)
+        {
+            int minimum = 0, nodig = 0;
+            hoogte(menuBalk->GetMenu(m)->m_menu, &minimum, &nodig);
+            EXPECT_LE(onder + nodig, scherm().y) << s(menuBalk->GetMenuLabel(m));
+        }
+    }
+}
+
+TEST_P(EersteIndruk, TekstLeesbaarInElkeModus)
+{
+    kies(wxS("Resistors"));
+    venster->zoekNotebook->SetSelection(2);
+    MorvikTest::verwerkEvents(100);
+    // The Exclude labels on the form's green and on the bar-code mode's
+    // blue: some pixel of the text stands out from the form, as the
+    // design's blue does on the green.
+    for (const char* modus : {"invoer", "streepjeskode"})
+    {
+        if (std::string(modus) == "streepjeskode")
+            opdracht(MorvikVensterDB::ID_AUTOSTREEPJESKODE);
+        bekijk(venster, std::string("venster_") + modus);
+        const wxImage beeld = MorvikTest::schermBeeld(venster);
+        for (int id : {MorvikVensterDB::ID_VERPAKKINGUITSLUITEN, MorvikVensterDB::ID_FABRIKANTUITSLUITEN,
+                       MorvikVensterDB::ID_LOKATIEUITSLUITEN})
+        {
+            auto* box = dynamic_cast<wxCheckBox*>(venster->FindWindow(id));
+            ASSERT_NE(box, nullptr);
+            ASSERT_TRUE(box->IsShownOnScreen());
+            // The label only, right of the box GTK draws in its own colours.
+            const int tekst = box->GetTextExtent(box->GetLabelText()).x;
+            const wxPoint plek = venster->ScreenToClient(box->GetScreenPosition());
+            const wxRect label(plek.x + std::max(0, box->GetBestSize().x - tekst - 2), plek.y, tekst + 2,
+                               box->GetSize().y);
+            EXPECT_GE(grootsteKontrast(beeld, label, box->GetParent()->GetBackgroundColour()), 2.0)
+                << modus << " " << id;
+        }
+    }
+    opdracht(MorvikVensterDB::ID_AUTOSTREEPJESKODE);
+}
+
+TEST_P(EersteIndruk, PlaatjesVanHetFormulier)
+{
+    if (scherm().y < 768)
+        GTEST_SKIP() << "the form's picture button is below this screen's part of the form";
+    kies(wxS("Resistors"));
+    venster->zoekNotebook->SetSelection(2);
+    MorvikTest::verwerkEvents(100);
+    wxWindow* knop = venster->FindWindow(MorvikVensterDB::ID_AFBEELDING);
+    ASSERT_NE(knop, nullptr);
+
+    // A 300 x 200 picture, blue inside a red frame, dropped on the button:
+    // the button shows it whole, frame and all.
+    wxImage plaat(300, 200);
+    plaat.SetRGB(wxRect(0, 0, 300, 200), 255, 0, 0);
+    plaat.SetRGB(wxRect(40, 40, 220, 120), 0, 0, 255);
+    const wxString pad = wxString::FromUTF8(MorvikTest::nieuweMap("plaat")) + wxS("/kader.png");
+    ASSERT_TRUE(plaat.SaveFile(pad, wxBITMAP_TYPE_PNG));
+    auto* doel = dynamic_cast<AfbeeldingOpSelektiePaneelDropping*>(knop->GetDropTarget());
+    ASSERT_NE(doel, nullptr);
+    ASSERT_TRUE(doel->OnDropFiles(5, 5, wxArrayString(1, &pad)));
+    MorvikTest::verwerkEvents(150);
+    bekijk(venster, "venster_formulier_plaatje");
+    const wxImage beeld = MorvikTest::schermBeeld(venster);
+    const wxImage knopBeeld =
+        beeld.GetSubImage(wxRect(venster->ScreenToClient(knop->GetScreenPosition()), knop->GetSize()));
+    int rood = 0, blauw = 0;
+    for (int y = 0; y < knopBeeld.GetHeight(); ++y)
+        for (int x = 0; x < knopBeeld.GetWidth(); ++x)
+        {
+            rood += knopBeeld.GetRed(x, y) > 200 && knopBeeld.GetGreen(x, y) < 60 && knopBeeld.GetBlue(x, y) < 60;
+            blauw += knopBeeld.GetBlue(x, y) > 200 && knopBeeld.GetRed(x, y) < 60 && knopBeeld.GetGreen(x, y) < 60;
+        }
+    EXPECT_GT(rood, 100) << "the frame is cut off";
+    EXPECT_GT(blauw, 100);
+
+    // The button's menu, opened by a right click, shows its pictures.
+    wxImage menuBeeld;
+    size_t rijen = 0;
+    venster->popupNaad = [&](wxMenu& menu, wxWindow*) {
+        wxTimer kijker;
+        int tikken = 0;
+        kijker.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            void* getoond = getoondPopupMenu();
+            // A few ticks after it is mapped, so it is painted.
+            if (!getoond || ++tikken < 4)
+                return;
+            kijker.Stop();
+            const wxImage heel = MorvikTest::schermBeeld(nullptr);
+            menuBeeld = heel.GetSubImage(gtkSchermVak(getoond).Intersect(wxRect(heel.GetSize())));
+            rijen = MorvikTest::gtkKinderen(getoond).size();
+            wxUIActionSimulator().Char(WXK_ESCAPE);
+        });
+        kijker.Start(50);
+        venster->toonEchtPopupMenu(&menu);
+    };
+    const wxRect vak = knop->GetScreenRect();
+    wxUIActionSimulator muis;
+    muis.MouseMove(vak.x + vak.width / 2, vak.y + vak.height / 2);
+    muis.MouseClick(wxMOUSE_BTN_RIGHT);
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return menuBeeld.IsOk(); }, 5000)) << "no menu opened";
+    venster->popupNaad = nullptr;
+    MorvikTest::wachtTot([] { return getoondPopupMenu() == nullptr; });
+    menuBeeld.SaveFile(afdrukPad("formulier_plaatjesmenu_" + maatNaam(scherm())), wxBITMAP_TYPE_PNG);
+    EXPECT_EQ(rijen, 5u);
+    EXPECT_GE(kleurPixels(menuBeeld), 40 * 5) << "the menu shows no pictures";
+}
+
+TEST_P(EersteIndruk, KleinerVensterHoudtDePaginaHeel)
+{
+    // The entry form in a large window, the sash the user's after a page
+    // switch; then the window made smaller: the form stays whole below the
+    // grid (where it fits at all: below 768 pixels it scrolls).
+    if (scherm().y < 768)
+        GTEST_SKIP() << "the form is taller than this screen leaves it";
+    kies(wxS("Resistors"));
+    venster->SetSize(wxSize(1270, 1000));
+    MorvikTest::verwerkEvents(150);
+    for (int pagina : {2, 0, 2})
+    {
+        venster->zoekNotebook->SetSelection(static_cast<size_t>(pagina));
+        MorvikTest::verwerkEvents(100);
+    }
+    venster->SetSize(scherm());
+    MorvikTest::verwerkEvents(200);
+    bekijk(venster, "venster_verkleind");
+    wxWindow* formulier = venster->FindWindow(MorvikVensterDB::ID_INVOERPANEEL);
+    ASSERT_NE(formulier, nullptr);
+    EXPECT_LE(formulier->GetScreenRect().GetBottom(), venster->zoekNotebook->GetScreenRect().GetBottom())
+        << "the form is cut off at the bottom";
+}
+
 TEST_P(EersteIndruk, ProjektViewToontBeschikbaarheid)
 {
     klikTool(MorvikVensterDB::ID_PROJEKTMODUS);
@@ -153,9 +426,38 @@ TEST_P(EersteIndruk, Dialogen)
         bekijk(&d, "toewijzingen_batch");
     }
     {
-        ToonVerzamelingenAfbeeldingenDialoog d(venster, &app, wxS("Resistors"), 10000, wxS("Display collection images"),
+        // Pictures under long names, more than the gallery shows at once:
+        // the thumbnails on show are whole, the rest lies beyond one edge.
+        Verzameling v(wxS("Pictures"), wxS("test"), wxS("Plant seeds"), wxS("EUR"), wxImage());
+        ASSERT_EQ(app.voegToeVerzameling(v, 1), 0);
+        for (int i = 0; i < 9; ++i)
+        {
+            Komponent k(v.naam, wxString::Format(wxS("Antirrhinum Brazilian Carnival %d"), i), wxS("Bag"), wxS("Maker"),
+                        wxS("d"), wxS("https://example.org"), wxString::Format(wxS("PN-%d"), i), wxS("Shelf"), 1, 0.5f,
+                        wxEmptyString, wxDateTime(3, wxDateTime::Mar, 2024), wxDateTime(3, wxDateTime::Mar, 2024));
+            k.afbeelding = wxImage(150, 100);
+            k.afbeelding.SetRGB(wxRect(0, 0, 150, 100), static_cast<unsigned char>(25 * i), 120, 200);
+            ASSERT_EQ(app.voegToe(k, v, 1), 0);
+        }
+        ToonVerzamelingenAfbeeldingenDialoog d(venster, &app, wxS("Pictures"), 10000, wxS("Display collection images"),
                                                wxDefaultPosition, wxSize(400, 300));
         bekijkDialoog(d, "galerij");
+        wxListCtrl* lijst = d.geefAfbeeldingenLijst();
+        ASSERT_GE(lijst->GetItemCount(), 9);
+        const wxRect zicht(lijst->GetClientSize());
+        int heel = 0;
+        for (int i = 0; i < lijst->GetItemCount(); ++i)
+        {
+            wxRect vak;
+            ASSERT_TRUE(lijst->GetItemRect(i, vak, wxLIST_RECT_ICON));
+            if (!vak.Intersects(zicht))
+                continue;
+            EXPECT_TRUE(zicht.Contains(vak)) << "thumbnail " << i << " cut at " << vak.x << "," << vak.y << " "
+                                             << vak.width << "x" << vak.height << " in " << zicht.width << "x"
+                                             << zicht.height;
+            heel += zicht.Contains(vak);
+        }
+        EXPECT_GE(heel, 6);
     }
     {
         ImporteerBOMBestand d(venster, &app, 10000, wxS("Import a Bill Of Materials (BOM) file"), wxDefaultPosition,
@@ -180,7 +482,15 @@ TEST_P(EersteIndruk, Dialogen)
     {
         ImporteerExterneVerzameling d(venster, &app, 10000, wxS("Import items from and external collection"),
                                       wxDefaultPosition, wxSize(400, 400));
+        // Rows with their pictures: more than one on show.
+        wxListCtrl* lijst = d.geefVerschilLijst();
+        wxImageList* plaatjes = lijst->GetImageList(wxIMAGE_LIST_SMALL);
+        ASSERT_NE(plaatjes, nullptr);
+        const int plaatje = plaatjes->Add(wxBitmap(wxImage(plaatjes->GetSize().x, plaatjes->GetSize().y)));
+        for (int i = 0; i < 4; ++i)
+            lijst->InsertItem(i, wxString::Format(wxS("item %d"), i), plaatje);
         bekijkDialoog(d, "overdracht");
+        EXPECT_GE(lijst->GetCountPerPage(), 2);
     }
     {
         BeschrijvingEditDialoog d(venster, 10000, wxS("View or edit the description"), wxDefaultPosition,

@@ -1135,7 +1135,7 @@ TEST_F(FormulierTest, SchrijverZetDeStandaardenNaLegeVoorkeuren)
         {"/Voorkeuren/HuidigeLeverancier", 506},
         {"/Voorkeuren/HuidigeZoekMachine", 10213},
         {"/Operationeel/LaatstGebruikteZoekmethode", 1},
-        {"/Operationeel/Webbrowser/webBrowserXGrootte", 500},
+        {"/Operationeel/Webbrowser/webBrowserXGrootte", 760},
     };
     for (const auto& [sleutel, waarde] : verwacht)
     {
@@ -1181,18 +1181,20 @@ TEST_F(FormulierDBTest, PrijsVeldInDeTaalVanDeGebruiker)
         wxLanguage taal;
         const char* getypt;
         const char* getoond;
+        // The value read; negative: not a price.
         float waarde;
     };
     const Geval gevallen[] = {
         {wxLANGUAGE_ENGLISH_US, "1234.5", "1234.5", 1234.5f},
         {wxLANGUAGE_ENGLISH_US, "1,234.5", "1,234.5", 1234.5f},
-        {wxLANGUAGE_ENGLISH_US, "12,50", "12,50", 1250.0f},
+        // Typed, but no group of three: shown as typed, never read as 1250.
+        {wxLANGUAGE_ENGLISH_US, "12,50", "12,50", -1.0f},
         // A separator where no group can end, or after the decimals: refused.
-        {wxLANGUAGE_ENGLISH_US, ",1,,2.3,4", "1,2.34", 12.34f},
+        {wxLANGUAGE_ENGLISH_US, ",1,,2.3,4", "1,2.34", -1.0f},
         {wxLANGUAGE_ENGLISH_US, "12x.5y", "12.5", 12.5f},
         {wxLANGUAGE_DUTCH, "12,50", "12,50", 12.5f},
         {wxLANGUAGE_DUTCH, "1.234,5", "1.234,5", 1234.5f},
-        {wxLANGUAGE_DUTCH, "1234.5", "1234.5", 12345.0f},
+        {wxLANGUAGE_DUTCH, "1234.5", "1234.5", -1.0f},
     };
     for (const Geval& geval : gevallen)
     {
@@ -1213,8 +1215,11 @@ TEST_F(FormulierDBTest, PrijsVeldInDeTaalVanDeGebruiker)
         ASSERT_TRUE(sim.Text(geval.getypt));
         MorvikTest::verwerkEvents(30);
         EXPECT_EQ(s(prijs->GetValue()), geval.getoond);
-        ASSERT_TRUE(prijs->GetValidator()->TransferFromWindow());
-        EXPECT_FLOAT_EQ(venster->eenheidPrijs, geval.waarde);
+        EXPECT_EQ(prijs->GetValidator()->TransferFromWindow(), geval.waarde >= 0.0f);
+        if (geval.waarde >= 0.0f)
+        {
+            EXPECT_FLOAT_EQ(venster->eenheidPrijs, geval.waarde);
+        }
         sluitVenster();
     }
 }

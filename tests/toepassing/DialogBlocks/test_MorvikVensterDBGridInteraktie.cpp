@@ -8,6 +8,7 @@
 #include "vensterStart.h"
 #include "../dialoogProef.h"
 #include "../morvikTestApplikatie.h"
+#include "../programmaProef.h"
 #include "beschrijvingEditDialoog.h"
 #include "desktopFunkties.h"
 #include "morvikVoortgang.h"
@@ -31,6 +32,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
+#include <wx/uiaction.h>
 
 #include <memory>
 #include <string>
@@ -838,6 +840,85 @@ TEST_F(GridInteraktieTest, CelBewerkenInDeProjektView)
     GEEN_DIALOOG(opdracht(MorvikVensterDB::ID_EDITCELEXTERN));
     GEEN_DIALOOG(opdracht(MorvikVensterDB::ID_TOONBESCHRIJVING));
     venster->geefGridBasis()->zetModus(1);
+}
+
+// Shift+F2 on a descriptor cell, typed as a user does: the dialog shows the
+// stored name under the column's title without the sort arrow, and what
+// it gives back is a name trimmed as the in-place editor's is: never a
+// second manufacturer that differs from one by its blanks.
+TEST_F(GridInteraktieTest, DeskriptorCelInDeDialoogBlijftEenNaam)
+{
+    constexpr int FABRIKANT = 4;
+    const Verzameling parts = app.geefVerzameling(1, wxS("Parts"), false);
+    for (const char* naam : {"E01", "E02"})
+    {
+        Komponent zonderFabrikant = komponenten[0];
+        zonderFabrikant.naam = wxString::FromUTF8(naam);
+        zonderFabrikant.fabrikant = wxEmptyString;
+        ASSERT_EQ(app.voegToe(zonderFabrikant, parts, 1), 0);
+    }
+    ASSERT_NE(app.geefVasteWaardeID(1, wxS("Murata"), 1, wxEmptyString), 0);
+    venster->verversGridEnLijsten();
+    klikLabel(-1, FABRIKANT);
+    const wxString titel = grid()->GetColLabelValue(FABRIKANT);
+    ASSERT_NE(titel, MorvikGridBasis::zonderSorteerPijl(titel)) << "sorted by it, the title carries the arrow";
+    venster->gridFocus = true;
+    ASSERT_TRUE(ProgrammaProef::neemToetsenbord(venster)) << "xdotool is needed";
+    struct Geval
+    {
+        const char* item;
+        // Backspaces after End, before the text is typed.
+        int wissen;
+        const char* getypt;
+        const char* getoond;
+    };
+    const Geval gevallen[] = {{"E01", 0, "Murata", ""}, {"P04", 7, "Murata", "Maker A"}, {"E02", 0, "  Murata  ", ""}};
+    for (const Geval& geval : gevallen)
+    {
+        SCOPED_TRACE(geval.item);
+        const int rij = rijVan(wxString::FromUTF8(geval.item));
+        ASSERT_GE(rij, 0);
+        grid()->MakeCellVisible(rij, FABRIKANT);
+        MorvikTest::verwerkEvents(30);
+        wxRect cel = grid()->CellToRect(rij, FABRIKANT);
+        cel.SetPosition(grid()->CalcScrolledPosition(cel.GetPosition()));
+        wxUIActionSimulator sim;
+        sim.MouseMove(grid()->GetGridWindow()->ClientToScreen(cel.GetPosition() + wxPoint(cel.width / 2, cel.height / 2)));
+        MorvikTest::verwerkEvents(20);
+        sim.MouseClick();
+        ASSERT_TRUE(MorvikTest::wachtTot(
+            [&] { return grid()->GetGridCursorRow() == rij && grid()->GetGridCursorCol() == FABRIKANT; }, 5000));
+        wxString getoond, kop;
+        bool klaar = false;
+        DialoogProef::bijVolgendeDialoog<BeschrijvingEditDialoog>([&](BeschrijvingEditDialoog& dialoog) {
+            auto* veld = dynamic_cast<wxTextCtrl*>(dialoog.FindWindow(10005));
+            ASSERT_NE(veld, nullptr);
+            getoond = veld->GetValue();
+            kop = dynamic_cast<wxStaticText*>(dialoog.FindWindow(10036))->GetLabelText();
+            ASSERT_TRUE(ProgrammaProef::neemToetsenbord(&dialoog));
+            DialoogProef::muisKlik(veld);
+            wxUIActionSimulator toetsen;
+            toetsen.Char(WXK_END);
+            for (int i = 0; i < geval.wissen; ++i)
+                toetsen.Char(WXK_BACK);
+            toetsen.Text(geval.getypt);
+            EXPECT_TRUE(MorvikTest::wachtTot([&] { return veld->GetValue().EndsWith(wxString::FromUTF8(geval.getypt)); },
+                                             10000));
+            DialoogProef::muisKlik(dialoog.FindWindow(wxID_OK));
+            MorvikTest::wachtTot([&] { return !dialoog.IsModal(); }, 5000);
+            klaar = true;
+        });
+        sim.Char(WXK_F2, wxMOD_SHIFT);
+        EXPECT_TRUE(MorvikTest::wachtTot([&] { return klaar; }, 15000));
+        MorvikTest::verwerkEvents(50);
+        EXPECT_EQ(s(getoond), geval.getoond);
+        EXPECT_EQ(s(kop), s(MorvikGridBasis::zonderSorteerPijl(titel)));
+        EXPECT_EQ(tekst(wxS("select f.naam from ") + tabelNaam() + wxS(" k join fabrikanten f on f.id==k.fabrikant ") +
+                        wxS("where k.naam==") + SQLite3Basis::maakTekstLiteraal(wxString::FromUTF8(geval.item))),
+                  "Murata");
+    }
+    EXPECT_EQ(rijen(wxS("select '[' || naam || ']' from fabrikanten where naam like '%Murata%'")),
+              std::vector<std::string>{"[Murata]"});
 }
 
 TEST_F(GridInteraktieTest, DeBeschrijvingVanHetFormulier)

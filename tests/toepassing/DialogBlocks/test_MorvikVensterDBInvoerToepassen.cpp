@@ -30,6 +30,7 @@
 #include <wx/ffile.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
+#include <wx/msgdlg.h>
 #include <wx/notebook.h>
 #include <wx/richtext/richtextctrl.h>
 #include <wx/spinctrl.h>
@@ -62,6 +63,7 @@ namespace
         using MorvikVensterDB::afbeeldingInfo;
         using MorvikVensterDB::afbeeldingKnop;
         using MorvikVensterDB::AutoInvoerStreepjesModeIsPositief;
+        using MorvikVensterDB::applyKnop;
         using MorvikVensterDB::AutoStreepjeskodeMode;
         using MorvikVensterDB::beschrijvingVeld;
         using MorvikVensterDB::eenheidPrijsVeld;
@@ -396,6 +398,21 @@ namespace
             return DialoogProef::schermafdruk(venster, wxString::FromUTF8(naam));
         }
 
+        void neemToetsenbord() { ASSERT_TRUE(ProgrammaProef::neemToetsenbord(venster)) << "xdotool is needed"; }
+
+        void klikOp(wxWindow* control)
+        {
+            ASSERT_TRUE(venster->GetScreenRect().Contains(control->GetScreenRect())) << "the control is off screen";
+            DialoogProef::muisKlik(control);
+        }
+
+        template <typename Veld>
+        void typIn(Veld* veld, const char* tekst)
+        {
+            klikOp(veld);
+            DialoogProef::typ(veld, tekst);
+        }
+
         InvoerVenster* venster = nullptr;
     };
 }
@@ -532,24 +549,31 @@ TEST_F(InvoerTest, HetToegevoegdeItemIsGekozenEnInBeeld)
     bouwEnStart();
     kies("Parts");
     wxGrid* grid = venster->geefGrid();
-    for (int aanpassing : {0, 3})
+    struct Geval
     {
-        SCOPED_TRACE(aanpassing);
-        venster->kolomAanpassing = aanpassing;
+        int aanpassing;
+        const char* naam;
+        const char* verpakking;
+    };
+    // "dip": the package kept is the list's "DIP", in its own case.
+    for (const Geval& geval : {Geval{0, "ZZ1", "0805"}, Geval{3, "ZZ2", "0805"}, Geval{0, "ZZ3", "dip"}})
+    {
+        SCOPED_TRACE(geval.naam);
+        venster->kolomAanpassing = geval.aanpassing;
         venster->veldenSchoonNaToevoeging.zetUit();
-        const std::string naam = aanpassing == 0 ? "ZZ1" : "ZZ2";
-        vulInvoer(naam.c_str(), "0805", "Maker A", "Drawer 1");
+        vulInvoer(geval.naam, geval.verpakking, "Maker A", "Drawer 1");
         venster->voerQueryUit();
         grid->Scroll(0, 0);
         ASSERT_TRUE(klik(wxID_APPLY));
         MorvikTest::verwerkEvents(100);
-        const int rij = rijVan(naam.c_str());
+        const int rij = rijVan(geval.naam);
         ASSERT_GE(rij, 0);
         const wxArrayInt rijen = grid->GetSelectedRows();
         ASSERT_EQ(rijen.size(), 1u);
         EXPECT_EQ(rijen[0], rij);
         EXPECT_TRUE(grid->IsVisible(rij, 1, false)) << rij;
     }
+    EXPECT_EQ(getalTekst("ZZ3"), wxS("DIP"));
 }
 
 TEST_F(InvoerTest, VeldenSchoonNaToevoegingEnGeenAfbeeldingMeer)
@@ -810,15 +834,7 @@ TEST_F(InvoerTest, ScannerEindigtMetReturnOfKeypadEnter)
     ASSERT_TRUE(opdracht(MorvikVensterDB::ID_AUTOSTREEPJESKODE));
     venster->AutoInvoerStreepjesModeIsPositief.zetAan();
     venster->aantalVeld->SetValue(1);
-    // The keys go where the X server's focus is: on this window, not on
-    // one an earlier test left behind.
-    venster->SetTitle(wxS("Morvik venster scanner proef"));
-    venster->Raise();
-    MorvikTest::verwerkEvents(100);
-    ASSERT_EQ(ProgrammaProef::kode({"xdotool", "search", "--name", "Morvik venster scanner proef", "windowfocus", "--sync"},
-                                   20),
-              0)
-        << "xdotool is needed";
+    neemToetsenbord();
     venster->streepjesKodeVeld->SetFocus();
     MorvikTest::verwerkEvents(100);
     if (wxWindow::FindFocus() != venster->streepjesKodeVeld)
@@ -1113,6 +1129,38 @@ TEST_F(InvoerTest, GalerijAfbeeldingOpDeOpslagGrootte)
     EXPECT_EQ(s(venster->afbeeldingInfo[1]->GetLabel()), "Dimensions: 150 x 150 pixels");
 }
 
+// From the start the form tells the rescaling switch as stored, and it
+// follows the switch.
+TEST_F(InvoerTest, HerschalingStandVanafDeStart)
+{
+    ZembrelWxConfig& config = *morvikApp().geefConfig();
+    for (bool aan : {true, false})
+    {
+        SCOPED_TRACE(aan);
+        config.Write(wxS("/Voorkeuren/AfbeeldingAutoHerschaling/Inschakeling"), aan ? 1L : 0L);
+        config.Flush();
+        // Started as the program starts, on the page stored last.
+        venster = new InvoerVenster(nullptr, MorvikVensterDB::ID_MORVIKVENSTERDB, wxS("Morvik"), wxDefaultPosition,
+                                    wxSize(1024, 768));
+        venster->Show();
+        MorvikTest::verwerkEvents(100);
+        ASSERT_EQ(venster->morvikStart(true, false, false), 0);
+        MorvikTest::verwerkEvents(50);
+        EXPECT_EQ(s(venster->afbeeldingInfo[3]->GetLabel()), aan ? "Auto rescaling: active" : "Auto rescaling: inactive");
+        if (aan)
+        {
+            wxCommandEvent uit(wxEVT_MENU, 10131);
+            uit.SetInt(0);
+            uit.SetEventObject(venster);
+            wxTEST_DIALOG(venster->ProcessWindowEvent(uit), wxExpectModal<wxMessageDialog>(wxID_OK));
+            EXPECT_EQ(s(venster->afbeeldingInfo[3]->GetLabel()), "Auto rescaling: inactive");
+        }
+        venster->Destroy();
+        MorvikTest::verwerkEvents(50);
+        venster = nullptr;
+    }
+}
+
 TEST_F(InvoerTest, AfbeeldingInformatieOpHetScherm)
 {
     bouwEnStart();
@@ -1404,6 +1452,20 @@ TEST_F(InvoerTest, ApplyInStreepjesKodeModusAlleenMetEenScan)
     EXPECT_TRUE(aan(wxID_APPLY));
     venster->streepjesKodeVeld->ChangeValue(wxEmptyString);
     EXPECT_FALSE(aan(wxID_APPLY));
+
+    // A scan the program refused (two items carry the code, or none) leaves
+    // nothing to apply, as an empty one does.
+    for (const char* code : {"DUP", "400638133393"})
+    {
+        SCOPED_TRACE(code);
+        venster->streepjesKodeVeld->ChangeValue(wxEmptyString);
+        LogVanger log;
+        ASSERT_TRUE(MorvikTest::typIn(venster->streepjesKodeVeld, wxString::FromUTF8(code)));
+        wxUIActionSimulator().Char(WXK_RETURN);
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return log.aantal(wxLOG_Warning) > 0; }, 10000)) << log.alles();
+        EXPECT_EQ(s(venster->streepjesKodeVeld->GetValue()), code);
+        EXPECT_FALSE(aan(wxID_APPLY));
+    }
 }
 
 // A unit price typed with a separator that does not fit the locale's form
@@ -1440,5 +1502,66 @@ TEST_F(InvoerTest, PrijsInDeVormVanDeLokaliteit)
     ASSERT_TRUE(klik(wxID_APPLY));
     EXPECT_EQ(tekst(wxS("select eenheidprijs from komponenten1 where naam=='X1'")), "1.5");
     EXPECT_TRUE(log.bevat(wxS("\"2,5\""))) << log.alles();
+}
+
+// The price as the user types it: leaving the field keeps the text; Apply
+// judges it with the grid's reader, refuses a text not in the locale's form
+// with a message naming it, and stores whole cents as a grid edit does.
+TEST_F(InvoerTest, GetyptePrijsBlijftTotApplyHemBeoordeelt)
+{
+    wxLocale lokaal;
+    if (!lokaal.Init(wxLANGUAGE_ENGLISH_US, wxLOCALE_DONT_LOAD_DEFAULT))
+        GTEST_SKIP() << "locale not installed";
+    bouwEnStart();
+    kies("Parts");
+    venster->veldenSchoonNaToevoeging.zetUit();
+    neemToetsenbord();
+    struct Geval
+    {
+        const char* getypt;
+        // Another field clicked before Apply, or Apply straight away.
+        bool eerstElders;
+        // What the file holds; nullptr: refused, nothing stored.
+        const char* opgeslagen;
+    };
+    const Geval gevallen[] = {
+        {"1,5", true, nullptr},      {"0,045", false, nullptr}, {"1,5", false, nullptr},
+        {"0.45", true, "0.45"},      {"0.02", false, "0.02"},   {"1,234.5", true, "1234.5"},
+        {"0.045", false, "0.05"},
+    };
+    int nummer = 0;
+    for (const Geval& geval : gevallen)
+    {
+        const wxString naam = wxString::Format(wxS("P%d"), ++nummer);
+        SCOPED_TRACE(std::string(geval.getypt) + " as " + s(naam));
+        vulInvoer(naam.utf8_str(), "0805", "Maker A", "Drawer 1");
+        venster->voerQueryUit();
+        ASSERT_EQ(venster->invoerModus, 1);
+        venster->eenheidPrijsVeld->ChangeValue(wxEmptyString);
+        typIn(venster->eenheidPrijsVeld, geval.getypt);
+        if (geval.eerstElders)
+        {
+            klikOp(venster->naamVeld);
+            MorvikTest::wachtTot([&] { return wxWindow::FindFocus() == venster->naamVeld; }, 5000);
+            EXPECT_EQ(s(venster->eenheidPrijsVeld->GetValue()), geval.getypt);
+        }
+        LogVanger log;
+        const wxString waar = wxS(" from komponenten1 where naam==") + SQLite3Basis::maakTekstLiteraal(naam);
+        klikOp(venster->applyKnop);
+        MorvikTest::wachtTot(
+            [&] { return getal(wxS("select count(*)") + waar) > 0 || log.aantal(wxLOG_Error) > 0; }, 10000);
+        if (!geval.opgeslagen)
+        {
+            EXPECT_EQ(getal(wxS("select count(*)") + waar), 0);
+            EXPECT_TRUE(log.bevat(wxS("\"") + wxString::FromUTF8(geval.getypt) + wxS("\"")) &&
+                        log.bevat(wxS("Expected a number such as 1234.56")))
+                << log.alles();
+            continue;
+        }
+        EXPECT_EQ(log.aantal(wxLOG_Error), 0u) << log.alles();
+        EXPECT_EQ(tekst(wxS("select eenheidprijs") + waar), geval.opgeslagen);
+        // The same price from any path is the same number in a query.
+        EXPECT_EQ(getal(wxS("select count(*)") + waar + wxS(" and eenheidprijs==") + geval.opgeslagen), 1);
+    }
 }
 }

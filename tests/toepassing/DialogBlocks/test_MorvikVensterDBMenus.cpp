@@ -255,10 +255,11 @@ namespace
         {1, '-', 0, "", "", ""},
         {1, 'N', 10189, "Resize currently selected rows", "", "icons8-row.png"},
         {1, 'N', 10190, "Resize all rows", "", "icons8-rows.png"},
-        {0, 'N', 10191, "Export current view to a CSV file", "", "icons8-export_csv.png"},
-        {0, 'N', 10192, "Export a selected view to a CSV file", "", "icons8-export_csv.png"},
-        {0, 'N', 10193, "Export current view to an HTML file", "", "icons8-html_filetype.png"},
-        {0, 'N', 5010, "Print", "Ctrl+P", "icons8-print.png"},
+        {0, 'M', 10247, "Export and print", "", ""},
+        {1, 'N', 10191, "Export current view to a CSV file", "", "icons8-export_csv.png"},
+        {1, 'N', 10192, "Export a selected view to a CSV file", "", "icons8-export_csv.png"},
+        {1, 'N', 10193, "Export current view to an HTML file", "", "icons8-html_filetype.png"},
+        {1, 'N', 5010, "Print", "Ctrl+P", "icons8-print.png"},
     },
     // Projects menu (title "Projects"):
     {

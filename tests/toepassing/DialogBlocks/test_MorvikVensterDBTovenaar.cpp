@@ -157,35 +157,67 @@ TEST_F(TovenaarVensterTest, DemoGevraagdWordtGebouwdVoordatDeOpdrachtTerugkeert)
     EXPECT_EQ(venster->geefGrid()->GetNumberRows() > 0, true);
 }
 
+// The wizard from the menu shows the database it made in the window,
+// whether it was finished or cancelled after the collection was made.
 TEST_F(TovenaarVensterTest, MenuOpdrachtStartDeNieuweDatabaseInHetVenster)
 {
     // With a database open the command is off.
     EXPECT_FALSE(ingeschakeld(10098));
-    sluitDatabase();
-    ASSERT_TRUE(ingeschakeld(10098));
+    const wxString map = wxString::FromUTF8(MorvikTest::nieuweMap("tovenaar-menu"));
+    struct Geval
+    {
+        bool inBestand;
+        bool voltooien;
+    };
+    int nummer = 0;
+    for (const Geval& geval : {Geval{false, true}, Geval{false, false}, Geval{true, false}})
+    {
+        SCOPED_TRACE(nummer);
+        sluitDatabase();
+        ASSERT_TRUE(ingeschakeld(10098));
+        const wxString pad = map + wxString::Format(wxS("/nieuw%d.dbmk"), nummer++);
 
-    wxRect vlak;
-    bijVolgendeTovenaar([&](MorvikTovenaar& tovenaar) {
-        vlak = tovenaar.GetScreenRect();
-        ASSERT_TRUE(gaNaar(tovenaar, tovenaar.pagina3));
-        ASSERT_TRUE(DialoogProef::klik(tovenaar.pagina3, ID_TOVENAAR_MAAKMEMDATABASE));
-        voegVerzamelingToe(tovenaar, "Herbs");
-        voltooi(tovenaar);
-    });
-    wxCommandEvent menu(wxEVT_MENU, 10098);
-    menu.SetEventObject(venster);
-    venster->ProcessWindowEvent(menu);
-    MorvikTest::verwerkEvents(50);
+        wxRect vlak;
+        bijVolgendeTovenaar([&](MorvikTovenaar& tovenaar) {
+            vlak = tovenaar.GetScreenRect();
+            ASSERT_TRUE(gaNaar(tovenaar, tovenaar.pagina3));
+            if (geval.inBestand)
+            {
+                wxTEST_DIALOG(DialoogProef::klik(tovenaar.pagina3, ID_TOVENAAR_MAAKDATABASE), KiesBestand(pad));
+            }
+            else
+            {
+                ASSERT_TRUE(DialoogProef::klik(tovenaar.pagina3, ID_TOVENAAR_MAAKMEMDATABASE));
+            }
+            voegVerzamelingToe(tovenaar, "Herbs");
+            if (geval.voltooien)
+                voltooi(tovenaar);
+            else
+                annuleer(tovenaar);
+        });
+        wxCommandEvent menu(wxEVT_MENU, 10098);
+        menu.SetEventObject(venster);
+        venster->ProcessWindowEvent(menu);
+        MorvikTest::verwerkEvents(50);
 
-    ASSERT_TRUE(app.isOpen());
-    EXPECT_EQ(aantal("Herbs"), 1);
-    // The window shows the new database: its collection in the choice.
-    EXPECT_NE(venster->verzamelingProjektKeuze->FindString(wxS("Herbs")), wxNOT_FOUND);
-    EXPECT_FALSE(ingeschakeld(10098));
+        ASSERT_TRUE(app.isOpen());
+        EXPECT_EQ(app.isGeheugenDB(), !geval.inBestand);
+        EXPECT_EQ(aantal("Herbs"), 1);
+        // The window shows the new database: the grid in place of the idle
+        // picture, its collection in the choice.
+        EXPECT_TRUE(venster->geefGrid()->IsShownOnScreen());
+        EXPECT_EQ(venster->geefGridBasis()->geefModus(), 0);
+        EXPECT_NE(venster->verzamelingProjektKeuze->FindString(wxS("Herbs")), wxNOT_FOUND);
+        EXPECT_FALSE(ingeschakeld(10098));
+        if (!geval.voltooien)
+        {
+            EXPECT_TRUE(MorvikTest::bewaarSchermafdruk(venster, map + wxString::Format(wxS("/venster%d.png"), nummer)));
+        }
 
-    // Opened over the middle of the main window.
-    const wxRect hoofd = venster->GetScreenRect();
-    EXPECT_NEAR(vlak.x + vlak.width / 2, hoofd.x + hoofd.width / 2, 10);
-    EXPECT_NEAR(vlak.y + vlak.height / 2, hoofd.y + hoofd.height / 2, 10);
+        // Opened over the middle of the main window.
+        const wxRect hoofd = venster->GetScreenRect();
+        EXPECT_NEAR(vlak.x + vlak.width / 2, hoofd.x + hoofd.width / 2, 10);
+        EXPECT_NEAR(vlak.y + vlak.height / 2, hoofd.y + hoofd.height / 2, 10);
+    }
 }
 }

@@ -3,6 +3,7 @@
 // the ordinary transactions and in the user's save-point mode.
 
 #include "verzamelingVensterProef.h"
+#include "indelingsControle.h"
 #include "../programmaProef.h"
 
 #include "beheerToewijzingen.h"
@@ -122,6 +123,9 @@ TEST_F(VerzamelingenTest, ViewToolsMenusEnKiesViewZettenModusToolsEnKeuze)
         {"kiesView 1", [&] { venster->kiesView(1); }, 1, false, true, "All projects combined"},
         {"kiesView 2", [&] { venster->kiesView(2); }, 2, false, false, "Nothing"},
         {"kiesView 0", [&] { venster->kiesView(0); }, 0, true, false, "All collections together"},
+        {"tool 10230 again", [&] { klikTool(MorvikVensterDB::ID_PROJEKTMODUS); }, 1, false, true, "All projects combined"},
+        {"tool 10229 again", [&] { klikTool(MorvikVensterDB::ID_VERZAMELINGMODUS); }, 0, true, false,
+         "All collections together"},
     };
     for (const Geval& geval : gevallen)
     {
@@ -144,10 +148,48 @@ TEST_F(VerzamelingenTest, ViewToolsMenusEnKiesViewZettenModusToolsEnKeuze)
         {
             EXPECT_TRUE(MorvikTest::bewaarSchermafdruk(venster, schermafdrukPad("venster_projektview")));
         }
+        // Each view shows its columns in its own order, whatever view came
+        // before: the project view's availability after the name, nothing
+        // moved in the collection view.
+        if (geval.modus == 2)
+            continue;
+        wxGrid* grid = venster->geefGrid();
+        std::vector<int> volgorde, verwacht;
+        for (int plek = 0; plek < grid->GetNumberCols(); ++plek)
+        {
+            volgorde.push_back(grid->GetColAt(plek));
+            verwacht.push_back(plek);
+        }
+        if (geval.modus == 1)
+        {
+            ASSERT_EQ(verwacht.size(), 15u);
+            verwacht.pop_back();
+            verwacht.insert(verwacht.begin() + 3, 14);
+        }
+        EXPECT_EQ(volgorde, verwacht);
     }
 }
 
 // ------------------------------------------------------------ statistics, gallery, information
+
+// The Cost price title of a project view names the currency of its items,
+// whichever collection was shown before, and keeps it after an edit.
+TEST_F(VerzamelingenTest, KostprijsTitelNoemtDeValutaVanDeView)
+{
+    Verzameling boeken(wxS("Books"), wxS("test"), wxS("Electronic parts"), wxS("US$"), wxImage());
+    ASSERT_EQ(app.voegToeVerzameling(boeken, 1), 0);
+    venster->kiesView(0);
+    kies(wxS("Books"));
+    klikTool(MorvikVensterDB::ID_PROJEKTMODUS);
+    kies(wxS("All projects combined"));
+    ASSERT_GT(venster->geefGrid()->GetNumberRows(), 0);
+    auto titel = [&] { return s(venster->geefGrid()->GetColLabelValue(8)); };
+    EXPECT_NE(titel().find("(EUR)"), std::string::npos) << titel();
+    kiesRijen({0});
+    opdracht(wxID_UP);
+    EXPECT_NE(titel().find("(EUR)"), std::string::npos) << titel();
+    EXPECT_EQ(titel().find("US$"), std::string::npos) << titel();
+}
 
 TEST_F(VerzamelingenTest, StatistiekGalerijEnInformatieOpenenHunVenster)
 {
@@ -374,10 +416,17 @@ TEST_F(VerzamelingenTest, VerzamelingToevoegenEnBezetLabel)
 }
 
 // Through the X server as the user does it: the name typed into the
-// collection dialog, Enter for OK; the new, empty collection is current.
+// collection dialog, Enter for OK; the new, empty collection is current,
+// its columns as wide as its own titles (a type with longer ones than the
+// collection shown before).
 TEST_F(VerzamelingenTest, VerzamelingGetyptEnMetEnterBevestigd)
 {
     auto voerUit = [](const std::vector<std::string>& argumenten) { return ProgrammaProef::kode(argumenten); };
+    wxArrayString velden;
+    for (const char* v : {"Record identifier", "Secondary record descriptor", "Third record descriptor",
+                          "Fourth record descriptor", "Record number"})
+        velden.Add(wxString::FromUTF8(v));
+    ASSERT_EQ(app.voegToeToepassingSoort(1, ToepassingSoort(wxS("Records"), velden, wxS("r")), 1), 0);
     bool getoond = false;
     wxTEST_DIALOG(opdracht(10144), Antwoord<NieuweVerzameling>([&](NieuweVerzameling* d) -> int {
                       // Shown for real, without a nested loop of its own: Enter
@@ -394,8 +443,7 @@ TEST_F(VerzamelingenTest, VerzamelingGetyptEnMetEnterBevestigd)
                           ADD_FAILURE() << "controls of the collection dialog";
                           return wxID_CANCEL;
                       }
-                      if (soort->GetSelection() == wxNOT_FOUND)
-                          soort->SetSelection(0);
+                      EXPECT_TRUE(soort->SetStringSelection(wxS("Records")));
                       beschrijving->ChangeValue(wxS("Books on the shelf"));
                       EXPECT_EQ(voerUit({"xdotool", "search", "--name", "Morvik venster verzameling proef", "windowfocus",
                                          "--sync"}),
@@ -423,6 +471,9 @@ TEST_F(VerzamelingenTest, VerzamelingGetyptEnMetEnterBevestigd)
     EXPECT_EQ(veld(4).find("successful"), std::string::npos);
     MorvikTest::verwerkEvents(100);
     EXPECT_TRUE(MorvikTest::bewaarSchermafdruk(venster, schermafdrukPad("venster_nieuwe_verzameling")));
+    EXPECT_NE(s(venster->geefGrid()->GetColLabelValue(1)).find("Record identifier"), std::string::npos);
+    const MorvikTest::Bevindingen titels = MorvikTest::korteKolomTitels(venster->geefGrid());
+    EXPECT_TRUE(titels.empty()) << MorvikTest::alsTekst(titels);
 }
 
 TEST_P(ModusTest, TypeGemaaktInDeVerzamelingDialoogGaatMetCancelWeg)

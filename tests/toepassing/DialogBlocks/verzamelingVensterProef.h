@@ -112,6 +112,8 @@ namespace VerzamelingProef
         using MorvikVensterDB::hoofdSplitter;
         using MorvikVensterDB::zoekNotebook;
         void toonPopupMenu(wxMenu*) override {}
+        // The window's own pop-up, shown on the screen (it blocks until closed).
+        void toonEchtPopupMenu(wxMenu* menu) { MorvikVensterDB::toonPopupMenu(menu); }
         // Without a window manager no window has the focus: a test names it.
         wxWindow* geefFocusVenster() const override { return focus ? focus : MorvikVensterDB::geefFocusVenster(); }
         wxWindow* focus = nullptr;

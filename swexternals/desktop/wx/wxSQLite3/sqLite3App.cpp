@@ -192,6 +192,21 @@ int SQLite3App::backupDB(const wxString& achtervoegsel, bool maakStandaard)
     if (antwoord != wxID_OK)
         return 3;
     wxFileName doel = gekozenBestand(dialoog);
+    if (doel.GetExt() != geefExtensie())
+    {
+        // The GTK save dialog adds no extension, and a file without ours is
+        // one the program does not open; the dialog asked about the name as
+        // typed, so the one with the extension is asked about here.
+        doel.SetFullName(doel.GetFullName() + wxS(".") + geefExtensie());
+        if (doel.FileExists())
+        {
+            wxMessageDialog vraag(geefHoofdVenster(),
+                                  _("The file") + geciteerd(doel.GetFullName()) + _("already exists. Do you want to replace it?"),
+                                  _("Confirm"), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
+            if (vraag.ShowModal() != wxID_YES)
+                return 1;
+        }
+    }
 
     wxFileName huidig = geefBestandsNaam();
     if (!isGeheugenDB() && huidig.SameAs(doel))

@@ -193,10 +193,24 @@ int SQLite3Basis::haakAan(const wxFileName& bestand, wxString& alias)
     // The other file's schema is not ours: its views and triggers may not
     // call functions with side effects.
     execute(wxS("pragma trusted_schema=off"));
-    int resultaat = executeEnkel(wxS("attach database ") + maakTekstLiteraal(pad) + wxS(" as ") + maakNaamLiteraal(alias));
-    if (resultaat == 0)
-        aangehaakteBestanden.Add(sleutel);
-    return resultaat;
+    stopOpenLezer();
+    try
+    {
+        PrepareStatement(wxS("attach database ") + maakTekstLiteraal(pad) + wxS(" as ") + maakNaamLiteraal(alias))
+            .ExecuteUpdate();
+    }
+    catch (const wxSQLite3Exception& fout)
+    {
+        // The failure is the other file's: the user learns which file and
+        // why, and the open database is not marked faulty by it.
+        if (SQLite3FoutSoort::isBeschadiging(fout.GetExtendedErrorCode()))
+            DLOG_FOUT("SQLite3Basis::haakAan")("%s", _("Database") + geciteerd(bestand.GetFullName()) + _("is not an SQLite database or is damaged.") + wxS(" (") + fout.GetMessage() + wxS(")"));
+        else
+            meldSQLiteFout(fout);
+        return 2;
+    }
+    aangehaakteBestanden.Add(sleutel);
+    return 0;
 }
 
 int SQLite3Basis::leesUserVersion()

@@ -2,6 +2,11 @@
 
 #include "sqLite3AppBasis.h"
 
+#include <wx/hashmap.h>
+
+#include <algorithm>
+#include <unordered_set>
+
 SQLite3GridTableBase::SQLite3GridTableBase(SQLite3Basis* database, const wxString& tabelNaam)
     : database(database), tabelNaam(tabelNaam), sorteerKolom(1), vorigeSorteerKolom(-1), sorteerRichting(0)
 {
@@ -85,11 +90,71 @@ void SQLite3GridTableBase::pasRijenAan(int n)
         return;
     if (n < 0)
         n = 0;
-    int huidig = grid->GetNumberRows();
+    const int huidig = grid->GetNumberRows();
+    // The view moves its selection and cursor with the deleted rows: the
+    // caller selects the records again by their keys.
     if (huidig < n)
         AppendRows(static_cast<size_t>(n - huidig));
     else if (huidig > n)
         DeleteRows(0, static_cast<size_t>(huidig - n));
+}
+
+wxString SQLite3GridTableBase::geefRijSleutel(int rij) const
+{
+    wxUnusedVar(rij);
+    return wxString();
+}
+
+std::vector<wxString> SQLite3GridTableBase::geefSelektieSleutels()
+{
+    std::vector<wxString> sleutels;
+    wxGrid* grid = GetView();
+    if (!grid || grid->GetSelectionMode() != wxGrid::wxGridSelectRows)
+        return sleutels;
+    for (const wxGridBlockCoords& blok : grid->GetSelectedRowBlocks())
+        for (int rij = blok.GetTopRow(); rij <= blok.GetBottomRow(); ++rij)
+        {
+            wxString sleutel = geefRijSleutel(rij);
+            if (!sleutel.empty())
+                sleutels.push_back(std::move(sleutel));
+        }
+    return sleutels;
+}
+
+bool SQLite3GridTableBase::selekteerSleutels(const std::vector<wxString>& sleutels)
+{
+    wxGrid* grid = GetView();
+    if (!grid || grid->GetSelectionMode() != wxGrid::wxGridSelectRows)
+        return false;
+    const std::unordered_set<wxString, wxStringHash, wxStringEqual> gezocht(sleutels.begin(), sleutels.end());
+    std::vector<int> rijen;
+    const int aantal = grid->GetNumberRows();
+    for (int rij = 0; rij < aantal && rijen.size() < gezocht.size(); ++rij)
+        if (gezocht.count(geefRijSleutel(rij)) != 0)
+            rijen.push_back(rij);
+    // Every record found in the rows it holds already: nothing to do, and
+    // no change to report.
+    std::vector<int> oud;
+    for (const wxGridBlockCoords& blok : grid->GetSelectedRowBlocks())
+        for (int rij = blok.GetTopRow(); rij <= blok.GetBottomRow(); ++rij)
+            oud.push_back(rij);
+    std::sort(oud.begin(), oud.end());
+    if (oud == rijen && rijen.size() == gezocht.size())
+        return false;
+    grid->BeginBatch();
+    grid->ClearSelection();
+    const int laatsteKolom = grid->GetNumberCols() - 1;
+    size_t i = 0;
+    while (i < rijen.size() && laatsteKolom >= 0)
+    {
+        size_t j = i;
+        while (j + 1 < rijen.size() && rijen[j + 1] == rijen[j] + 1)
+            ++j;
+        grid->SelectBlock(rijen[i], 0, rijen[j], laatsteKolom, true);
+        i = j + 1;
+    }
+    grid->EndBatch();
+    return true;
 }
 
 void SQLite3GridTableBase::pasGridAan(wxGrid* grid)
@@ -99,12 +164,7 @@ void SQLite3GridTableBase::pasGridAan(wxGrid* grid)
     grid->BeginBatch();
     if (GetView())
     {
-        int rijen = GetNumberRows();
-        int huidigeRijen = GetView()->GetNumberRows();
-        if (huidigeRijen < rijen)
-            AppendRows(static_cast<size_t>(rijen - huidigeRijen));
-        else if (huidigeRijen > rijen)
-            DeleteRows(0, static_cast<size_t>(huidigeRijen - rijen));
+        pasRijenAan(GetNumberRows());
         int kolommen = GetNumberCols();
         int huidigeKolommen = GetView()->GetNumberCols();
         if (huidigeKolommen < kolommen)

@@ -12,6 +12,7 @@
 #include <wx/string.h>
 
 #include <cstdint>
+#include <vector>
 
 class SQLite3Basis;
 
@@ -37,6 +38,13 @@ public:
     // Makes the attached view show n rows: appends the difference, or
     // deletes it from the top. Nothing without a view.
     void pasRijenAan(int n);
+    // The keys of the records in the selected rows (row selection only),
+    // asked before the rows are read again.
+    std::vector<wxString> geefSelektieSleutels();
+    // After the rows were read again: the selection holds exactly the rows
+    // whose records have these keys, none when none is left; a row never
+    // stays selected for its place alone. True when the selection changed.
+    bool selekteerSleutels(const std::vector<wxString>& sleutels);
     // Brings the view's row and column counts to the table's, in one batch.
     void pasGridAan(wxGrid* grid);
     // Forgets the table and empties the view at once.
@@ -67,6 +75,9 @@ protected:
     bool heeftTabel() const;
     void stuurBericht(int soort, int eerste, int tweede);
     static void draaiRichting(int32_t& richting);
+    // What identifies the record of a row (empty: no record, never kept
+    // selected). The base has no records.
+    virtual wxString geefRijSleutel(int rij) const;
 
     SQLite3Basis* database;
     wxString tabelNaam;
