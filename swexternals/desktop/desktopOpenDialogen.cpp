@@ -1,6 +1,7 @@
 #include "desktopOpenDialogen.h"
 
 #include <wx/dialog.h>
+#include <wx/toplevel.h>
 
 #include <algorithm>
 #include <iterator>
@@ -106,8 +107,20 @@ void DesktopOpenDialogen::Exit(wxDialog* dialoog)
         beeindigd = nullptr;
 }
 
+bool DesktopOpenDialogen::isOpen(wxDialog* dialoog) const
+{
+    // A hook called after ours may have answered it without showing it:
+    // then no Exit follows, and the dialog is gone or no longer modal.
+    if (std::find(wxTopLevelWindows.begin(), wxTopLevelWindows.end(), dialoog) == wxTopLevelWindows.end())
+        return false;
+    void* widget = dialoog->GetHandle();
+    return dialoog->IsModal() || (isGtkDialoog(widget) && gtk().isZichtbaar(widget));
+}
+
 bool DesktopOpenDialogen::beeindigBinnenste()
 {
+    while (!open.empty() && open.back() != beeindigd && !isOpen(open.back()))
+        open.pop_back();
     if (open.empty())
         return antwoordGtkDialogen() > 0;
     wxDialog* binnenste = open.back();

@@ -13,6 +13,8 @@
 
 #include <vector>
 
+class wxDialog;
+
 class DesktopOpenDialogen : public wxModalDialogHook
 {
 public:
@@ -32,6 +34,9 @@ protected:
     void Exit(wxDialog* dialoog) override;
 
 private:
+    // Still shown modally (or by GTK) and not yet destroyed.
+    bool isOpen(wxDialog* dialoog) const;
+
     std::vector<wxDialog*> open;
     wxDialog* beeindigd = nullptr;
 };

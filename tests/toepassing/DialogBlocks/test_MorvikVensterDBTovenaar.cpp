@@ -211,7 +211,8 @@ TEST_F(TovenaarVensterTest, MenuOpdrachtStartDeNieuweDatabaseInHetVenster)
         EXPECT_FALSE(ingeschakeld(10098));
         if (!geval.voltooien)
         {
-            EXPECT_TRUE(MorvikTest::bewaarSchermafdruk(venster, map + wxString::Format(wxS("/venster%d.png"), nummer)));
+            EXPECT_TRUE(MorvikTest::bewaarSchermafdruk(
+                venster, schermafdrukPad(geval.inBestand ? "tovenaar_menu_bestand" : "tovenaar_menu_geheugen")));
         }
 
         // Opened over the middle of the main window.
