@@ -9,6 +9,7 @@
 #include "morvikOpdrachtSavepoint.h"
 #include "morvikSchema.h"
 #include "morvikbase.h"
+#include "sqLite3FoutSoort.h"
 
 #include <wx/artprov.h>
 #include <wx/bmpbuttn.h>
@@ -25,6 +26,8 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/utils.h>
+
+#include <optional>
 
 namespace
 {
@@ -330,6 +333,7 @@ void ImporteerExterneVerzameling::vulExterneKeuze()
     externeKeuze->Clear();
     // The other file's labels from its own table: the label views are the
     // temporary ones of the connection that made them.
+    const SQLite3FoutSoort::AnderBestand ander;
     wxSQLite3ResultSet rijen;
     if (applikatie->executeQueryExternResultaat(wxS("select label from ") + SQLite3Basis::maakNaamLiteraal(alias) + wxS(".") +
                                                     MorvikSchema::verzamelingenTabel + wxS(" order by label asc"),
@@ -375,6 +379,7 @@ Verzameling ImporteerExterneVerzameling::leesExterneVerzameling(const wxString& 
     verzameling.naam.clear();
     if (alias.empty() || label.empty())
         return verzameling;
+    const SQLite3FoutSoort::AnderBestand ander;
     const wxString tabel = applikatie->leesTekstWaarde(alias + wxS(".") + MorvikSchema::verzamelingenTabel, wxS("naam"),
                                                        wxS("label==") + SQLite3Basis::maakTekstLiteraal(label), 0,
                                                        wxEmptyString);
@@ -396,6 +401,9 @@ int ImporteerExterneVerzameling::telInVerzameling(const Verzameling& verzameling
     splits(verzameling.naam, a, tabel);
     if (!MorvikSchema::isVerzamelingTabelNaam(tabel) || !MorvikLeesHulp::controleerAlias(a, "ImporteerExterneVerzameling"))
         return -1;
+    std::optional<SQLite3FoutSoort::AnderBestand> ander;
+    if (!a.empty())
+        ander.emplace();
     return applikatie->executeScalar(wxS("select count(*) from ") + MorvikLeesHulp::metAlias(a, tabel) + wxS(" where naam==") +
                                      SQLite3Basis::maakTekstLiteraal(komponent.naam) + wxS(" and verpakking==(select id from ") +
                                      MorvikLeesHulp::metAlias(a, MorvikSchema::verpakkingenTabel) + wxS(" where naam==") +
@@ -408,6 +416,9 @@ wxString ImporteerExterneVerzameling::leesModDatum(const Verzameling& verzamelin
     splits(verzameling.naam, a, tabel);
     if (!MorvikSchema::isVerzamelingTabelNaam(tabel) || !MorvikLeesHulp::controleerAlias(a, "ImporteerExterneVerzameling"))
         return wxString();
+    std::optional<SQLite3FoutSoort::AnderBestand> ander;
+    if (!a.empty())
+        ander.emplace();
     wxSQLite3ResultSet rij;
     const wxString sql = wxS("select modDatum from ") + MorvikLeesHulp::metAlias(a, tabel) + wxS(" where naam==") +
                          SQLite3Basis::maakTekstLiteraal(komponent.naam) + wxS(" and verpakking==(select id from ") +

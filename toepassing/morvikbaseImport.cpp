@@ -11,6 +11,7 @@
 #include "morvikBronBewaker.h"
 #include "morvikLeesHulp.h"
 #include "morvikSchema.h"
+#include "sqLite3FoutSoort.h"
 
 namespace
 {
@@ -77,6 +78,7 @@ namespace
     int leesBronVerzameling(MorvikApplikatie& app, const wxString& alias, const wxString& label, BronVerzameling& bron)
     {
         const char* herkomst = "MorvikApplikatie::importExportVerzameling";
+        const SQLite3FoutSoort::AnderBestand ander;
         const wxString sql = wxS("select naam,beschrijving,valutasymbool,universeel,soort,afbeelding from ") + alias + wxS(".") +
                              MorvikSchema::verzamelingenTabel + wxS(" where label==") + SQLite3Basis::maakTekstLiteraal(label);
         wxSQLite3ResultSet rij;
@@ -134,6 +136,7 @@ namespace
     // The items with their descriptor names and both pictures. 0 or 2.
     int leesBronKomponenten(MorvikApplikatie& app, const wxString& alias, const BronVerzameling& bron, KomponentLijst& lijst)
     {
+        const SQLite3FoutSoort::AnderBestand ander;
         const wxString a = alias + wxS(".");
         const wxString sql = wxS("select k.naam,v.naam,f.naam,k.beschrijving,k.url,k.streepjeskode,l.naam,k.aantal,k.eenheidprijs,"
                                  "k.maakDatum,k.modDatum,k.afbeelding,k.streepjesAfbeelding from ") +

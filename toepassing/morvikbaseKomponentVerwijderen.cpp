@@ -6,6 +6,7 @@
 #include "desktopFunkties.h"
 #include "desktopLog.h"
 #include "morvikSchema.h"
+#include "sqLite3FoutSoort.h"
 
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
@@ -165,6 +166,8 @@ KomponentLijst& MorvikApplikatie::vergelijkAangehaakt(KomponentLijst& lijst, con
 {
     lijst.Clear();
     const Verzameling eigen = geefVerzameling(1, label, false);
+    // What fails here is taken as the other file's failure.
+    const SQLite3FoutSoort::AnderBestand ander;
     // The other file's collection straight from its table: the views of
     // collections are the program's temporary ones, which that file lacks.
     const wxString anderTabel = leesTekstWaarde(alias + wxS(".") + MorvikSchema::verzamelingenTabel, wxS("naam"),

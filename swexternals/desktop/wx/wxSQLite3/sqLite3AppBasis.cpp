@@ -169,8 +169,10 @@ namespace
 
 bool SQLite3FoutSoort::isBeschadiging(int sqliteFout)
 {
-    // The wrapper's own codes lie above SQLite's extended ones.
-    if (sqliteFout < 0 || sqliteFout >= WXSQLITE_ERROR)
+    // The wrapper's own code is 1000 exactly; SQLite's extended codes (an
+    // I/O error of fsync is 1034) are judged by their primary code, the low
+    // byte.
+    if (sqliteFout <= 0 || sqliteFout == WXSQLITE_ERROR)
         return false;
     const int basis = sqliteFout & 0xff;
     return basis == SQLITE_CORRUPT || basis == SQLITE_NOTADB || basis == SQLITE_IOERR;

@@ -193,10 +193,25 @@ int SQLite3Basis::haakAan(const wxFileName& bestand, wxString& alias)
     // The other file's schema is not ours: its views and triggers may not
     // call functions with side effects.
     execute(wxS("pragma trusted_schema=off"));
-    int resultaat = executeEnkel(wxS("attach database ") + maakTekstLiteraal(pad) + wxS(" as ") + maakNaamLiteraal(alias));
-    if (resultaat == 0)
-        aangehaakteBestanden.Add(sleutel);
-    return resultaat;
+    stopOpenLezer();
+    const SQLite3FoutSoort::AnderBestand ander;
+    try
+    {
+        PrepareStatement(wxS("attach database ") + maakTekstLiteraal(pad) + wxS(" as ") + maakNaamLiteraal(alias))
+            .ExecuteUpdate();
+    }
+    catch (const wxSQLite3Exception& fout)
+    {
+        // The user learns which file failed and why; the open database is
+        // not touched by it.
+        if (SQLite3FoutSoort::isBeschadiging(fout.GetExtendedErrorCode()))
+            DLOG_FOUT("SQLite3Basis::haakAan")("%s", _("Database") + geciteerd(bestand.GetFullName()) + _("is not an SQLite database or is damaged.") + wxS(" (") + fout.GetMessage() + wxS(")"));
+        else
+            meldSQLiteFout(fout);
+        return 2;
+    }
+    aangehaakteBestanden.Add(sleutel);
+    return 0;
 }
 
 int SQLite3Basis::leesUserVersion()

@@ -10,13 +10,33 @@
 
 namespace SQLite3FoutSoort
 {
-    // SQLite's code, basic or extended; the wrapper's own codes are no damage.
+    // SQLite's code, basic or extended; the wrapper's own code is no damage.
     bool isBeschadiging(int sqliteFout);
 
-    // Marks the database faulty when the failure is damage.
+    // While one lives, the statements of this thread work on another file
+    // (one being attached, or an attached one read): the damage their
+    // failures show is that file's, never the open database's.
+    class AnderBestand
+    {
+    public:
+        AnderBestand() { ++diepte(); }
+        ~AnderBestand() { --diepte(); }
+        AnderBestand(const AnderBestand&) = delete;
+        AnderBestand& operator=(const AnderBestand&) = delete;
+        static bool isActief() { return diepte() > 0; }
+
+    private:
+        static int& diepte()
+        {
+            thread_local int d = 0;
+            return d;
+        }
+    };
+
+    // Marks the database faulty when the failure is damage of its own file.
     inline void merkFout(SQLite3Basis& db, int sqliteFout)
     {
-        if (isBeschadiging(sqliteFout))
+        if (!AnderBestand::isActief() && isBeschadiging(sqliteFout))
             db.zetStatus(2);
     }
     inline void merkFout(SQLite3Basis& db, const wxSQLite3Exception& fout)

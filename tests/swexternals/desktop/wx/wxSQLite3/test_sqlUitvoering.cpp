@@ -5,11 +5,15 @@
 #include "sqLite3FoutSoort.h"
 
 #include "logvanger.h"
+#include "testomgeving.h"
 
 #include "dbTestHulp.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <wx/file.h>
+
+#include <string>
 
 namespace MORVIK_PROEF_BESTAND
 {
@@ -230,6 +234,186 @@ TEST(DBStatus, AlleenBeschadigingMaaktDeDatabaseFoutief)
         db.zetStatus(0);
         SQLite3FoutSoort::merkFout(db, geval.kode);
         EXPECT_EQ(db.geefStatus(), geval.beschadiging ? 2 : 0) << geval.kode;
+    }
+}
+
+namespace
+{
+    // A VFS over the default one whose read, sync or truncate of one chosen
+    // file answers a chosen code, as a failing disk or file system does.
+    struct Storing
+    {
+        std::string methode;
+        int kode = SQLITE_OK;
+        std::string bestand;
+
+        int geef(const char* wie, const std::string& naam) const
+        {
+            return methode == wie && naam == bestand ? kode : SQLITE_OK;
+        }
+    };
+    Storing storing;
+    sqlite3_vfs* onderliggend = nullptr;
+
+    struct StoorBestand
+    {
+        sqlite3_file basis;
+        sqlite3_file* echt;
+        std::string* naam;
+    };
+
+    sqlite3_file* echt(sqlite3_file* f)
+    {
+        return reinterpret_cast<StoorBestand*>(f)->echt;
+    }
+    const std::string& naamVan(sqlite3_file* f)
+    {
+        return *reinterpret_cast<StoorBestand*>(f)->naam;
+    }
+
+    int stoorClose(sqlite3_file* f)
+    {
+        const int rc = echt(f)->pMethods ? echt(f)->pMethods->xClose(echt(f)) : SQLITE_OK;
+        delete reinterpret_cast<StoorBestand*>(f)->naam;
+        return rc;
+    }
+    int stoorRead(sqlite3_file* f, void* buf, int n, sqlite3_int64 o)
+    {
+        if (const int rc = storing.geef("xRead", naamVan(f)))
+            return rc;
+        return echt(f)->pMethods->xRead(echt(f), buf, n, o);
+    }
+    int stoorWrite(sqlite3_file* f, const void* buf, int n, sqlite3_int64 o)
+    {
+        return echt(f)->pMethods->xWrite(echt(f), buf, n, o);
+    }
+    int stoorTruncate(sqlite3_file* f, sqlite3_int64 n)
+    {
+        if (const int rc = storing.geef("xTruncate", naamVan(f)))
+            return rc;
+        return echt(f)->pMethods->xTruncate(echt(f), n);
+    }
+    int stoorSync(sqlite3_file* f, int vlaggen)
+    {
+        if (const int rc = storing.geef("xSync", naamVan(f)))
+            return rc;
+        return echt(f)->pMethods->xSync(echt(f), vlaggen);
+    }
+    int stoorFileSize(sqlite3_file* f, sqlite3_int64* n) { return echt(f)->pMethods->xFileSize(echt(f), n); }
+    int stoorLock(sqlite3_file* f, int l) { return echt(f)->pMethods->xLock(echt(f), l); }
+    int stoorUnlock(sqlite3_file* f, int l) { return echt(f)->pMethods->xUnlock(echt(f), l); }
+    int stoorCheckReservedLock(sqlite3_file* f, int* r) { return echt(f)->pMethods->xCheckReservedLock(echt(f), r); }
+    int stoorFileControl(sqlite3_file* f, int op, void* a) { return echt(f)->pMethods->xFileControl(echt(f), op, a); }
+    int stoorSectorSize(sqlite3_file* f) { return echt(f)->pMethods->xSectorSize(echt(f)); }
+    int stoorDeviceCharacteristics(sqlite3_file* f) { return echt(f)->pMethods->xDeviceCharacteristics(echt(f)); }
+
+    // Version 1: without shared memory the journal modes that need none
+    // are all there is, which is what the program uses by default.
+    const sqlite3_io_methods stoorMethoden = {
+        1,           stoorClose,    stoorRead,        stoorWrite,           stoorTruncate,     stoorSync,
+        stoorFileSize, stoorLock,   stoorUnlock,      stoorCheckReservedLock, stoorFileControl, stoorSectorSize,
+        stoorDeviceCharacteristics, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+
+    int stoorOpen(sqlite3_vfs*, const char* naam, sqlite3_file* f, int vlaggen, int* uitVlaggen)
+    {
+        auto* s = reinterpret_cast<StoorBestand*>(f);
+        s->echt = reinterpret_cast<sqlite3_file*>(s + 1);
+        s->echt->pMethods = nullptr;
+        s->naam = new std::string(naam ? naam : "");
+        const int rc = onderliggend->xOpen(onderliggend, naam, s->echt, vlaggen, uitVlaggen);
+        s->basis.pMethods = rc == SQLITE_OK ? &stoorMethoden : nullptr;
+        if (rc != SQLITE_OK)
+        {
+            delete s->naam;
+            s->naam = nullptr;
+        }
+        return rc;
+    }
+
+    // Registered as the default VFS while it lives.
+    class StoorVfs
+    {
+    public:
+        StoorVfs()
+        {
+            onderliggend = sqlite3_vfs_find(nullptr);
+            vfs = *onderliggend;
+            vfs.zName = "stoorvfs";
+            vfs.szOsFile = static_cast<int>(sizeof(StoorBestand)) + onderliggend->szOsFile;
+            vfs.xOpen = stoorOpen;
+            sqlite3_vfs_register(&vfs, 1);
+        }
+        ~StoorVfs()
+        {
+            sqlite3_vfs_unregister(&vfs);
+            storing = Storing();
+        }
+
+    private:
+        sqlite3_vfs vfs;
+    };
+}
+
+// An I/O failure of the database's own file marks it faulty, whatever
+// extended code SQLite gives it; the same failure in an attached file is
+// that file's and leaves the open database sound.
+TEST(DBStatus, SchijfFoutenVanHetEigenEnEenAangehaaktBestand)
+{
+    struct Geval
+    {
+        const char* methode;
+        int kode;
+        bool aangehaakt;
+        bool foutief;
+    };
+    const Geval gevallen[] = {
+        {"xSync", SQLITE_IOERR_FSYNC, false, true},      {"xTruncate", SQLITE_IOERR_TRUNCATE, false, true},
+        {"xRead", SQLITE_IOERR_DATA, false, true},       {"xRead", SQLITE_IOERR_CORRUPTFS, false, true},
+        {"xRead", SQLITE_IOERR_READ, false, true},       {"xSync", SQLITE_FULL, false, false},
+        {"xRead", SQLITE_IOERR_READ, true, false},       {"xRead", SQLITE_IOERR_DATA, true, false},
+        {"xRead", SQLITE_NOTADB, true, false},
+    };
+    const StoorVfs vfs;
+    const std::string map = MorvikTest::nieuweMap("stoorvfs");
+    int n = 0;
+    for (const Geval& geval : gevallen)
+    {
+        SCOPED_TRACE(std::string(geval.methode) + " " + std::to_string(geval.kode));
+        const std::string eigen = map + "/eigen" + std::to_string(n) + ".dbmk";
+        const std::string ander = map + "/ander" + std::to_string(n++) + ".dbmk";
+        {
+            wxSQLite3Database maker;
+            maker.Open(wxString::FromUTF8(ander));
+            maker.ExecuteUpdate(wxS("create table t (x); insert into t values (1);"));
+        }
+        ASSERT_TRUE(wxFile().Create(wxString::FromUTF8(eigen)));
+        SQLite3Basis db{nullptr, wxS("dbmk")};
+        ASSERT_EQ(db.openDBBestand(wxFileName(wxString::FromUTF8(eigen)), false, wxEmptyString), 0);
+        // The journal is truncated at every commit: a truncate to fail.
+        ASSERT_EQ(db.execute(wxS("pragma journal_mode=truncate")), 0);
+        ASSERT_EQ(db.execute(wxS("create table t (x)")), 0);
+        ASSERT_EQ(db.execute(wxS("insert into t values (1)")), 0);
+        ASSERT_EQ(db.geefStatus(), 0);
+
+        LogVanger log;
+        storing = {geval.methode, geval.kode, geval.aangehaakt ? ander : eigen};
+        if (geval.methode == std::string("xTruncate"))
+            storing.bestand += "-journal";
+        if (geval.aangehaakt)
+        {
+            wxString alias = wxS("ander");
+            EXPECT_EQ(db.haakAan(wxFileName(wxString::FromUTF8(ander)), alias), 2);
+            EXPECT_TRUE(log.bevat(wxS("is not an SQLite database or is damaged.")) || log.bevat(wxS("SQLite3 error:")))
+                << log.alles();
+        }
+        else if (geval.methode == std::string("xRead"))
+            EXPECT_EQ(db.executeScalar(wxS("select count(*) from t")), -1);
+        else
+            EXPECT_EQ(db.execute(wxS("insert into t values (2)")), 2);
+        storing = Storing();
+        EXPECT_EQ(log.aantal(wxLOG_Error), 1u) << log.alles();
+        EXPECT_EQ(db.geefStatus(), geval.foutief ? 2 : 0);
+        db.sluit();
     }
 }
 }
