@@ -194,7 +194,6 @@ int SQLite3Basis::haakAan(const wxFileName& bestand, wxString& alias)
     // call functions with side effects.
     execute(wxS("pragma trusted_schema=off"));
     stopOpenLezer();
-    const SQLite3FoutSoort::AnderBestand ander;
     try
     {
         PrepareStatement(wxS("attach database ") + maakTekstLiteraal(pad) + wxS(" as ") + maakNaamLiteraal(alias))
@@ -202,8 +201,8 @@ int SQLite3Basis::haakAan(const wxFileName& bestand, wxString& alias)
     }
     catch (const wxSQLite3Exception& fout)
     {
-        // The user learns which file failed and why; the open database is
-        // not touched by it.
+        // The failure is the other file's: the user learns which file and
+        // why, and the open database is not marked faulty by it.
         if (SQLite3FoutSoort::isBeschadiging(fout.GetExtendedErrorCode()))
             DLOG_FOUT("SQLite3Basis::haakAan")("%s", _("Database") + geciteerd(bestand.GetFullName()) + _("is not an SQLite database or is damaged.") + wxS(" (") + fout.GetMessage() + wxS(")"));
         else
