@@ -40,7 +40,7 @@ namespace
         wxCommandEvent stoppen(wxEVT_MENU, wxID_EXIT);
         stoppen.SetEventObject(venster);
         if (venster->ProcessWindowEvent(stoppen))
-            return venster->IsBeingDeleted();
+            return venster->IsBeingDeleted() || wxTheApp->IsScheduledForDestruction(venster);
         return venster->Close(false);
     }
 }

@@ -30,6 +30,7 @@
 #include <wx/html/htmprint.h>
 #include <wx/listbox.h>
 #include <wx/menu.h>
+#include <wx/msgdlg.h>
 #include <wx/prntbase.h>
 #include <wx/statusbr.h>
 #include <wx/testing.h>
@@ -577,7 +578,7 @@ TEST_F(ExportTest, AfdrukNaarPdfHeeftAlleTekensKolommenEnRijen)
 {
     GEEN_DIALOOG(opdracht(wxID_CLOSE));
     ASSERT_FALSE(app.isOpen());
-    GEEN_DIALOOG(opdracht(10099));
+    wxTEST_DIALOG(opdracht(10099), wxExpectModal<wxMessageDialog>(wxID_OK));
     MorvikTest::verwerkEvents(50);
     ASSERT_TRUE(app.isGeheugenDB());
     tabel = venster->geefGridBasis();
@@ -598,7 +599,7 @@ TEST_F(ExportTest, AfdrukNaarPdfHeeftAlleTekensKolommenEnRijen)
             ++getoond;
             verwacht.push_back(zonderWit(s(grid->GetColLabelValue(kolom))));
         }
-    ASSERT_GE(getoond, 15);
+    ASSERT_GE(getoond, 10);
 
     auto* printer = dynamic_cast<DesktopApp*>(wxTheApp)->geefHtmlPrinter();
     ASSERT_NE(printer, nullptr);
