@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/afhankelijkheden.sh
-morvik_installeer "${morvik_bouwpakketten[@]}" "${morvik_testpakketten[@]}"
+morvik_installeer "${morvik_bouwpakketten[@]}" "${morvik_startpakketten[@]}" "${morvik_testpakketten[@]}"
 
 kernen=$(morvik_kernen)
 # The benchmarks are built and run in a Release build of their own

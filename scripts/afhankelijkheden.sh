@@ -8,9 +8,10 @@ morvik_bouwpakketten=(
   libzint-dev uuid-dev libx11-dev
 )
 # What the program needs to run: Xvfb gives it a private display when it
-# serves (-a) or runs without a window (-nw) where no display is.
+# serves (-a) or runs without a window (-nw) where no display is; the
+# toolkit's translations follow the chosen interface language.
 morvik_startpakketten=(
-  xvfb
+  xvfb wx3.2-i18n
 )
 morvik_testpakketten=(
   libgtest-dev googletest libbenchmark-dev
@@ -18,6 +19,7 @@ morvik_testpakketten=(
   zbar-tools
   curl python3-websockets python3-pyftpdlib libxml2-utils clang libclang-rt-14-dev
   git subversion sqlite3
+  poppler-utils fonts-droid-fallback
 )
 
 morvik_installeer() {

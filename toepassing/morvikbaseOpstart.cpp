@@ -51,6 +51,9 @@ namespace
     bool zonderGebruiker = false;
     // A stop signal came; the main loop ends (or never starts).
     bool stopGevraagd = false;
+    // The start could not do what the command line asked: the main loop
+    // never starts and the program ends with this code.
+    int startMislukt = 0;
     // What main does when the orderly stop after a signal takes too long.
     void (*noodStop)() = nullptr;
     // The orderly stop's limit, counted from the signal.
@@ -326,7 +329,12 @@ bool MorvikApplikatie::OnInit()
                                                               a.geefOktet(2), a.geefOktet(3)),
                                              a.geefPoort());
         if (::hoofdVenster->startHTTPServerOp(adres) != 0)
+        {
             DLOG_FOUT(HERKOMST)("%s", _("The HTTP Server could not be started (are the address and port available ?)."));
+            // Serving was all that was asked: a server that serves nothing
+            // would only wait for a signal.
+            startMislukt = 1;
+        }
     }
     return resultaat;
 }
@@ -475,11 +483,12 @@ void MorvikApplikatie::stopNaSignaal()
 int MorvikApplikatie::OnRun()
 {
     // A signal that came while the start still asked something.
-    const int resultaat = stopGevraagd ? 0 : SQLite3App::OnRun();
+    const bool zonderLus = stopGevraagd || startMislukt != 0;
+    const int resultaat = zonderLus ? startMislukt : SQLite3App::OnRun();
     stopStappen.reset();
     // The window stops the open database when it goes; the toolkit deletes
     // it after OnExit.
-    if (stopGevraagd && ::hoofdVenster)
+    if (zonderLus && ::hoofdVenster)
     {
         ::hoofdVenster->Destroy();
         ::hoofdVenster = nullptr;

@@ -1,6 +1,7 @@
 #include "desktopApp.h"
 
 #include "desktopConstanten.h"
+#include "desktopHtmlPrinter.h"
 #include "desktopLog.h"
 
 #include <wx/frame.h>
@@ -23,6 +24,24 @@ namespace
         };
         return binnen(x, scherm.GetWidth()) && binnen(y, scherm.GetHeight()) && binnen(breedte, scherm.GetWidth())
                && binnen(hoogte, scherm.GetHeight());
+    }
+}
+
+namespace
+{
+    // The window's Quit command is the close road: its work ended first (a
+    // window closing with a database keeps itself and only closes the
+    // database), then the window. A window without that command is closed.
+    // False when the user kept the window.
+    bool sluitVoorHerstart(wxWindow* venster)
+    {
+        if (!venster)
+            return true;
+        wxCommandEvent stoppen(wxEVT_MENU, wxID_EXIT);
+        stoppen.SetEventObject(venster);
+        if (venster->ProcessWindowEvent(stoppen))
+            return venster->IsBeingDeleted() || wxTheApp->IsScheduledForDestruction(venster);
+        return venster->Close(false);
     }
 }
 
@@ -74,7 +93,7 @@ void DesktopApp::zetHoofdVenster(wxWindow* venster, bool maakPrinter)
     if (maakPrinter)
     {
         if (!htmlPrinter)
-            htmlPrinter = new wxHtmlEasyPrinting(wxS("Gemakkelijk Html Easy printen"), venster);
+            htmlPrinter = new DesktopHtmlPrinter(wxS("Gemakkelijk Html Easy printen"), venster);
         else
             htmlPrinter->SetParentWindow(venster);
     }
@@ -198,7 +217,7 @@ void DesktopApp::veranderTaalEnHerstart(int nieuweTaal)
                            + NIEUWE_REGEL;
     if (wxMessageBox(tekst, _("Restart the application"), wxYES_NO, hoofdVenster) != wxYES)
         return;
-    if (hoofdVenster && !hoofdVenster->Close(false))
+    if (!sluitVoorHerstart(hoofdVenster))
         return;
     zetLokaliteit(nieuweTaal, true);
     herstart(true);

@@ -3,11 +3,11 @@
 #include "desktopGetalVorm.h"
 
 #include "desktopConstanten.h"
+#include "desktopKindProces.h"
 #include "desktopLog.h"
 
 #include <wx/intl.h>
 #include <wx/numformatter.h>
-#include <wx/process.h>
 #include <wx/utils.h>
 
 #include <cfloat>
@@ -299,49 +299,31 @@ namespace DesktopFunkties
 
     namespace
     {
-        // Ends itself after reporting the child's exit code.
-        class VerkennerProces : public wxProcess
-        {
-        public:
-            explicit VerkennerProces(std::function<void(int)> bijEinde)
-                : bijEinde(std::move(bijEinde)) {}
-            void OnTerminate(int, int status) override
-            {
-                if (bijEinde)
-                    bijEinde(status);
-                delete this;
-            }
-
-        private:
-            std::function<void(int)> bijEinde;
-        };
-
-        bool startEcht(const std::vector<wxString>& argv, std::function<void(int)> bijEinde)
-        {
-            std::vector<const wchar_t*> args;
-            for (const wxString& a : argv)
-                args.push_back(a.wc_str());
-            args.push_back(nullptr);
-            VerkennerProces* proces = new VerkennerProces(std::move(bijEinde));
-            long pid = wxExecute(args.data(), wxEXEC_ASYNC, proces);
-            if (pid <= 0)
-            {
-                // wx has not taken the process object on a failed start.
-                delete proces;
-                return false;
-            }
-            return true;
-        }
-
-        bool openMapEcht(const wxString& map)
-        {
-            return wxLaunchDefaultApplication(map);
-        }
-
         void meldMapNietGeopend(const wxString& map)
         {
             DLOG_FOUT("DesktopFunkties::toonInVerkenner")
             ("%s", _("No program on this desktop could open the folder") + wxS(" ") + map);
+        }
+
+        bool startEcht(const std::vector<wxString>& argv, std::function<void(int)> bijEinde)
+        {
+            wxArrayString argumenten;
+            for (const wxString& a : argv)
+                argumenten.Add(a);
+            return DesktopKindProces::start(argumenten, std::move(bijEinde));
+        }
+
+        // xdg-open's own start says nothing: only its exit code tells
+        // whether a program showed the folder.
+        bool openMapEcht(const wxString& map)
+        {
+            wxArrayString argumenten;
+            argumenten.Add(wxS("xdg-open"));
+            argumenten.Add(map);
+            return DesktopKindProces::start(argumenten, [map](int kode) {
+                if (kode != 0)
+                    meldMapNietGeopend(map);
+            });
         }
 
         std::mutex dienstenSlot;

@@ -5,6 +5,7 @@
 
 #include <wx/app.h>
 #include <wx/evtloop.h>
+#include <wx/timer.h>
 #include <wx/utils.h>
 
 #include <cerrno>
@@ -12,6 +13,7 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <poll.h>
 #include <spawn.h>
 #include <string>
@@ -111,6 +113,77 @@ namespace
         return regels;
     }
 
+    // Texts as the NULL-ended array of C strings spawn takes, kept alive
+    // with it.
+    struct CTeksten
+    {
+        explicit CTeksten(const wxArrayString& teksten)
+        {
+            for (const wxString& tekst : teksten)
+                utf8.push_back(std::string(tekst.utf8_str()));
+            for (std::string& tekst : utf8)
+                wijzers.push_back(tekst.data());
+            wijzers.push_back(nullptr);
+        }
+        std::vector<std::string> utf8;
+        std::vector<char*> wijzers;
+    };
+
+    // Default signal handling and no blocked signals, whatever ours are; a
+    // session of its own, so no terminal and one group we can end at once.
+    int spawn(pid_t& pid, std::vector<char*>& argv, const posix_spawn_file_actions_t& acties, char** envp,
+              bool zoekInPad)
+    {
+        posix_spawnattr_t attributen;
+        posix_spawnattr_init(&attributen);
+        sigset_t alle;
+        sigset_t geen;
+        sigfillset(&alle);
+        sigemptyset(&geen);
+        posix_spawnattr_setsigdefault(&attributen, &alle);
+        posix_spawnattr_setsigmask(&attributen, &geen);
+        posix_spawnattr_setflags(&attributen, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSID);
+        const int fout = zoekInPad ? ::posix_spawnp(&pid, argv[0], &acties, &attributen, argv.data(), envp)
+                                   : ::posix_spawn(&pid, argv[0], &acties, &attributen, argv.data(), envp);
+        posix_spawnattr_destroy(&attributen);
+        return fout;
+    }
+
+    // Looks after one started child until it ends, by its process id: that
+    // needs no SIGCHLD, which a library (the web view's) may have taken.
+    class KindWachter : public wxEvtHandler
+    {
+    public:
+        KindWachter(pid_t pid, std::function<void(int)> bijEinde)
+            : pid(pid), bijEinde(std::move(bijEinde)), klok(this)
+        {
+            Bind(wxEVT_TIMER, &KindWachter::OnKlok, this);
+            klok.Start(100);
+        }
+
+    private:
+        void OnKlok(wxTimerEvent&)
+        {
+            int status = 0;
+            const pid_t klaar = ::waitpid(pid, &status, WNOHANG);
+            if (klaar == 0 || (klaar < 0 && errno == EINTR))
+                return;
+            klok.Stop();
+            const int kode = klaar == pid && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            const std::function<void(int)> melding = std::move(bijEinde);
+            bijEinde = nullptr;
+            // Not inside its own event: deleted when the loop is idle.
+            if (wxTheApp)
+                wxTheApp->ScheduleForDestruction(this);
+            if (melding)
+                melding(kode);
+        }
+
+        pid_t pid;
+        std::function<void(int)> bijEinde;
+        wxTimer klok;
+    };
+
     // Paint and size events only: commands must not run while the tool
     // works on the file.
     void laatVenstersBijwerken()
@@ -143,13 +216,7 @@ DesktopKindProces::Resultaat DesktopKindProces::voerUit(const wxArrayString& arg
         return resultaat;
     }
 
-    std::vector<std::string> argv8;
-    for (const wxString& argument : argumenten)
-        argv8.push_back(std::string(argument.utf8_str()));
-    std::vector<char*> argv;
-    for (std::string& argument : argv8)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
+    CTeksten argv(argumenten);
     std::vector<std::string> omgeving8 = maakOmgeving(omgeving);
     std::vector<char*> envp;
     for (std::string& regel : omgeving8)
@@ -180,22 +247,9 @@ DesktopKindProces::Resultaat DesktopKindProces::voerUit(const wxArrayString& arg
     if (!map8.empty())
         posix_spawn_file_actions_addchdir_np(&acties, map8.c_str());
 
-    posix_spawnattr_t attributen;
-    posix_spawnattr_init(&attributen);
-    sigset_t alle;
-    sigset_t geen;
-    sigfillset(&alle);
-    sigemptyset(&geen);
-    // Default signal handling and no blocked signals, whatever ours are; a
-    // session of its own, so no terminal and one group we can end at once.
-    posix_spawnattr_setsigdefault(&attributen, &alle);
-    posix_spawnattr_setsigmask(&attributen, &geen);
-    posix_spawnattr_setflags(&attributen, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSID);
-
     pid_t pid = -1;
-    const int spawnFout = ::posix_spawn(&pid, argv[0], &acties, &attributen, argv.data(), envp.data());
+    const int spawnFout = spawn(pid, argv.wijzers, acties, envp.data(), false);
     posix_spawn_file_actions_destroy(&acties);
-    posix_spawnattr_destroy(&attributen);
     ::close(uit[1]);
     ::close(fout[1]);
     if (spawnFout != 0)
@@ -269,4 +323,23 @@ DesktopKindProces::Resultaat DesktopKindProces::voerUit(const wxArrayString& arg
     if (statusBekend && WIFEXITED(status))
         resultaat.uitgangsKode = WEXITSTATUS(status);
     return resultaat;
+}
+
+bool DesktopKindProces::start(const wxArrayString& argumenten, std::function<void(int)> bijEinde)
+{
+    if (argumenten.empty() || argumenten[0].empty())
+        return false;
+    CTeksten argv(argumenten);
+
+    posix_spawn_file_actions_t acties;
+    posix_spawn_file_actions_init(&acties);
+    posix_spawn_file_actions_addopen(&acties, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&acties, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    const int fout = spawn(pid, argv.wijzers, acties, environ, true);
+    posix_spawn_file_actions_destroy(&acties);
+    if (fout != 0)
+        return false;
+    new KindWachter(pid, std::move(bijEinde));
+    return true;
 }

@@ -1,6 +1,7 @@
 #include "morvikTestApplikatie.h"
 
 #include "guitest.h"
+#include "herstartProef.h"
 #include "testomgeving.h"
 #include "zembrelPlatform.h"
 
@@ -9,10 +10,34 @@
 
 #include <cstdint>
 
+std::vector<wxString>& HerstartProef::gestart()
+{
+    static std::vector<wxString> programmas;
+    return programmas;
+}
+
+int& HerstartProef::beeindigd()
+{
+    static int keren = 0;
+    return keren;
+}
+
 namespace
 {
-    // test_toepassing runs with the program's own application class.
-    const bool fabriekGezet = (morvikTestAppFabriek = []() -> wxApp* { return new MorvikTestApplikatie; }, true);
+    // The program's own application class; a restart never starts another
+    // test run nor ends this one.
+    class ProefApplikatie : public MorvikTestApplikatie
+    {
+    protected:
+        bool startProgramma(const wxString& programma) override
+        {
+            HerstartProef::gestart().push_back(programma);
+            return true;
+        }
+        void beeindigApplikatie() override { ++HerstartProef::beeindigd(); }
+    };
+
+    const bool fabriekGezet = (morvikTestAppFabriek = []() -> wxApp* { return new ProefApplikatie; }, true);
 
     // Every test starts with the settings a first start finds: none. What
     // one test stored (a window's size, a switch) never decides another's

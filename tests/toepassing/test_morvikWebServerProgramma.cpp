@@ -235,5 +235,27 @@ namespace
             EXPECT_EQ(kind.wachtOpEinde(), 0) << kind.alles();
         }
     }
+    // A port another program listens on: the start ends with code 1 and
+    // says why, as a bad address does, instead of serving nothing.
+    TEST_F(WebServerProgramma, APortInUseEndsTheStartWithCodeOne)
+    {
+        const std::string bestand = maakBestand();
+        const int bezet = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        ASSERT_GE(bezet, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(::bind(bezet, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+        ASSERT_EQ(::listen(bezet, 1), 0);
+        socklen_t n = sizeof a;
+        ASSERT_EQ(::getsockname(bezet, reinterpret_cast<sockaddr*>(&a), &n), 0);
+        const std::string poort = std::to_string(ntohs(a.sin_port));
+
+        MorvikKindProces kind({"-a", "127.0.0.1:" + poort, bestand}, MorvikKindProces::Instellingen{});
+        EXPECT_EQ(kind.wachtOpEinde(), 1) << kind.alles();
+        EXPECT_NE(kind.fouten().find("Unable to start the server on the specified port."), std::string::npos)
+            << kind.alles();
+        ::close(bezet);
+    }
 }
 }

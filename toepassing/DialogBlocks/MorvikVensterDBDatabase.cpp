@@ -208,7 +208,8 @@ int MorvikVensterDB::controleerVBSBijStart()
 
     // A newer version waits in the repository.
     const bool alleenLezen = applikatie->isAlleenLezen();
-    int resultaat = 5;
+    // An update or a backup the user declined is no problem of the start.
+    int resultaat = 0;
     if (vbsKoppeling.isOngewijzigd && vbsKoppeling.isOngewijzigd() != 0)
     {
         if (vbsKoppeling.isAutoUpdate && vbsKoppeling.isAutoUpdate())

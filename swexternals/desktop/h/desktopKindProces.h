@@ -12,6 +12,7 @@
 #include <wx/string.h>
 
 #include <cstddef>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -42,6 +43,12 @@ public:
     static Resultaat voerUit(const wxArrayString& argumenten, const wxString& werkMap,
                              const std::vector<std::pair<wxString, wxString>>& omgeving, int tijdslimietMs,
                              const wxString& uitvoerBestand = wxEmptyString);
+
+    // Starts a desktop helper (xdg-open, gdbus), found in PATH, without
+    // waiting for it: bijEinde gets its exit code (-1 when it ended by a
+    // signal) later on the GUI thread. Its standard output is dropped, its
+    // errors go to ours. False when it could not be started.
+    static bool start(const wxArrayString& argumenten, std::function<void(int)> bijEinde);
 
     // The command line as a person would read it, for messages only.
     static wxString alsTekst(const wxArrayString& argumenten);

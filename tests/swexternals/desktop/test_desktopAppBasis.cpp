@@ -339,11 +339,12 @@ TEST(DesktopAppBasis, TaalKeten)
     EXPECT_TRUE(log.bevat("Could not initialise the Internationalization Locale system for \"TaalTest\"."));
     EXPECT_EQ(basis.geefConfig()->Read("/Gebruikersinstellingen/Encoding", 0L), long(wxLANGUAGE_ENGLISH));
 
-    // A language with a locale but no catalogs: logged, and the chain moves on.
+    // A language with a locale and the toolkit's catalog (installed with
+    // the program) but none of ours: logged, and the chain moves on.
     log.wis();
     basis.startTaalKeten(wxLANGUAGE_FRENCH, wxLANGUAGE_DUTCH);
     EXPECT_EQ(basis.geefTaal(), wxLANGUAGE_DUTCH);
-    EXPECT_TRUE(log.bevat("Could not add the standard wxWidgets catalog for language \"French\"")) << log.alles();
+    EXPECT_FALSE(log.bevat("Could not add the standard wxWidgets catalog")) << log.alles();
     EXPECT_TRUE(log.bevat("Could not add Zembrel catalog for language \"French\""));
     EXPECT_TRUE(log.bevat("Could not add language catalogs for application \"TaalTest\" and language \"French\" "));
 }

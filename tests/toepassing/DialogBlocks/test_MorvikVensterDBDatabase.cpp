@@ -16,6 +16,7 @@
 #include "guitest.h"
 #include "logvanger.h"
 #include "testomgeving.h"
+#include "vbsProef.h"
 
 #include <gtest/gtest.h>
 #include <wx/choice.h>
@@ -26,8 +27,10 @@
 #include <wx/menu.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
+#include <wx/uiaction.h>
 #include <wx/wxsqlite3.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -1114,6 +1117,45 @@ TEST_F(DatabaseOpdrachtTest, InformatieGeheugenAlleenLezenEnWal)
     EXPECT_EQ(teksten[10], "1");
     EXPECT_EQ(teksten[11], "3");
     EXPECT_EQ(teksten[5], "No version control");
+}
+
+// Show where nothing can show a folder: the bus call and xdg-open both fail,
+// here after another library took SIGCHLD as the web view does, and the user
+// hears so, with the folder. The dialog stays usable meanwhile.
+TEST_F(DatabaseOpdrachtTest, InformatieToonZonderBestandsbeheerderMeldtHet)
+{
+    const std::string bin = MorvikTest::nieuweMap("geen-verkenner");
+    VBSProef::maakScript(bin, "gdbus", "exit 1");
+    VBSProef::maakScript(bin, "xdg-open", "echo 'xdg-open: no method available for opening' >&2\nexit 3");
+    const std::string oudPad = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", (bin + ":/usr/bin:/bin").c_str(), 1);
+    struct sigaction anders = {};
+    anders.sa_handler = [](int) {};
+    struct sigaction vorige = {};
+    ::sigaction(SIGCHLD, &anders, &vorige);
+
+    bouwEnStart();
+    LogVanger log;
+    wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_DATABASEINFORMATIE), BijInformatie([&](DatabaseInformatieDialoog* d) {
+                      d->Show();
+                      MorvikTest::verwerkEvents(100);
+                      wxWindow* knop = d->FindWindow(DatabaseInformatieDialoog::ID_TOON);
+                      ASSERT_NE(knop, nullptr);
+                      wxUIActionSimulator sim;
+                      sim.MouseMove(knop->GetScreenRect().GetPosition() + knop->GetSize() / 2);
+                      MorvikTest::verwerkEvents(30);
+                      sim.MouseClick();
+                      for (int i = 0; i < 500 && !log.bevat(wxS("No program on this desktop could open the folder"));
+                           ++i)
+                          MorvikTest::verwerkEvents(10);
+                      EXPECT_TRUE(d->IsShown());
+                      d->Hide();
+                  }));
+    ::sigaction(SIGCHLD, &vorige, nullptr);
+    ::setenv("PATH", oudPad.c_str(), 1);
+    const wxString map = wxFileName(pad).GetPath();
+    EXPECT_TRUE(log.bevat(wxS("No program on this desktop could open the folder ") + map)) << log.alles();
+    EXPECT_EQ(VBSProef::lees(bin + "/argumenten"), s(map) + "\n");
 }
 
 TEST(DatabaseInformatie, GrootteEnModusTeksten)

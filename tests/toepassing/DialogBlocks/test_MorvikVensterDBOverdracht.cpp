@@ -118,6 +118,34 @@ namespace
         std::vector<wxString> paden;
     };
 
+    // The other file chosen, then Close: what the dialog told the user.
+    class KiesEnSluit : public wxExpectModalBase<ImporteerExterneVerzameling>
+    {
+    public:
+        KiesEnSluit(const wxString& pad, wxString& meldingen) : pad(pad), meldingen(meldingen) {}
+
+    protected:
+        int OnInvoked(ImporteerExterneVerzameling* d) const override
+        {
+            LogVanger log;
+            d->kiesBestand(pad);
+            wxWindow* knop = d->FindWindow(wxID_CLOSE);
+            EXPECT_NE(knop, nullptr);
+            if (knop)
+            {
+                wxCommandEvent sluit(wxEVT_BUTTON, wxID_CLOSE);
+                sluit.SetEventObject(knop);
+                knop->GetEventHandler()->ProcessEvent(sluit);
+            }
+            meldingen = log.alles();
+            return wxID_CANCEL;
+        }
+
+    private:
+        wxString pad;
+        wxString& meldingen;
+    };
+
     class OverdrachtTest : public MorvikDBTest
     {
     protected:
@@ -329,5 +357,42 @@ TEST_F(OverdrachtTest, HetOpenBestandOfEenLinkErnaarWordtGeweigerd)
     ASSERT_EQ(symlink(pad.fn_str(), link.fn_str()), 0);
     wxTEST_DIALOG(opdracht(10148), Weigering({pad, link}));
     EXPECT_EQ(rijen(wxS("select name from pragma_database_list order by seq")), (std::vector<std::string>{"main", "temp"}));
+}
+// Another file that is no database, or a damaged one: the user is told
+// about that file, and the open database, sound as it is, is not marked
+// faulty (no "faulty state" when it is closed).
+TEST_F(OverdrachtTest, EenVreemdOfBeschadigdBestandMaaktHetEigenBestandNietFoutief)
+{
+    const wxString map = wxString::FromUTF8(MorvikTest::nieuweMap("vreemd"));
+    const wxString tekst = map + wxS("/notes.dbmk");
+    {
+        wxFile f(tekst, wxFile::write);
+        for (int regel = 0; regel < 200; ++regel)
+            ASSERT_TRUE(f.Write(wxS("Shopping list: resistors, capacitors.\n")));
+    }
+    // A file of the program with every page after the first overwritten.
+    const wxString beschadigd = map + wxS("/damaged.dbmk");
+    ASSERT_TRUE(wxCopyFile(anderPad, beschadigd));
+    {
+        wxFile f(beschadigd, wxFile::read_write);
+        const wxFileOffset lengte = f.Length();
+        ASSERT_GT(lengte, 4096);
+        const std::string rommel(static_cast<size_t>(lengte - 4096), '\x5a');
+        ASSERT_NE(f.Seek(4096), wxInvalidOffset);
+        ASSERT_EQ(f.Write(rommel.data(), rommel.size()), rommel.size());
+    }
+    for (const wxString& bestand : {tekst, beschadigd})
+    {
+        SCOPED_TRACE(s(bestand));
+        wxString meldingen;
+        wxTEST_DIALOG(opdracht(10148), KiesEnSluit(bestand, meldingen));
+        EXPECT_NE(meldingen.Find(wxFileName(bestand).GetFullName()), wxNOT_FOUND) << meldingen;
+        EXPECT_EQ(app.geefStatus(), 0) << meldingen;
+    }
+    EXPECT_EQ(rijen(wxS("pragma integrity_check")), std::vector<std::string>{"ok"});
+    LogVanger log;
+    GEEN_DIALOOG(opdracht(wxID_CLOSE));
+    EXPECT_FALSE(app.isOpen());
+    EXPECT_FALSE(log.bevat(wxS("faulty state"))) << log.alles();
 }
 }

@@ -9,6 +9,7 @@
 #include "vensterStart.h"
 #include "MorvikVensterDBKonstanten.h"
 #include "../morvikTestApplikatie.h"
+#include "../herstartProef.h"
 #include "morvikgrid.h"
 #include "nieuweverzameling.h"
 #include "taalKeuzeDialoog.h"
@@ -29,12 +30,17 @@
 #include <wx/generic/statbmpg.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
+#include <wx/msgdlg.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/scrolwin.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
+#include <wx/stdpaths.h>
+#include <wx/stockitem.h>
 #include <wx/toolbar.h>
+#include <wx/weakref.h>
+#include <wx/wxsqlite3.h>
 
 #include <cstdlib>
 #include <memory>
@@ -761,6 +767,60 @@ TEST_F(StaatTest, TaalKeuze)
     EXPECT_EQ(kodes.Index(wxLANGUAGE_PORTUGUESE), wxNOT_FOUND);
     EXPECT_EQ(kodes.Index(wxLANGUAGE_PORTUGUESE_BRAZILIAN), wxNOT_FOUND);
 }
+
+// German, OK, Yes to the restart: the close road runs (the database stopped
+// and closed, its open stamp cleared), the window goes and the new instance
+// is started, whether a database was open or not; that instance finds the
+// toolkit's German texts.
+class TaalHerstart : public StaatTest, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(TaalHerstart, NaDeSluitWeg)
+{
+    const bool metDatabase = GetParam();
+    if (!metDatabase)
+    {
+        GEEN_DIALOOG(opdracht(wxID_CLOSE));
+        ASSERT_FALSE(app.isOpen());
+    }
+    const int taal = app.geefTaal();
+    HerstartProef::gestart().clear();
+    HerstartProef::beeindigd() = 0;
+    wxWeakRef<MorvikVensterDB> oud(venster);
+    wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_TAALKIEZEN), KiesTaal(wxLANGUAGE_GERMAN, wxID_OK),
+                  wxExpectModal<wxMessageDialog>(wxID_YES));
+    MorvikTest::verwerkEvents(50);
+    const std::vector<wxString> herstarts = HerstartProef::gestart();
+    const int beeindigd = HerstartProef::beeindigd();
+    const int gekozen = app.geefTaal();
+    EXPECT_FALSE(oud) << "the window stayed";
+    EXPECT_EQ(herstarts.size(), 1u);
+    if (oud || herstarts.size() != 1)
+    {
+        app.zetLokaliteit(taal, true);
+        app.herstelGlobaleDiensten();
+        return;
+    }
+    venster = nullptr;
+    EXPECT_FALSE(app.isOpen());
+    EXPECT_EQ(herstarts[0], wxStandardPaths::Get().GetExecutablePath());
+    EXPECT_EQ(beeindigd, 1);
+    EXPECT_EQ(gekozen, wxLANGUAGE_GERMAN);
+    {
+        wxSQLite3Database bestand;
+        bestand.Open(pad, wxEmptyString, WXSQLITE_OPEN_READONLY);
+        EXPECT_EQ(bestand.ExecuteScalar(wxS("pragma user_version")), 0);
+    }
+    app.initLokaliteit(wxLANGUAGE_GERMAN);
+    EXPECT_EQ(s(wxGetStockLabel(wxID_CANCEL, wxSTOCK_NOFLAGS)), "Abbrechen");
+
+    app.zetLokaliteit(taal, true);
+    app.herstelGlobaleDiensten();
+    app.geefConfig()->Write(wxS("/Operationeel/EigenHerstart"), false);
+}
+
+INSTANTIATE_TEST_SUITE_P(MetEnZonderDatabase, TaalHerstart, ::testing::Bool());
 
 TEST_F(StaatTest, ValutaKeuzeGaatNaarDeVolgendeVerzamelingEnDeSchijf)
 {

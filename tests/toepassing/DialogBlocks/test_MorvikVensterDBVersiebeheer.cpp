@@ -586,6 +586,48 @@ TEST_F(VersiebeheerVensterTest, StartMetLokaleWijzigingenMaaktEenKopieEnHerstelt
     EXPECT_EQ(rijen(), 3);
 }
 
+// Declining the update (no local change) or the backup (a local change) is
+// the user's choice, not a problem: the database opens as it is, after the
+// one question.
+class VersiebeheerZonderUpdate : public VersiebeheerVensterTest, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(VersiebeheerZonderUpdate, StartMeldtGeenProblemen)
+{
+    const bool lokaleWijziging = GetParam();
+    inWerkKopie(DesktopVBS::GIT);
+    ASSERT_TRUE(kloon(map, "ander"));
+    {
+        wxSQLite3Database ander;
+        ander.Open(wx(map + "/ander/proef.dbmk"));
+        ander.ExecuteUpdate(wxS("update ") + parts.naam + wxS(" set aantal=aantal+1"));
+        ander.Close();
+    }
+    ASSERT_EQ(sh(map + "/ander", "git commit -q -am ander && git push -q origin main"), 0);
+    ASSERT_EQ(app.openDBBestand(wxFileName(pad), false, wxEmptyString), 0);
+    if (lokaleWijziging)
+    {
+        ASSERT_EQ(app.startDatabase(), 0);
+        ASSERT_EQ(app.voegToe(item("TL072"), parts, 1), 0);
+        app.commitTransaktie();
+        app.sluit();
+        ASSERT_EQ(app.openDBBestand(wxFileName(pad), false, wxEmptyString), 0);
+    }
+    bouwVenster();
+    LogVanger log;
+    wxString vraag;
+    wxTEST_DIALOG(EXPECT_EQ(venster->morvikStart(true, false, true), 0), BeantwoordBericht(wxID_NO, &vraag));
+    EXPECT_TRUE(vraag.StartsWith(lokaleWijziging ? wxS("A newer version of your database exists in the repository AND "
+                                                       "you have local modifications.")
+                                                 : wxS("A newer version of your database exists in the repository.")))
+        << vraag;
+    EXPECT_EQ(log.aantal(wxLOG_Warning), 0u) << log.alles();
+    EXPECT_EQ(rijen(), lokaleWijziging ? 4 : 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(LokaleWijziging, VersiebeheerZonderUpdate, ::testing::Bool());
+
 TEST_F(VersiebeheerVensterTest, AutomatischeCommitBijHetSluiten)
 {
     inWerkKopie(DesktopVBS::GIT);
