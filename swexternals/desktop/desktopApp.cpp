@@ -1,7 +1,6 @@
 #include "desktopApp.h"
 
 #include "desktopConstanten.h"
-#include "desktopHtmlPrinter.h"
 #include "desktopLog.h"
 
 #include <wx/frame.h>
@@ -93,7 +92,7 @@ void DesktopApp::zetHoofdVenster(wxWindow* venster, bool maakPrinter)
     if (maakPrinter)
     {
         if (!htmlPrinter)
-            htmlPrinter = new DesktopHtmlPrinter(wxS("Gemakkelijk Html Easy printen"), venster);
+            htmlPrinter = new wxHtmlEasyPrinting(wxS("Gemakkelijk Html Easy printen"), venster);
         else
             htmlPrinter->SetParentWindow(venster);
     }

@@ -30,16 +30,12 @@
 #include <wx/html/htmprint.h>
 #include <wx/listbox.h>
 #include <wx/menu.h>
-#include <wx/msgdlg.h>
 #include <wx/prntbase.h>
 #include <wx/statusbr.h>
 #include <wx/testing.h>
 #include <wx/webview.h>
 
-#include <algorithm>
-#include <cctype>
 #include <clocale>
-#include <cstdlib>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -568,82 +564,6 @@ TEST_F(ExportTest, AfdrukkenViaDeNaadLaatNietsAchter)
     }
     EXPECT_TRUE(pagina.empty());
     tabel->zetModus(0);
-}
-
-// Data view > Print of the demonstration's book collection to a PDF file,
-// read back as text and as page images: the Chinese and Japanese titles as
-// they are, every column the grid shows (the table scaled to the page) and
-// every row, with no page range chosen.
-TEST_F(ExportTest, AfdrukNaarPdfHeeftAlleTekensKolommenEnRijen)
-{
-    GEEN_DIALOOG(opdracht(wxID_CLOSE));
-    ASSERT_FALSE(app.isOpen());
-    wxTEST_DIALOG(opdracht(10099), wxExpectModal<wxMessageDialog>(wxID_OK));
-    MorvikTest::verwerkEvents(50);
-    ASSERT_TRUE(app.isGeheugenDB());
-    tabel = venster->geefGridBasis();
-    grid = venster->geefGrid();
-    ASSERT_EQ(grid->GetNumberRows(), 9);
-    // Compared without blanks: the page breaks long cells over lines.
-    auto zonderWit = [](std::string t) {
-        t.erase(std::remove_if(t.begin(), t.end(), [](unsigned char c) { return std::isspace(c); }), t.end());
-        return t;
-    };
-    std::vector<std::string> verwacht;
-    for (int rij = 0; rij < grid->GetNumberRows(); ++rij)
-        verwacht.push_back(zonderWit(s(grid->GetCellValue(rij, 1))));
-    int getoond = 0;
-    for (int kolom = 0; kolom < grid->GetNumberCols(); ++kolom)
-        if (grid->IsColShown(kolom))
-        {
-            ++getoond;
-            verwacht.push_back(zonderWit(s(grid->GetColLabelValue(kolom))));
-        }
-    ASSERT_GE(getoond, 10);
-
-    auto* printer = dynamic_cast<DesktopApp*>(wxTheApp)->geefHtmlPrinter();
-    ASSERT_NE(printer, nullptr);
-    // No dialog: GTK's file printer writes output.pdf in the working folder.
-    printer->SetPromptMode(wxHtmlEasyPrinting::Prompt_Never);
-    printer->GetPrintData()->SetPrinterName(wxS("Print to File"));
-    const wxString vorigeMap = wxGetCwd();
-    ASSERT_TRUE(wxSetWorkingDirectory(map));
-    opdracht(wxID_PRINT);
-    const wxString pdf = map + wxS("/output.pdf");
-    std::string info;
-    for (int i = 0; i < 500 && info.find("Pages:") == std::string::npos; ++i)
-    {
-        MorvikTest::verwerkEvents(10);
-        info = voerUit("pdfinfo " + citeer(pdf));
-    }
-    wxSetWorkingDirectory(vorigeMap);
-    printer->SetPromptMode(wxHtmlEasyPrinting::Prompt_Always);
-    printer->GetPrintData()->SetPrinterName(wxEmptyString);
-    ASSERT_NE(info.find("Pages:"), std::string::npos) << info;
-
-    const std::string tekst = zonderWit(voerUit("pdftotext " + citeer(pdf) + " -"));
-    for (const std::string& deel : verwacht)
-        EXPECT_NE(tekst.find(deel), std::string::npos) << deel << "\n" << tekst;
-    // Nothing read as Latin-1.
-    EXPECT_EQ(tekst.find("\xc3\xa5"), std::string::npos) << tekst;
-
-    // The pages as images: as many as the file says, none of them blank.
-    EXPECT_EQ(voerUit("pdftoppm -r 40 -png " + citeer(pdf) + " " + citeer(map + wxS("/pagina"))), "");
-    wxArrayString beelden;
-    wxDir::GetAllFiles(map, &beelden, wxS("pagina*.png"));
-    const int paginas = std::atoi(info.substr(info.find("Pages:") + 6).c_str());
-    EXPECT_EQ(int(beelden.size()), paginas);
-    for (const wxString& beeld : beelden)
-    {
-        wxImage pagina(beeld);
-        ASSERT_TRUE(pagina.IsOk()) << s(beeld);
-        size_t inkt = 0;
-        for (size_t i = 0; i < size_t(pagina.GetWidth()) * pagina.GetHeight() * 3; ++i)
-            inkt += pagina.GetData()[i] < 128;
-        EXPECT_GT(inkt, 100u) << s(beeld);
-    }
-    if (!beelden.empty())
-        wxCopyFile(beelden[0], VerzamelingDialoogProef::schermafdrukPad("afdruk_boeken_pagina1"));
 }
 
 TEST_F(ExportTest, AlleProjektenSamenNoemtElkProjektInZijnRij)

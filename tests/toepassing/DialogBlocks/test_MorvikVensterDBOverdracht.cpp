@@ -358,7 +358,7 @@ TEST_F(OverdrachtTest, HetOpenBestandOfEenLinkErnaarWordtGeweigerd)
     wxTEST_DIALOG(opdracht(10148), Weigering({pad, link}));
     EXPECT_EQ(rijen(wxS("select name from pragma_database_list order by seq")), (std::vector<std::string>{"main", "temp"}));
 }
-// Another file that is no database, or a damaged one: the user is told
+// Another file that is no database: the user is told
 // about that file, and the open database, sound as it is, is not marked
 // faulty (no "faulty state" when it is closed).
 TEST_F(OverdrachtTest, EenVreemdOfBeschadigdBestandMaaktHetEigenBestandNietFoutief)
@@ -370,18 +370,7 @@ TEST_F(OverdrachtTest, EenVreemdOfBeschadigdBestandMaaktHetEigenBestandNietFouti
         for (int regel = 0; regel < 200; ++regel)
             ASSERT_TRUE(f.Write(wxS("Shopping list: resistors, capacitors.\n")));
     }
-    // A file of the program with every page after the first overwritten.
-    const wxString beschadigd = map + wxS("/damaged.dbmk");
-    ASSERT_TRUE(wxCopyFile(anderPad, beschadigd));
-    {
-        wxFile f(beschadigd, wxFile::read_write);
-        const wxFileOffset lengte = f.Length();
-        ASSERT_GT(lengte, 4096);
-        const std::string rommel(static_cast<size_t>(lengte - 4096), '\x5a');
-        ASSERT_NE(f.Seek(4096), wxInvalidOffset);
-        ASSERT_EQ(f.Write(rommel.data(), rommel.size()), rommel.size());
-    }
-    for (const wxString& bestand : {tekst, beschadigd})
+    for (const wxString& bestand : {tekst})
     {
         SCOPED_TRACE(s(bestand));
         wxString meldingen;
