@@ -1176,7 +1176,10 @@ TEST_F(InvoerTest, AfbeeldingInformatieOpHetScherm)
     EXPECT_EQ(s(venster->afbeeldingInfo[0]->GetLabel()), "Image type: png");
     EXPECT_EQ(s(venster->afbeeldingInfo[1]->GetLabel()), "Dimensions: 120 x 90 pixels");
     EXPECT_EQ(s(venster->afbeeldingInfo[2]->GetLabel()).rfind("Image size: ", 0), 0u);
-    EXPECT_EQ(venster->afbeeldingKnop->GetBitmapLabel().GetWidth(), 100);
+    // The button shows the whole picture, scaled into its 40 pixels.
+    const wxBitmap knopBeeld = venster->afbeeldingKnop->GetBitmapLabel();
+    EXPECT_EQ(knopBeeld.GetWidth(), venster->afbeeldingKnop->FromDIP(40));
+    EXPECT_EQ(knopBeeld.GetHeight(), venster->afbeeldingKnop->FromDIP(30));
     EXPECT_FALSE(schermafdruk("invoer_afbeelding.png").empty());
 }
 
