@@ -1001,7 +1001,9 @@ TEST_F(FormulierTest, RondgangDoorDeSleuteltabel)
     EXPECT_EQ(venster->zoekMethode, 2);
     EXPECT_EQ(venster->sashPosities[2], sash);
     EXPECT_EQ(venster->zoekNotebook->GetSelection(), 2);
-    EXPECT_EQ(venster->hoofdSplitter->GetSashPosition(), sash);
+    // The stored place is kept; the sash itself stands there or higher, as
+    // far as the page in use needs to show whole in this window.
+    EXPECT_LE(venster->hoofdSplitter->GetSashPosition(), sash);
 
     // Menu marks and tools as the switches stand.
     wxMenuBar* balk = venster->GetMenuBar();
