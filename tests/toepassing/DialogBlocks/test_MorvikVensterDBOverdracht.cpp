@@ -18,6 +18,7 @@
 #include <wx/listctrl.h>
 #include <wx/radiobox.h>
 #include <wx/testing.h>
+#include <wx/wxsqlite3.h>
 
 #include <unistd.h>
 
@@ -358,9 +359,10 @@ TEST_F(OverdrachtTest, HetOpenBestandOfEenLinkErnaarWordtGeweigerd)
     wxTEST_DIALOG(opdracht(10148), Weigering({pad, link}));
     EXPECT_EQ(rijen(wxS("select name from pragma_database_list order by seq")), (std::vector<std::string>{"main", "temp"}));
 }
-// Another file that is no database: the user is told
-// about that file, and the open database, sound as it is, is not marked
-// faulty (no "faulty state" when it is closed).
+// Another file that is no database, or a damaged one: the user is told
+// about that file; the open database, sound as it is, is not marked faulty
+// (no "faulty state" when it is closed), and the work pending in the
+// user's save point still reaches the file.
 TEST_F(OverdrachtTest, EenVreemdOfBeschadigdBestandMaaktHetEigenBestandNietFoutief)
 {
     const wxString map = wxString::FromUTF8(MorvikTest::nieuweMap("vreemd"));
@@ -370,18 +372,53 @@ TEST_F(OverdrachtTest, EenVreemdOfBeschadigdBestandMaaktHetEigenBestandNietFouti
         for (int regel = 0; regel < 200; ++regel)
             ASSERT_TRUE(f.Write(wxS("Shopping list: resistors, capacitors.\n")));
     }
-    for (const wxString& bestand : {tekst})
+    // A file of the program with pages overwritten from a place on: from
+    // the second page its schema is unreadable; the collections table's
+    // own page alone leaves the schema whole and its first read fails.
+    const auto beschadig = [&](const wxString& naam, wxFileOffset vanaf, size_t lengte) {
+        const wxString kopie = map + naam;
+        EXPECT_TRUE(wxCopyFile(anderPad, kopie));
+        wxFile f(kopie, wxFile::read_write);
+        const std::string rommel(lengte ? lengte : static_cast<size_t>(f.Length() - vanaf), '\x5a');
+        EXPECT_NE(f.Seek(vanaf), wxInvalidOffset);
+        EXPECT_EQ(f.Write(rommel.data(), rommel.size()), rommel.size());
+        return kopie;
+    };
+    wxSQLite3Database ander;
+    ander.Open(anderPad, wxEmptyString, WXSQLITE_OPEN_READONLY);
+    const int paginaMaat = ander.ExecuteScalar("pragma page_size");
+    const int wortel = ander.ExecuteScalar("select rootpage from sqlite_master where name=='verzamelingen'");
+    ander.Close();
+    ASSERT_GT(wortel, 1);
+    const wxString beschadigd = beschadig(wxS("/damaged.dbmk"), paginaMaat, 0);
+    const wxString tabelBeschadigd =
+        beschadig(wxS("/damaged table.dbmk"), wxFileOffset(wortel - 1) * paginaMaat, static_cast<size_t>(paginaMaat));
+
+    int verwacht = getal(wxS("select aantal from komponenten0 where naam=='NE555'"));
+    for (const wxString& bestand : {tekst, beschadigd, tabelBeschadigd})
     {
         SCOPED_TRACE(s(bestand));
+        zetModus(2);
+        ASSERT_EQ(app.executeEnkel(wxS("update komponenten0 set aantal=aantal+1 where naam=='NE555'")), 0);
+        ++verwacht;
         wxString meldingen;
         wxTEST_DIALOG(opdracht(10148), KiesEnSluit(bestand, meldingen));
         EXPECT_NE(meldingen.Find(wxFileName(bestand).GetFullName()), wxNOT_FOUND) << meldingen;
         EXPECT_EQ(app.geefStatus(), 0) << meldingen;
+        eindigModus(2);
+        EXPECT_EQ(getal(wxS("select aantal from komponenten0 where naam=='NE555'")), verwacht);
+        EXPECT_EQ(rijen(wxS("select name from pragma_database_list order by seq")),
+                  (std::vector<std::string>{"main", "temp"}));
     }
     EXPECT_EQ(rijen(wxS("pragma integrity_check")), std::vector<std::string>{"ok"});
     LogVanger log;
     GEEN_DIALOOG(opdracht(wxID_CLOSE));
     EXPECT_FALSE(app.isOpen());
     EXPECT_FALSE(log.bevat(wxS("faulty state"))) << log.alles();
+    // Every pending change is in the file.
+    wxSQLite3Database eigen;
+    eigen.Open(pad, wxEmptyString, WXSQLITE_OPEN_READONLY);
+    EXPECT_EQ(eigen.ExecuteScalar("select aantal from komponenten0 where naam=='NE555'"), verwacht);
+    eigen.Close();
 }
 }

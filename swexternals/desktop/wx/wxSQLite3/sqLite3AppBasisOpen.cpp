@@ -9,6 +9,8 @@
 #include <wx/filefn.h>
 #include <wx/msgdlg.h>
 
+#include <sqlite3.h>
+
 namespace
 {
     const wxString GEHEUGEN_NAAM = wxS(":memory:");
@@ -26,6 +28,32 @@ namespace
     void meldAlleenLezenGeopend(const wxString& naam)
     {
         DLOG_WAARSCHUWING("SQLite3Basis::open")("%s", _("Database") + geciteerd(naam) + _("cannot be written.") + wxS(" ") + _("It is opened in read-only mode."));
+    }
+
+    // The other file read whole on a connection of its own, outside every
+    // transaction of ours: SQLite lets a transaction in which a damaged page
+    // was met only roll back, so damage first found inside one would take
+    // the user's pending work with it. Empty when the file is sound.
+    wxString geefSchadeVanAnderBestand(const wxString& pad)
+    {
+        try
+        {
+            wxSQLite3Database ander;
+            ander.Open(pad, wxEmptyString, WXSQLITE_OPEN_READONLY);
+            ander.ExecuteUpdate("pragma trusted_schema=off");
+            wxString uitkomst;
+            {
+                wxSQLite3ResultSet rij = ander.ExecuteQuery("pragma quick_check(1)");
+                if (rij.NextRow())
+                    uitkomst = rij.GetAsString(0);
+            }
+            ander.Close();
+            return uitkomst == wxS("ok") ? wxString() : wxString::FromUTF8(sqlite3_errstr(SQLITE_CORRUPT));
+        }
+        catch (const wxSQLite3Exception& fout)
+        {
+            return fout.GetMessage();
+        }
     }
 
     // Made only of [A-Za-z0-9_]; everything else becomes "_".
@@ -190,6 +218,12 @@ int SQLite3Basis::haakAan(const wxFileName& bestand, wxString& alias)
     const wxString sleutel = pad + wxS("_HA_") + alias;
     if (aangehaakteBestanden.Index(sleutel, true) != wxNOT_FOUND)
         return 1;
+    const wxString schade = geefSchadeVanAnderBestand(pad);
+    if (!schade.empty())
+    {
+        DLOG_FOUT("SQLite3Basis::haakAan")("%s", _("Database") + geciteerd(bestand.GetFullName()) + _("is not an SQLite database or is damaged.") + wxS(" (") + schade + wxS(")"));
+        return 2;
+    }
     // The other file's schema is not ours: its views and triggers may not
     // call functions with side effects.
     execute(wxS("pragma trusted_schema=off"));
