@@ -60,6 +60,20 @@ namespace
         return widget && gtk().isVolledig() && gtk().isSoort(widget, gtk().dialoogType());
     }
 
+    // One of GTK's top-level windows that still exist (asked without
+    // touching the widget itself, which may be gone).
+    bool isGtkVenster(void* widget)
+    {
+        if (!widget || !gtk().isVolledig())
+            return false;
+        bool gevonden = false;
+        Gtk::GList* vensters = gtk().lijstVensters();
+        for (Gtk::GList* rij = vensters; rij && !gevonden; rij = rij->next)
+            gevonden = rij->data == widget;
+        gtk().wisLijst(vensters);
+        return gevonden;
+    }
+
     // The visible GTK dialogs that no dialog of ours stands for get Cancel.
     int antwoordGtkDialogen()
     {
@@ -90,7 +104,7 @@ DesktopOpenDialogen::~DesktopOpenDialogen()
 
 int DesktopOpenDialogen::Enter(wxDialog* dialoog)
 {
-    open.push_back(dialoog);
+    open.push_back({dialoog, dialoog->GetHandle()});
     return wxID_NONE;
 }
 
@@ -98,32 +112,37 @@ void DesktopOpenDialogen::Exit(wxDialog* dialoog)
 {
     // A file chooser passes here twice (its own show and the dialog's).
     for (auto rij = open.rbegin(); rij != open.rend(); ++rij)
-        if (*rij == dialoog)
+        if (rij->dialoog == dialoog)
         {
             open.erase(std::next(rij).base());
             break;
         }
-    if (beeindigd == dialoog && std::find(open.begin(), open.end(), dialoog) == open.end())
+    if (beeindigd == dialoog &&
+        std::none_of(open.begin(), open.end(), [dialoog](const OpenDialoog& rij) { return rij.dialoog == dialoog; }))
         beeindigd = nullptr;
 }
 
-bool DesktopOpenDialogen::isOpen(wxDialog* dialoog) const
+bool DesktopOpenDialogen::isOpen(const OpenDialoog& rij) const
 {
     // A hook called after ours may have answered it without showing it:
     // then no Exit follows, and the dialog is gone or no longer modal.
-    if (std::find(wxTopLevelWindows.begin(), wxTopLevelWindows.end(), dialoog) == wxTopLevelWindows.end())
-        return false;
-    void* widget = dialoog->GetHandle();
-    return dialoog->IsModal() || (isGtkDialoog(widget) && gtk().isZichtbaar(widget));
+    if (std::find(wxTopLevelWindows.begin(), wxTopLevelWindows.end(), rij.dialoog) != wxTopLevelWindows.end())
+    {
+        void* widget = rij.dialoog->GetHandle();
+        return rij.dialoog->IsModal() || (isGtkDialoog(widget) && gtk().isZichtbaar(widget));
+    }
+    // The file chooser is a GTK dialog that the toolkit does not count among
+    // its top-level windows: GTK is asked whether it is still shown.
+    return isGtkVenster(rij.widget) && isGtkDialoog(rij.widget) && gtk().isZichtbaar(rij.widget);
 }
 
 bool DesktopOpenDialogen::beeindigBinnenste()
 {
-    while (!open.empty() && open.back() != beeindigd && !isOpen(open.back()))
+    while (!open.empty() && open.back().dialoog != beeindigd && !isOpen(open.back()))
         open.pop_back();
     if (open.empty())
         return antwoordGtkDialogen() > 0;
-    wxDialog* binnenste = open.back();
+    wxDialog* binnenste = open.back().dialoog;
     // Ended, and its loop is about to return.
     if (binnenste == beeindigd)
         return true;

@@ -34,10 +34,17 @@ protected:
     void Exit(wxDialog* dialoog) override;
 
 private:
-    // Still shown modally (or by GTK) and not yet destroyed.
-    bool isOpen(wxDialog* dialoog) const;
+    struct OpenDialoog
+    {
+        wxDialog* dialoog;
+        // Its GTK widget when it came.
+        void* widget;
+    };
 
-    std::vector<wxDialog*> open;
+    // Still shown modally (or by GTK) and not yet destroyed.
+    bool isOpen(const OpenDialoog& rij) const;
+
+    std::vector<OpenDialoog> open;
     wxDialog* beeindigd = nullptr;
 };
 
