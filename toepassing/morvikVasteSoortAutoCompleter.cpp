@@ -1,5 +1,6 @@
 #include "morvikVasteSoortAutoCompleter.h"
 
+#include "desktopGtkFunktie.h"
 #include "morvikbase.h"
 
 #include <wx/combobox.h>
@@ -8,19 +9,9 @@
 #include <cstdint>
 
 #ifdef __WXGTK__
-#include <dlfcn.h>
-#endif
-
-#ifdef __WXGTK__
 namespace
 {
-    // GTK's calls, looked up in the GTK the toolkit already loaded, so the
-    // build needs no GTK headers of its own.
-    template <class F>
-    F zoek(const char* naam)
-    {
-        return reinterpret_cast<F>(dlsym(RTLD_DEFAULT, naam));
-    }
+    using DesktopGtk::zoek;
 
     struct Gtk
     {
