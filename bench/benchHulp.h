@@ -95,6 +95,24 @@ namespace benchHulp
         ruimThuisOp();
     }
 
+    // A benchmark's run: a private home, the toolkit and an active event
+    // loop around werk(lus, app, home folder), then the loop, the toolkit
+    // and the folder gone again. Returns main's exit code.
+    template <typename Werk>
+    int metLus(int& argc, char** argv, bool beelden, Werk werk)
+    {
+        const std::string map = maakPriveThuis();
+        startToolkit(argc, argv, beelden);
+        {
+            wxGUIEventLoop lus;
+            wxEventLoopBase::SetActive(&lus);
+            werk(static_cast<wxEventLoopBase&>(lus), wxGetApp(), map);
+            wxEventLoopBase::SetActive(nullptr);
+        }
+        sluitAf();
+        return 0;
+    }
+
     // Milliseconds on a steady clock.
     inline double nu()
     {

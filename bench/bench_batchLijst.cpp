@@ -37,12 +37,7 @@ namespace
 
 int main(int argc, char** argv)
 {
-    maakPriveThuis();
-    startToolkit(argc, argv, true);
-    {
-        wxGUIEventLoop lus;
-        wxEventLoopBase::SetActive(&lus);
-        MorvikApplikatie& app = wxGetApp();
+    return metLus(argc, argv, true, [](wxEventLoopBase& lus, MorvikApplikatie& app, const std::string&) {
         const wxString pad = maakGevuldeDatabase(app, AANTAL_RIJEN, false);
         app.stopDatabase();
         app.sluit();
@@ -97,8 +92,5 @@ int main(int argc, char** argv)
         app.stopDatabase();
         app.sluit();
         wxRemoveFile(pad);
-        wxEventLoopBase::SetActive(nullptr);
-    }
-    sluitAf();
-    return 0;
+    });
 }

@@ -50,12 +50,7 @@ namespace
 
 int main(int argc, char** argv)
 {
-    const std::string map = maakPriveThuis();
-    startToolkit(argc, argv, false);
-    {
-        wxGUIEventLoop lus;
-        wxEventLoopBase::SetActive(&lus);
-        MorvikApplikatie& app = wxGetApp();
+    return metLus(argc, argv, false, [](wxEventLoopBase& lus, MorvikApplikatie& app, const std::string&) {
         maakGevuldeDatabase(app, AANTAL_ITEMS, false);
 
         auto* venster = new BenchVenster(nullptr);
@@ -147,8 +142,5 @@ int main(int argc, char** argv)
 
         venster->Destroy();
         verwerkEvents(lus);
-        wxEventLoopBase::SetActive(nullptr);
-    }
-    sluitAf();
-    return 0;
+    });
 }

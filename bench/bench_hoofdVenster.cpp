@@ -18,11 +18,7 @@ namespace
 
 int main(int argc, char** argv)
 {
-    maakPriveThuis();
-    startToolkit(argc, argv, true);
-    {
-        wxGUIEventLoop lus;
-        wxEventLoopBase::SetActive(&lus);
+    return metLus(argc, argv, true, [](wxEventLoopBase& lus, MorvikApplikatie&, const std::string&) {
 
         std::vector<double> bouw, getoond;
         for (int i = 0; i <= HERHALINGEN; ++i)
@@ -44,8 +40,5 @@ int main(int argc, char** argv)
         }
         std::printf("constructor:               %7.1f ms median of %d (target at most 300)\n", mediaan(bouw), HERHALINGEN);
         std::printf("constructor, shown, drawn: %7.1f ms median of %d\n", mediaan(getoond), HERHALINGEN);
-        wxEventLoopBase::SetActive(nullptr);
-    }
-    sluitAf();
-    return 0;
+    });
 }

@@ -29,12 +29,7 @@ namespace
 
 int main(int argc, char** argv)
 {
-    const std::string map = maakPriveThuis();
-    startToolkit(argc, argv, true);
-    {
-        wxGUIEventLoop lus;
-        wxEventLoopBase::SetActive(&lus);
-        MorvikApplikatie& app = wxGetApp();
+    return metLus(argc, argv, true, [](wxEventLoopBase& lus, MorvikApplikatie& app, const std::string&) {
 
         // The batch list: parse and append, on a list in a shown frame.
         wxString tekst;
@@ -93,8 +88,5 @@ int main(int argc, char** argv)
             app.sluit();
         }
         std::printf("delete %d of %d items:     %8.1f ms median of %d\n", WEG, AANTAL, mediaan(tijden), HERHALINGEN);
-        wxEventLoopBase::SetActive(nullptr);
-    }
-    sluitAf();
-    return 0;
+    });
 }

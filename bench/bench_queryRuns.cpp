@@ -33,12 +33,7 @@ namespace
 
 int main(int argc, char** argv)
 {
-    const std::string map = maakPriveThuis();
-    startToolkit(argc, argv, false);
-    {
-        wxGUIEventLoop lus;
-        wxEventLoopBase::SetActive(&lus);
-        MorvikApplikatie& app = wxGetApp();
+    return metLus(argc, argv, false, [](wxEventLoopBase& lus, MorvikApplikatie& app, const std::string&) {
         const wxString pad = maakGevuldeDatabase(app, AANTAL_ITEMS, true);
 
         auto* venster = new BenchVenster(nullptr);
@@ -97,8 +92,5 @@ int main(int argc, char** argv)
 
         venster->Destroy();
         verwerkEvents(lus);
-        wxEventLoopBase::SetActive(nullptr);
-    }
-    sluitAf();
-    return 0;
+    });
 }

@@ -54,12 +54,7 @@ namespace
 
 int main(int argc, char** argv)
 {
-    const std::string map = maakPriveThuis();
-    startToolkit(argc, argv, true);
-    {
-        wxGUIEventLoop lus;
-        wxEventLoopBase::SetActive(&lus);
-        MorvikApplikatie& app = wxGetApp();
+    return metLus(argc, argv, true, [](wxEventLoopBase& lus, MorvikApplikatie& app, const std::string& map) {
         const wxString pad = wxString::FromUTF8(map.c_str()) + wxS("/bench.dbmk");
         wxFile().Create(pad, true);
         if (app.openDBBestand(wxFileName(pad), false, wxEmptyString) != 0)
@@ -118,8 +113,5 @@ int main(int argc, char** argv)
         std::printf("batch refill of both lists: %6.1f ms median of %d (target at most 2000)\n", mediaan(vullen),
                     HERHALINGEN);
         std::printf("rows: %ld selectable, %ld project lines; %ld of %d texts marked\n", links, rechts, gevinkt, TEKSTEN);
-        wxEventLoopBase::SetActive(nullptr);
-    }
-    sluitAf();
-    return 0;
+    });
 }

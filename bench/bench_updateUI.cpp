@@ -15,11 +15,7 @@ using namespace benchHulp;
 
 int main(int argc, char** argv)
 {
-    maakPriveThuis();
-    startToolkit(argc, argv, true);
-    {
-        wxGUIEventLoop lus;
-        wxEventLoopBase::SetActive(&lus);
+    return metLus(argc, argv, true, [](wxEventLoopBase& lus, MorvikApplikatie&, const std::string&) {
         auto* venster = new MorvikVensterDB(nullptr);
         venster->Show();
         while (lus.Pending())
@@ -40,8 +36,5 @@ int main(int argc, char** argv)
                     mediaan(tijden));
         venster->Destroy();
         verwerkEvents(lus);
-        wxEventLoopBase::SetActive(nullptr);
-    }
-    sluitAf();
-    return 0;
+    });
 }

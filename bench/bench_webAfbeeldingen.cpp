@@ -4,7 +4,8 @@
 // yet (8,000 files to write), then the same query again. Beside the cold
 // query one client keeps asking the icon: its latency shows whether the
 // server still serves others meanwhile (target: the cold query answered
-// 200 however long it takes; the icon's median under 16 ms). A 10 ms timer
+// 200 however long it takes; the icon's median under 16 ms), printed with
+// its ratio to the icon's median on the idle server. A 10 ms timer
 // in the window gives the GUI's worst lateness. Every client is on
 // loopback and every loop ends by its own clock.
 
@@ -73,25 +74,43 @@ namespace
         return m;
     }
 
-    void druk(const char* wat, const Meting& m)
+    // The icon alone on the idle server: what its latency beside the
+    // query is compared with.
+    double ikoonAlleen(wxEventLoopBase& lus, uint16_t poort)
+    {
+        std::vector<double> tijden;
+        std::atomic<bool> klaar{false};
+        std::thread ikoon([&] {
+            for (int i = 0; i < 50; ++i)
+            {
+                const double t = nu();
+                if (vraag(poort, "/favicon.ico", nullptr) == 200)
+                    tijden.push_back(nu() - t);
+            }
+            klaar = true;
+            wxWakeUpIdle();
+        });
+        draai(lus, klaar);
+        ikoon.join();
+        return mediaan(tijden);
+    }
+
+    void druk(const char* wat, const Meting& m, double alleen)
     {
         const double med = m.ikoon.empty() ? 0 : m.ikoon[m.ikoon.size() / 2];
         const double ergste = m.ikoon.empty() ? 0 : m.ikoon.back();
         std::printf("%s: %8.0f ms, status %d (target 200)\n", wat, m.duur, m.kode);
         std::printf("  icon beside it: %zu answered, median %.1f ms, worst %.1f ms, %zu not 200 (target median under 16 ms)\n",
                     m.ikoon.size(), med, ergste, m.ikoonFout);
+        std::printf("  ratio icon median beside it / on the idle server (%.1f ms): %.2f\n", alleen,
+                    alleen > 0 ? med / alleen : 0.0);
         std::printf("  GUI timer's worst lateness: %6.1f ms\n", m.klokErgste);
     }
 }
 
 int main(int argc, char** argv)
 {
-    const std::string map = maakPriveThuis();
-    startToolkit(argc, argv, true);
-    {
-        wxGUIEventLoop lus;
-        wxEventLoopBase::SetActive(&lus);
-        MorvikApplikatie& app = wxGetApp();
+    return metLus(argc, argv, true, [](wxEventLoopBase& lus, MorvikApplikatie& app, const std::string&) {
         maakGevuldeDatabase(app, AANTAL, true);
 
         KomponentLijst items;
@@ -108,13 +127,12 @@ int main(int argc, char** argv)
 
         const std::string doel = "/?voerin=x&verzamelingkeuze=Parts&toonKolomVelden=kol1&toonKolomVelden=kol3"
                                  "&toonKolomVelden=kol6&sorteerkeuze=kol1";
-        druk("cold picture query of 4,000 items (8,000 picture files to write)", meet(lus, poort, doel));
-        druk("the same query again (files written)", meet(lus, poort, doel));
+        const double alleen = ikoonAlleen(lus, poort);
+        std::printf("icon alone on the idle server: median %.1f ms of 50\n", alleen);
+        druk("cold picture query of 4,000 items (8,000 picture files to write)", meet(lus, poort, doel), alleen);
+        druk("the same query again (files written)", meet(lus, poort, doel), alleen);
 
         venster->Destroy();
         verwerkEvents(lus);
-        wxEventLoopBase::SetActive(nullptr);
-    }
-    sluitAf();
-    return 0;
+    });
 }

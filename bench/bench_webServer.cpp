@@ -94,12 +94,7 @@ namespace
 
 int main(int argc, char** argv)
 {
-    const std::string map = maakPriveThuis();
-    startToolkit(argc, argv, false);
-    {
-        wxGUIEventLoop lus;
-        wxEventLoopBase::SetActive(&lus);
-        MorvikApplikatie& app = wxGetApp();
+    return metLus(argc, argv, false, [](wxEventLoopBase& lus, MorvikApplikatie& app, const std::string&) {
         const int ITEMS = 10000;
         maakGevuldeDatabase(app, ITEMS, false);
 
@@ -255,8 +250,5 @@ int main(int argc, char** argv)
 
         venster->Destroy();
         verwerkEvents(lus);
-        wxEventLoopBase::SetActive(nullptr);
-    }
-    sluitAf();
-    return 0;
+    });
 }

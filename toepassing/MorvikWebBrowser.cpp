@@ -39,8 +39,6 @@ namespace
     // The tools are drawn at this size: thirteen 48-pixel tools would not
     // fit in one row of a window that fits an 800x600 screen.
     constexpr int TOOL_MAAT = 32;
-    // Wide enough to read an address or a page title in the history.
-    constexpr int GESCHIEDENIS_BREEDTE = 300;
 
     // The search engines' pictures, in the main window's engine order.
     const char* const ZOEKMACHINE_PLAATJES[] = {"icons8-google_logo.png", "icons8-duckduckgo.png", "icons8-yahoo.png"};
@@ -356,13 +354,16 @@ void MorvikWebBrowser::CreateControls()
                                wxTE_PROCESS_ENTER | wxBORDER_SUNKEN);
     adresVeld->SetForegroundColour(wxColour(0, 0, 64));
     adresVeld->SetFont(tekstFont);
-    adresRij->Add(adresVeld, 1, wxALIGN_CENTER_VERTICAL, 0);
+    // The history shares the row with the address, two parts in five: room
+    // for an address at the opening size, and both still usable when narrow.
+    adresRij->Add(adresVeld, 3, wxALIGN_CENTER_VERTICAL, 0);
     const wxString eerste = standaardAdres();
-    geschiedenisKeuze = new wxChoice(paneel, ID_GESCHIEDENIS, wxDefaultPosition,
-                                     FromDIP(wxSize(GESCHIEDENIS_BREEDTE, -1)), wxArrayString(1, &eerste));
+    geschiedenisKeuze = new wxChoice(paneel, ID_GESCHIEDENIS, wxDefaultPosition, wxDefaultSize,
+                                     wxArrayString(1, &eerste));
+    geschiedenisKeuze->SetMinSize(FromDIP(wxSize(60, -1)));
     geschiedenisKeuze->SetSelection(0);
     geschiedenisKeuze->SetToolTip(_("The pages before and after this one"));
-    adresRij->Add(geschiedenisKeuze, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 5);
+    adresRij->Add(geschiedenisKeuze, 2, wxALIGN_CENTER_VERTICAL | wxLEFT, 5);
 
     webView = wxWebView::New(paneel, ID_WEBVIEW, standaardAdres(), wxDefaultPosition, wxDefaultSize,
                              wxWebViewBackendDefault, 0, wxS("wxWebView"));

@@ -209,6 +209,86 @@ namespace
         EXPECT_EQ(kind.fouten().find("rror"), std::string::npos) << kind.alles();
     }
 
+    // An answer with its whole body, as its head announced it; a status
+    // answer without a length ends with its connection.
+    bool isHeel(const std::string& antwoord)
+    {
+        const size_t kopEinde = antwoord.find("\r\n\r\n");
+        if (kopEinde == std::string::npos)
+            return false;
+        const size_t lengte = antwoord.find("Content-Length: ");
+        if (lengte == std::string::npos || lengte > kopEinde)
+            return WebProef::statusKode(antwoord) == 503 && antwoord.size() == kopEinde + 4;
+        return antwoord.size() - kopEinde - 4 == std::stoul(antwoord.substr(lengte + 16));
+    }
+
+    TEST_F(WebServerProgramma, EveryRequestTakenGetsAWholeAnswerAtSigterm)
+    {
+        const std::string bestand = maakBestand(false, 3000);
+        const uint16_t poort = vrijePoort();
+        ASSERT_NE(poort, 0);
+        MorvikKindProces kind({"-a", "127.0.0.1:" + std::to_string(poort), bestand}, MorvikKindProces::Instellingen{});
+        ASSERT_TRUE(kind.wachtOpTekst("The HTTP server started listening on")) << kind.alles();
+
+        std::mutex slot;
+        std::condition_variable gehoord;
+        size_t paginas = 0, ikonen = 0;
+        std::vector<std::string> half;
+        // One request on a fresh connection from bron, until the server is
+        // gone (false): a refused connection was never taken.
+        auto vraag = [&](const std::string& bron, const std::string& verzoek, size_t& teller) {
+            const int fd = WebProef::verbind(poort, bron.c_str());
+            if (fd < 0)
+                return false;
+            WebProef::stuur(fd, verzoek);
+            const std::string antwoord = WebProef::lees(fd, 10000);
+            ::close(fd);
+            std::lock_guard<std::mutex> s(slot);
+            if (isHeel(antwoord))
+                ++teller;
+            else
+                half.push_back(antwoord.substr(0, 100));
+            gehoord.notify_all();
+            return true;
+        };
+        auto wachtTot = [&](const size_t& teller, size_t aantal) {
+            std::unique_lock<std::mutex> s(slot);
+            return gehoord.wait_for(s, std::chrono::seconds(60), [&] { return teller >= aantal; });
+        };
+        const auto einde = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+
+        // 16 clients, each from its own address, ask pages of 3,000 rows
+        // one after the other: at the signal most of them wait for a page.
+        std::vector<std::thread> klanten;
+        for (int i = 0; i < 16; ++i)
+            klanten.emplace_back([&, i] {
+                const std::string verzoek = "GET /?voerin=x&toonKolomVelden=kol1&toonKolomVelden=kol11&zoekveld="
+                                            + std::to_string(i % 4) + " HTTP/1.1\r\nHost: x\r\n\r\n";
+                for (int r = 0; r < 1000 && std::chrono::steady_clock::now() < einde; ++r)
+                    if (!vraag("127.0.4." + std::to_string(1 + i), verzoek, paginas))
+                        return;
+            });
+        EXPECT_TRUE(wachtTot(paginas, 32)) << kind.alles();
+        // And 32 that ask the icon again as soon as they are answered: new
+        // connections keep coming while the server stops.
+        for (int i = 0; i < 32; ++i)
+            klanten.emplace_back([&, i] {
+                for (int r = 0; r < 100000 && std::chrono::steady_clock::now() < einde; ++r)
+                    if (!vraag("127.0.5." + std::to_string(1 + i), "GET /favicon.ico HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n",
+                               ikonen))
+                        return;
+            });
+        EXPECT_TRUE(wachtTot(ikonen, 64));
+
+        kind.stuurSignaal(SIGTERM);
+        EXPECT_EQ(kind.wachtOpEinde(10000), 0) << kind.alles();
+        for (std::thread& k : klanten)
+            k.join();
+        // Each request the server took was answered whole: its page, the
+        // icon or 503.
+        EXPECT_TRUE(half.empty()) << half.size() << " answers not whole, the first: \"" << half.front() << "\"";
+    }
+
     TEST_F(WebServerProgramma, TheAddressOptionListensOnItsPort)
     {
         const std::string bestand = maakBestand();

@@ -415,29 +415,34 @@ TEST_F(UpdaterTest, AnnulerenTijdensDeDownload)
     EXPECT_FALSE(wxFileExists(wxString::FromUTF8(privePad(naam))));
 }
 
-TEST_F(UpdaterTest, DoorDeServerAfgebrokenDownloadLaatNietsAchter)
+// A download that does not end whole and checked: an error, and nothing
+// left under the installer's name.
+TEST_F(UpdaterTest, OnvolledigeDownloadLaatNietsAchter)
 {
-    ASSERT_TRUE(start("breekAf"));
-    const std::string naam = zetNieuwste("3.10.0", 1024 * 1024);
-    ZembrelFTPUpdater updater(&desktopTestApp(), toegang(), wxS("/pub/Morvik"), false, true);
-    LogVanger log;
-    int resultaat = -1;
-    wxTEST_DIALOG(resultaat = updater.ga(10000), Vraag(wxYES));
-    EXPECT_EQ(resultaat, 2);
-    EXPECT_TRUE(log.bevat("FTP : Error whilst downloading the installer.")) << log.alles();
-    EXPECT_FALSE(wxFileExists(wxString::FromUTF8(privePad(naam))));
-}
-
-TEST_F(UpdaterTest, AfwijkendeGrootteGeeftVijf)
-{
-    ASSERT_TRUE(start("liegt"));
-    zetNieuwste("3.10.0");
-    ZembrelFTPUpdater updater(&desktopTestApp(), toegang(), wxS("/pub/Morvik"), false, true);
-    LogVanger log;
-    int resultaat = -1;
-    wxTEST_DIALOG(resultaat = updater.ga(10000), Vraag(wxYES));
-    EXPECT_EQ(resultaat, 5);
-    EXPECT_TRUE(log.bevat("FTP : The downloaded file size does not match the original size.")) << log.alles();
+    struct Geval
+    {
+        const char* soort;
+        int resultaat;
+        const char* melding;
+    };
+    const Geval gevallen[] = {
+        {"liegt", 5, "FTP : The downloaded file size does not match the original size."},
+        {"breekAf", 2, "FTP : Error whilst downloading the installer."},
+    };
+    for (const Geval& g : gevallen)
+    {
+        SCOPED_TRACE(g.soort);
+        ASSERT_TRUE(start(g.soort));
+        const std::string naam = zetNieuwste("3.10.0", 1024 * 1024);
+        ZembrelFTPUpdater updater(&desktopTestApp(), toegang(), wxS("/pub/Morvik"), false, true);
+        LogVanger log;
+        int resultaat = -1;
+        wxTEST_DIALOG(resultaat = updater.ga(10000), Vraag(wxYES));
+        EXPECT_EQ(resultaat, g.resultaat);
+        EXPECT_TRUE(log.bevat(g.melding)) << log.alles();
+        EXPECT_FALSE(wxFileExists(wxString::FromUTF8(privePad(naam))));
+        server.stop();
+    }
 }
 
 namespace

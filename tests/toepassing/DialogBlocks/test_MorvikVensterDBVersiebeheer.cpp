@@ -169,6 +169,18 @@ namespace
             config->Write(wxS("/Configuratie/VBS/VBS_StilleUpdateCommit"), true);
         }
 
+        // Another clone changes the database with this statement and pushes it:
+        // the repository then holds a newer version than the working copy.
+        void duwVanAnderClone(const wxString& sql)
+        {
+            ASSERT_TRUE(kloon(map, "ander"));
+            wxSQLite3Database ander;
+            ander.Open(wx(map + "/ander/proef.dbmk"));
+            ander.ExecuteUpdate(sql);
+            ander.Close();
+            ASSERT_EQ(sh(map + "/ander", "git commit -q -am ander && git push -q origin main"), 0);
+        }
+
         void bouwVenster()
         {
             venster = new ProefVenster(nullptr, MorvikVensterDB::ID_MORVIKVENSTERDB, wxS("Morvik"), wxDefaultPosition,
@@ -531,17 +543,10 @@ TEST_F(VersiebeheerVensterTest, StartHaaltEerstDeNieuwereVersie)
     inWerkKopie(DesktopVBS::GIT);
     app.geefConfig()->Write(wxS("/Configuratie/VBS/VBS_AutoUpdate"), true);
     // A fourth item pushed from another clone.
-    ASSERT_TRUE(kloon(map, "ander"));
-    {
-        wxSQLite3Database ander;
-        ander.Open(wx(map + "/ander/proef.dbmk"));
-        ander.ExecuteUpdate(wxS("insert into ") + parts.naam +
-                            wxS("(naam, verpakking, fabrikant, lokatie, aantal, maakDatum) select 'TL072', verpakking, "
-                                "fabrikant, lokatie, 1, maakDatum from ") +
-                            parts.naam + wxS(" limit 1"));
-        ander.Close();
-    }
-    ASSERT_EQ(sh(map + "/ander", "git commit -q -am ander && git push -q origin main"), 0);
+    duwVanAnderClone(wxS("insert into ") + parts.naam +
+                     wxS("(naam, verpakking, fabrikant, lokatie, aantal, maakDatum) select 'TL072', verpakking, "
+                         "fabrikant, lokatie, 1, maakDatum from ") +
+                     parts.naam + wxS(" limit 1"));
 
     ASSERT_EQ(app.openDBBestand(wxFileName(pad), false, wxEmptyString), 0);
     bouwVenster();
@@ -554,14 +559,7 @@ TEST_F(VersiebeheerVensterTest, StartMetLokaleWijzigingenMaaktEenKopieEnHerstelt
 {
     inWerkKopie(DesktopVBS::GIT);
     // A newer version of the database pushed from another clone.
-    ASSERT_TRUE(kloon(map, "ander"));
-    {
-        wxSQLite3Database ander;
-        ander.Open(wx(map + "/ander/proef.dbmk"));
-        ander.ExecuteUpdate(wxS("update ") + parts.naam + wxS(" set aantal=aantal+1"));
-        ander.Close();
-    }
-    ASSERT_EQ(sh(map + "/ander", "git commit -q -am ander && git push -q origin main"), 0);
+    duwVanAnderClone(wxS("update ") + parts.naam + wxS(" set aantal=aantal+1"));
     // A local change that was never committed (closed without a stop, so
     // the day's row still records Git).
     ASSERT_EQ(app.openDBBestand(wxFileName(pad), false, wxEmptyString), 0);
@@ -597,14 +595,7 @@ TEST_P(VersiebeheerZonderUpdate, StartMeldtGeenProblemen)
 {
     const bool lokaleWijziging = GetParam();
     inWerkKopie(DesktopVBS::GIT);
-    ASSERT_TRUE(kloon(map, "ander"));
-    {
-        wxSQLite3Database ander;
-        ander.Open(wx(map + "/ander/proef.dbmk"));
-        ander.ExecuteUpdate(wxS("update ") + parts.naam + wxS(" set aantal=aantal+1"));
-        ander.Close();
-    }
-    ASSERT_EQ(sh(map + "/ander", "git commit -q -am ander && git push -q origin main"), 0);
+    duwVanAnderClone(wxS("update ") + parts.naam + wxS(" set aantal=aantal+1"));
     ASSERT_EQ(app.openDBBestand(wxFileName(pad), false, wxEmptyString), 0);
     if (lokaleWijziging)
     {

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include <arpa/inet.h>
+#include <linux/filter.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -19,6 +20,31 @@
 #include <unistd.h>
 
 wxDEFINE_EVENT(wxEVT_VERBINDING_AFGESLOTEN, wxCommandEvent);
+
+namespace
+{
+    // How long a stopping server waits for a handshake that was under way.
+    constexpr int NAKOMERS_MS = 20;
+
+    // No new connection reaches the listening socket; those whose handshake
+    // is under way still do. False where that can't be done.
+    bool laatGeenNieuweToe(int fd)
+    {
+        // A socket filter on the listening socket drops each segment that
+        // opens a connection (SYN set); the rest of the handshakes under way
+        // still get through. The data a filter sees begins at the TCP header,
+        // whose flags are its 14th byte. A client whose SYN was dropped tries
+        // again later and finds the port closed: it never thinks it was taken.
+        static sock_filter regels[] = {
+            BPF_STMT(BPF_LD | BPF_B | BPF_ABS, 13),
+            BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, 0x02, 0, 1),
+            BPF_STMT(BPF_RET | BPF_K, 0),
+            BPF_STMT(BPF_RET | BPF_K, 0xFFFFFFFFu),
+        };
+        sock_fprog programma{static_cast<unsigned short>(sizeof regels / sizeof regels[0]), regels};
+        return ::setsockopt(fd, SOL_SOCKET, SO_ATTACH_FILTER, &programma, sizeof programma) == 0;
+    }
+}
 
 const char* const HttpServerConfig::standaardDokumentNamen[2] = {"index.html", "index.htm"};
 
@@ -119,15 +145,22 @@ bool HttpServer::Stop()
     if (luisterSocket == nullptr)
         return false;
     luisterSocket->Notify(false);
-    // Closing the socket would reset the clients still waiting in its
-    // queue: each hears 503 instead (a bounded number).
+    // Closing the socket resets the clients still waiting in its queue,
+    // and a client may connect between the last accept and the close. So
+    // no new handshake is let in first; then each waiting client hears 503
+    // (a bounded number), the last handshakes that were under way too.
+    const int fd = luisterSocket->GetSocket();
+    const bool dicht = laatGeenNieuweToe(fd);
     for (size_t i = 0; i < 4096; ++i)
     {
         wxSocketBase* socket = new wxSocketBase(wxSOCKET_BLOCK, wxSOCKET_BASE);
         if (!luisterSocket->AcceptWith(*socket, false))
         {
             delete socket;
-            break;
+            pollfd p{fd, POLLIN, 0};
+            if (!dicht || ::poll(&p, 1, NAKOMERS_MS) <= 0)
+                break;
+            continue;
         }
         weiger(socket);
     }

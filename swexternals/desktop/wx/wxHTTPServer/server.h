@@ -116,8 +116,8 @@ public:
     // first). After a start on port 0 geefAdres has the port given.
     bool Start(const ZembrelDesktopIPv4Socket& adresIn, const HttpServerConfig& instellingen);
     // Closes the listening socket; false when there was none. Clients the
-    // system accepted for it but this server had not yet taken get 503;
-    // connections in progress go on.
+    // system accepted for it but this server had not yet taken get 503,
+    // and no client is let in meanwhile; connections in progress go on.
     bool Stop();
 
     // Ends the running connections: those answering a request (or whose
