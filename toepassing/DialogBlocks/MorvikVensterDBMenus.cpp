@@ -10,6 +10,7 @@
 #include "morvikgrid.h"
 #include "zembrelWxConfig.h"
 
+#include <wx/artprov.h>
 #include <wx/control.h>
 #include <wx/menu.h>
 
@@ -361,6 +362,17 @@ using namespace MorvikVensterDBRijen;
 
 namespace
 {
+    // The pictures are drawn for tool bars; in a menu they are shown at the
+    // desktop's menu size, or the rows grow so tall that the Data view menu
+    // needs scroll arrows on a 768 pixel screen.
+    wxBitmap menuPlaatje(const wxBitmap& plaatje)
+    {
+        const wxSize maat = wxArtProvider::GetSizeHint(wxART_MENU);
+        if (!plaatje.IsOk() || maat.x <= 0 || maat.y <= 0 || plaatje.GetSize() == maat)
+            return plaatje;
+        return wxBitmap(plaatje.ConvertToImage().Scale(maat.x, maat.y, wxIMAGE_QUALITY_HIGH));
+    }
+
     // GTK leaves menu pictures out unless the desktop's setting asks for
     // them (off by default); the window's items always show theirs. The
     // calls are looked up in the GTK that wxWidgets already loaded, so the
@@ -449,7 +461,7 @@ wxMenu* MorvikVensterDB::bouwMenu(const std::vector<MenuRij>& rijen)
             // GTK draws its own mark on check and radio items and no
             // picture beside it: only normal items get theirs.
             if (rij.plaatje && soort == wxITEM_NORMAL)
-                item->SetBitmap(GetBitmapResource(plaatjeSleutel(rij.plaatje)));
+                item->SetBitmap(menuPlaatje(GetBitmapResource(plaatjeSleutel(rij.plaatje))));
             menu->Append(item);
             break;
         }

@@ -250,17 +250,31 @@ TEST_P(EersteIndruk, HoofdToolBarEnMenusBereikbaar)
         sluitPopup();
     }
 
-    // Each menu opens whole below the menu bar on a 768 pixel high screen.
+    // Each menu, opened with a click on its title, shows whole below the
+    // menu bar on a 768 pixel high screen: as tall as it asks to be, so GTK
+    // gives it no scroll arrows.
     if (scherm().y >= 768)
     {
         static const auto hoogte = MorvikTest::gtkFunktie<void (*)(void*, int*, int*)>("gtk_widget_get_preferred_height");
         wxMenuBar* menuBalk = venster->GetMenuBar();
-        const int onder = menuBalk->GetScreenRect().GetBottom() - venster->GetScreenRect().y;
+        const int onder = menuBalk->GetScreenRect().GetBottom();
         for (size_t m = 0; m < menuBalk->GetMenuCount(); ++m)
         {
+            const std::string titel = s(menuBalk->GetMenuLabelText(m));
+            const wxRect titelVak = gtkSchermVak(menuBalk->GetMenu(m)->m_owner);
+            muis.MouseMove(titelVak.x + titelVak.width / 2, titelVak.y + titelVak.height / 2);
+            muis.MouseClick();
+            void* open = nullptr;
+            ASSERT_TRUE(MorvikTest::wachtTot([&] { return (open = getoondPopupMenu()) != nullptr; })) << titel;
+            MorvikTest::verwerkEvents(100);
             int minimum = 0, nodig = 0;
-            hoogte(menuBalk->GetMenu(m)->m_menu, &minimum, &nodig);
-            EXPECT_LE(onder + nodig, scherm().y) << s(menuBalk->GetMenuLabel(m));
+            hoogte(open, &minimum, &nodig);
+            const wxRect vak = gtkSchermVak(open);
+            EXPECT_GT(nodig, 0) << titel;
+            EXPECT_GE(vak.y, onder) << titel;
+            EXPECT_GE(vak.height, nodig) << titel;
+            EXPECT_LE(vak.GetBottom(), scherm().y) << titel;
+            sluitPopup();
         }
     }
 }

@@ -17,6 +17,7 @@
 #include "../programmaProef.h"
 
 #include <gtest/gtest.h>
+#include <wx/artprov.h>
 #include <wx/accel.h>
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -499,13 +500,13 @@ TEST_F(MenuTest, MenuBalkEnElkMenuVolgensDeTabellen)
             {
                 EXPECT_EQ(sneltoets, nullptr);
             }
-            // Normal items show their picture at its own size; GTK draws
-            // check and radio items with its own mark.
+            // Normal items show their picture at the desktop's menu size;
+            // GTK draws check and radio items with its own mark.
             if (v.soort == 'N' && *v.plaatje)
             {
                 const wxBitmap plaatje = item->GetBitmap();
                 ASSERT_TRUE(plaatje.IsOk());
-                EXPECT_EQ(plaatje.GetSize(), MorvikVensterPlaatjes::geefGrootte(sleutel(v.plaatje)));
+                EXPECT_EQ(plaatje.GetSize(), wxArtProvider::GetSizeHint(wxART_MENU));
                 EXPECT_EQ(MorvikVensterPlaatjes::geefGrootte(sleutel(v.plaatje)).x > 0, true);
             }
             if (v.soort == 'N' && !*v.plaatje)
@@ -884,7 +885,7 @@ TEST_F(MenuTest, GridContextMenusKopierenDeMenuBalk)
                 continue;
             const wxMenuItem* bron = balk->FindItem(item->GetId());
             EXPECT_EQ(s(item->GetItemLabel()), s(bron->GetItemLabel())) << item->GetId();
-            EXPECT_EQ(item->GetBitmap().GetSize(), wxSize(32, 32)) << item->GetId();
+            EXPECT_EQ(item->GetBitmap().GetSize(), wxArtProvider::GetSizeHint(wxART_MENU)) << item->GetId();
             EXPECT_TRUE(item->GetHelp().empty() || wxIsStockID(item->GetId())) << item->GetId();
         }
 
