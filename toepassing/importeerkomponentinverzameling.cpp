@@ -168,7 +168,7 @@ bool ImporteerKomponentInVerzameling::Create(wxWindow* ouder, wxWindowID id, con
     {
         wxComboBox* velden[3] = {verpakkingVeld, fabrikantVeld, lokatieVeld};
         for (int soort = 0; soort < 3; ++soort)
-            if (!velden[soort]->AutoComplete(new MorvikVasteSoortAutoCompleter(soort, applikatie)))
+            if (!MorvikVasteSoortAutoCompleter::zetOp(velden[soort], soort, applikatie))
                 DLOG_TRACE("(ImporteerKomponentInVerzameling::Create) : geen aanvuller voor soort %d", soort);
     }
     return true;

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 class MorvikApplikatie;
+class wxComboBox;
 
 class MorvikVasteSoortAutoCompleter : public wxTextCompleter
 {
@@ -19,6 +20,14 @@ public:
 
     bool Start(const wxString& prefix) override;
     wxString GetNext() override;
+
+    // Gives the field a completer of this kind. A press outside its list
+    // of proposals closes the list and reaches the control under the
+    // pointer: GTK keeps the list open over the form while the field has
+    // the focus, and a click elsewhere only closed it, so the text typed
+    // next still went into this field. False when the field takes no
+    // completer.
+    static bool zetOp(wxComboBox* veld, int32_t soort, MorvikApplikatie* applikatie);
 
 protected:
     wxArrayString namen;

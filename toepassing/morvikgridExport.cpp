@@ -9,12 +9,14 @@
 #include "desktopApp.h"
 #include "desktopFunkties.h"
 #include "desktopHTML.h"
+#include "desktopHtmlPrinter.h"
 #include "desktopLog.h"
 #include "morvikSchema.h"
 #include "morvikVoortgang.h"
 #include "morvikbase.h"
 
 #include <wx/dir.h>
+#include <wx/file.h>
 #include <wx/filefn.h>
 #include <wx/grid.h>
 #include <wx/html/htmprint.h>
@@ -718,12 +720,18 @@ bool MorvikGridBasis::drukPagina(const wxString& titel, bool voorbeeld, const st
     {
         if (drukNaad)
             gedrukt = drukNaad(pagina.GetFullPath(), voorbeeld);
-        else if (auto* app = dynamic_cast<DesktopApp*>(wxTheApp); app && app->geefHtmlPrinter())
+        else if (auto* app = dynamic_cast<DesktopApp*>(wxTheApp);
+                 app && dynamic_cast<DesktopHtmlPrinter*>(app->geefHtmlPrinter()))
         {
-            wxHtmlEasyPrinting* printer = app->geefHtmlPrinter();
+            auto* printer = static_cast<DesktopHtmlPrinter*>(app->geefHtmlPrinter());
             printer->SetName(titel);
             printer->GetPrintData()->SetOrientation(wxLANDSCAPE);
-            gedrukt = voorbeeld ? printer->PreviewFile(pagina.GetFullPath()) : printer->PrintFile(pagina.GetFullPath());
+            // The page as the UTF-8 it was written in: the toolkit reads a
+            // file without an old-style charset header as Latin-1.
+            wxString html;
+            wxFile bestand(pagina.GetFullPath());
+            if (bestand.IsOpened() && bestand.ReadAll(&html, wxConvUTF8))
+                gedrukt = printer->drukAf(html, map + wxS("/"), voorbeeld);
             if (!gedrukt && !voorbeeld && wxPrinter::GetLastError() == wxPRINTER_CANCELLED)
             {
                 wxFileName::Rmdir(map, wxPATH_RMDIR_RECURSIVE);

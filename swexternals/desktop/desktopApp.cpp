@@ -1,6 +1,7 @@
 #include "desktopApp.h"
 
 #include "desktopConstanten.h"
+#include "desktopHtmlPrinter.h"
 #include "desktopLog.h"
 
 #include <wx/frame.h>
@@ -92,7 +93,7 @@ void DesktopApp::zetHoofdVenster(wxWindow* venster, bool maakPrinter)
     if (maakPrinter)
     {
         if (!htmlPrinter)
-            htmlPrinter = new wxHtmlEasyPrinting(wxS("Gemakkelijk Html Easy printen"), venster);
+            htmlPrinter = new DesktopHtmlPrinter(wxS("Gemakkelijk Html Easy printen"), venster);
         else
             htmlPrinter->SetParentWindow(venster);
     }

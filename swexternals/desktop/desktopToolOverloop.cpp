@@ -1,23 +1,15 @@
 #include "desktopToolOverloop.h"
 
+#include "desktopGtkFunktie.h"
+
 #include <wx/toolbar.h>
 
 #include <algorithm>
 
 #ifdef __WXGTK__
-#include <dlfcn.h>
-#endif
-
-#ifdef __WXGTK__
 namespace
 {
-    // GTK's calls, looked up in the GTK the toolkit already loaded, so the
-    // build needs no GTK headers of its own.
-    template <class F>
-    F zoek(const char* naam)
-    {
-        return reinterpret_cast<F>(dlsym(RTLD_DEFAULT, naam));
-    }
+    using DesktopGtk::zoek;
 
     struct Gtk
     {

@@ -15,6 +15,7 @@
 #include <wx/app.h>
 #include <wx/dialog.h>
 #include <wx/filefn.h>
+#include <wx/notebook.h>
 #include <wx/stattext.h>
 #include <wx/textdlg.h>
 #include <wx/toplevel.h>
@@ -123,6 +124,29 @@ namespace DialoogProef
         MorvikTest::verwerkEvents(20);
         sim.MouseClick();
         MorvikTest::verwerkEvents(20);
+    }
+
+    // A real click on the tab of a notebook's page, found with the
+    // notebook's own hit test (GTK tells no tab rectangles); false when no
+    // tab of that page is on screen.
+    inline bool klikTab(wxNotebook* boek, int pagina)
+    {
+        const wxSize maat = boek->GetSize();
+        const int stap = std::max(2, boek->FromDIP(3));
+        for (int y = 0; y < maat.y; y += stap)
+            for (int x = 0; x < maat.x; x += stap)
+            {
+                long waar = 0;
+                if (boek->HitTest(wxPoint(x, y), &waar) != pagina || !(waar & wxBK_HITTEST_ONLABEL))
+                    continue;
+                wxUIActionSimulator sim;
+                sim.MouseMove(boek->ClientToScreen(wxPoint(x + stap, y + stap)));
+                MorvikTest::verwerkEvents(20);
+                sim.MouseClick();
+                MorvikTest::verwerkEvents(20);
+                return true;
+            }
+        return false;
     }
 
     // Types the text with real keys into the field, once it has the focus

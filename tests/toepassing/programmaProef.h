@@ -56,8 +56,57 @@ namespace ProgrammaProef
         }
     };
 
-    // argv[0] is looked for in PATH. Standard input is /dev/null; standard
-    // output is kept, standard error left to the test's.
+    // Starts argv[0] (looked for in PATH) with standard input /dev/null and
+    // standard output to uitvoer (the test's own when -1), standard error
+    // left to the test's; 0 when it could not start.
+    inline pid_t start(const std::vector<std::string>& argv, int uitvoer = -1)
+    {
+        if (argv.empty())
+            return 0;
+        posix_spawn_file_actions_t acties;
+        posix_spawn_file_actions_init(&acties);
+        posix_spawn_file_actions_addopen(&acties, 0, "/dev/null", O_RDONLY, 0);
+        if (uitvoer >= 0)
+            posix_spawn_file_actions_adddup2(&acties, uitvoer, 1);
+        std::vector<char*> args;
+        for (const std::string& a : argv)
+            args.push_back(const_cast<char*>(a.c_str()));
+        args.push_back(nullptr);
+        pid_t pid = 0;
+        const int fout = ::posix_spawnp(&pid, args[0], &acties, nullptr, args.data(), environ);
+        posix_spawn_file_actions_destroy(&acties);
+        return fout == 0 ? pid : 0;
+    }
+
+    // Waits for a started helper while the toolkit's events run, and ends it
+    // after the time limit. Fills in the code and afgebroken.
+    inline void wachtOp(pid_t pid, int seconden, Uitkomst& uitkomst)
+    {
+        wxStopWatch klok;
+        int status = 0;
+        while (pid > 0)
+        {
+            const pid_t klaar = ::waitpid(pid, &status, WNOHANG);
+            if (klaar == pid)
+            {
+                if (WIFEXITED(status))
+                    uitkomst.kode = WEXITSTATUS(status);
+                break;
+            }
+            if (klaar < 0 && errno != EINTR)
+                break;
+            if (klok.Time() > seconden * 1000L)
+            {
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, &status, 0);
+                uitkomst.afgebroken = true;
+                break;
+            }
+            MorvikTest::verwerkEvents(10);
+        }
+    }
+
+    // Runs a helper to its end and keeps its standard output.
     inline Uitkomst voerUit(const std::vector<std::string>& argv, int seconden = 60)
     {
         Uitkomst uitkomst;
@@ -68,41 +117,9 @@ namespace ProgrammaProef
         const int fd = ::mkstemp(pad.data());
         if (fd < 0)
             return uitkomst;
-        posix_spawn_file_actions_t acties;
-        posix_spawn_file_actions_init(&acties);
-        posix_spawn_file_actions_addopen(&acties, 0, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_adddup2(&acties, fd, 1);
-        std::vector<char*> args;
-        for (const std::string& a : argv)
-            args.push_back(const_cast<char*>(a.c_str()));
-        args.push_back(nullptr);
-        pid_t pid = 0;
-        const int fout = ::posix_spawnp(&pid, args[0], &acties, nullptr, args.data(), environ);
-        posix_spawn_file_actions_destroy(&acties);
-        if (fout == 0)
+        if (const pid_t pid = start(argv, fd))
         {
-            wxStopWatch klok;
-            int status = 0;
-            while (true)
-            {
-                const pid_t klaar = ::waitpid(pid, &status, WNOHANG);
-                if (klaar == pid)
-                {
-                    if (WIFEXITED(status))
-                        uitkomst.kode = WEXITSTATUS(status);
-                    break;
-                }
-                if (klaar < 0 && errno != EINTR)
-                    break;
-                if (klok.Time() > seconden * 1000L)
-                {
-                    ::kill(pid, SIGKILL);
-                    ::waitpid(pid, &status, 0);
-                    uitkomst.afgebroken = true;
-                    break;
-                }
-                MorvikTest::verwerkEvents(10);
-            }
+            wachtOp(pid, seconden, uitkomst);
             char buffer[4096];
             ::lseek(fd, 0, SEEK_SET);
             ssize_t n;

@@ -9,6 +9,7 @@
 #include "importeerkomponentinverzameling.h"
 #include "zembrelWxConfig.h"
 
+#include <wx/clipbrd.h>
 #include <wx/combobox.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
@@ -195,6 +196,8 @@ TEST_F(ImporteerKomponentTest, getyptePrijsAlleenAlsGeheelGetal)
         bool eerstElders;
         // The price handed back; negative: refused.
         float prijs;
+        // Pasted with Ctrl+V: the field's key filter never sees it.
+        bool geplakt = false;
     };
     const Geval gevallen[] = {
         {wxLANGUAGE_ENGLISH_US, "0,05", false, -1.0f},
@@ -203,6 +206,8 @@ TEST_F(ImporteerKomponentTest, getyptePrijsAlleenAlsGeheelGetal)
         {wxLANGUAGE_ENGLISH_US, "0.05", false, 0.05f},
         {wxLANGUAGE_DUTCH, "1.5", false, -1.0f},
         {wxLANGUAGE_DUTCH, "0,05", true, 0.05f},
+        // Digits beyond the largest price are no number either.
+        {wxLANGUAGE_ENGLISH_US, "1000000000000000000000000000000000000000", true, -1.0f, true},
     };
     for (const Geval& geval : gevallen)
     {
@@ -217,7 +222,18 @@ TEST_F(ImporteerKomponentTest, getyptePrijsAlleenAlsGeheelGetal)
             auto* prijs = veld<wxTextCtrl>(&d, D::ID_EENHEIDPRIJS);
             prijs->ChangeValue(wxEmptyString);
             DialoogProef::muisKlik(prijs);
-            DialoogProef::typ(prijs, geval.getypt);
+            if (geval.geplakt)
+            {
+                ASSERT_TRUE(wxTheClipboard->Open());
+                wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8(geval.getypt)));
+                wxTheClipboard->Close();
+                MorvikTest::wachtTot([&] { return wxWindow::FindFocus() == prijs; }, 5000);
+                wxUIActionSimulator().Char('v', wxMOD_CONTROL);
+                ASSERT_TRUE(MorvikTest::wachtTot([&] { return s(prijs->GetValue()) == geval.getypt; }, 5000))
+                    << s(prijs->GetValue());
+            }
+            else
+                DialoogProef::typ(prijs, geval.getypt);
             if (geval.eerstElders)
             {
                 DialoogProef::muisKlik(veld<wxTextCtrl>(&d, D::ID_NAAM));

@@ -1211,6 +1211,9 @@ public:
     // Status text, tool tip, viewer and assignment list after the
     // selection changed.
     void verwerkGridSelektie();
+    // The assignment list marks the stored projects of the one selected
+    // item, whoever selected it; pending marks and a hidden list stay.
+    void toonToewijzingenVanSelektie();
     // 5037: inverts the selection of rows (or columns in column mode).
     void OnSelectAllClick(wxCommandEvent& event);
     void keerSelektieOm();

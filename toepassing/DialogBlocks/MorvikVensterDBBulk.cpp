@@ -9,6 +9,7 @@
 // none do, in the ordinary mode and in the user's save-point mode alike.
 
 #include "MorvikVensterDB.h"
+#include "desktopKeuzeDialoog.h"
 
 #include "MorvikStatusBar.h"
 #include "desktopFunkties.h"
@@ -74,6 +75,7 @@ namespace
         auto* dialoog = new wxSingleChoiceDialog(ouder, bericht, titel, keuzes, static_cast<void**>(nullptr),
                                                  wxCHOICEDLG_STYLE | wxRESIZE_BORDER);
         dialoog->SetBackgroundColour(applikatie.geefPanelenAchtergrondKleur());
+        DesktopKeuzeDialoog::geefLijstRuimte(*dialoog);
         return dialoog;
     }
 }

@@ -4,6 +4,7 @@
 // entries against all collections that leads there).
 
 #include "MorvikVensterDB.h"
+#include "desktopKeuzeDialoog.h"
 
 #include "desktopFunkties.h"
 #include "desktopLog.h"
@@ -194,6 +195,7 @@ void MorvikVensterDB::OnVoegToeUitZoekLijstIDClick(wxCommandEvent&)
     wxSingleChoiceDialog keuze(this, _("Please select the collection into which you want to import the selected new items."),
                                _("Please select a collection"), labels);
     keuze.SetBackgroundColour(applikatie->geefPanelenAchtergrondKleur());
+    DesktopKeuzeDialoog::geefLijstRuimte(keuze);
     const int huidig = labels.Index(applikatie->geefVerzamelingLabel(applikatie->geefHuidigeVerzamelingNaam()), true);
     if (huidig != wxNOT_FOUND)
         keuze.SetSelection(huidig);

@@ -3,6 +3,7 @@
 // colours, tool tips, two data-entry switches and storing all settings now.
 
 #include "MorvikVensterDB.h"
+#include "desktopKeuzeDialoog.h"
 
 #include "MorvikStatusBar.h"
 #include "MorvikVensterDBKonstanten.h"
@@ -126,6 +127,7 @@ int32_t MorvikVensterDB::kiesKleurIndex(const wxString& titel)
     wxSingleChoiceDialog dialoog(this, _("Please select the background colour you wish to modify:"), titel, keuzes,
                                  nullptr, wxCHOICEDLG_STYLE | wxRESIZE_BORDER);
     dialoog.SetBackgroundColour(applikatie->geefPanelenAchtergrondKleur());
+    DesktopKeuzeDialoog::geefLijstRuimte(dialoog);
     if (dialoog.ShowModal() != wxID_OK)
         return -1;
     return dialoog.GetSelection();

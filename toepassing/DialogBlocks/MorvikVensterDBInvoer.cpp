@@ -513,9 +513,9 @@ void MorvikVensterDB::sluitInvoerAf()
     afbeeldingKnop->Bind(wxEVT_RIGHT_DOWN, &MorvikVensterDB::afbeeldingMenuHandler, this);
 
     // The descriptor fields propose the names of their lists.
-    verpakkingVeld->AutoComplete(new MorvikVasteSoortAutoCompleter(0, applikatie));
-    fabrikantVeld->AutoComplete(new MorvikVasteSoortAutoCompleter(1, applikatie));
-    lokatieVeld->AutoComplete(new MorvikVasteSoortAutoCompleter(2, applikatie));
+    MorvikVasteSoortAutoCompleter::zetOp(verpakkingVeld, 0, applikatie);
+    MorvikVasteSoortAutoCompleter::zetOp(fabrikantVeld, 1, applikatie);
+    MorvikVasteSoortAutoCompleter::zetOp(lokatieVeld, 2, applikatie);
 
     // The form's final size, now that every control exists, is what the
     // scrolled window scrolls over.

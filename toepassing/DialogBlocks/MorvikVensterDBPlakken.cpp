@@ -5,6 +5,7 @@
 // not re-sort under the loop.
 
 #include "MorvikVensterDB.h"
+#include "desktopKeuzeDialoog.h"
 
 #include "desktopBeeldGrens.h"
 #include "desktopFunkties.h"
@@ -264,6 +265,7 @@ int MorvikVensterDB::plakItemsInVerzameling()
                                            _("Select a collection from this list as a destination."),
                                        _("A destination collection list for the copied item"), labels);
             keuze.SetBackgroundColour(applikatie->geefPanelenAchtergrondKleur());
+            DesktopKeuzeDialoog::geefLijstRuimte(keuze);
             keuze.SetSelection(indexVan(labels, ingang.verzamelingLabel));
             if (keuze.ShowModal() != wxID_OK)
                 continue;
@@ -336,6 +338,7 @@ int MorvikVensterDB::plakItemsInProjekt()
                                            _("Select a project from this list as a destination."),
                                        _("A destination project list for the copied item"), labels);
             keuze.SetBackgroundColour(applikatie->geefPanelenAchtergrondKleur());
+            DesktopKeuzeDialoog::geefLijstRuimte(keuze);
             keuze.SetSelection(indexVan(labels, lijn.label));
             if (keuze.ShowModal() != wxID_OK)
                 continue;

@@ -232,8 +232,8 @@ void MorvikVensterDB::verwerkGridSelektie()
                 afbeeldingVertoning->zetKomponentGeselekteerd(true);
             if (lijstGetoond)
             {
-                vulToewijzingsLijst(1, true, projektToewijzingen, komponent.verzamelingLabel, komponent);
                 toewijzingenGewijzigd = false;
+                toonToewijzingenVanSelektie();
             }
         }
         else if (modus == 1)
@@ -276,6 +276,20 @@ void MorvikVensterDB::verwerkGridSelektie()
     zetStatusTekst(wxEmptyString, 4);
     zetStatusTekst(_("A cell was selected."), 3);
     werkHulpVenstersBij(modus, 0);
+}
+
+void MorvikVensterDB::toonToewijzingenVanSelektie()
+{
+    if (toewijzingenGewijzigd || !gridBasis || !grid || gridBasis->geefModus() != 0 || !projektToewijzingen ||
+        !toewijzingsKader || !toewijzingsKader->IsShown() || !projektToewijzingen->IsShown() ||
+        grid->GetSelectionMode() != wxGrid::wxGridSelectRows || telGeselekteerd() != 1)
+        return;
+    const int rij = geefGeselekteerdeRijen().front();
+    if (gridBasis->controleerRij(rij) != 0)
+        return;
+    Komponent komponent;
+    gridBasis->geefKomponent(komponent, rij);
+    vulToewijzingsLijst(1, true, projektToewijzingen, komponent.verzamelingLabel, komponent);
 }
 
 void MorvikVensterDB::werkHulpVenstersBij(int32_t modus, size_t aantal)
@@ -404,6 +418,9 @@ void MorvikVensterDB::selekteerRij(int rij)
         ++kolom;
     if (!grid->IsVisible(rij, kolom, false))
         grid->MakeCellVisible(rij, kolom);
+    // The guard before the rows changed cleared the marks: the chosen row
+    // gets its own, as after a click on it.
+    toonToewijzingenVanSelektie();
 }
 
 // ------------------------------------------------------------ rows or columns

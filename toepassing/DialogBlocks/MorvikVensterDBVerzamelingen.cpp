@@ -3,6 +3,7 @@
 // duplicating a collection or a project.
 
 #include "MorvikVensterDB.h"
+#include "desktopKeuzeDialoog.h"
 #include "applikatieOnderdeelBron.h"
 
 #include "MorvikStatusBar.h"
@@ -287,6 +288,7 @@ void MorvikVensterDB::dupliceer(bool projekt)
                                        : _("Please select the collection you want to duplicate."),
                                projekt ? _("Duplicating a project.") : _("Duplicating a collection."), labels);
     keuze.SetBackgroundColour(applikatie->geefPanelenAchtergrondKleur());
+    DesktopKeuzeDialoog::geefLijstRuimte(keuze);
     if (keuze.ShowModal() != wxID_OK || keuze.GetSelection() < 0 ||
         static_cast<size_t>(keuze.GetSelection()) >= labels.size())
         return;

@@ -145,6 +145,9 @@ int MorvikVensterDB::verversGrid(bool herlaad)
 
     wxEndBusyCursor();
     bezigMetVerversen = false;
+    // The guard above cleared the marks; a row still selected (the same
+    // item) shows its own again.
+    toonToewijzingenVanSelektie();
     return tijd;
 }
 

@@ -9,6 +9,7 @@
 #include "beheerToewijzingen.h"
 #include "beschrijvingEditDialoog.h"
 #include "desktopFunkties.h"
+#include "desktopOpenDialogen.h"
 #include "importeerbombestand.h"
 #include "importeerexterneverzameling.h"
 #include "indelingsControle.h"
@@ -19,6 +20,7 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/collpane.h>
+#include <wx/dialog.h>
 #include <wx/filepicker.h>
 #include <wx/imaglist.h>
 #include <wx/listctrl.h>
@@ -26,6 +28,13 @@
 #include <wx/settings.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
+
+#include <fcntl.h>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
+#include <unistd.h>
 
 
 namespace MORVIK_PROEF_BESTAND
@@ -96,6 +105,44 @@ namespace
         if (eigenVenster(widget))
             return wxRect(x, y, vak.breedte, vak.hoogte);
         return wxRect(x + vak.x, y + vak.y, vak.breedte, vak.hoogte);
+    }
+
+    // What GTK draws for a widget, drawn apart from the screen: a window
+    // closed a moment ago may still show on the screen where a new one is
+    // not painted yet.
+    wxImage gtkTekening(void* widget)
+    {
+        static const auto breedte = MorvikTest::gtkFunktie<int (*)(void*)>("gtk_widget_get_allocated_width");
+        static const auto hoogte = MorvikTest::gtkFunktie<int (*)(void*)>("gtk_widget_get_allocated_height");
+        static const auto maakVlak = MorvikTest::gtkFunktie<void* (*)(int, int, int)>("cairo_image_surface_create");
+        static const auto maakKwast = MorvikTest::gtkFunktie<void* (*)(void*)>("cairo_create");
+        static const auto teken = MorvikTest::gtkFunktie<void (*)(void*, void*)>("gtk_widget_draw");
+        static const auto klaar = MorvikTest::gtkFunktie<void (*)(void*)>("cairo_surface_flush");
+        static const auto data = MorvikTest::gtkFunktie<unsigned char* (*)(void*)>("cairo_image_surface_get_data");
+        static const auto stap = MorvikTest::gtkFunktie<int (*)(void*)>("cairo_image_surface_get_stride");
+        static const auto wisKwast = MorvikTest::gtkFunktie<void (*)(void*)>("cairo_destroy");
+        static const auto wisVlak = MorvikTest::gtkFunktie<void (*)(void*)>("cairo_surface_destroy");
+        const int b = breedte(widget), h = hoogte(widget);
+        if (b <= 0 || h <= 0)
+            return wxImage();
+        void* vlak = maakVlak(0 /* ARGB32 */, b, h);
+        void* kwast = maakKwast(vlak);
+        teken(widget, kwast);
+        klaar(vlak);
+        wxImage beeld(b, h);
+        const unsigned char* p = data(vlak);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < b; ++x)
+            {
+                // Blue, green, red, alpha in memory; transparent counts as white.
+                const unsigned char* q = p + y * stap(vlak) + 4 * x;
+                const int wit = 255 - q[3];
+                beeld.SetRGB(x, y, static_cast<unsigned char>(q[2] + wit), static_cast<unsigned char>(q[1] + wit),
+                             static_cast<unsigned char>(q[0] + wit));
+            }
+        wisKwast(kwast);
+        wisVlak(vlak);
+        return beeld;
     }
 
     // The menu of a shown pop-up (a drop-down or a context menu), or null.
@@ -346,36 +393,46 @@ TEST_P(EersteIndruk, PlaatjesVanHetFormulier)
     EXPECT_GT(rood, 100) << "the frame is cut off";
     EXPECT_GT(blauw, 100);
 
-    // The button's menu, opened by a right click, shows its pictures.
-    wxImage menuBeeld;
+    // The button's menu, opened by a right click, shows its pictures: GTK
+    // draws more colour for it than for the same menu without them (the row
+    // under the pointer may be lit in a colour in both).
+    wxImage menuBeeld, kaalBeeld;
     size_t rijen = 0;
-    venster->popupNaad = [&](wxMenu& menu, wxWindow*) {
+    auto fotografeer = [&](wxMenu& menu, wxImage& beeld) {
         wxTimer kijker;
         int tikken = 0;
         kijker.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
             void* getoond = getoondPopupMenu();
-            // A few ticks after it is mapped, so it is painted.
+            // A few ticks after it is mapped, so it is laid out.
             if (!getoond || ++tikken < 4)
                 return;
             kijker.Stop();
-            const wxImage heel = MorvikTest::schermBeeld(nullptr);
-            menuBeeld = heel.GetSubImage(gtkSchermVak(getoond).Intersect(wxRect(heel.GetSize())));
+            beeld = gtkTekening(getoond);
             rijen = MorvikTest::gtkKinderen(getoond).size();
             wxUIActionSimulator().Char(WXK_ESCAPE);
         });
         kijker.Start(50);
         venster->toonEchtPopupMenu(&menu);
     };
+    venster->popupNaad = [&](wxMenu& menu, wxWindow*) {
+        wxMenu kaal;
+        for (const wxMenuItem* item : menu.GetMenuItems())
+            kaal.Append(item->GetId(), item->GetItemLabel());
+        fotografeer(kaal, kaalBeeld);
+        MorvikTest::wachtTot([] { return getoondPopupMenu() == nullptr; });
+        fotografeer(menu, menuBeeld);
+    };
     const wxRect vak = knop->GetScreenRect();
     wxUIActionSimulator muis;
     muis.MouseMove(vak.x + vak.width / 2, vak.y + vak.height / 2);
     muis.MouseClick(wxMOUSE_BTN_RIGHT);
-    ASSERT_TRUE(MorvikTest::wachtTot([&] { return menuBeeld.IsOk(); }, 5000)) << "no menu opened";
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return menuBeeld.IsOk(); }, 8000)) << "no menu opened";
     venster->popupNaad = nullptr;
     MorvikTest::wachtTot([] { return getoondPopupMenu() == nullptr; });
+    ASSERT_TRUE(kaalBeeld.IsOk());
     menuBeeld.SaveFile(afdrukPad("formulier_plaatjesmenu_" + maatNaam(scherm())), wxBITMAP_TYPE_PNG);
     EXPECT_EQ(rijen, 5u);
-    EXPECT_GE(kleurPixels(menuBeeld), 40 * 5) << "the menu shows no pictures";
+    EXPECT_GE(kleurPixels(menuBeeld) - kleurPixels(kaalBeeld), 40 * 5) << "the menu shows no pictures";
 }
 
 TEST_P(EersteIndruk, KleinerVensterHoudtDePaginaHeel)
@@ -516,6 +573,125 @@ TEST_P(EersteIndruk, Dialogen)
         EXPECT_GE(d.GetSize().x, 400);
         EXPECT_GE(d.GetSize().y, 300);
     }
+}
+
+namespace
+{
+    // Standard error, while it lives, goes to a file of its own; the text
+    // written there is read back and also passed on to the real one.
+    class FoutUitvoerVanger
+    {
+    public:
+        FoutUitvoerVanger()
+        {
+            pad = MorvikTest::nieuweMap("stderr") + "/uitvoer.txt";
+            std::fflush(stderr);
+            oud = dup(STDERR_FILENO);
+            const int fd = open(pad.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            dup2(fd, STDERR_FILENO);
+            close(fd);
+        }
+
+        ~FoutUitvoerVanger() { stop(); }
+
+        std::string stop()
+        {
+            if (oud >= 0)
+            {
+                std::fflush(stderr);
+                dup2(oud, STDERR_FILENO);
+                close(oud);
+                oud = -1;
+                std::ifstream in(pad);
+                tekst.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+                std::fputs(tekst.c_str(), stderr);
+            }
+            return tekst;
+        }
+
+    private:
+        std::string pad;
+        std::string tekst;
+        int oud = -1;
+    };
+
+    // Commands the walk leaves out: they end the session, replace the open
+    // database, reach the network, a browser, a printer or version control,
+    // or take the pointer for context help.
+    const std::set<int> nietGelopen = {
+        wxID_EXIT, wxID_CLOSE, 10093, 10095, 10106, 10203, wxID_FIND, 10172, 10173, wxID_PRINT, wxID_PRINT_SETUP,
+        wxID_PREVIEW, 10216, 10123, 10124, 10125, 10217, 10218, 10219, 10220, 10221, 10222, 10223, 10224,
+        wxID_CONTEXT_HELP};
+}
+
+TEST_P(EersteIndruk, ElkeOpdrachtZonderGtkMeldingen)
+{
+    kies(wxS("Resistors"));
+    kiesRijen({0});
+    // Every dialog a command opens is shown for a moment and then answered
+    // Cancel (the toolkit's own message boxes and file choosers too); a
+    // window it opens beside the main window is closed again.
+    // A screenshot of each dialog of ours is kept for looking at.
+    DesktopOpenDialogen dialogen;
+    wxTimer sluiter;
+    int tikken = 0, huidig = 0;
+    sluiter.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (dialogen.geefAantalOpen() == 0 || ++tikken < 4)
+            return;
+        tikken = 0;
+        for (wxWindow* w : wxTopLevelWindows)
+            if (auto* d = dynamic_cast<wxDialog*>(w); d && d->IsModal())
+                MorvikTest::bewaarSchermafdruk(d, afdrukPad("opdracht_" + std::to_string(huidig) + "_" + maatNaam(scherm())));
+        dialogen.beeindigBinnenste();
+    });
+    sluiter.Start(50);
+
+    std::vector<std::pair<int, bool>> opdrachten;
+    std::function<void(wxMenu*)> verzamel = [&](wxMenu* menu) {
+        for (wxMenuItem* item : menu->GetMenuItems())
+            if (item->IsSubMenu())
+                verzamel(item->GetSubMenu());
+            else if (!item->IsSeparator() && !nietGelopen.count(item->GetId()))
+                opdrachten.emplace_back(item->GetId(), item->IsCheck());
+    };
+    wxMenuBar* balk = venster->GetMenuBar();
+    for (size_t m = 0; m < balk->GetMenuCount(); ++m)
+        verzamel(balk->GetMenu(m));
+
+    FoutUitvoerVanger fouten;
+    int gelopen = 0;
+    for (const auto& [id, schakelaar] : opdrachten)
+    {
+        if (!isAan(id))
+            continue;
+        ++gelopen;
+        huidig = id;
+        std::fprintf(stderr, "[command %d]\n", id);
+        const std::set<wxWindow*> voor(wxTopLevelWindows.begin(), wxTopLevelWindows.end());
+        // A switch is switched back, so the walk goes on in the same state.
+        for (int keer = 0; keer < (schakelaar ? 2 : 1); ++keer)
+        {
+            opdracht(id);
+            EXPECT_TRUE(MorvikTest::wachtTot([&] { return dialogen.geefAantalOpen() == 0; }, 5000)) << id;
+        }
+        for (wxWindow* w : wxTopLevelWindows)
+            if (!voor.count(w) && w->IsShown())
+                w->Close(true);
+        MorvikTest::verwerkEvents(50);
+    }
+    sluiter.Stop();
+    const std::string tekst = fouten.stop();
+    EXPECT_GT(gelopen, 60);
+
+    // Each toolkit message with the command it came after.
+    std::string laatste, gevonden;
+    std::istringstream regels(tekst);
+    for (std::string regel; std::getline(regels, regel);)
+        if (regel.rfind("[command ", 0) == 0)
+            laatste = regel;
+        else if (regel.find("Gtk-") != std::string::npos)
+            gevonden += laatste + " " + regel + "\n";
+    EXPECT_TRUE(gevonden.empty()) << gevonden;
 }
 
 INSTANTIATE_TEST_SUITE_P(Schermen, EersteIndruk, ::testing::Values(wxSize(1024, 768), wxSize(800, 600)),

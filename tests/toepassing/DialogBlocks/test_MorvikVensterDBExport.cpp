@@ -10,6 +10,7 @@
 #include "../verzamelingDialoogProef.h"
 #include "../morvikTestApplikatie.h"
 #include "../dialoogProef.h"
+#include "../programmaProef.h"
 #include "desktopFunkties.h"
 #include "morvikSchema.h"
 #include "morvikVoortgang.h"
@@ -30,12 +31,18 @@
 #include <wx/html/htmprint.h>
 #include <wx/listbox.h>
 #include <wx/menu.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
 #include <wx/prntbase.h>
 #include <wx/statusbr.h>
 #include <wx/testing.h>
+#include <wx/timer.h>
 #include <wx/webview.h>
 
+#include <algorithm>
+#include <cctype>
 #include <clocale>
+#include <cstdlib>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -109,6 +116,27 @@ namespace
 
     private:
         std::vector<int> keuzes;
+    };
+
+    // A message box while printing (the toolkit asks whether to print a page
+    // that does not fit) is answered with OK, print all the same, and its
+    // text kept; the print dialog itself is shown.
+    class VraagTijdensAfdruk : public wxModalDialogHook
+    {
+    public:
+        std::vector<std::string> teksten;
+
+    protected:
+        int Enter(wxDialog* dialoog) override
+        {
+            auto* vraag = dynamic_cast<wxMessageDialog*>(dialoog);
+            if (!vraag)
+                return wxID_NONE;
+            teksten.push_back(s(vraag->GetMessage()));
+            return wxID_OK;
+        }
+
+        void Exit(wxDialog*) override {}
     };
 
     class ExportTest : public MorvikDBTest
@@ -564,6 +592,111 @@ TEST_F(ExportTest, AfdrukkenViaDeNaadLaatNietsAchter)
     }
     EXPECT_TRUE(pagina.empty());
     tabel->zetModus(0);
+}
+
+// Data view > Print of the demonstration's book collection to a PDF file,
+// through the print dialog as it opens: xdotool waits for the dialog, gives
+// it the keyboard and presses Return. The file is read back as text and as
+// page images: the Chinese and Japanese titles as they are, every column the
+// grid shows (the table scaled to the page) and every row, so every page.
+TEST_F(ExportTest, AfdrukNaarPdfHeeftAlleTekensKolommenEnRijen)
+{
+    GEEN_DIALOOG(opdracht(wxID_CLOSE));
+    ASSERT_FALSE(app.isOpen());
+    wxTEST_DIALOG(opdracht(10099), wxExpectModal<wxMessageDialog>(wxID_OK));
+    MorvikTest::verwerkEvents(50);
+    ASSERT_TRUE(app.isGeheugenDB());
+    tabel = venster->geefGridBasis();
+    grid = venster->geefGrid();
+    ASSERT_EQ(grid->GetNumberRows(), 9);
+    // Looked for word by word: the page breaks long cells over lines, and
+    // the text of a row's cells comes out interleaved. A title's sort arrow
+    // is the grid's own.
+    std::vector<std::string> verwacht;
+    auto woorden = [&verwacht](wxString t) {
+        t.Replace(wxString::FromUTF8("\u2191"), wxS(" "));
+        t.Replace(wxString::FromUTF8("\u2193"), wxS(" "));
+        for (const wxString& woord : wxSplit(t, ' ', 0))
+            if (!woord.empty())
+                verwacht.push_back(s(woord));
+    };
+    for (int rij = 0; rij < grid->GetNumberRows(); ++rij)
+        woorden(grid->GetCellValue(rij, 1));
+    int getoond = 0;
+    std::string laatsteKolom;
+    for (int kolom = 0; kolom < grid->GetNumberCols(); ++kolom)
+        if (grid->IsColShown(kolom))
+        {
+            ++getoond;
+            const size_t eerste = verwacht.size();
+            woorden(grid->GetColLabelValue(kolom));
+            if (verwacht.size() > eerste)
+                laatsteKolom = verwacht[eerste];
+        }
+    // The book view shows 14 columns; the page adds the index column.
+    ASSERT_GE(getoond, 14);
+
+    auto* printer = dynamic_cast<DesktopApp*>(wxTheApp)->geefHtmlPrinter();
+    ASSERT_NE(printer, nullptr);
+    // GTK's file printer, chosen in the dialog, writes output.pdf in the
+    // working folder when the user has no documents folder.
+    printer->GetPrintData()->SetPrinterName(wxS("Print to File"));
+    const wxString vorigeMap = wxGetCwd();
+    ASSERT_TRUE(wxSetWorkingDirectory(map));
+    const pid_t toetsen = ProgrammaProef::start({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^Print$",
+                                                 "windowfocus", "--sync", "%1", "key", "Return"});
+    ASSERT_GT(toetsen, 0);
+    // Should the print dialog not take the key, Escape ends it: the test
+    // fails instead of waiting for ever.
+    bool afgebroken = false;
+    wxTimer wacht;
+    wacht.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        afgebroken = true;
+        ProgrammaProef::start({"xdotool", "search", "--onlyvisible", "--name", "^Print$", "windowfocus", "--sync",
+                               "%1", "key", "Escape"});
+    });
+    wacht.StartOnce(60000);
+    VraagTijdensAfdruk vragen;
+    vragen.Register();
+    opdracht(wxID_PRINT);
+    vragen.Unregister();
+    wacht.Stop();
+    ProgrammaProef::Uitkomst xdotool;
+    ProgrammaProef::wachtOp(toetsen, 5, xdotool);
+    wxSetWorkingDirectory(vorigeMap);
+    printer->GetPrintData()->SetPrinterName(wxEmptyString);
+    ASSERT_FALSE(afgebroken);
+    EXPECT_EQ(xdotool.kode, 0);
+    EXPECT_TRUE(vragen.teksten.empty()) << vragen.teksten.front();
+
+    const wxString pdf = map + wxS("/output.pdf");
+    const std::string info = voerUit("pdfinfo " + citeer(pdf));
+    ASSERT_NE(info.find("Pages:"), std::string::npos) << info;
+    const std::string tekst = voerUit("pdftotext " + citeer(pdf) + " -");
+    for (const std::string& woord : verwacht)
+        EXPECT_NE(tekst.find(woord), std::string::npos) << woord << "\n" << tekst;
+    EXPECT_NE(tekst.find(laatsteKolom), std::string::npos) << laatsteKolom;
+    // Nothing read as Latin-1.
+    EXPECT_EQ(tekst.find("\xc3\xa5"), std::string::npos) << tekst;
+
+    // The pages as images: as many as the file says, none of them blank.
+    EXPECT_EQ(voerUit("pdftoppm -r 60 -png " + citeer(pdf) + " " + citeer(map + wxS("/pagina"))), "");
+    wxArrayString beelden;
+    wxDir::GetAllFiles(map, &beelden, wxS("pagina*.png"));
+    beelden.Sort();
+    const int paginas = std::atoi(info.substr(info.find("Pages:") + 6).c_str());
+    EXPECT_EQ(int(beelden.size()), paginas);
+    for (const wxString& beeld : beelden)
+    {
+        wxImage pagina(beeld);
+        ASSERT_TRUE(pagina.IsOk()) << s(beeld);
+        size_t inkt = 0;
+        for (size_t i = 0; i < size_t(pagina.GetWidth()) * pagina.GetHeight() * 3; ++i)
+            inkt += pagina.GetData()[i] < 128;
+        EXPECT_GT(inkt, 100u) << s(beeld);
+    }
+    for (size_t i = 0; i < beelden.size(); ++i)
+        wxCopyFile(beelden[i], VerzamelingDialoogProef::schermafdrukPad(("afdruk_boeken_pagina" + std::to_string(i + 1)).c_str()));
 }
 
 TEST_F(ExportTest, AlleProjektenSamenNoemtElkProjektInZijnRij)

@@ -34,6 +34,7 @@
 #include <wx/toolbar.h>
 #include <wx/uiaction.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -319,6 +320,68 @@ TEST_F(GridInteraktieTest, EenRijToontNaamEnDatumEnDeKlikGeeftHetGridDeFocus)
     // A second plain click on it clears it.
     klik(rij);
     EXPECT_TRUE(gekozen().empty());
+}
+
+TEST_F(GridInteraktieTest, EenGekozenRijHeeftEenKleur)
+{
+    // A row chosen by a real click, with the grid's focus and after a click
+    // elsewhere: every cell of the row is drawn on the selection's one
+    // colour, whatever renders it (text, descriptor, number, picture).
+    const int rij = 1;
+    wxWindow* cellen = grid()->GetGridWindow();
+    auto vakVan = [&](int kolom) {
+        const wxRect vak = grid()->CellToRect(rij, kolom);
+        return wxRect(grid()->CalcScrolledPosition(vak.GetPosition()), vak.GetSize());
+    };
+    // The colour most pixels have along a cell's left edge, beside its
+    // picture or text: its background.
+    auto achtergrond = [](const wxImage& beeld, const wxRect& vak) {
+        std::map<unsigned long, int> tel;
+        for (int y = vak.y + vak.height / 3; y < vak.y + 2 * vak.height / 3 && y < beeld.GetHeight(); ++y)
+            ++tel[(unsigned long)beeld.GetRed(vak.x + 1, y) << 16 | beeld.GetGreen(vak.x + 1, y) << 8 |
+                  beeld.GetBlue(vak.x + 1, y)];
+        auto meest = std::max_element(tel.begin(), tel.end(),
+                                      [](const auto& a, const auto& b) { return a.second < b.second; });
+        return meest == tel.end() ? 0ul : meest->first;
+    };
+    auto eenKleur = [&](const char* toestand) {
+        const wxImage beeld = MorvikTest::schermBeeld(cellen);
+        ASSERT_TRUE(beeld.IsOk());
+        // The part-number cell: text, and not the current cell with its frame.
+        const unsigned long kleur = achtergrond(beeld, vakVan(5));
+        std::string anders;
+        int bekeken = 0;
+        for (int kolom = 0; kolom < grid()->GetNumberCols(); ++kolom)
+        {
+            const wxRect vak = vakVan(kolom);
+            if (kolom == 1 || vak.width < 8 || vak.GetRight() >= beeld.GetWidth())
+                continue;
+            ++bekeken;
+            const unsigned long hier = achtergrond(beeld, vak);
+            if (hier != kleur)
+                anders += "column " + std::to_string(kolom) + " " + s(grid()->GetColLabelValue(kolom)) + ": " +
+                          s(wxString::Format("%06lx", hier)) + "\n";
+        }
+        EXPECT_GE(bekeken, 6) << toestand;
+        EXPECT_TRUE(anders.empty()) << toestand << ": the part number is " << s(wxString::Format("%06lx", kleur))
+                                    << ", but\n" << anders;
+    };
+
+    const wxRect naam = vakVan(1);
+    wxUIActionSimulator muis;
+    muis.MouseMove(cellen->ClientToScreen(naam.GetPosition() + wxPoint(naam.width / 2, naam.height / 2)));
+    muis.MouseClick();
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return grid()->IsInSelection(rij, 0); }));
+    MorvikTest::verwerkEvents(150);
+    eenKleur("focused");
+
+    const wxRect lijst = venster->FindWindow(MorvikVensterDB::ID_ZOEKNOTEBOOK)->GetScreenRect();
+    muis.MouseMove(lijst.x + lijst.width / 8, lijst.y + lijst.height / 3);
+    muis.MouseClick();
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return !cellen->HasFocus() && !grid()->HasFocus(); }));
+    MorvikTest::verwerkEvents(150);
+    eenKleur("not focused");
+    EXPECT_FALSE(schermafdruk("grid_rij_een_kleur").empty());
 }
 
 TEST_F(GridInteraktieTest, EenRijLabelKiestDeRij)

@@ -1567,4 +1567,43 @@ TEST_F(InvoerTest, GetyptePrijsBlijftTotApplyHemBeoordeelt)
         EXPECT_EQ(getal(wxS("select count(*)") + waar + wxS(" and eenheidprijs==") + geval.opgeslagen), 1);
     }
 }
+
+// Descriptors typed with real keys, each field clicked before typing and
+// Apply clicked last: a name typed in full opens no completion list over
+// the next field, and a list still open (a name begun) lets the click go
+// to the control under the pointer. Every text lands in its own column.
+TEST_F(InvoerTest, AanvulLijstNeemtDeVolgendeKlikNiet)
+{
+    bouwEnStart();
+    kies("Parts");
+    venster->veldenSchoonNaToevoeging.zetUit();
+    neemToetsenbord();
+    struct Geval
+    {
+        const char* naam;
+        const char* verpakking;
+        const char* fabrikant;
+        const char* lokatie;
+    };
+    // "Drawer" begins "Drawer 1": its list is open when Apply is clicked.
+    const Geval gevallen[] = {{"Q1", "DIP", "Maker A", "Drawer 1"}, {"Q2", "0805", "Maker A", "Drawer"}};
+    for (const Geval& geval : gevallen)
+    {
+        SCOPED_TRACE(geval.naam);
+        vulInvoer("", "");
+        typIn(venster->naamVeld, geval.naam);
+        typIn(venster->verpakkingVeld, geval.verpakking);
+        typIn(venster->fabrikantVeld, geval.fabrikant);
+        typIn(venster->lokatieVeld, geval.lokatie);
+        const wxString waar = wxS(" where k.naam==") + SQLite3Basis::maakTekstLiteraal(wxString::FromUTF8(geval.naam));
+        klikOp(venster->applyKnop);
+        MorvikTest::wachtTot([&] { return getal(wxS("select count(*) from komponenten1 k") + waar) > 0; }, 10000);
+        EXPECT_EQ(rijen(wxS("select k.naam,v.naam,f.naam,l.naam from komponenten1 k join verpakkingen v on "
+                            "v.id==k.verpakking join fabrikanten f on f.id==k.fabrikant join lokaties l on "
+                            "l.id==k.lokatie") +
+                        waar),
+                  (Teksten{std::string(geval.naam) + "|" + geval.verpakking + "|" + geval.fabrikant + "|" +
+                           geval.lokatie}));
+    }
+}
 }

@@ -5,7 +5,9 @@
 
 #include "MorvikStatusBar.h"
 #include "MorvikVensterDB.h"
+#include "../dialoogProef.h"
 #include "../morvikTestApplikatie.h"
+#include "../programmaProef.h"
 #include "fastGridCellChoiceEditor.h"
 #include "morvikAfbeeldingRenderer.h"
 #include "morvikgrid.h"
@@ -982,6 +984,31 @@ namespace
             ASSERT_TRUE(venster->zijnToewijzingenGewijzigd());
         }
 
+        // The panel on screen, shown with its tool as the user shows it.
+        void toonPaneel()
+        {
+            wxToolBar* balk = venster->geefHoofdToolBar();
+            balk->ToggleTool(10233, true);
+            wxCommandEvent klik(wxEVT_TOOL, 10233);
+            klik.SetEventObject(balk);
+            klik.SetInt(1);
+            balk->GetEventHandler()->ProcessEvent(klik);
+            MorvikTest::verwerkEvents(30);
+            ASSERT_TRUE(venster->projektToewijzingen->IsShownOnScreen());
+        }
+
+        // The labels marked in the panel, sorted.
+        std::vector<std::string> gemarkeerd()
+        {
+            std::vector<std::string> labels;
+            wxCheckListBox* lijst = venster->projektToewijzingen;
+            for (unsigned int i = 0; i < lijst->GetCount(); ++i)
+                if (lijst->IsChecked(i))
+                    labels.push_back(s(lijst->GetString(i)));
+            std::sort(labels.begin(), labels.end());
+            return labels;
+        }
+
         std::vector<std::string> opgeslagen()
         {
             std::vector<std::string> labels;
@@ -1048,6 +1075,7 @@ TEST_F(ToewijzingTest, VraagBijEenQueryZonderAutomaat)
 TEST_F(ToewijzingTest, AutomaatSchrijftEnMeldt)
 {
     start();
+    toonPaneel();
     venster->autoToewijzing->SetValue(true);
     markeer({"A", "B", "C"});
     GEEN_DIALOOG(venster->verversGrid(true));
@@ -1055,10 +1083,15 @@ TEST_F(ToewijzingTest, AutomaatSchrijftEnMeldt)
     ASSERT_EQ(meldingen.size(), 1u);
     EXPECT_EQ(meldingen[0], "Project assignments|Project assignments of \"NE555\" were changed automatically.");
     EXPECT_EQ(veld(4), "The project assignments of \"NE555\" were changed automatically.");
-    // Nothing pending: the next refresh clears the marks.
+    // Nothing pending: the next refresh leaves NE555 selected, and the
+    // panel shows what is stored for it.
     GEEN_DIALOOG(venster->verversGrid(true));
-    wxArrayInt gekozen;
-    EXPECT_EQ(venster->projektToewijzingen->GetCheckedItems(gekozen), 0u);
+    MorvikTest::verwerkEvents(100);
+    const wxArrayInt gekozen = venster->geefGrid()->GetSelectedRows();
+    ASSERT_EQ(gekozen.size(), 1u);
+    EXPECT_EQ(gekozen.front(), rij);
+    EXPECT_EQ(gemarkeerd(), (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_FALSE(venster->zijnToewijzingenGewijzigd());
 }
 
 TEST_F(ToewijzingTest, MislukteVerwijderingBlijftOpenstaan)
@@ -1089,5 +1122,46 @@ TEST_F(ToewijzingTest, VerdwenenItemKrijgtNiets)
     EXPECT_EQ(getal(wxS("select count(*) from projekt3")), 0);
     EXPECT_TRUE(meldingen.empty());
     EXPECT_TRUE(venster->zijnToewijzingenGewijzigd());
+}
+
+// The row the window selects itself after a page change or Clear gets its
+// marks in the panel, as after a click on it: NE555 shows A and B, so
+// "Unassign from all" is there to use and nothing is pending.
+TEST_F(ToewijzingTest, PaneelVolgtDeRijNaPaginaWisselEnWissen)
+{
+    start();
+    ASSERT_TRUE(ProgrammaProef::neemToetsenbord(venster)) << "xdotool is needed";
+    toonPaneel();
+    auto* wis = venster->FindWindow(wxID_CLEAR);
+    ASSERT_NE(wis, nullptr);
+    struct Stap
+    {
+        const char* naam;
+        std::function<void()> doe;
+    };
+    const Stap stappen[] = {
+        {"tab of page 0", [&] { ASSERT_TRUE(DialoogProef::klikTab(venster->zoekNotebook, 0)); }},
+        {"tab of page 2", [&] { ASSERT_TRUE(DialoogProef::klikTab(venster->zoekNotebook, 2)); }},
+        {"Clear", [&] {
+             DialoogProef::muisKlik(venster->naamVeld);
+             DialoogProef::typ(venster->naamVeld, "NE");
+             ASSERT_TRUE(MorvikTest::wachtTot([&] { return DialoogProef::isAan(venster, wis); }, 5000));
+             DialoogProef::muisKlik(wis);
+         }},
+    };
+    for (const Stap& stap : stappen)
+    {
+        SCOPED_TRACE(stap.naam);
+        // Nothing selected: the window takes the first row.
+        venster->geefGrid()->ClearSelection();
+        stap.doe();
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return venster->geefGrid()->GetSelectedRows().size() == 1; }, 5000));
+        MorvikTest::verwerkEvents(100);
+        ASSERT_EQ(venster->geefGrid()->GetSelectedRows().front(), rijVan("NE555"));
+        EXPECT_EQ(gemarkeerd(), (std::vector<std::string>{"A", "B"}));
+        EXPECT_FALSE(venster->zijnToewijzingenGewijzigd());
+        EXPECT_TRUE(DialoogProef::isAan(venster, MorvikVensterDB::ID_ALLESONTWIJZEN));
+    }
+    EXPECT_EQ(opgeslagen(), (std::vector<std::string>{"A", "B"}));
 }
 }
