@@ -400,6 +400,18 @@ namespace
 
         void neemToetsenbord() { ASSERT_TRUE(ProgrammaProef::neemToetsenbord(venster)) << "xdotool is needed"; }
 
+        // The window started on Parts with prices in the English form (a
+        // dot before the decimals); false when that locale is missing.
+        bool startMetEngelsePrijzen(wxLocale& lokaal)
+        {
+            if (!lokaal.Init(wxLANGUAGE_ENGLISH_US, wxLOCALE_DONT_LOAD_DEFAULT))
+                return false;
+            bouwEnStart();
+            kies("Parts");
+            venster->veldenSchoonNaToevoeging.zetUit();
+            return true;
+        }
+
         void klikOp(wxWindow* control)
         {
             ASSERT_TRUE(venster->GetScreenRect().Contains(control->GetScreenRect())) << "the control is off screen";
@@ -1476,11 +1488,8 @@ TEST_F(InvoerTest, ApplyInStreepjesKodeModusAlleenMetEenScan)
 TEST_F(InvoerTest, PrijsInDeVormVanDeLokaliteit)
 {
     wxLocale lokaal;
-    if (!lokaal.Init(wxLANGUAGE_ENGLISH_US, wxLOCALE_DONT_LOAD_DEFAULT))
+    if (!startMetEngelsePrijzen(lokaal))
         GTEST_SKIP() << "locale not installed";
-    bouwEnStart();
-    kies("Parts");
-    venster->veldenSchoonNaToevoeging.zetUit();
     for (const char* prijs : {"1,5", "0,045"})
     {
         LogVanger log;
@@ -1513,11 +1522,8 @@ TEST_F(InvoerTest, PrijsInDeVormVanDeLokaliteit)
 TEST_F(InvoerTest, GetyptePrijsBlijftTotApplyHemBeoordeelt)
 {
     wxLocale lokaal;
-    if (!lokaal.Init(wxLANGUAGE_ENGLISH_US, wxLOCALE_DONT_LOAD_DEFAULT))
+    if (!startMetEngelsePrijzen(lokaal))
         GTEST_SKIP() << "locale not installed";
-    bouwEnStart();
-    kies("Parts");
-    venster->veldenSchoonNaToevoeging.zetUit();
     neemToetsenbord();
     struct Geval
     {

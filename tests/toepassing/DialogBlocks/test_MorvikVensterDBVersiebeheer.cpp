@@ -181,6 +181,17 @@ namespace
             ASSERT_EQ(sh(map + "/ander", "git commit -q -am ander && git push -q origin main"), 0);
         }
 
+        // A local change never committed: an item added and the file closed
+        // without a stop (so the day's row still records the tool).
+        void lokaleWijziging()
+        {
+            ASSERT_EQ(app.openDBBestand(wxFileName(pad), false, wxEmptyString), 0);
+            ASSERT_EQ(app.startDatabase(), 0);
+            ASSERT_EQ(app.voegToe(item("TL072"), parts, 1), 0);
+            app.commitTransaktie();
+            app.sluit();
+        }
+
         void bouwVenster()
         {
             venster = new ProefVenster(nullptr, MorvikVensterDB::ID_MORVIKVENSTERDB, wxS("Morvik"), wxDefaultPosition,
@@ -560,14 +571,7 @@ TEST_F(VersiebeheerVensterTest, StartMetLokaleWijzigingenMaaktEenKopieEnHerstelt
     inWerkKopie(DesktopVBS::GIT);
     // A newer version of the database pushed from another clone.
     duwVanAnderClone(wxS("update ") + parts.naam + wxS(" set aantal=aantal+1"));
-    // A local change that was never committed (closed without a stop, so
-    // the day's row still records Git).
-    ASSERT_EQ(app.openDBBestand(wxFileName(pad), false, wxEmptyString), 0);
-    ASSERT_EQ(app.startDatabase(), 0);
-    ASSERT_EQ(app.voegToe(item("TL072"), parts, 1), 0);
-    app.commitTransaktie();
-    app.sluit();
-
+    lokaleWijziging();
     ASSERT_EQ(app.openDBBestand(wxFileName(pad), false, wxEmptyString), 0);
     bouwVenster();
     LogVanger log;
@@ -593,28 +597,22 @@ class VersiebeheerZonderUpdate : public VersiebeheerVensterTest, public ::testin
 
 TEST_P(VersiebeheerZonderUpdate, StartMeldtGeenProblemen)
 {
-    const bool lokaleWijziging = GetParam();
+    const bool metLokaleWijziging = GetParam();
     inWerkKopie(DesktopVBS::GIT);
     duwVanAnderClone(wxS("update ") + parts.naam + wxS(" set aantal=aantal+1"));
+    if (metLokaleWijziging)
+        lokaleWijziging();
     ASSERT_EQ(app.openDBBestand(wxFileName(pad), false, wxEmptyString), 0);
-    if (lokaleWijziging)
-    {
-        ASSERT_EQ(app.startDatabase(), 0);
-        ASSERT_EQ(app.voegToe(item("TL072"), parts, 1), 0);
-        app.commitTransaktie();
-        app.sluit();
-        ASSERT_EQ(app.openDBBestand(wxFileName(pad), false, wxEmptyString), 0);
-    }
     bouwVenster();
     LogVanger log;
     wxString vraag;
     wxTEST_DIALOG(EXPECT_EQ(venster->morvikStart(true, false, true), 0), BeantwoordBericht(wxID_NO, &vraag));
-    EXPECT_TRUE(vraag.StartsWith(lokaleWijziging ? wxS("A newer version of your database exists in the repository AND "
+    EXPECT_TRUE(vraag.StartsWith(metLokaleWijziging ? wxS("A newer version of your database exists in the repository AND "
                                                        "you have local modifications.")
                                                  : wxS("A newer version of your database exists in the repository.")))
         << vraag;
     EXPECT_EQ(log.aantal(wxLOG_Warning), 0u) << log.alles();
-    EXPECT_EQ(rijen(), lokaleWijziging ? 4 : 3);
+    EXPECT_EQ(rijen(), metLokaleWijziging ? 4 : 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(LokaleWijziging, VersiebeheerZonderUpdate, ::testing::Bool());
