@@ -86,6 +86,9 @@ namespace
             *tot = 0;
         }
 
+        // The page was laid out in OnPreparePrinting already: the toolkit's
+        // own start would lay it out again at page width and ask whether to
+        // print a table that does not fit.
         bool OnBeginDocument(int beginPagina, int eindPagina) override
         {
             return wxPrintout::OnBeginDocument(beginPagina, eindPagina);
