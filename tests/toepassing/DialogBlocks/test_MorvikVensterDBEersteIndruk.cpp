@@ -146,8 +146,8 @@ namespace
         return beeld;
     }
 
-    // The menu of a shown pop-up (a drop-down or a context menu), or null.
-    void* getoondPopupMenu()
+    // The first shown GTK top-level window that passes a test, or null.
+    void* getoondGtkVenster(const std::function<bool(void*)>& past)
     {
         struct Rij
         {
@@ -158,14 +158,28 @@ namespace
         static const auto vensters = MorvikTest::gtkFunktie<Rij* (*)()>("gtk_window_list_toplevels");
         static const auto wis = MorvikTest::gtkFunktie<void (*)(Rij*)>("g_list_free");
         static const auto zichtbaar = MorvikTest::gtkFunktie<int (*)(void*)>("gtk_widget_get_mapped");
-        static const auto kind = MorvikTest::gtkFunktie<void* (*)(void*)>("gtk_bin_get_child");
-        void* menu = nullptr;
+        void* gevonden = nullptr;
         Rij* lijst = vensters();
-        for (Rij* r = lijst; r && !menu; r = r->next)
-            if (zichtbaar(r->data) && MorvikTest::gtkIsA(kind(r->data), "gtk_menu_get_type"))
-                menu = kind(r->data);
+        for (Rij* r = lijst; r && !gevonden; r = r->next)
+            if (zichtbaar(r->data) && past(r->data))
+                gevonden = r->data;
         wis(lijst);
-        return menu;
+        return gevonden;
+    }
+
+    // The menu of a shown pop-up (a drop-down or a context menu), or null.
+    void* getoondPopupMenu()
+    {
+        static const auto kind = MorvikTest::gtkFunktie<void* (*)(void*)>("gtk_bin_get_child");
+        void* venster = getoondGtkVenster([](void* v) { return MorvikTest::gtkIsA(kind(v), "gtk_menu_get_type"); });
+        return venster ? kind(venster) : nullptr;
+    }
+
+    // GTK's tip window while it is on show, or null.
+    void* getoondeTip()
+    {
+        static const auto naam = MorvikTest::gtkFunktie<const char* (*)(void*)>("gtk_widget_get_name");
+        return getoondGtkVenster([](void* v) { return std::string(naam(v)) == "GtkTooltipWindow"; });
     }
 
     void sluitPopup()
@@ -703,28 +717,6 @@ namespace MORVIK_PROEF_BESTAND
 {
 namespace
 {
-    // GTK's tip window while it is on show, or null.
-    void* getoondeTip()
-    {
-        struct Rij
-        {
-            void* data;
-            Rij* next;
-            Rij* prev;
-        };
-        static const auto vensters = MorvikTest::gtkFunktie<Rij* (*)()>("gtk_window_list_toplevels");
-        static const auto wis = MorvikTest::gtkFunktie<void (*)(Rij*)>("g_list_free");
-        static const auto zichtbaar = MorvikTest::gtkFunktie<int (*)(void*)>("gtk_widget_get_mapped");
-        static const auto naam = MorvikTest::gtkFunktie<const char* (*)(void*)>("gtk_widget_get_name");
-        void* tip = nullptr;
-        Rij* lijst = vensters();
-        for (Rij* r = lijst; r && !tip; r = r->next)
-            if (zichtbaar(r->data) && std::string(naam(r->data)) == "GtkTooltipWindow")
-                tip = r->data;
-        wis(lijst);
-        return tip;
-    }
-
     // The share of a part of the screen drawn in a colour (within a few steps).
     double aandeelInKleur(const wxImage& beeld, const wxRect& vak, const wxColour& kleur)
     {
