@@ -96,9 +96,10 @@ protected:
         return MorvikKindProces::Instellingen{};
     }
 
-    // A data file with one collection of three items, made with the data
-    // operations and closed again (so that no open stamp stays in it).
-    std::string maakDemoBestand(const std::string& naam = "demo.dbmk")
+    // A data file with one collection of three items (and a project when
+    // asked), made with the data operations and closed again (so that no
+    // open stamp stays in it).
+    std::string maakDemoBestand(const std::string& naam = "demo.dbmk", bool metProjekt = false)
     {
         MorvikTestApplikatie& app = morvikApp();
         const std::string pad = MorvikTest::nieuweMap("demo") + "/" + naam;
@@ -122,6 +123,11 @@ protected:
                         wxDateTime(3, wxDateTime::Feb, 2024));
             aantal += 15;
             EXPECT_EQ(app.voegToe(k, v, 1), 0) << n[0];
+        }
+        if (metProjekt)
+        {
+            Projekt projekt(wxS("Amplifier"), wxS("Two stages"), wxS("Note"), wxS("Note 2"), wxS("Note 3"), wxImage());
+            EXPECT_EQ(app.voegToeProjekt(projekt, 1, 1), 0);
         }
         app.stopDatabase();
         app.sluit();
@@ -396,14 +402,16 @@ TEST_F(MorvikProgramma, VensterMetBestandOpHetBeeldscherm)
 
 namespace
 {
-    // Waits until a visible window of the display carries the name (a
-    // pattern of xdotool's); false when the search ended otherwise.
+    // Waits until a visible window of the child carries the name (a
+    // pattern of xdotool's); false when the search ended otherwise. Every
+    // search names --all: by default xdotool takes a window that meets any
+    // one condition, and the child's main window has its process id.
     bool wachtOpVenster(const std::string& naam, const MorvikKindProces& kind)
     {
         MorvikKindProces::Instellingen hulp;
         hulp.metBeeldscherm = true;
         hulp.programma = "xdotool";
-        MorvikKindProces zoek({"search", "--sync", "--onlyvisible", "--pid", std::to_string(kind.geefPid()), "--name", naam},
+        MorvikKindProces zoek({"search", "--all", "--sync", "--onlyvisible", "--pid", std::to_string(kind.geefPid()), "--name", naam},
                               hulp);
         return zoek.wachtOpEinde() == 0;
     }
@@ -433,6 +441,7 @@ namespace
     const char* const HOOFDVENSTER = "^Morvik is now used for keeping track of";
     const char* const BESCHRIJVING = "^View or edit the description$";
     const char* const NIEUWE_VERZAMELING = "^Add a new collection";
+    const char* const PROJEKTVENSTER = "^Morvik is now used for showing";
 
     // xdotool on the test's display; its exit code.
     int xdotool(const std::vector<std::string>& argumenten)
@@ -448,7 +457,7 @@ namespace
     // and gives it the keyboard, as a click on it would.
     bool geefFocus(const std::string& naam, const MorvikKindProces& kind)
     {
-        return xdotool({"search", "--sync", "--onlyvisible", "--pid", std::to_string(kind.geefPid()), "--name", naam,
+        return xdotool({"search", "--all", "--sync", "--onlyvisible", "--pid", std::to_string(kind.geefPid()), "--name", naam,
                         "windowfocus", "--sync"}) == 0;
     }
 
@@ -456,7 +465,7 @@ namespace
     bool klik(const std::string& naam, const MorvikKindProces& kind, int x, int y)
     {
         return geefFocus(naam, kind) &&
-               xdotool({"search", "--onlyvisible", "--pid", std::to_string(kind.geefPid()), "--name", naam, "mousemove",
+               xdotool({"search", "--all", "--onlyvisible", "--pid", std::to_string(kind.geefPid()), "--name", naam, "mousemove",
                         "--window", "%1", "--sync", std::to_string(x), std::to_string(y), "click", "1"}) == 0;
     }
 
@@ -465,6 +474,58 @@ namespace
         std::vector<std::string> argumenten = {"key", "--delay", "30"};
         argumenten.insert(argumenten.end(), toetsen.begin(), toetsen.end());
         return xdotool(argumenten) == 0;
+    }
+
+    // Waits until no visible window of the child carries the name any more
+    // (xdotool waits only for one to come); false when one stays.
+    bool wachtTotWeg(const std::string& naam, const MorvikKindProces& kind)
+    {
+        for (int poging = 0; poging < 2000; ++poging)
+            if (xdotool({"search", "--all", "--onlyvisible", "--pid", std::to_string(kind.geefPid()), "--name", naam}) != 0)
+                return true;
+        return false;
+    }
+
+    // The window of the menu that is shown: its id, empty when none is.
+    std::string getoondMenu()
+    {
+        MorvikKindProces::Instellingen hulp;
+        hulp.metBeeldscherm = true;
+        hulp.programma = "xdotool";
+        MorvikKindProces zoek({"search", "--onlyvisible", "--name", "^morvik$"}, hulp);
+        zoek.wachtOpEinde();
+        return zoek.uitvoer();
+    }
+
+    // A menu item by keyboard: F10 opens the first title and Right moves on
+    // to the next; Down then Home go to the first item (a menu reached by
+    // Right has none selected, and Home moves only a selection) and Down
+    // over the enabled ones. Each title's menu is a window of its own (with
+    // the program's name): a key is typed only once the menu of the one
+    // before is shown, as keys typed between two menus are lost. The pointer
+    // goes off the window first, so that no tool tip (a window with the
+    // same name) comes up under it.
+    bool kiesMenu(int titel, int item)
+    {
+        if (xdotool({"mousemove", "--sync", "1279", "1023"}) != 0)
+            return false;
+        std::string getoond = getoondMenu();
+        for (int stap = 0; stap <= titel; ++stap)
+        {
+            if (!toetsen({stap == 0 ? "F10" : "Right"}))
+                return false;
+            std::string nu;
+            for (int poging = 0; poging < 2000 && ((nu = getoondMenu()).empty() || nu == getoond); ++poging)
+            {
+            }
+            if (nu.empty() || nu == getoond)
+                return false;
+            getoond = nu;
+        }
+        std::vector<std::string> kiezen = {"Down", "Home"};
+        kiezen.insert(kiezen.end(), static_cast<size_t>(item), "Down");
+        kiezen.push_back("Return");
+        return toetsen(kiezen);
     }
 
     // The lines of every settings file of the child.
@@ -498,6 +559,19 @@ TEST_F(MorvikProgramma, StopSignaalBeeindigtElkeOpenDialoog)
     {
         const char* venster;
         std::vector<std::string> toetsen;
+        // Typed after the keys.
+        const char* tekst = nullptr;
+        // A menu title and item (kiesMenu), chosen after the keys.
+        int menuTitel = -1;
+        int menuItem = 0;
+        // A click into the window first: GTK leaves the keyboard with a
+        // widget that is gone once the grid was built anew.
+        bool klikEerst = false;
+        // A window that must have gone first.
+        const char* eerstWeg = nullptr;
+    };
+    const auto menu = [](const char* venster, int titel, int item, bool klikEerst = false) {
+        return Stap{venster, {}, nullptr, titel, item, klikEerst};
     };
     struct Geval
     {
@@ -507,6 +581,9 @@ TEST_F(MorvikProgramma, StopSignaalBeeindigtElkeOpenDialoog)
         // What is open when the signal comes.
         const char* venster;
         int signaal;
+        // The selected item's description the file holds after the stop
+        // (none: not looked at).
+        const char* beschrijving = nullptr;
     };
     const Geval gevallen[] = {
         {"message box", Begin::geheugen, {}, "You must add at least one collection", SIGHUP},
@@ -516,14 +593,27 @@ TEST_F(MorvikProgramma, StopSignaalBeeindigtElkeOpenDialoog)
         {"description editor", Begin::bestand, {{nullptr, {"ctrl+g"}}}, BESCHRIJVING, SIGTERM},
         {"description editor", Begin::bestand, {{nullptr, {"ctrl+g"}}}, BESCHRIJVING, SIGINT},
         {"description editor", Begin::bestand, {{nullptr, {"ctrl+g"}}}, BESCHRIJVING, SIGHUP},
-        {"collection dialog", Begin::bestand, {{nullptr, {"F10", "Right", "Right", "Right", "Down", "Return"}}},
-         NIEUWE_VERZAMELING, SIGTERM},
+        {"collection dialog", Begin::bestand, {menu(nullptr, 3, 0)}, NIEUWE_VERZAMELING, SIGTERM},
         {"file chooser inside the collection dialog", Begin::bestand,
-         {{nullptr, {"F10", "Right", "Right", "Right", "Down", "Return"}}, {NIEUWE_VERZAMELING, {"alt+o"}}},
-         "^Select an image file", SIGINT},
-        {"project dialog", Begin::bestand,
-         {{nullptr, {"F10", "Right", "Right", "Right", "Right", "Right", "Down", "Return"}}}, "^Add a new project",
-         SIGHUP},
+         {menu(nullptr, 3, 0), {NIEUWE_VERZAMELING, {"alt+o"}}}, "^Select an image file", SIGINT},
+        {"project dialog", Begin::bestand, {menu(nullptr, 5, 0)}, "^Add a new project", SIGHUP},
+        // The edit made and confirmed, then the editor open again: the
+        // pending edit is committed by the stop.
+        {"description editor after an edit", Begin::bestand,
+         {{nullptr, {"ctrl+g"}},
+          {BESCHRIJVING, {"ctrl+End"}, " Checked by the stop."},
+          {BESCHRIJVING, {"alt+o"}},
+          {HOOFDVENSTER, {"ctrl+g"}, nullptr, -1, 0, false, BESCHRIJVING}},
+         BESCHRIJVING, SIGTERM, "A part of the demo Checked by the stop."},
+        // Data view > Show projects, then Projects > Execute a project.
+        {"execution dialog", Begin::bestand, {menu(nullptr, 4, 1), menu(PROJEKTVENSTER, 5, 1, true)},
+         "^Execute a project$", SIGTERM},
+        {"assignment manager", Begin::bestand, {menu(nullptr, 5, 1)}, "^Manage collection assignments in projects",
+         SIGINT},
+        {"BOM import", Begin::bestand, {menu(nullptr, 3, 5)}, "^Import a Bill Of Materials", SIGHUP},
+        {"transfer dialog", Begin::bestand, {menu(nullptr, 3, 4)}, "^Import items from and external collection",
+         SIGTERM},
+        {"web browser", Begin::bestand, {menu(nullptr, 6, 0)}, "^The Morvik Web Browser", SIGTERM},
     };
     for (const Geval& geval : gevallen)
     {
@@ -531,7 +621,7 @@ TEST_F(MorvikProgramma, StopSignaalBeeindigtElkeOpenDialoog)
         std::vector<std::string> argumenten;
         std::string bestand;
         if (geval.begin == Begin::bestand)
-            argumenten.push_back(bestand = maakDemoBestand());
+            argumenten.push_back(bestand = maakDemoBestand("demo.dbmk", true));
         else if (geval.begin == Begin::geheugen)
             argumenten.push_back("-m");
         MorvikKindProces::Instellingen instellingen;
@@ -545,11 +635,30 @@ TEST_F(MorvikProgramma, StopSignaalBeeindigtElkeOpenDialoog)
         }
         for (const Stap& stap : geval.stappen)
         {
-            if (stap.venster)
+            if (stap.eerstWeg)
+            {
+                ASSERT_TRUE(wachtTotWeg(stap.eerstWeg, kind)) << stap.eerstWeg << "\n" << kind.alles();
+            }
+            if (stap.venster && stap.klikEerst)
+            {
+                ASSERT_TRUE(klik(stap.venster, kind, 300, 300)) << stap.venster << "\n" << kind.alles();
+            }
+            else if (stap.venster)
             {
                 ASSERT_TRUE(geefFocus(stap.venster, kind)) << stap.venster << "\n" << kind.alles();
             }
-            ASSERT_TRUE(toetsen(stap.toetsen));
+            if (!stap.toetsen.empty())
+            {
+                ASSERT_TRUE(toetsen(stap.toetsen));
+            }
+            if (stap.tekst)
+            {
+                ASSERT_EQ(xdotool({"type", "--delay", "30", stap.tekst}), 0);
+            }
+            if (stap.menuTitel >= 0)
+            {
+                ASSERT_TRUE(kiesMenu(stap.menuTitel, stap.menuItem)) << kind.alles();
+            }
         }
         ASSERT_TRUE(wachtOpVenster(geval.venster, kind)) << geval.venster << "\n" << kind.alles();
 
@@ -575,6 +684,13 @@ TEST_F(MorvikProgramma, StopSignaalBeeindigtElkeOpenDialoog)
         wxSQLite3Database db;
         db.Open(wxString::FromUTF8(bestand), wxEmptyString, WXSQLITE_OPEN_READONLY);
         EXPECT_EQ(db.ExecuteScalar("pragma user_version"), 0);
+        if (geval.beschrijving)
+        {
+            wxSQLite3Statement vraag = db.PrepareStatement("select count(*) from komponenten0 where beschrijving==?");
+            vraag.Bind(1, wxString::FromUTF8(geval.beschrijving));
+            const wxString alle = db.ExecuteQuery("select group_concat(beschrijving, '|') from komponenten0").GetAsString(0);
+            EXPECT_EQ(vraag.ExecuteScalar(), 1) << alle;
+        }
         db.Close();
     }
 }
