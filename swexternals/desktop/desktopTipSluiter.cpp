@@ -2,7 +2,94 @@
 
 #include "desktopGtkFunktie.h"
 
-#include <wx/defs.h>
+#include <wx/app.h>
+#include <wx/dialog.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace
+{
+    // The modal dialogs open now, innermost last: every registered hook
+    // sees each dialog, it is kept once.
+    std::vector<wxDialog*>& openDialogen()
+    {
+        static std::vector<wxDialog*> open;
+        return open;
+    }
+
+#ifdef __WXGTK__
+    using DesktopGtk::zoek;
+    using DesktopGtk::GListRij;
+
+    struct Gtk
+    {
+        using Verbind = unsigned long (*)(void*, const char*, void (*)(), void*, void (*)(void*, void*), int);
+        GListRij* (*vensters)() = zoek<GListRij* (*)()>("gtk_window_list_toplevels");
+        void (*wisLijst)(GListRij*) = zoek<void (*)(GListRij*)>("g_list_free");
+        unsigned long (*typeVanNaam)(const char*) = zoek<unsigned long (*)(const char*)>("g_type_from_name");
+        int (*isSoort)(void*, unsigned long) = zoek<int (*)(void*, unsigned long)>("g_type_check_instance_is_a");
+        int (*isZichtbaar)(void*) = zoek<int (*)(void*)>("gtk_widget_get_visible");
+        void (*verberg)(void*) = zoek<void (*)(void*)>("gtk_widget_hide");
+        void* (*ouder)(void*) = zoek<void* (*)(void*)>("gtk_window_get_transient_for");
+        Verbind verbind = zoek<Verbind>("g_signal_connect_data");
+        void* (*geefData)(void*, const char*) = zoek<void* (*)(void*, const char*)>("g_object_get_data");
+        void (*zetData)(void*, const char*, void*) = zoek<void (*)(void*, const char*, void*)>("g_object_set_data");
+
+        bool isVolledig() const
+        {
+            return vensters && wisLijst && typeVanNaam && isSoort && isZichtbaar && verberg && ouder && verbind &&
+                   geefData && zetData;
+        }
+    };
+
+    const Gtk& gtk()
+    {
+        static const Gtk functies;
+        return functies;
+    }
+
+    const char* const BEWAAKT = "morvik-tipsluiter";
+
+    // GTK's tip windows, shown or not (GTK keeps one per display). Its type
+    // is known once GTK made its first tip.
+    std::vector<void*> tipVensters()
+    {
+        std::vector<void*> uit;
+        if (!gtk().isVolledig())
+            return uit;
+        const unsigned long tipType = gtk().typeVanNaam("GtkTooltipWindow");
+        if (tipType == 0)
+            return uit;
+        GListRij* lijst = gtk().vensters();
+        for (GListRij* rij = lijst; rij; rij = rij->next)
+            if (gtk().isSoort(rij->data, tipType))
+                uit.push_back(rij->data);
+        gtk().wisLijst(lijst);
+        return uit;
+    }
+
+    // A tip that opens while a dialog is open: closed at once, unless it
+    // is one of the dialog's own (GTK makes a tip transient for the window
+    // of the control it belongs to). Closed from the event loop, not from
+    // inside GTK's showing of it.
+    void tipGetoond(void*, void*)
+    {
+        if (!openDialogen().empty() && wxTheApp)
+            wxTheApp->CallAfter([] { DesktopTipSluiter::sluitTip(); });
+    }
+
+    void bewaakTips()
+    {
+        for (void* tip : tipVensters())
+            if (!gtk().geefData(tip, BEWAAKT))
+            {
+                gtk().verbind(tip, "map", reinterpret_cast<void (*)()>(tipGetoond), nullptr, nullptr, 0);
+                gtk().zetData(tip, BEWAAKT, tip);
+            }
+    }
+#endif
+}
 
 DesktopTipSluiter::DesktopTipSluiter()
 {
@@ -16,43 +103,37 @@ DesktopTipSluiter::~DesktopTipSluiter()
 
 int DesktopTipSluiter::Enter(wxDialog* dialoog)
 {
-    wxUnusedVar(dialoog);
+    std::vector<wxDialog*>& open = openDialogen();
+    if (std::find(open.begin(), open.end(), dialoog) == open.end())
+        open.push_back(dialoog);
     sluitTip();
+#ifdef __WXGTK__
+    bewaakTips();
+#endif
     return wxID_NONE;
 }
 
 void DesktopTipSluiter::Exit(wxDialog* dialoog)
 {
-    wxUnusedVar(dialoog);
+    std::vector<wxDialog*>& open = openDialogen();
+    open.erase(std::remove(open.begin(), open.end(), dialoog), open.end());
 }
 
 bool DesktopTipSluiter::sluitTip()
 {
 #ifdef __WXGTK__
-    // GTK shows a tip in a top-level window of its own and takes the tip
-    // for hidden once that window is: hiding the window closes the tip, and
-    // the next hover opens one again after the usual delay.
-    static const auto vensters = DesktopGtk::zoek<DesktopGtk::GListRij* (*)()>("gtk_window_list_toplevels");
-    static const auto wisLijst = DesktopGtk::zoek<void (*)(DesktopGtk::GListRij*)>("g_list_free");
-    static const auto typeVanNaam = DesktopGtk::zoek<unsigned long (*)(const char*)>("g_type_from_name");
-    static const auto isSoort = DesktopGtk::zoek<int (*)(void*, unsigned long)>("g_type_check_instance_is_a");
-    static const auto isZichtbaar = DesktopGtk::zoek<int (*)(void*)>("gtk_widget_get_visible");
-    static const auto verberg = DesktopGtk::zoek<void (*)(void*)>("gtk_widget_hide");
-    if (!vensters || !wisLijst || !typeVanNaam || !isSoort || !isZichtbaar || !verberg)
-        return false;
-    // The type is known once GTK made its first tip.
-    const unsigned long tipType = typeVanNaam("GtkTooltipWindow");
-    if (tipType == 0)
-        return false;
+    // GTK takes a tip for hidden once its window is: hiding the window
+    // closes the tip, and the next hover opens one again after the usual
+    // delay.
+    const std::vector<wxDialog*>& open = openDialogen();
+    void* eigen = open.empty() ? nullptr : open.back()->GetHandle();
     bool gesloten = false;
-    DesktopGtk::GListRij* lijst = vensters();
-    for (DesktopGtk::GListRij* rij = lijst; rij; rij = rij->next)
-        if (isSoort(rij->data, tipType) && isZichtbaar(rij->data))
+    for (void* tip : tipVensters())
+        if (gtk().isZichtbaar(tip) && (!eigen || gtk().ouder(tip) != eigen))
         {
-            verberg(rij->data);
+            gtk().verberg(tip);
             gesloten = true;
         }
-    wisLijst(lijst);
     return gesloten;
 #else
     return false;

@@ -1,11 +1,13 @@
 #ifndef DESKTOPTIPSLUITER_H
 #define DESKTOPTIPSLUITER_H
 
-// Closes the tool tip that is up when a modal dialog opens. GTK hides a tip
+// Closes the tool tip that is up when a modal dialog opens, and keeps tips
+// of the windows behind the dialog closed while it is open. GTK hides a tip
 // on the key press that comes before a dialog only once that key's handlers
 // have returned; a dialog the key opens runs its loop inside them, and one
 // the program opens by itself follows no event at all. Either way the tip
-// would stay on top of the dialog until the dialog closed.
+// would stay on top of the dialog until the dialog closed, and a tip whose
+// delay began before the dialog would still open over it.
 
 #include <wx/modalhook.h>
 
@@ -17,8 +19,8 @@ public:
     DesktopTipSluiter();
     ~DesktopTipSluiter() override;
 
-    // Hides the tip on show, if any; true when there was one. The next
-    // hover shows tips again as before.
+    // Hides the tip on show unless it belongs to the innermost open dialog;
+    // true when one was hidden. The next hover shows tips again as before.
     static bool sluitTip();
 
 protected:

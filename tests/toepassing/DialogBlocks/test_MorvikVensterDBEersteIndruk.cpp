@@ -18,6 +18,7 @@
 #include "toonverzamelingenafbeeldingen.h"
 #include "../programmaProef.h"
 
+#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/collpane.h>
@@ -742,9 +743,11 @@ namespace
     }
 }
 
-// A tool's tip on show when a plain key opens a dialog (F5 with a search
-// address that asks first): the tip closes as the dialog opens, its pixels
-// gone from the screen, and the tool shows its tip again afterwards.
+// A plain key opens a dialog (F5 with a search address that asks first)
+// while the pointer rests on a tool: pressed while the tool's tip is still
+// on its way, and pressed while the tip is on show. No tip of the window
+// is shown over the dialog, nor its pixels left on the screen, and the
+// tool shows its tip again afterwards.
 TEST_P(EersteIndruk, TipSluitAlsEenDialoogOpent)
 {
     kies(wxS("Resistors"));
@@ -763,52 +766,101 @@ TEST_P(EersteIndruk, TipSluitAlsEenDialoogOpent)
     muis.MouseClick();
     ASSERT_TRUE(MorvikTest::wachtTot([&] { return wxWindow::FindFocus() == grid; }));
 
-    // The pointer comes to rest on a tool until its tip shows.
     wxToolBar* balk = venster->geefHoofdToolBar();
     static const auto toolItem = MorvikTest::gtkFunktie<void* (*)(void*, int)>("gtk_toolbar_get_nth_item");
     const wxRect toolVak = gtkSchermVak(toolItem(balk->GTKGetToolbar(), balk->GetToolPos(10171)));
     const wxPoint opTool(toolVak.x + toolVak.width / 2, toolVak.y + toolVak.height / 2);
-    auto wachtOpTip = [&] {
+    auto naarTool = [&] {
         muis.MouseMove(opTool - wxPoint(4, 0));
         MorvikTest::verwerkEvents(50);
         muis.MouseMove(opTool);
+    };
+    auto wachtOpTip = [&] {
+        naarTool();
         void* tip = nullptr;
         return MorvikTest::wachtTot([&] { return (tip = getoondeTip()) != nullptr; }, 5000) ? tip : nullptr;
     };
-    void* tip = wachtOpTip();
-    ASSERT_NE(tip, nullptr) << "no tip on the tool";
-    MorvikTest::verwerkEvents(150);
-    const wxRect tipVak = gtkSchermVak(tip);
-    const wxImage voor = schermVanBuiten("tip_voor_dialoog_" + maatNaam(scherm()));
-    ASSERT_TRUE(voor.IsOk()) << "imagemagick's import is needed";
-    // The tip's own background, just inside its edge.
-    const wxColour tipKleur(voor.GetRed(tipVak.x + 3, tipVak.y + 3), voor.GetGreen(tipVak.x + 3, tipVak.y + 3),
-                            voor.GetBlue(tipVak.x + 3, tipVak.y + 3));
-    ASSERT_GT(aandeelInKleur(voor, tipVak, tipKleur), 0.6);
 
-    // The key opens the question while the pointer stays on the tool.
-    DesktopOpenDialogen dialogen;
-    wxTimer kijker;
-    int tikken = 0;
-    bool tipBijDialoog = true;
-    wxImage metDialoog;
-    kijker.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        // A few ticks after it came, so it is drawn.
-        if (dialogen.geefAantalOpen() == 0 || ++tikken < 6)
-            return;
-        kijker.Stop();
-        tipBijDialoog = getoondeTip() != nullptr;
-        metDialoog = schermVanBuiten("tip_met_dialoog_" + maatNaam(scherm()));
-        dialogen.beeindigBinnenste();
-    });
-    kijker.Start(50);
-    ASSERT_EQ(ProgrammaProef::kode({"xdotool", "key", "F5"}), 0);
-    ASSERT_TRUE(MorvikTest::wachtTot([&] { return metDialoog.IsOk() && dialogen.geefAantalOpen() == 0; }, 8000))
-        << "F5 opened no dialog";
-    EXPECT_FALSE(tipBijDialoog) << "the tip is still shown over the dialog";
-    EXPECT_LT(aandeelInKleur(metDialoog, tipVak, tipKleur), 0.2) << "the tip's pixels stay on the screen";
+    // F5 with the dialog watched until well past the tip's delay: whether
+    // a tip of the window was on show at two ticks in a row, and the screen.
+    auto drukF5 = [&](const std::string& naam, bool& tipBijDialoog, wxImage& metDialoog) {
+        DesktopOpenDialogen dialogen;
+        wxTimer kijker;
+        int tikken = 0, achtereen = 0;
+        tipBijDialoog = false;
+        kijker.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            if (dialogen.geefAantalOpen() == 0)
+                return;
+            achtereen = getoondeTip() ? achtereen + 1 : 0;
+            tipBijDialoog = tipBijDialoog || achtereen >= 2;
+            if (++tikken < 30)
+                return;
+            kijker.Stop();
+            metDialoog = schermVanBuiten(naam);
+            dialogen.beeindigBinnenste();
+        });
+        kijker.Start(50);
+        ASSERT_EQ(ProgrammaProef::kode({"xdotool", "key", "F5"}), 0);
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return metDialoog.IsOk() && dialogen.geefAantalOpen() == 0; }, 8000))
+            << "F5 opened no dialog";
+    };
+
+    {
+        SCOPED_TRACE("the key while the tip is on its way");
+        naarTool();
+        bool tipBijDialoog = true;
+        wxImage metDialoog;
+        drukF5("tip_onderweg_met_dialoog_" + maatNaam(scherm()), tipBijDialoog, metDialoog);
+        EXPECT_FALSE(tipBijDialoog) << "a tip opened over the dialog";
+    }
+    {
+        SCOPED_TRACE("the key while the tip is on show");
+        void* tip = wachtOpTip();
+        ASSERT_NE(tip, nullptr) << "no tip on the tool";
+        MorvikTest::verwerkEvents(150);
+        const wxRect tipVak = gtkSchermVak(tip);
+        const wxImage voor = schermVanBuiten("tip_voor_dialoog_" + maatNaam(scherm()));
+        ASSERT_TRUE(voor.IsOk()) << "imagemagick's import is needed";
+        // The tip's own background, just inside its edge.
+        const wxColour tipKleur(voor.GetRed(tipVak.x + 3, tipVak.y + 3), voor.GetGreen(tipVak.x + 3, tipVak.y + 3),
+                                voor.GetBlue(tipVak.x + 3, tipVak.y + 3));
+        ASSERT_GT(aandeelInKleur(voor, tipVak, tipKleur), 0.6);
+        bool tipBijDialoog = true;
+        wxImage metDialoog;
+        drukF5("tip_met_dialoog_" + maatNaam(scherm()), tipBijDialoog, metDialoog);
+        EXPECT_FALSE(tipBijDialoog) << "the tip is still shown over the dialog";
+        EXPECT_LT(aandeelInKleur(metDialoog, tipVak, tipKleur), 0.2) << "the tip's pixels stay on the screen";
+    }
 
     // Tips work on: a new hover shows the tool's tip again.
     EXPECT_NE(wachtOpTip(), nullptr) << "no tip after the dialog closed";
+}
+
+// The tips of the open dialog's own controls still show while it is open.
+TEST_P(EersteIndruk, TipVanDeDialoogZelfBlijft)
+{
+    wxDialog d(venster, wxID_ANY, wxS("Tips"), wxDefaultPosition, wxSize(300, 200));
+    auto* knop = new wxButton(&d, wxID_ANY, wxS("Button"), wxPoint(20, 20), wxSize(120, 40));
+    knop->SetToolTip(wxS("The dialog's own tip"));
+    wxTimer kijker;
+    int tikken = 0, getoond = 0;
+    wxUIActionSimulator muis;
+    kijker.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (!d.IsModal())
+            return;
+        // The pointer comes to rest on the button, then the tip is watched
+        // well past its delay.
+        const wxRect r = knop->GetScreenRect();
+        if (++tikken <= 2)
+            muis.MouseMove(r.x + 10 + 4 * tikken, r.y + 12);
+        getoond += getoondeTip() != nullptr;
+        if (tikken < 40)
+            return;
+        kijker.Stop();
+        d.EndModal(wxID_CANCEL);
+    });
+    kijker.Start(50);
+    d.ShowModal();
+    EXPECT_GT(getoond, 10) << "the dialog's tip was closed";
 }
 }
