@@ -49,6 +49,7 @@
 //   MorvikVensterDBVerwijderen.cpp  deleting items
 
 #include "begrensdeWaarde.h"
+#include "desktopTipSluiter.h"
 #include "lopendGemiddelde.h"
 #include "maakStreepjesKodeHaak.h"
 #include "morvikTypes.h"
@@ -1183,6 +1184,8 @@ protected:
     int32_t veldLabelSoort = GEEN_VELDLABELSOORT;
     // Tool short helps as made, restored when tips are switched on again.
     std::vector<std::pair<wxToolBarToolBase*, wxString>> toolTips;
+    // While the window lives, a dialog that opens closes the tip that is up.
+    DesktopTipSluiter tipSluiter;
     // The grid's descriptor editors by kind, once the grid made them.
     std::array<wxWeakRef<wxWindow>, 3> deskriptorEditorControls;
     std::map<int, std::function<void(const wxColour&)>> kleurVolgers;

@@ -15,6 +15,14 @@ namespace DesktopGtk
     {
         return reinterpret_cast<F>(dlsym(RTLD_DEFAULT, naam));
     }
+
+    // GLib's doubly linked list, as GLib lays it out.
+    struct GListRij
+    {
+        void* data;
+        GListRij* next;
+        GListRij* prev;
+    };
 }
 #endif
 

@@ -16,6 +16,7 @@
 #include "MorvikVensterDroppers.h"
 #include "morvikAfbeeldingRenderer.h"
 #include "toonverzamelingenafbeeldingen.h"
+#include "../programmaProef.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -145,8 +146,8 @@ namespace
         return beeld;
     }
 
-    // The menu of a shown pop-up (a drop-down or a context menu), or null.
-    void* getoondPopupMenu()
+    // The first shown GTK top-level window that passes a test, or null.
+    void* getoondGtkVenster(const std::function<bool(void*)>& past)
     {
         struct Rij
         {
@@ -157,14 +158,28 @@ namespace
         static const auto vensters = MorvikTest::gtkFunktie<Rij* (*)()>("gtk_window_list_toplevels");
         static const auto wis = MorvikTest::gtkFunktie<void (*)(Rij*)>("g_list_free");
         static const auto zichtbaar = MorvikTest::gtkFunktie<int (*)(void*)>("gtk_widget_get_mapped");
-        static const auto kind = MorvikTest::gtkFunktie<void* (*)(void*)>("gtk_bin_get_child");
-        void* menu = nullptr;
+        void* gevonden = nullptr;
         Rij* lijst = vensters();
-        for (Rij* r = lijst; r && !menu; r = r->next)
-            if (zichtbaar(r->data) && MorvikTest::gtkIsA(kind(r->data), "gtk_menu_get_type"))
-                menu = kind(r->data);
+        for (Rij* r = lijst; r && !gevonden; r = r->next)
+            if (zichtbaar(r->data) && past(r->data))
+                gevonden = r->data;
         wis(lijst);
-        return menu;
+        return gevonden;
+    }
+
+    // The menu of a shown pop-up (a drop-down or a context menu), or null.
+    void* getoondPopupMenu()
+    {
+        static const auto kind = MorvikTest::gtkFunktie<void* (*)(void*)>("gtk_bin_get_child");
+        void* venster = getoondGtkVenster([](void* v) { return MorvikTest::gtkIsA(kind(v), "gtk_menu_get_type"); });
+        return venster ? kind(venster) : nullptr;
+    }
+
+    // GTK's tip window while it is on show, or null.
+    void* getoondeTip()
+    {
+        static const auto naam = MorvikTest::gtkFunktie<const char* (*)(void*)>("gtk_widget_get_name");
+        return getoondGtkVenster([](void* v) { return std::string(naam(v)) == "GtkTooltipWindow"; });
     }
 
     void sluitPopup()
@@ -696,4 +711,104 @@ TEST_P(EersteIndruk, ElkeOpdrachtZonderGtkMeldingen)
 
 INSTANTIATE_TEST_SUITE_P(Schermen, EersteIndruk, ::testing::Values(wxSize(1024, 768), wxSize(800, 600)),
                          [](const ::testing::TestParamInfo<wxSize>& info) { return maatNaam(info.param); });
+}
+
+namespace MORVIK_PROEF_BESTAND
+{
+namespace
+{
+    // The share of a part of the screen drawn in a colour (within a few steps).
+    double aandeelInKleur(const wxImage& beeld, const wxRect& vak, const wxColour& kleur)
+    {
+        const wxRect binnen = vak.Intersect(wxRect(beeld.GetSize()));
+        int n = 0;
+        for (int y = binnen.y; y < binnen.GetBottom(); ++y)
+            for (int x = binnen.x; x < binnen.GetRight(); ++x)
+                n += std::abs(beeld.GetRed(x, y) - kleur.Red()) + std::abs(beeld.GetGreen(x, y) - kleur.Green()) +
+                         std::abs(beeld.GetBlue(x, y) - kleur.Blue()) <
+                     24;
+        return binnen.IsEmpty() ? 0.0 : double(n) / (double(binnen.width) * binnen.height);
+    }
+
+    // The screen as the X server holds it, taken by another program (the
+    // toolkit's own screen copy lags behind inside a dialog's loop), kept
+    // as a screenshot under its name.
+    wxImage schermVanBuiten(const std::string& naam)
+    {
+        const wxString pad = afdrukPad(naam);
+        if (ProgrammaProef::kode({"import", "-window", "root", std::string(pad.utf8_str())}) != 0)
+            return wxImage();
+        return wxImage(pad, wxBITMAP_TYPE_PNG);
+    }
+}
+
+// A tool's tip on show when a plain key opens a dialog (F5 with a search
+// address that asks first): the tip closes as the dialog opens, its pixels
+// gone from the screen, and the tool shows its tip again afterwards.
+TEST_P(EersteIndruk, TipSluitAlsEenDialoogOpent)
+{
+    kies(wxS("Resistors"));
+    venster->gebruikBrowser.zetAan();
+    venster->zoekMachineURLs.assign(1, wxS("ftp://search.example/?q="));
+    venster->huidigeZoekMachine = 0;
+    venster->naamVeld->ChangeValue(wxS("R1k"));
+    // The keyboard on the window, the grid under it, as after the user's click.
+    venster->SetTitle(wxS("Morvik tip proef"));
+    MorvikTest::verwerkEvents(100);
+    ASSERT_EQ(ProgrammaProef::kode({"xdotool", "search", "--name", "Morvik tip proef", "windowfocus", "--sync"}), 0)
+        << "xdotool is needed";
+    wxGrid* grid = venster->geefGrid();
+    wxUIActionSimulator muis;
+    muis.MouseMove(grid->GetGridWindow()->ClientToScreen(grid->CellToRect(0, 5).GetPosition() + wxPoint(5, 5)));
+    muis.MouseClick();
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return wxWindow::FindFocus() == grid; }));
+
+    // The pointer comes to rest on a tool until its tip shows.
+    wxToolBar* balk = venster->geefHoofdToolBar();
+    static const auto toolItem = MorvikTest::gtkFunktie<void* (*)(void*, int)>("gtk_toolbar_get_nth_item");
+    const wxRect toolVak = gtkSchermVak(toolItem(balk->GTKGetToolbar(), balk->GetToolPos(10171)));
+    const wxPoint opTool(toolVak.x + toolVak.width / 2, toolVak.y + toolVak.height / 2);
+    auto wachtOpTip = [&] {
+        muis.MouseMove(opTool - wxPoint(4, 0));
+        MorvikTest::verwerkEvents(50);
+        muis.MouseMove(opTool);
+        void* tip = nullptr;
+        return MorvikTest::wachtTot([&] { return (tip = getoondeTip()) != nullptr; }, 5000) ? tip : nullptr;
+    };
+    void* tip = wachtOpTip();
+    ASSERT_NE(tip, nullptr) << "no tip on the tool";
+    MorvikTest::verwerkEvents(150);
+    const wxRect tipVak = gtkSchermVak(tip);
+    const wxImage voor = schermVanBuiten("tip_voor_dialoog_" + maatNaam(scherm()));
+    ASSERT_TRUE(voor.IsOk()) << "imagemagick's import is needed";
+    // The tip's own background, just inside its edge.
+    const wxColour tipKleur(voor.GetRed(tipVak.x + 3, tipVak.y + 3), voor.GetGreen(tipVak.x + 3, tipVak.y + 3),
+                            voor.GetBlue(tipVak.x + 3, tipVak.y + 3));
+    ASSERT_GT(aandeelInKleur(voor, tipVak, tipKleur), 0.6);
+
+    // The key opens the question while the pointer stays on the tool.
+    DesktopOpenDialogen dialogen;
+    wxTimer kijker;
+    int tikken = 0;
+    bool tipBijDialoog = true;
+    wxImage metDialoog;
+    kijker.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        // A few ticks after it came, so it is drawn.
+        if (dialogen.geefAantalOpen() == 0 || ++tikken < 6)
+            return;
+        kijker.Stop();
+        tipBijDialoog = getoondeTip() != nullptr;
+        metDialoog = schermVanBuiten("tip_met_dialoog_" + maatNaam(scherm()));
+        dialogen.beeindigBinnenste();
+    });
+    kijker.Start(50);
+    ASSERT_EQ(ProgrammaProef::kode({"xdotool", "key", "F5"}), 0);
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return metDialoog.IsOk() && dialogen.geefAantalOpen() == 0; }, 8000))
+        << "F5 opened no dialog";
+    EXPECT_FALSE(tipBijDialoog) << "the tip is still shown over the dialog";
+    EXPECT_LT(aandeelInKleur(metDialoog, tipVak, tipKleur), 0.2) << "the tip's pixels stay on the screen";
+
+    // Tips work on: a new hover shows the tool's tip again.
+    EXPECT_NE(wachtOpTip(), nullptr) << "no tip after the dialog closed";
+}
 }

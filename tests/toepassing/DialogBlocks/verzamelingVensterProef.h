@@ -111,6 +111,9 @@ namespace VerzamelingProef
         using MorvikVensterDB::sorteerOpPopulariteit;
         using MorvikVensterDB::hoofdSplitter;
         using MorvikVensterDB::zoekNotebook;
+        using MorvikVensterDB::gebruikBrowser;
+        using MorvikVensterDB::zoekMachineURLs;
+        using MorvikVensterDB::huidigeZoekMachine;
         void toonPopupMenu(wxMenu*) override {}
         // The window's own pop-up, shown on the screen (it blocks until closed).
         void toonEchtPopupMenu(wxMenu* menu) { MorvikVensterDB::toonPopupMenu(menu); }
