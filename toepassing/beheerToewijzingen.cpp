@@ -187,6 +187,7 @@ bool BeheerToewijzingen::Create(wxWindow* ouder, wxWindowID id, const wxString& 
     CreateControls();
     pasGrootteAan();
     Centre(wxBOTH);
+    DesktopFunkties::centreerNaTonen(*this);
     return true;
 }
 
