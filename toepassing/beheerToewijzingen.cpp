@@ -5,6 +5,7 @@
 #include "beheerToewijzingen.h"
 
 #include "MorvikVensterPlaatjes.h"
+#include "desktopFunkties.h"
 #include "desktopLog.h"
 #include "desktopPlaatjes.h"
 #include "morvikAfbeeldingVeld.h"
@@ -186,6 +187,7 @@ bool BeheerToewijzingen::Create(wxWindow* ouder, wxWindowID id, const wxString& 
     CreateControls();
     pasGrootteAan();
     Centre(wxBOTH);
+    DesktopFunkties::centreerNaTonen(*this);
     return true;
 }
 
@@ -206,13 +208,15 @@ void BeheerToewijzingen::pasHoogteAanPaneel(bool open)
     {
         const int nodig = zoekLijstPaneel->GetPane()->GetBestSize().y + zoekLijstPaneel->FromDIP(4);
         paneelGroei = std::max(0, std::min(nodig, FromDIP(MAX_DIALOOG_HOOGTE) - grootte.y));
-        SetSize(wxSize(grootte.x, grootte.y + paneelGroei));
+        // It grows about its middle, as it was centred, and stays on screen.
+        SetSize(GetPosition().x, GetPosition().y - paneelGroei / 2, grootte.x, grootte.y + paneelGroei);
     }
     else
     {
-        SetSize(wxSize(grootte.x, grootte.y - paneelGroei));
+        SetSize(GetPosition().x, GetPosition().y + paneelGroei / 2, grootte.x, grootte.y - paneelGroei);
         paneelGroei = 0;
     }
+    DesktopFunkties::houdOpScherm(*this);
 }
 
 void BeheerToewijzingen::CreateControls()

@@ -224,6 +224,12 @@ void BeheerToewijzingen::pasKolommenAan(wxListCtrl* lijst)
     SetMinSize(grens);
     SetSize(nodig);
     Layout();
+    // Grown after it was centred: centred again before it shows, kept on
+    // screen after.
+    if (IsShown())
+        DesktopFunkties::houdOpScherm(*this);
+    else
+        Centre(wxBOTH);
 }
 
 // ------------------------------------------------------------ search texts

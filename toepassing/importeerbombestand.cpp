@@ -16,7 +16,6 @@
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
-#include <wx/display.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/ffile.h>
@@ -202,8 +201,7 @@ ImporteerBOMBestand::ImporteerBOMBestand(wxWindow* ouder, MorvikApplikatie* appl
     {
         wxSize maat(static_cast<int>(std::min(breedte, 100000L)), static_cast<int>(std::min(hoogte, 100000L)));
         maat.IncTo(GetMinSize());
-        const int scherm = wxDisplay::GetFromWindow(this);
-        maat.DecTo(wxDisplay(scherm == wxNOT_FOUND ? 0u : static_cast<unsigned>(scherm)).GetClientArea().GetSize());
+        maat.DecTo(DesktopFunkties::schermRuimte(this).GetSize());
         SetSize(maat);
         Centre();
     }

@@ -105,6 +105,7 @@ ImporteerExterneVerzameling::ImporteerExterneVerzameling(wxWindow* ouder, Morvik
     if (GetSizer())
         GetSizer()->SetSizeHints(this);
     Centre();
+    DesktopFunkties::centreerNaTonen(*this);
     if (wxWindow* paneel = FindWindow(ID_PANEEL))
         paneel->SetBackgroundColour(applikatie->geefPanelenAchtergrondKleur());
 

@@ -1,13 +1,17 @@
-// Display helpers: contrast of two colours, readable grid selections and
-// list columns as wide as their titles and texts.
+// Display helpers: contrast of two colours, readable grid selections, list
+// columns as wide as their titles and texts, and windows kept on screen.
 #include "desktopFunkties.h"
 
 #include <wx/colour.h>
+#include <wx/display.h>
 #include <wx/grid.h>
 #include <wx/listctrl.h>
 #include <wx/settings.h>
+#include <wx/toplevel.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace
 {
@@ -70,5 +74,35 @@ namespace DesktopFunkties
             if (lijst.GetColumnWidth(kolom) < kop)
                 lijst.SetColumnWidth(kolom, kop);
         }
+    }
+
+    wxRect schermRuimte(const wxWindow* venster)
+    {
+        const int scherm = venster ? wxDisplay::GetFromWindow(venster) : wxNOT_FOUND;
+        return wxDisplay(scherm == wxNOT_FOUND ? 0u : static_cast<unsigned>(scherm)).GetClientArea();
+    }
+
+    void houdOpScherm(wxTopLevelWindow& venster)
+    {
+        const wxRect ruimte = schermRuimte(&venster);
+        const wxRect r = venster.GetRect();
+        wxPoint plek = r.GetPosition();
+        plek.x = std::max(ruimte.x, std::min(plek.x, ruimte.GetRight() + 1 - r.width));
+        plek.y = std::max(ruimte.y, std::min(plek.y, ruimte.GetBottom() + 1 - r.height));
+        if (plek != r.GetPosition())
+            venster.Move(plek);
+    }
+
+    void centreerNaTonen(wxTopLevelWindow& venster)
+    {
+        auto gedaan = std::make_shared<bool>(false);
+        venster.Bind(wxEVT_SIZE, [&venster, gedaan, maat = venster.GetSize()](wxSizeEvent& event) {
+            event.Skip();
+            if (*gedaan || !venster.IsShown())
+                return;
+            *gedaan = true;
+            if (event.GetSize() != maat)
+                venster.Centre(wxBOTH);
+        });
     }
 }

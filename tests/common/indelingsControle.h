@@ -348,6 +348,9 @@ namespace MorvikTest
         if (r.width > scherm.x || r.height > scherm.y)
             uit.push_back("window larger than " + std::to_string(scherm.x) + "x" + std::to_string(scherm.y) + ": " +
                           beschrijf(venster));
+        else if (!wxRect(scherm).Contains(r))
+            uit.push_back("window reaches past the " + std::to_string(scherm.x) + "x" + std::to_string(scherm.y) +
+                          " screen at " + std::to_string(r.x) + "," + std::to_string(r.y) + ": " + beschrijf(venster));
         return uit;
     }
 

@@ -12,13 +12,13 @@
 #include "MorvikStatusBar.h"
 #include "MorvikVensterDBKonstanten.h"
 #include "MorvikWebBrowser.h"
+#include "desktopFunkties.h"
 #include "desktopLog.h"
 #include "morvikbase.h"
 #include "morvikgrid.h"
 
 #include <wx/choice.h>
 #include <wx/combobox.h>
-#include <wx/display.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/wfstream.h>
@@ -81,8 +81,7 @@ void MorvikVensterDB::OnToonWebBrowserIDClick(wxCommandEvent& event)
         if (webBrowserPositie != wxDefaultPosition)
             webBrowser->Move(webBrowserPositie);
         // A size kept from a larger screen still fits this one.
-        const int scherm = wxDisplay::GetFromWindow(this);
-        const wxRect ruimte = wxDisplay(scherm == wxNOT_FOUND ? 0u : static_cast<unsigned>(scherm)).GetClientArea();
+        const wxRect ruimte = DesktopFunkties::schermRuimte(this);
         webBrowser->SetSize(wxSize(std::min(webBrowserGrootte.x, ruimte.width),
                                    std::min(webBrowserGrootte.y, ruimte.height)));
         zetKleurVolger(BROWSER_KLEUR_VOLGER, [this](const wxColour& kleur) {

@@ -22,6 +22,8 @@
 
 class wxGrid;
 class wxListCtrl;
+class wxTopLevelWindow;
+class wxWindow;
 
 namespace DesktopFunkties
 {
@@ -118,6 +120,19 @@ namespace DesktopFunkties
     // Report-list columns from the given one on: as wide as their title
     // and their widest text, never narrower than the title.
     void pasLijstKolommenAan(wxListCtrl& lijst, int vanKolom = 0);
+
+    // ---- Screen. The free area of the screen the window is on (the first
+    // screen when it is on none).
+    wxRect schermRuimte(const wxWindow* venster);
+    // Moves a top-level window that grew past an edge of its screen back
+    // onto it, as little as needed (the top left corner stays on screen
+    // when the window is larger than the screen).
+    void houdOpScherm(wxTopLevelWindow& venster);
+    // Centres the window on its parent once more at the size it gets when
+    // it is first shown: GTK may give it more than its sizer asked for (a
+    // label that wraps onto another line), which would reach past the
+    // edge of a screen it just fitted.
+    void centreerNaTonen(wxTopLevelWindow& venster);
 }
 
 #endif
