@@ -26,6 +26,7 @@
 
 #include <dlfcn.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -266,6 +267,55 @@ namespace MorvikTest
         static const auto isA = gtkFunktie<int (*)(void*, unsigned long)>("g_type_check_instance_is_a");
         const auto type = gtkFunktie<unsigned long (*)()>(typeFunktie);
         return widget && type && isA(widget, type());
+    }
+
+    // A window's rectangle on the screen, and a GTK widget's.
+    inline wxRect gtkSchermVak(void* widget)
+    {
+        struct Vak
+        {
+            int x, y, breedte, hoogte;
+        };
+        static const auto venster = gtkFunktie<void* (*)(void*)>("gtk_widget_get_window");
+        static const auto oorsprong = gtkFunktie<int (*)(void*, int*, int*)>("gdk_window_get_origin");
+        static const auto toewijzing = gtkFunktie<void (*)(void*, Vak*)>("gtk_widget_get_allocation");
+        static const auto eigenVenster = gtkFunktie<int (*)(void*)>("gtk_widget_get_has_window");
+        int x = 0, y = 0;
+        oorsprong(venster(widget), &x, &y);
+        Vak vak{};
+        toewijzing(widget, &vak);
+        // A widget with a window of its own starts at that window's origin.
+        if (eigenVenster(widget))
+            return wxRect(x, y, vak.breedte, vak.hoogte);
+        return wxRect(x + vak.x, y + vak.y, vak.breedte, vak.hoogte);
+    }
+
+    // The first shown GTK top-level window that passes a test, or null.
+    inline void* getoondGtkVenster(const std::function<bool(void*)>& past)
+    {
+        struct Rij
+        {
+            void* data;
+            Rij* next;
+            Rij* prev;
+        };
+        static const auto vensters = gtkFunktie<Rij* (*)()>("gtk_window_list_toplevels");
+        static const auto wis = gtkFunktie<void (*)(Rij*)>("g_list_free");
+        static const auto zichtbaar = gtkFunktie<int (*)(void*)>("gtk_widget_get_mapped");
+        void* gevonden = nullptr;
+        Rij* lijst = vensters();
+        for (Rij* r = lijst; r && !gevonden; r = r->next)
+            if (zichtbaar(r->data) && past(r->data))
+                gevonden = r->data;
+        wis(lijst);
+        return gevonden;
+    }
+
+    // GTK's tip window while it is on show, or null.
+    inline void* getoondeTip()
+    {
+        static const auto naam = gtkFunktie<const char* (*)(void*)>("gtk_widget_get_name");
+        return getoondGtkVenster([](void* v) { return std::string(naam(v)) == "GtkTooltipWindow"; });
     }
 
     // The picture and text a menu row shows: its label's text, and whether

@@ -44,6 +44,9 @@ namespace MORVIK_PROEF_BESTAND
 
 
 using namespace VerzamelingProef;
+using MorvikTest::getoondeTip;
+using MorvikTest::getoondGtkVenster;
+using MorvikTest::gtkSchermVak;
 
 namespace
 {
@@ -88,26 +91,6 @@ namespace
         return n;
     }
 
-    // A window's rectangle on the screen, and a GTK widget's.
-    wxRect gtkSchermVak(void* widget)
-    {
-        struct Vak
-        {
-            int x, y, breedte, hoogte;
-        };
-        static const auto venster = MorvikTest::gtkFunktie<void* (*)(void*)>("gtk_widget_get_window");
-        static const auto oorsprong = MorvikTest::gtkFunktie<int (*)(void*, int*, int*)>("gdk_window_get_origin");
-        static const auto toewijzing = MorvikTest::gtkFunktie<void (*)(void*, Vak*)>("gtk_widget_get_allocation");
-        static const auto eigenVenster = MorvikTest::gtkFunktie<int (*)(void*)>("gtk_widget_get_has_window");
-        int x = 0, y = 0;
-        oorsprong(venster(widget), &x, &y);
-        Vak vak{};
-        toewijzing(widget, &vak);
-        // A widget with a window of its own starts at that window's origin.
-        if (eigenVenster(widget))
-            return wxRect(x, y, vak.breedte, vak.hoogte);
-        return wxRect(x + vak.x, y + vak.y, vak.breedte, vak.hoogte);
-    }
 
     // What GTK draws for a widget, drawn apart from the screen: a window
     // closed a moment ago may still show on the screen where a new one is
@@ -147,26 +130,6 @@ namespace
         return beeld;
     }
 
-    // The first shown GTK top-level window that passes a test, or null.
-    void* getoondGtkVenster(const std::function<bool(void*)>& past)
-    {
-        struct Rij
-        {
-            void* data;
-            Rij* next;
-            Rij* prev;
-        };
-        static const auto vensters = MorvikTest::gtkFunktie<Rij* (*)()>("gtk_window_list_toplevels");
-        static const auto wis = MorvikTest::gtkFunktie<void (*)(Rij*)>("g_list_free");
-        static const auto zichtbaar = MorvikTest::gtkFunktie<int (*)(void*)>("gtk_widget_get_mapped");
-        void* gevonden = nullptr;
-        Rij* lijst = vensters();
-        for (Rij* r = lijst; r && !gevonden; r = r->next)
-            if (zichtbaar(r->data) && past(r->data))
-                gevonden = r->data;
-        wis(lijst);
-        return gevonden;
-    }
 
     // The menu of a shown pop-up (a drop-down or a context menu), or null.
     void* getoondPopupMenu()
@@ -176,12 +139,6 @@ namespace
         return venster ? kind(venster) : nullptr;
     }
 
-    // GTK's tip window while it is on show, or null.
-    void* getoondeTip()
-    {
-        static const auto naam = MorvikTest::gtkFunktie<const char* (*)(void*)>("gtk_widget_get_name");
-        return getoondGtkVenster([](void* v) { return std::string(naam(v)) == "GtkTooltipWindow"; });
-    }
 
     void sluitPopup()
     {

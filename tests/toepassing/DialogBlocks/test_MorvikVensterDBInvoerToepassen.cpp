@@ -10,6 +10,7 @@
 #include "../lezersProef.h"
 #include "../dialoogProef.h"
 #include "../programmaProef.h"
+#include "indelingsControle.h"
 #include "bewerkVasteWaardeDialoog.h"
 #include "morvikVoortgang.h"
 #include "morvikgrid.h"
@@ -1611,5 +1612,35 @@ TEST_F(InvoerTest, AanvulLijstNeemtDeVolgendeKlikNiet)
                   (Teksten{std::string(geval.naam) + "|" + geval.verpakking + "|" + geval.fabrikant + "|" +
                            geval.lokatie}));
     }
+}
+
+// A click into the part of the next field that the packaging's open
+// completion list leaves free puts the keyboard in that field: the text
+// typed next is the manufacturer, and the packaging keeps what was typed.
+TEST_F(InvoerTest, AanvulLijstLaatDeKlikInHetVolgendeVeld)
+{
+    bouwEnStart();
+    kies("Parts");
+    neemToetsenbord();
+    void* lijst = nullptr;
+    const auto lijstOpen = [&] {
+        lijst = MorvikTest::getoondGtkVenster(
+            [&](void* v) { return v != venster->GetHandle() && v != MorvikTest::getoondeTip(); });
+        return lijst != nullptr;
+    };
+    vulInvoer("", "");
+    typIn(venster->verpakkingVeld, "08");
+    ASSERT_TRUE(MorvikTest::wachtTot(lijstOpen, 5000)) << "no completion list for \"08\"";
+    // The list lies over the top of the field below it.
+    const wxRect lijstVak = MorvikTest::gtkSchermVak(lijst);
+    const wxRect veld = venster->fabrikantVeld->GetScreenRect();
+    ASSERT_LT(lijstVak.GetBottom() + 2, veld.GetBottom()) << "the list covers the whole manufacturer field";
+    wxUIActionSimulator sim;
+    sim.MouseMove(veld.x + venster->FromDIP(12), (lijstVak.GetBottom() + 1 + veld.GetBottom()) / 2);
+    MorvikTest::verwerkEvents(20);
+    sim.MouseClick();
+    MorvikTest::verwerkEvents(20);
+    DialoogProef::typ(venster->fabrikantVeld, "Maker Z");
+    EXPECT_EQ(venster->verpakkingVeld->GetValue(), wxS("08"));
 }
 }
