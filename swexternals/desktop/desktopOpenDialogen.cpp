@@ -1,48 +1,29 @@
 #include "desktopOpenDialogen.h"
 
+#include "desktopGtkFunktie.h"
+
 #include <wx/dialog.h>
 #include <wx/toplevel.h>
 
 #include <algorithm>
 #include <iterator>
-
-#include <dlfcn.h>
+#include <vector>
 
 namespace
 {
     // GTK is loaded by the toolkit; its few functions needed here are looked
     // up in the running process rather than built against its headers.
-    // GLib's doubly linked list, as laid out by GLib.
-    struct GListRij
-    {
-        void* data;
-        GListRij* next;
-        GListRij* prev;
-    };
-
     struct Gtk
     {
-        using GList = GListRij;
-        GList* (*lijstVensters)() = nullptr;
-        unsigned long (*dialoogType)() = nullptr;
-        int (*isSoort)(void*, unsigned long) = nullptr;
-        int (*isZichtbaar)(void*) = nullptr;
-        void (*antwoord)(void*, int) = nullptr;
-        void (*wisLijst)(GList*) = nullptr;
-
-        Gtk()
-        {
-            lijstVensters = reinterpret_cast<GList* (*)()>(dlsym(RTLD_DEFAULT, "gtk_window_list_toplevels"));
-            dialoogType = reinterpret_cast<unsigned long (*)()>(dlsym(RTLD_DEFAULT, "gtk_dialog_get_type"));
-            isSoort = reinterpret_cast<int (*)(void*, unsigned long)>(dlsym(RTLD_DEFAULT, "g_type_check_instance_is_a"));
-            isZichtbaar = reinterpret_cast<int (*)(void*)>(dlsym(RTLD_DEFAULT, "gtk_widget_get_visible"));
-            antwoord = reinterpret_cast<void (*)(void*, int)>(dlsym(RTLD_DEFAULT, "gtk_dialog_response"));
-            wisLijst = reinterpret_cast<void (*)(GList*)>(dlsym(RTLD_DEFAULT, "g_list_free"));
-        }
+        unsigned long (*dialoogType)() = DesktopGtk::zoek<unsigned long (*)()>("gtk_dialog_get_type");
+        int (*isSoort)(void*, unsigned long) =
+            DesktopGtk::zoek<int (*)(void*, unsigned long)>("g_type_check_instance_is_a");
+        int (*isZichtbaar)(void*) = DesktopGtk::zoek<int (*)(void*)>("gtk_widget_get_visible");
+        void (*antwoord)(void*, int) = DesktopGtk::zoek<void (*)(void*, int)>("gtk_dialog_response");
 
         bool isVolledig() const
         {
-            return lijstVensters && dialoogType && isSoort && isZichtbaar && antwoord && wisLijst;
+            return dialoogType && isSoort && isZichtbaar && antwoord;
         }
     };
 
@@ -66,12 +47,8 @@ namespace
     {
         if (!widget || !gtk().isVolledig())
             return false;
-        bool gevonden = false;
-        Gtk::GList* vensters = gtk().lijstVensters();
-        for (Gtk::GList* rij = vensters; rij && !gevonden; rij = rij->next)
-            gevonden = rij->data == widget;
-        gtk().wisLijst(vensters);
-        return gevonden;
+        const std::vector<void*> vensters = DesktopGtk::topVensters();
+        return std::find(vensters.begin(), vensters.end(), widget) != vensters.end();
     }
 
     // The visible GTK dialogs that no dialog of ours stands for get Cancel.
@@ -80,14 +57,12 @@ namespace
         if (!gtk().isVolledig())
             return 0;
         int aantal = 0;
-        Gtk::GList* vensters = gtk().lijstVensters();
-        for (Gtk::GList* rij = vensters; rij; rij = rij->next)
-            if (isGtkDialoog(rij->data) && gtk().isZichtbaar(rij->data))
+        for (void* venster : DesktopGtk::topVensters())
+            if (isGtkDialoog(venster) && gtk().isZichtbaar(venster))
             {
-                gtk().antwoord(rij->data, GTK_ANTWOORD_ANNULEER);
+                gtk().antwoord(venster, GTK_ANTWOORD_ANNULEER);
                 ++aantal;
             }
-        gtk().wisLijst(vensters);
         return aantal;
     }
 }

@@ -20,13 +20,10 @@ namespace
 
 #ifdef __WXGTK__
     using DesktopGtk::zoek;
-    using DesktopGtk::GListRij;
 
     struct Gtk
     {
         using Verbind = unsigned long (*)(void*, const char*, void (*)(), void*, void (*)(void*, void*), int);
-        GListRij* (*vensters)() = zoek<GListRij* (*)()>("gtk_window_list_toplevels");
-        void (*wisLijst)(GListRij*) = zoek<void (*)(GListRij*)>("g_list_free");
         unsigned long (*typeVanNaam)(const char*) = zoek<unsigned long (*)(const char*)>("g_type_from_name");
         int (*isSoort)(void*, unsigned long) = zoek<int (*)(void*, unsigned long)>("g_type_check_instance_is_a");
         int (*isZichtbaar)(void*) = zoek<int (*)(void*)>("gtk_widget_get_visible");
@@ -38,8 +35,7 @@ namespace
 
         bool isVolledig() const
         {
-            return vensters && wisLijst && typeVanNaam && isSoort && isZichtbaar && verberg && ouder && verbind &&
-                   geefData && zetData;
+            return typeVanNaam && isSoort && isZichtbaar && verberg && ouder && verbind && geefData && zetData;
         }
     };
 
@@ -61,11 +57,9 @@ namespace
         const unsigned long tipType = gtk().typeVanNaam("GtkTooltipWindow");
         if (tipType == 0)
             return uit;
-        GListRij* lijst = gtk().vensters();
-        for (GListRij* rij = lijst; rij; rij = rij->next)
-            if (gtk().isSoort(rij->data, tipType))
-                uit.push_back(rij->data);
-        gtk().wisLijst(lijst);
+        for (void* venster : DesktopGtk::topVensters())
+            if (gtk().isSoort(venster, tipType))
+                uit.push_back(venster);
         return uit;
     }
 

@@ -8,6 +8,8 @@
 #ifdef __WXGTK__
 #include <dlfcn.h>
 
+#include <vector>
+
 namespace DesktopGtk
 {
     template <class F>
@@ -23,6 +25,22 @@ namespace DesktopGtk
         GListRij* next;
         GListRij* prev;
     };
+
+    // GTK's top-level windows, GTK's own dialogs and tips among them (the
+    // toolkit lists only its own). Empty when GTK lacks the calls.
+    inline std::vector<void*> topVensters()
+    {
+        static const auto vensters = zoek<GListRij* (*)()>("gtk_window_list_toplevels");
+        static const auto wisLijst = zoek<void (*)(GListRij*)>("g_list_free");
+        std::vector<void*> uit;
+        if (!vensters || !wisLijst)
+            return uit;
+        GListRij* lijst = vensters();
+        for (GListRij* rij = lijst; rij; rij = rij->next)
+            uit.push_back(rij->data);
+        wisLijst(lijst);
+        return uit;
+    }
 }
 #endif
 
