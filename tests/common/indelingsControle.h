@@ -8,6 +8,8 @@
 // Each check gives a list of findings (empty: nothing wrong), worded so
 // that a failing test says which widget is at fault.
 
+#include "desktopGtkFunktie.h"
+
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -246,17 +248,12 @@ namespace MorvikTest
     // The children of a GTK container, in order.
     inline std::vector<void*> gtkKinderen(void* container)
     {
-        struct Rij
-        {
-            void* data;
-            Rij* next;
-            Rij* prev;
-        };
-        static const auto kinderen = gtkFunktie<Rij* (*)(void*)>("gtk_container_get_children");
-        static const auto wis = gtkFunktie<void (*)(Rij*)>("g_list_free");
+        using DesktopGtk::GListRij;
+        static const auto kinderen = gtkFunktie<GListRij* (*)(void*)>("gtk_container_get_children");
+        static const auto wis = gtkFunktie<void (*)(GListRij*)>("g_list_free");
         std::vector<void*> uit;
-        Rij* lijst = kinderen(container);
-        for (Rij* r = lijst; r; r = r->next)
+        GListRij* lijst = kinderen(container);
+        for (GListRij* r = lijst; r; r = r->next)
             uit.push_back(r->data);
         wis(lijst);
         return uit;
@@ -293,22 +290,11 @@ namespace MorvikTest
     // The first shown GTK top-level window that passes a test, or null.
     inline void* getoondGtkVenster(const std::function<bool(void*)>& past)
     {
-        struct Rij
-        {
-            void* data;
-            Rij* next;
-            Rij* prev;
-        };
-        static const auto vensters = gtkFunktie<Rij* (*)()>("gtk_window_list_toplevels");
-        static const auto wis = gtkFunktie<void (*)(Rij*)>("g_list_free");
         static const auto zichtbaar = gtkFunktie<int (*)(void*)>("gtk_widget_get_mapped");
-        void* gevonden = nullptr;
-        Rij* lijst = vensters();
-        for (Rij* r = lijst; r && !gevonden; r = r->next)
-            if (zichtbaar(r->data) && past(r->data))
-                gevonden = r->data;
-        wis(lijst);
-        return gevonden;
+        for (void* venster : DesktopGtk::topVensters())
+            if (zichtbaar(venster) && past(venster))
+                return venster;
+        return nullptr;
     }
 
     // GTK's tip window while it is on show, or null.
