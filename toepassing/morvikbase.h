@@ -661,7 +661,8 @@ private:
     void registreerDiensten();
     void maakHulp();
     void zetAlleenLezenBijStart();
-    void startMetBestand(const wxString& pad);
+    // False when the file could not be opened or its database not started.
+    bool startMetBestand(const wxString& pad);
     void startZonderBestand();
 
     // Logged when the start had to change the schema of the file.
