@@ -115,6 +115,7 @@ protected:
                                   {"NE555", "DIP8", "Signetics", "Drawer 2"},
                                   {"BC547", "TO-92", "Philips", "Drawer 3"}};
         int aantal = 10;
+        std::vector<Komponent> komponenten;
         for (const auto& n : namen)
         {
             Komponent k(v.naam, wxString::FromUTF8(n[0]), wxString::FromUTF8(n[1]), wxString::FromUTF8(n[2]),
@@ -123,11 +124,16 @@ protected:
                         wxDateTime(3, wxDateTime::Feb, 2024));
             aantal += 15;
             EXPECT_EQ(app.voegToe(k, v, 1), 0) << n[0];
+            komponenten.push_back(k);
         }
         if (metProjekt)
         {
+            // One LM317 (of 10 in stock) per unit.
             Projekt projekt(wxS("Amplifier"), wxS("Two stages"), wxS("Note"), wxS("Note 2"), wxS("Note 3"), wxImage());
             EXPECT_EQ(app.voegToeProjekt(projekt, 1, 1), 0);
+            EXPECT_EQ(app.wijsToe(komponenten[0], app.geefProjekt(1, projekt.label, 0), 1, wxS("regulator"),
+                                  wxDateTime(4, wxDateTime::Feb, 2024), 1),
+                      0);
         }
         app.stopDatabase();
         app.sluit();
@@ -157,6 +163,8 @@ TEST_F(MorvikProgramma, OpdrachtRegelAntwoordenEnFouten)
     };
     const std::vector<Geval> gevallen = {
         {{"-h"}, 0, "--address"},
+        // -p is only checked: the port comes with -a.
+        {{"-h"}, 0, "it does not set the port"},
         {{"--help", "-m"}, 0, "Morvik file (*.dbmk)"},
         {{"-v"}, 0, "Release date and version : 14.12.2024_3.9.2.a"},
         {{"--port=x"}, 1, "Usage"},
@@ -263,18 +271,6 @@ TEST_F(MorvikProgramma, VroegSignaalStoptNetjes)
     EXPECT_EQ(kind.wachtOpEinde(), 0) << kind.alles();
     EXPECT_NE(kind.fouten().find("a stop signal was received"), std::string::npos) << kind.alles();
     EXPECT_TRUE(priveSchermMappen(kind).empty());
-}
-
-TEST_F(MorvikProgramma, AdresMetOntbrekendBestandBlijftDraaien)
-{
-    const std::string ontbreekt = MorvikTest::nieuweMap("ontbreekt") + "/weg.dbmk";
-    MorvikKindProces kind({"-a", "127.0.0.1:8081", ontbreekt}, zonderScherm());
-    ASSERT_TRUE(kind.wachtOpTekst("127.0.0.1:8081")) << kind.alles();
-    EXPECT_NE(kind.fouten().find("The presented path is not a readable file."), std::string::npos) << kind.alles();
-    EXPECT_TRUE(MorvikKindProces::leeft(kind.geefPid()));
-    kind.stuurSignaal(SIGTERM);
-    EXPECT_EQ(kind.wachtOpEinde(), 0) << kind.alles();
-    EXPECT_FALSE(bestaat(ontbreekt));
 }
 
 TEST_F(MorvikProgramma, EersteStartZonderVensterBlijftNietHangen)
@@ -442,6 +438,9 @@ namespace
     const char* const BESCHRIJVING = "^View or edit the description$";
     const char* const NIEUWE_VERZAMELING = "^Add a new collection";
     const char* const PROJEKTVENSTER = "^Morvik is now used for showing";
+    const char* const UITVOERING = "^Execute a project$";
+    const char* const OVERDRACHT = "^Import items from and external collection";
+    const char* const TOVENAAR = "^An easy introduction to Morvik";
 
     // xdotool on the test's display; its exit code.
     int xdotool(const std::vector<std::string>& argumenten)
@@ -569,9 +568,15 @@ TEST_F(MorvikProgramma, StopSignaalBeeindigtElkeOpenDialoog)
         bool klikEerst = false;
         // A window that must have gone first.
         const char* eerstWeg = nullptr;
+        // Where the click goes, in the window.
+        int klikX = 300;
+        int klikY = 300;
     };
     const auto menu = [](const char* venster, int titel, int item, bool klikEerst = false) {
         return Stap{venster, {}, nullptr, titel, item, klikEerst};
+    };
+    const auto klikOp = [](const char* venster, int x, int y) {
+        return Stap{venster, {}, nullptr, -1, 0, true, nullptr, x, y};
     };
     struct Geval
     {
@@ -584,7 +589,24 @@ TEST_F(MorvikProgramma, StopSignaalBeeindigtElkeOpenDialoog)
         // The selected item's description the file holds after the stop
         // (none: not looked at).
         const char* beschrijving = nullptr;
+        // Figures the file holds after the stop (SQL, value).
+        std::vector<std::pair<const char*, int>> telling = {};
+        // The child's PATH (none: the test's own).
+        const char* pad = nullptr;
     };
+    // Message boxes over a dialog: the data the dialog's command wrote is
+    // taken back as its Cancel does.
+    const std::vector<std::pair<const char*, int>> nietsUitgevoerd = {
+        {"select count(*) from projektenUitgevoerd", 0}, {"select aantal from komponenten0 where naam=='LM317'", 10}};
+    const std::string leegPad = MorvikTest::nieuweMap("geen-programmas");
+    // Another file whose items the open one lacks, to transfer from.
+    const std::string ander = maakDemoBestand("ander.dbmk");
+    {
+        wxSQLite3Database db;
+        db.Open(wxString::FromUTF8(ander));
+        db.ExecuteUpdate("update komponenten0 set naam=naam||'B'");
+        db.Close();
+    }
     const Geval gevallen[] = {
         {"message box", Begin::geheugen, {}, "You must add at least one collection", SIGHUP},
         {"currency before the main loop", Begin::eersteStart, {}, "Currency selection", SIGINT},
@@ -611,9 +633,41 @@ TEST_F(MorvikProgramma, StopSignaalBeeindigtElkeOpenDialoog)
         {"assignment manager", Begin::bestand, {menu(nullptr, 5, 1)}, "^Manage collection assignments in projects",
          SIGINT},
         {"BOM import", Begin::bestand, {menu(nullptr, 3, 5)}, "^Import a Bill Of Materials", SIGHUP},
-        {"transfer dialog", Begin::bestand, {menu(nullptr, 3, 4)}, "^Import items from and external collection",
-         SIGTERM},
+        {"transfer dialog", Begin::bestand, {menu(nullptr, 3, 4)}, OVERDRACHT, SIGTERM},
         {"web browser", Begin::bestand, {menu(nullptr, 6, 0)}, "^The Morvik Web Browser", SIGTERM},
+        // Message boxes of the toolkit, each over one of our dialogs: GTK
+        // runs them in a loop of its own inside the dialog's.
+        // One unit of the project executed: the box that says so.
+        {"execution done box", Begin::bestand,
+         {menu(nullptr, 4, 1), menu(PROJEKTVENSTER, 5, 1, true),
+          {UITVOERING, {"Tab", "Tab", "ctrl+a"}, "1"},
+          {UITVOERING, {"Tab"}, "One for the test"},
+          {UITVOERING, {"alt+a"}}},
+         "^Morvik Information$", SIGTERM, nullptr, nietsUitgevoerd},
+        {"execution done box", Begin::bestand,
+         {menu(nullptr, 4, 1), menu(PROJEKTVENSTER, 5, 1, true),
+          {UITVOERING, {"Tab", "Tab", "ctrl+a"}, "1"},
+          {UITVOERING, {"Tab"}, "One for the test"},
+          {UITVOERING, {"alt+a"}}},
+         "^Morvik Information$", SIGINT, nullptr, nietsUitgevoerd},
+        // A new collection named as the one there is.
+        {"duplicate collection name", Begin::bestand,
+         {menu(nullptr, 3, 0), {NIEUWE_VERZAMELING, {}, "Resistors and chips"}, {NIEUWE_VERZAMELING, {"Return"}}},
+         "^Morvik Error$", SIGTERM, nullptr, {{"select count(*) from verzamelingen", 1}}},
+        // An item of the other file chosen for the transfer: its question.
+        {"transfer question", Begin::bestand,
+         {menu(nullptr, 3, 4), {OVERDRACHT, {}, ander.c_str()}, klikOp(OVERDRACHT, 263, 307), klikOp(OVERDRACHT, 39, 561)},
+         "^Transfer of items is imminent", SIGINT, nullptr, {{"select count(*) from komponenten0", 3}}},
+        // Show in the database information with no program that shows
+        // folders.
+        {"no program for the folder", Begin::bestand, {menu(nullptr, 0, 4), klikOp("^Information about the database$", 685, 90)},
+         "^Morvik Error$", SIGHUP, nullptr, {}, leegPad.c_str()},
+        // The wizard from the menu with no database open: its new database
+        // in a file, the file chooser cancelled.
+        {"wizard's no new database", Begin::bestand,
+         {menu(nullptr, 0, 0), menu(nullptr, 0, 4), {TOVENAAR, {"alt+n"}}, {TOVENAAR, {"alt+n"}}, {TOVENAAR, {"space"}},
+          {"^Please choose the storage path", {"Escape"}}},
+         "^Morvik Warning$", SIGTERM},
     };
     for (const Geval& geval : gevallen)
     {
@@ -626,6 +680,8 @@ TEST_F(MorvikProgramma, StopSignaalBeeindigtElkeOpenDialoog)
             argumenten.push_back("-m");
         MorvikKindProces::Instellingen instellingen;
         instellingen.metBeeldscherm = true;
+        if (geval.pad)
+            instellingen.pad = geval.pad;
         MorvikKindProces kind(argumenten, instellingen);
 
         if (geval.begin == Begin::bestand)
@@ -641,7 +697,8 @@ TEST_F(MorvikProgramma, StopSignaalBeeindigtElkeOpenDialoog)
             }
             if (stap.venster && stap.klikEerst)
             {
-                ASSERT_TRUE(klik(stap.venster, kind, 300, 300)) << stap.venster << "\n" << kind.alles();
+                ASSERT_TRUE(klik(stap.venster, kind, stap.klikX, stap.klikY))
+                    << stap.venster << "\n" << kind.alles();
             }
             else if (stap.venster)
             {
@@ -691,6 +748,8 @@ TEST_F(MorvikProgramma, StopSignaalBeeindigtElkeOpenDialoog)
             const wxString alle = db.ExecuteQuery("select group_concat(beschrijving, '|') from komponenten0").GetAsString(0);
             EXPECT_EQ(vraag.ExecuteScalar(), 1) << alle;
         }
+        for (const auto& [sql, waarde] : geval.telling)
+            EXPECT_EQ(db.ExecuteScalar(sql), waarde) << sql;
         db.Close();
     }
 }

@@ -97,16 +97,16 @@ namespace
     // not painted yet.
     wxImage gtkTekening(void* widget)
     {
-        static const auto breedte = MorvikTest::gtkFunktie<int (*)(void*)>("gtk_widget_get_allocated_width");
-        static const auto hoogte = MorvikTest::gtkFunktie<int (*)(void*)>("gtk_widget_get_allocated_height");
-        static const auto maakVlak = MorvikTest::gtkFunktie<void* (*)(int, int, int)>("cairo_image_surface_create");
-        static const auto maakKwast = MorvikTest::gtkFunktie<void* (*)(void*)>("cairo_create");
-        static const auto teken = MorvikTest::gtkFunktie<void (*)(void*, void*)>("gtk_widget_draw");
-        static const auto klaar = MorvikTest::gtkFunktie<void (*)(void*)>("cairo_surface_flush");
-        static const auto data = MorvikTest::gtkFunktie<unsigned char* (*)(void*)>("cairo_image_surface_get_data");
-        static const auto stap = MorvikTest::gtkFunktie<int (*)(void*)>("cairo_image_surface_get_stride");
-        static const auto wisKwast = MorvikTest::gtkFunktie<void (*)(void*)>("cairo_destroy");
-        static const auto wisVlak = MorvikTest::gtkFunktie<void (*)(void*)>("cairo_surface_destroy");
+        static const auto breedte = DesktopGtk::zoek<int (*)(void*)>("gtk_widget_get_allocated_width");
+        static const auto hoogte = DesktopGtk::zoek<int (*)(void*)>("gtk_widget_get_allocated_height");
+        static const auto maakVlak = DesktopGtk::zoek<void* (*)(int, int, int)>("cairo_image_surface_create");
+        static const auto maakKwast = DesktopGtk::zoek<void* (*)(void*)>("cairo_create");
+        static const auto teken = DesktopGtk::zoek<void (*)(void*, void*)>("gtk_widget_draw");
+        static const auto klaar = DesktopGtk::zoek<void (*)(void*)>("cairo_surface_flush");
+        static const auto data = DesktopGtk::zoek<unsigned char* (*)(void*)>("cairo_image_surface_get_data");
+        static const auto stap = DesktopGtk::zoek<int (*)(void*)>("cairo_image_surface_get_stride");
+        static const auto wisKwast = DesktopGtk::zoek<void (*)(void*)>("cairo_destroy");
+        static const auto wisVlak = DesktopGtk::zoek<void (*)(void*)>("cairo_surface_destroy");
         const int b = breedte(widget), h = hoogte(widget);
         if (b <= 0 || h <= 0)
             return wxImage();
@@ -134,7 +134,7 @@ namespace
     // The menu of a shown pop-up (a drop-down or a context menu), or null.
     void* getoondPopupMenu()
     {
-        static const auto kind = MorvikTest::gtkFunktie<void* (*)(void*)>("gtk_bin_get_child");
+        static const auto kind = DesktopGtk::zoek<void* (*)(void*)>("gtk_bin_get_child");
         void* venster = getoondGtkVenster([](void* v) { return MorvikTest::gtkIsA(kind(v), "gtk_menu_get_type"); });
         return venster ? kind(venster) : nullptr;
     }
@@ -275,7 +275,7 @@ TEST_P(EersteIndruk, HoofdToolBarEnMenusBereikbaar)
     // gives it no scroll arrows.
     if (scherm().y >= 768)
     {
-        static const auto hoogte = MorvikTest::gtkFunktie<void (*)(void*, int*, int*)>("gtk_widget_get_preferred_height");
+        static const auto hoogte = DesktopGtk::zoek<void (*)(void*, int*, int*)>("gtk_widget_get_preferred_height");
         wxMenuBar* menuBalk = venster->GetMenuBar();
         const int onder = menuBalk->GetScreenRect().GetBottom();
         for (size_t m = 0; m < menuBalk->GetMenuCount(); ++m)
@@ -724,7 +724,7 @@ TEST_P(EersteIndruk, TipSluitAlsEenDialoogOpent)
     ASSERT_TRUE(MorvikTest::wachtTot([&] { return wxWindow::FindFocus() == grid; }));
 
     wxToolBar* balk = venster->geefHoofdToolBar();
-    static const auto toolItem = MorvikTest::gtkFunktie<void* (*)(void*, int)>("gtk_toolbar_get_nth_item");
+    static const auto toolItem = DesktopGtk::zoek<void* (*)(void*, int)>("gtk_toolbar_get_nth_item");
     const wxRect toolVak = gtkSchermVak(toolItem(balk->GTKGetToolbar(), balk->GetToolPos(10171)));
     const wxPoint opTool(toolVak.x + toolVak.width / 2, toolVak.y + toolVak.height / 2);
     auto naarTool = [&] {
