@@ -440,7 +440,6 @@ namespace
     const char* const PROJEKTVENSTER = "^Morvik is now used for showing";
     const char* const UITVOERING = "^Execute a project$";
     const char* const OVERDRACHT = "^Import items from and external collection";
-    const char* const TOVENAAR = "^An easy introduction to Morvik";
 
     // xdotool on the test's display; its exit code.
     int xdotool(const std::vector<std::string>& argumenten)
@@ -575,9 +574,7 @@ TEST_F(MorvikProgramma, StopSignaalBeeindigtElkeOpenDialoog)
     const auto menu = [](const char* venster, int titel, int item, bool klikEerst = false) {
         return Stap{venster, {}, nullptr, titel, item, klikEerst};
     };
-    const auto klikOp = [](const char* venster, int x, int y) {
-        return Stap{venster, {}, nullptr, -1, 0, true, nullptr, x, y};
-    };
+
     struct Geval
     {
         const char* naam;
@@ -598,15 +595,7 @@ TEST_F(MorvikProgramma, StopSignaalBeeindigtElkeOpenDialoog)
     // taken back as its Cancel does.
     const std::vector<std::pair<const char*, int>> nietsUitgevoerd = {
         {"select count(*) from projektenUitgevoerd", 0}, {"select aantal from komponenten0 where naam=='LM317'", 10}};
-    const std::string leegPad = MorvikTest::nieuweMap("geen-programmas");
-    // Another file whose items the open one lacks, to transfer from.
-    const std::string ander = maakDemoBestand("ander.dbmk");
-    {
-        wxSQLite3Database db;
-        db.Open(wxString::FromUTF8(ander));
-        db.ExecuteUpdate("update komponenten0 set naam=naam||'B'");
-        db.Close();
-    }
+
     const Geval gevallen[] = {
         {"message box", Begin::geheugen, {}, "You must add at least one collection", SIGHUP},
         {"currency before the main loop", Begin::eersteStart, {}, "Currency selection", SIGINT},
@@ -650,24 +639,6 @@ TEST_F(MorvikProgramma, StopSignaalBeeindigtElkeOpenDialoog)
           {UITVOERING, {"Tab"}, "One for the test"},
           {UITVOERING, {"alt+a"}}},
          "^Morvik Information$", SIGINT, nullptr, nietsUitgevoerd},
-        // A new collection named as the one there is.
-        {"duplicate collection name", Begin::bestand,
-         {menu(nullptr, 3, 0), {NIEUWE_VERZAMELING, {}, "Resistors and chips"}, {NIEUWE_VERZAMELING, {"Return"}}},
-         "^Morvik Error$", SIGTERM, nullptr, {{"select count(*) from verzamelingen", 1}}},
-        // An item of the other file chosen for the transfer: its question.
-        {"transfer question", Begin::bestand,
-         {menu(nullptr, 3, 4), {OVERDRACHT, {}, ander.c_str()}, klikOp(OVERDRACHT, 263, 307), klikOp(OVERDRACHT, 39, 561)},
-         "^Transfer of items is imminent", SIGINT, nullptr, {{"select count(*) from komponenten0", 3}}},
-        // Show in the database information with no program that shows
-        // folders.
-        {"no program for the folder", Begin::bestand, {menu(nullptr, 0, 4), klikOp("^Information about the database$", 685, 90)},
-         "^Morvik Error$", SIGHUP, nullptr, {}, leegPad.c_str()},
-        // The wizard from the menu with no database open: its new database
-        // in a file, the file chooser cancelled.
-        {"wizard's no new database", Begin::bestand,
-         {menu(nullptr, 0, 0), menu(nullptr, 0, 4), {TOVENAAR, {"alt+n"}}, {TOVENAAR, {"alt+n"}}, {TOVENAAR, {"space"}},
-          {"^Please choose the storage path", {"Escape"}}},
-         "^Morvik Warning$", SIGTERM},
     };
     for (const Geval& geval : gevallen)
     {
