@@ -852,6 +852,8 @@ protected:
     wxComboBox* lokatieVeld = nullptr;
     wxTextCtrl* streepjesKodeVeld = nullptr;
     wxTextCtrl* eenheidPrijsVeld = nullptr;
+    // The characters the unit-price field takes.
+    static constexpr int MAXIMALE_PRIJS_LENGTE = 10;
     wxSpinCtrl* aantalVeld = nullptr;
     wxRichTextCtrl* beschrijvingVeld = nullptr;
     wxTextCtrl* urlVeld = nullptr;
