@@ -157,8 +157,7 @@ namespace
                 [&] {
                     wxWebView* web = browser->geefWebView();
                     return geladenAdressen.size() > aantal && !web->IsBusy() && s(web->GetCurrentTitle()) == titel;
-                },
-                20000);
+                });
         }
 
         std::vector<std::string> keuzes()
@@ -201,7 +200,7 @@ TEST_F(BrowserTest, GeschiedenisVolgtDeBezochteBladzijden)
     ASSERT_TRUE(geladen(server->url("/b.html")));
     browser->laadURL(server->url("/c.html"));
     ASSERT_TRUE(geladen(server->url("/c.html")));
-    ASSERT_TRUE(MorvikTest::wachtTot([&] { return keuzes().size() == 2; }, 10000))
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return keuzes().size() == 2; }))
         << testing::PrintToString(keuzes()) << " " << browser->geefWebView()->GetBackwardHistory().size();
     EXPECT_EQ(keuzes(), (std::vector<std::string>{"-1:B", "-2:A"}));
     EXPECT_EQ(s(browser->geefGeschiedenis()[0]), server->url("/b.html"));
@@ -269,7 +268,7 @@ TEST_F(BrowserTest, LaadregelsVanHetAdres)
     }
     browser->laadURL(wxS("file://") + bestand);
     EXPECT_EQ(browser->geefAdresVeld()->GetValue(), wxS("file://") + bestand);
-    ASSERT_TRUE(MorvikTest::wachtTot([&] { return s(browser->geefWebView()->GetCurrentTitle()) == "F"; }, 20000));
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return s(browser->geefWebView()->GetCurrentTitle()) == "F"; }));
 }
 
 TEST_F(BrowserTest, KopieerGereedschapEnSneltoets)
@@ -289,7 +288,7 @@ TEST_F(BrowserTest, KopieerGereedschapEnSneltoets)
     toetsen.MouseMove(wxPoint(pagina.x + pagina.width / 2, pagina.y + pagina.height / 2));
     MorvikTest::verwerkEvents(200);
     toetsen.Char('u', wxMOD_CONTROL);
-    EXPECT_TRUE(MorvikTest::wachtTot([&] { return !venster.url.empty(); }, 5000));
+    EXPECT_TRUE(MorvikTest::wachtTot([&] { return !venster.url.empty(); }));
     EXPECT_EQ(venster.url, server->url("/a.html"));
 }
 
@@ -329,15 +328,14 @@ TEST_F(BrowserTest, SelektieNaarDeVeldenMetGereedschapEnToetsen)
         SCOPED_TRACE(std::string(woorden[i]) + (g.toets ? std::string(" Ctrl+") + g.toets : std::string(" tool")));
         venster.*g.veld = "old";
         dubbelKlik(muis, "w" + std::to_string(i));
-        ASSERT_TRUE(MorvikTest::wachtTot([&] { return script("window.getSelection().toString()") == woorden[i]; },
-                                         5000))
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return script("window.getSelection().toString()") == woorden[i]; }))
             << script("window.getSelection().toString()") << " "
             << script(("String(document.getElementById('w" + std::to_string(i) + "').getBoundingClientRect().top)").c_str());
         if (g.toets)
             muis.Char(g.toets, wxMOD_CONTROL);
         else
             opdracht(g.id);
-        EXPECT_TRUE(MorvikTest::wachtTot([&] { return venster.*g.veld != "old"; }, 5000));
+        EXPECT_TRUE(MorvikTest::wachtTot([&] { return venster.*g.veld != "old"; }));
         EXPECT_EQ(venster.*g.veld, woorden[i]);
         // The word is no longer selected.
         EXPECT_EQ(script("String(window.getSelection().rangeCount)"), "0");

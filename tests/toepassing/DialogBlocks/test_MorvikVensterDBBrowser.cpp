@@ -544,7 +544,7 @@ TEST_F(LinkTest, BrowserAanUitEnEigenSluitknop)
     MorvikWebBrowser* browser = venster->geefWebBrowser();
     ASSERT_NE(browser, nullptr);
     browser->SetSize(wxRect(40, 50, 620, 480));
-    ASSERT_TRUE(MorvikTest::wachtTot([&] { return browser->geefWebView()->GetCurrentTitle() == wxS("Home"); }, 20000));
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return browser->geefWebView()->GetCurrentTitle() == wxS("Home"); }));
 
     // Find with a name typed: the engine's template, then the encoded term.
     venster->zoekNotebook->SetSelection(2);
@@ -552,7 +552,7 @@ TEST_F(LinkTest, BrowserAanUitEnEigenSluitknop)
     venster->naamVeld->ChangeValue(wxS("R&D 1"));
     ASSERT_TRUE(ingeschakeld(wxID_FIND));
     opdracht(wxID_FIND);
-    ASSERT_TRUE(MorvikTest::wachtTot([&] { return browser->geefWebView()->GetCurrentTitle() == wxS("Found"); }, 20000));
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return browser->geefWebView()->GetCurrentTitle() == wxS("Found"); }));
     const auto verzoeken = server.verzoeken();
     EXPECT_NE(std::find(verzoeken.begin(), verzoeken.end(), "/zoek?q=R%26D+1"), verzoeken.end());
     MorvikTest::verwerkEvents(300);

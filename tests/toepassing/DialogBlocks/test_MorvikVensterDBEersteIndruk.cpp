@@ -399,7 +399,7 @@ TEST_P(EersteIndruk, PlaatjesVanHetFormulier)
     wxUIActionSimulator muis;
     muis.MouseMove(vak.x + vak.width / 2, vak.y + vak.height / 2);
     muis.MouseClick(wxMOUSE_BTN_RIGHT);
-    ASSERT_TRUE(MorvikTest::wachtTot([&] { return menuBeeld.IsOk(); }, 8000)) << "no menu opened";
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return menuBeeld.IsOk(); })) << "no menu opened";
     venster->popupNaad = nullptr;
     MorvikTest::wachtTot([] { return getoondPopupMenu() == nullptr; });
     ASSERT_TRUE(kaalBeeld.IsOk());
@@ -645,7 +645,7 @@ TEST_P(EersteIndruk, ElkeOpdrachtZonderGtkMeldingen)
         for (int keer = 0; keer < (schakelaar ? 2 : 1); ++keer)
         {
             opdracht(id);
-            EXPECT_TRUE(MorvikTest::wachtTot([&] { return dialogen.geefAantalOpen() == 0; }, 5000)) << id;
+            EXPECT_TRUE(MorvikTest::wachtTot([&] { return dialogen.geefAantalOpen() == 0; })) << id;
         }
         for (wxWindow* w : wxTopLevelWindows)
             if (!voor.count(w) && w->IsShown())
@@ -715,7 +715,7 @@ TEST_P(EersteIndruk, TipSluitAlsEenDialoogOpent)
     // The keyboard on the window, the grid under it, as after the user's click.
     venster->SetTitle(wxS("Morvik tip proef"));
     MorvikTest::verwerkEvents(100);
-    ASSERT_EQ(ProgrammaProef::kode({"xdotool", "search", "--name", "Morvik tip proef", "windowfocus", "--sync"}), 0)
+    ASSERT_EQ(ProgrammaProef::kode({"xdotool", "search", "--sync", "--name", "Morvik tip proef", "windowfocus", "--sync"}), 0)
         << "xdotool is needed";
     wxGrid* grid = venster->geefGrid();
     wxUIActionSimulator muis;
@@ -735,7 +735,7 @@ TEST_P(EersteIndruk, TipSluitAlsEenDialoogOpent)
     auto wachtOpTip = [&] {
         naarTool();
         void* tip = nullptr;
-        return MorvikTest::wachtTot([&] { return (tip = getoondeTip()) != nullptr; }, 5000) ? tip : nullptr;
+        return MorvikTest::wachtTot([&] { return (tip = getoondeTip()) != nullptr; }) ? tip : nullptr;
     };
 
     // F5 with the dialog watched until well past the tip's delay: whether
@@ -758,7 +758,7 @@ TEST_P(EersteIndruk, TipSluitAlsEenDialoogOpent)
         });
         kijker.Start(50);
         ASSERT_EQ(ProgrammaProef::kode({"xdotool", "key", "F5"}), 0);
-        ASSERT_TRUE(MorvikTest::wachtTot([&] { return metDialoog.IsOk() && dialogen.geefAantalOpen() == 0; }, 8000))
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return metDialoog.IsOk() && dialogen.geefAantalOpen() == 0; }))
             << "F5 opened no dialog";
     };
 
