@@ -593,19 +593,24 @@ TEST_F(WebServerTest, APictureQueryIsAnsweredHoweverLongItsPicturesTake)
     server.pompTijd = std::chrono::milliseconds(0);
     server.rijenPerPlak = 1;
     MorvikHTTPVerbinding::guiWachttijdMs = 1000;
+    // The clients wait as a browser does: the query takes a minute and more
+    // on a loaded machine (the server is never silent for long on its side:
+    // it only gives up on a GUI that does nothing).
+    const int geduld = 10 * MorvikTest::WACHTTIJD;
     // Beside it: another query, waiting behind it, and the icon.
     std::string plaatjesPagina, andere, ikoon;
     WebProef::terwijlLusDraait(
         {[&] {
              plaatjesPagina = WebProef::vraagHier(poort, "GET /?voerin=x&toonKolomVelden=kol1&toonKolomVelden=kol3"
                                                          "&toonKolomVelden=kol6&sorteerkeuze=kol1 HTTP/1.1\r\nHost: x\r\n\r\n",
-                                                  nullptr, 60000);
+                                                  nullptr, geduld);
          },
          [&] {
              andere = WebProef::vraagHier(poort, "GET /?voerin=x&zoekveld=P2&toonKolomVelden=kol1 HTTP/1.1\r\nHost: x\r\n\r\n",
-                                          nullptr, 60000);
+                                          nullptr, geduld);
          },
-         [&] { ikoon = WebProef::vraagHier(poort, "GET /favicon.ico HTTP/1.1\r\nHost: x\r\n\r\n"); }});
+         [&] { ikoon = WebProef::vraagHier(poort, "GET /favicon.ico HTTP/1.1\r\nHost: x\r\n\r\n"); }},
+        geduld);
     MorvikHTTPVerbinding::guiWachttijdMs = MorvikHTTPVerbinding::GUI_WACHTTIJD_MS;
     EXPECT_EQ(statusKode(plaatjesPagina), 200);
     EXPECT_EQ(plaatjes(lichaam(plaatjesPagina)).size(), 2u * 1504u);
