@@ -7,6 +7,7 @@
 #include "MorvikStatusBar.h"
 #include "../morvikTestApplikatie.h"
 #include "../dialoogProef.h"
+#include "../sleepProef.h"
 #include "MorvikVensterDroppers.h"
 #include "herschalingAfbeelding.h"
 #include "maakstreepjeskode.h"
@@ -22,11 +23,13 @@
 #include <gtest/gtest.h>
 #include <wx/bmpbuttn.h>
 #include <wx/checklst.h>
+#include <wx/display.h>
 #include <wx/ffile.h>
 #include <wx/fileconf.h>
 #include <wx/file.h>
 #include <wx/grid.h>
 #include <wx/menu.h>
+#include <wx/msgdlg.h>
 #include <wx/mstream.h>
 #include <wx/statusbr.h>
 #include <wx/testing.h>
@@ -198,6 +201,29 @@ namespace
         {
             const wxRect rect = grid->CellToRect(rij, kolom);
             return grid->CalcScrolledPosition(rect.GetPosition() + wxSize(rect.width / 2, rect.height / 2));
+        }
+
+        // Where another program's window goes: beside ours, never over it.
+        wxPoint naastVenster()
+        {
+            const wxRect eigen = venster->GetScreenRect();
+            const wxSize scherm = wxGetDisplaySize();
+            if (eigen.GetRight() + 120 < scherm.x)
+                return wxPoint(eigen.GetRight() + 20, eigen.y + 20);
+            return wxPoint(eigen.x + 20, eigen.GetBottom() + 20);
+        }
+
+        // The middle of a control on the screen, once it is shown there:
+        // its page of the search notebook brought to the front first.
+        wxPoint opScherm(wxWindow* control)
+        {
+            wxWindow* pagina = control;
+            while (pagina && pagina->GetParent() != venster->zoekNotebook)
+                pagina = pagina->GetParent();
+            if (pagina)
+                venster->zoekNotebook->SetSelection(static_cast<size_t>(venster->zoekNotebook->FindPage(pagina)));
+            EXPECT_TRUE(MorvikTest::wachtTot([&] { return control->IsShownOnScreen(); }, 30000));
+            return control->GetScreenRect().GetPosition() + control->GetScreenRect().GetSize() / 2;
         }
 
         ProefVenster* venster = nullptr;
@@ -452,9 +478,8 @@ TEST_F(HulpVensterTest, AfbeeldingOpDeAfbeeldingCelVanEenRij)
     EXPECT_EQ(opgeslagen("A"), a);
     EXPECT_EQ(opgeslagen("C"), c);
     EXPECT_EQ(statusTekst(), "An image was dropped on the selected item.");
-    // Always a copy, Ctrl or not.
-    EXPECT_EQ(doel->OnData(punt.x, punt.y, wxDragMove), wxDragCopy);
-    EXPECT_EQ(doel->OnData(punt.x, punt.y, wxDragCopy), wxDragCopy);
+    // No data delivered: nothing taken.
+    EXPECT_EQ(doel->OnData(punt.x, punt.y, wxDragMove), wxDragError);
 
     // The Name cell: refused, told.
     {
@@ -531,7 +556,6 @@ TEST_F(HulpVensterTest, AfbeeldingKnopBatchLijstEnLinkVeldNemenDropsAan)
     EXPECT_EQ(venster->geefInvoerAfbeelding().GetSize(), wxSize(80, 60));
     EXPECT_EQ(venster->geefInvoerAfbeelding().GetType(), wxBITMAP_TYPE_PNG);
     EXPECT_EQ(opgeslagen("A"), a);
-    EXPECT_EQ(knop->OnData(5, 5, wxDragMove), wxDragCopy);
     {
         LogVanger log;
         wxArrayString twee;
@@ -560,5 +584,65 @@ TEST_F(HulpVensterTest, AfbeeldingKnopBatchLijstEnLinkVeldNemenDropsAan)
     auto* link = dynamic_cast<BestandOpHyperDropping*>(venster->urlVeld->GetDropTarget());
     ASSERT_TRUE(link);
     EXPECT_FALSE(link->OnDropFiles(5, 5, wxArrayString()));
+}
+
+// ------------------------------------------- drags from another program
+
+// A file manager's file and a text editor's text, dragged with the mouse
+// from another program: each target takes what it is for, and the source
+// hears a copy (a file manager deletes what was moved).
+TEST_F(HulpVensterTest, SlepenUitEenAnderProgrammaWordtAangenomen)
+{
+    venster->AfbeeldingAutoHerschaling.zetUit();
+    const wxString map = wxString::FromUTF8(MorvikTest::nieuweMap("sleep"));
+    const wxString png = map + wxS("/plaatje.png");
+    ASSERT_TRUE(plaatje(70, 50).SaveFile(png, wxBITMAP_TYPE_PNG));
+    const wxPoint bronPlek = naastVenster();
+    const std::string a = opgeslagen("A"), c = opgeslagen("C");
+
+    // The entry form's image button: the form's picture, nothing stored.
+    {
+        SleepBron bron("bestand", png, bronPlek);
+        ASSERT_TRUE(bron.sleepNaar(opScherm(venster->afbeeldingKnop))) << bron.uitvoer();
+        EXPECT_EQ(bron.actie(), "copy") << bron.uitvoer();
+        EXPECT_TRUE(MorvikTest::wachtTot([&] { return venster->geefInvoerAfbeelding().IsOk(); }, 30000));
+        EXPECT_EQ(venster->geefInvoerAfbeelding().GetSize(), wxSize(70, 50));
+        EXPECT_EQ(opgeslagen("A"), a);
+    }
+    // The link field: the file's path as a link, absolute as answered.
+    {
+        SleepBron bron("bestand", png, bronPlek);
+        wxTEST_DIALOG(EXPECT_TRUE(bron.sleepNaar(opScherm(venster->urlVeld))) << bron.uitvoer(),
+                      wxExpectModal<wxMessageDialog>(wxID_YES));
+        EXPECT_EQ(bron.actie(), "copy") << bron.uitvoer();
+        EXPECT_NE(venster->urlVeld->GetValue().Find(png), wxNOT_FOUND) << venster->urlVeld->GetValue();
+    }
+    // The grid: a picture file on row 1's picture cell is stored as its
+    // picture; a text on row 0's Location cell becomes its location.
+    {
+        SleepBron bron("bestand", png, bronPlek);
+        ASSERT_TRUE(bron.sleepNaar(grid->GetGridWindow()->ClientToScreen(midden(1, 3)))) << bron.uitvoer();
+        EXPECT_EQ(bron.actie(), "copy") << bron.uitvoer();
+        EXPECT_TRUE(MorvikTest::wachtTot([&] { return opgeslagenGrootte("B") == wxSize(70, 50); }, 30000));
+        EXPECT_EQ(opgeslagen("A"), a);
+        EXPECT_EQ(opgeslagen("C"), c);
+    }
+    {
+        SleepBron bron("tekst", wxS("Shelf 9"), bronPlek);
+        ASSERT_TRUE(bron.sleepNaar(grid->GetGridWindow()->ClientToScreen(midden(0, 7)))) << bron.uitvoer();
+        EXPECT_EQ(bron.actie(), "copy") << bron.uitvoer();
+        const wxString sql = wxS("select l.naam from komponenten0 k join lokaties l on l.id==k.lokatie where k.naam=='A'");
+        EXPECT_TRUE(MorvikTest::wachtTot([&] { return tekst(sql) == "Shelf 9"; }, 30000)) << tekst(sql);
+    }
+    // The batch list: the text's lines.
+    venster->geefBatchLijst()->Clear();
+    {
+        SleepBron bron("tekst", wxS("BC547\n2N3904\n"), bronPlek);
+        ASSERT_TRUE(bron.sleepNaar(opScherm(venster->geefBatchLijst()))) << bron.uitvoer();
+        EXPECT_EQ(bron.actie(), "copy") << bron.uitvoer();
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return venster->geefBatchLijst()->GetCount() == 2u; }, 30000));
+        EXPECT_EQ(venster->geefBatchLijst()->GetString(0), wxS("BC547"));
+        EXPECT_EQ(venster->geefBatchLijst()->GetString(1), wxS("2N3904"));
+    }
 }
 }
