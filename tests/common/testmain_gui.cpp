@@ -102,7 +102,7 @@ namespace MorvikTest
             return false;
         auto* invoer = dynamic_cast<wxTextEntry*>(veld);
         // The keys arrive through the X server: wait for all of them.
-        return !invoer || wachtTot([invoer, tekst] { return invoer->GetValue().EndsWith(tekst); }, 10000);
+        return !invoer || wachtTot([invoer, tekst] { return invoer->GetValue().EndsWith(tekst); });
     }
 
     wxImage schermBeeld(wxWindow* venster)
