@@ -95,12 +95,10 @@ public:
 private:
     bool wachtOp(const std::string& tekst)
     {
-        return MorvikTest::wachtTot(
-            [&] {
-                lees();
-                return uitvoer_.find(tekst) != std::string::npos;
-            },
-            60000);
+        return MorvikTest::wachtTot([&] {
+            lees();
+            return uitvoer_.find(tekst) != std::string::npos;
+        });
     }
 
     void lees()

@@ -222,7 +222,7 @@ namespace
                 pagina = pagina->GetParent();
             if (pagina)
                 venster->zoekNotebook->SetSelection(static_cast<size_t>(venster->zoekNotebook->FindPage(pagina)));
-            EXPECT_TRUE(MorvikTest::wachtTot([&] { return control->IsShownOnScreen(); }, 30000));
+            EXPECT_TRUE(MorvikTest::wachtTot([&] { return control->IsShownOnScreen(); }));
             return control->GetScreenRect().GetPosition() + control->GetScreenRect().GetSize() / 2;
         }
 
@@ -605,7 +605,7 @@ TEST_F(HulpVensterTest, SlepenUitEenAnderProgrammaWordtAangenomen)
         SleepBron bron("bestand", png, bronPlek);
         ASSERT_TRUE(bron.sleepNaar(opScherm(venster->afbeeldingKnop))) << bron.uitvoer();
         EXPECT_EQ(bron.actie(), "copy") << bron.uitvoer();
-        EXPECT_TRUE(MorvikTest::wachtTot([&] { return venster->geefInvoerAfbeelding().IsOk(); }, 30000));
+        EXPECT_TRUE(MorvikTest::wachtTot([&] { return venster->geefInvoerAfbeelding().IsOk(); }));
         EXPECT_EQ(venster->geefInvoerAfbeelding().GetSize(), wxSize(70, 50));
         EXPECT_EQ(opgeslagen("A"), a);
     }
@@ -623,7 +623,7 @@ TEST_F(HulpVensterTest, SlepenUitEenAnderProgrammaWordtAangenomen)
         SleepBron bron("bestand", png, bronPlek);
         ASSERT_TRUE(bron.sleepNaar(grid->GetGridWindow()->ClientToScreen(midden(1, 3)))) << bron.uitvoer();
         EXPECT_EQ(bron.actie(), "copy") << bron.uitvoer();
-        EXPECT_TRUE(MorvikTest::wachtTot([&] { return opgeslagenGrootte("B") == wxSize(70, 50); }, 30000));
+        EXPECT_TRUE(MorvikTest::wachtTot([&] { return opgeslagenGrootte("B") == wxSize(70, 50); }));
         EXPECT_EQ(opgeslagen("A"), a);
         EXPECT_EQ(opgeslagen("C"), c);
     }
@@ -632,7 +632,7 @@ TEST_F(HulpVensterTest, SlepenUitEenAnderProgrammaWordtAangenomen)
         ASSERT_TRUE(bron.sleepNaar(grid->GetGridWindow()->ClientToScreen(midden(0, 7)))) << bron.uitvoer();
         EXPECT_EQ(bron.actie(), "copy") << bron.uitvoer();
         const wxString sql = wxS("select l.naam from komponenten0 k join lokaties l on l.id==k.lokatie where k.naam=='A'");
-        EXPECT_TRUE(MorvikTest::wachtTot([&] { return tekst(sql) == "Shelf 9"; }, 30000)) << tekst(sql);
+        EXPECT_TRUE(MorvikTest::wachtTot([&] { return tekst(sql) == "Shelf 9"; })) << tekst(sql);
     }
     // The batch list: the text's lines.
     venster->geefBatchLijst()->Clear();
@@ -640,7 +640,7 @@ TEST_F(HulpVensterTest, SlepenUitEenAnderProgrammaWordtAangenomen)
         SleepBron bron("tekst", wxS("BC547\n2N3904\n"), bronPlek);
         ASSERT_TRUE(bron.sleepNaar(opScherm(venster->geefBatchLijst()))) << bron.uitvoer();
         EXPECT_EQ(bron.actie(), "copy") << bron.uitvoer();
-        ASSERT_TRUE(MorvikTest::wachtTot([&] { return venster->geefBatchLijst()->GetCount() == 2u; }, 30000));
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return venster->geefBatchLijst()->GetCount() == 2u; }));
         EXPECT_EQ(venster->geefBatchLijst()->GetString(0), wxS("BC547"));
         EXPECT_EQ(venster->geefBatchLijst()->GetString(1), wxS("2N3904"));
     }
