@@ -17,6 +17,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <functional>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -54,9 +55,12 @@ public:
     SleepBron(const SleepBron&) = delete;
     SleepBron& operator=(const SleepBron&) = delete;
 
-    // Drags from the source to the screen point doel and drops there; false
-    // (with what the source said in uitvoer()) when a step did not happen.
-    bool sleepNaar(const wxPoint& doel)
+    // Drags from the source to the screen point that doel gives and drops
+    // there; false (with what the source said in uitvoer()) when a step did
+    // not happen. The pointer follows the point until the target under it
+    // takes the drag: a page just brought to the front may still be laid
+    // out, and its controls move.
+    bool sleepNaar(const std::function<wxPoint()>& doel)
     {
         if (!wachtOp("klaar "))
             return false;
@@ -70,12 +74,20 @@ public:
                       std::to_string(x + 20), std::to_string(y + 20)}) ||
             !wachtOp("begonnen"))
             return false;
-        if (!xdotool({"mousemove", std::to_string(doel.x), std::to_string(doel.y)}) || !wachtOp("aanvaard"))
-        {
-            xdotool({"mouseup", "1"});
-            return false;
-        }
-        return xdotool({"mouseup", "1"}) && wachtOp("einde");
+        wxPoint daar(-1, -1);
+        const bool aanvaard = MorvikTest::wachtTot([&] {
+            const wxPoint nu = doel();
+            if (nu != daar && xdotool({"mousemove", std::to_string(nu.x), std::to_string(nu.y)}))
+                daar = nu;
+            lees();
+            return daar == nu && uitvoer_.find("aanvaard") != std::string::npos;
+        });
+        // The answer covers the target's whole window: the drop lands at the
+        // last position sent, so once more where the point is now.
+        const wxPoint nu = doel();
+        if (nu != daar)
+            xdotool({"mousemove", std::to_string(nu.x), std::to_string(nu.y)});
+        return xdotool({"mouseup", "1"}) && aanvaard && wachtOp("einde");
     }
 
     // Everything the source said.

@@ -36,6 +36,7 @@
 #include <wx/srchctrl.h>
 #include <wx/toolbar.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -213,17 +214,24 @@ namespace
             return wxPoint(eigen.x + 20, eigen.GetBottom() + 20);
         }
 
-        // The middle of a control on the screen, once it is shown there:
-        // its page of the search notebook brought to the front first.
-        wxPoint opScherm(wxWindow* control)
+        // The middle of a control on the screen, its page of the search
+        // notebook brought to the front first. The drag follows it while the
+        // page is laid out.
+        std::function<wxPoint()> opScherm(wxWindow* control)
         {
             wxWindow* pagina = control;
             while (pagina && pagina->GetParent() != venster->zoekNotebook)
                 pagina = pagina->GetParent();
             if (pagina)
                 venster->zoekNotebook->SetSelection(static_cast<size_t>(venster->zoekNotebook->FindPage(pagina)));
-            EXPECT_TRUE(MorvikTest::wachtTot([&] { return control->IsShownOnScreen(); }));
-            return control->GetScreenRect().GetPosition() + control->GetScreenRect().GetSize() / 2;
+            return [control] { return control->GetScreenRect().GetPosition() + control->GetScreenRect().GetSize() / 2; };
+        }
+
+        // The middle of a cell on the screen, scrolled into view.
+        std::function<wxPoint()> celOpScherm(int rij, int kolom)
+        {
+            grid->MakeCellVisible(rij, kolom);
+            return [this, rij, kolom] { return grid->GetGridWindow()->ClientToScreen(midden(rij, kolom)); };
         }
 
         ProefVenster* venster = nullptr;
@@ -600,6 +608,26 @@ TEST_F(HulpVensterTest, SlepenUitEenAnderProgrammaWordtAangenomen)
     const wxPoint bronPlek = naastVenster();
     const std::string a = opgeslagen("A"), c = opgeslagen("C");
 
+    // The grid, all rows shown: a picture file on row 1's picture cell is
+    // stored as its picture; a text on row 0's Location cell becomes its
+    // location.
+    venster->zoekNotebook->SetSelection(0);
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return grid->GetNumberRows() == 4; }));
+    {
+        SleepBron bron("bestand", png, bronPlek);
+        ASSERT_TRUE(bron.sleepNaar(celOpScherm(1, 3))) << bron.uitvoer();
+        EXPECT_EQ(bron.actie(), "copy") << bron.uitvoer();
+        EXPECT_TRUE(MorvikTest::wachtTot([&] { return opgeslagenGrootte("B") == wxSize(70, 50); }));
+        EXPECT_EQ(opgeslagen("A"), a);
+        EXPECT_EQ(opgeslagen("C"), c);
+    }
+    {
+        SleepBron bron("tekst", wxS("Shelf 9"), bronPlek);
+        ASSERT_TRUE(bron.sleepNaar(celOpScherm(0, 7))) << bron.uitvoer();
+        EXPECT_EQ(bron.actie(), "copy") << bron.uitvoer();
+        const wxString sql = wxS("select l.naam from komponenten0 k join lokaties l on l.id==k.lokatie where k.naam=='A'");
+        EXPECT_TRUE(MorvikTest::wachtTot([&] { return tekst(sql) == "Shelf 9"; })) << tekst(sql);
+    }
     // The entry form's image button: the form's picture, nothing stored.
     {
         SleepBron bron("bestand", png, bronPlek);
@@ -616,23 +644,6 @@ TEST_F(HulpVensterTest, SlepenUitEenAnderProgrammaWordtAangenomen)
                       wxExpectModal<wxMessageDialog>(wxID_YES));
         EXPECT_EQ(bron.actie(), "copy") << bron.uitvoer();
         EXPECT_NE(venster->urlVeld->GetValue().Find(png), wxNOT_FOUND) << venster->urlVeld->GetValue();
-    }
-    // The grid: a picture file on row 1's picture cell is stored as its
-    // picture; a text on row 0's Location cell becomes its location.
-    {
-        SleepBron bron("bestand", png, bronPlek);
-        ASSERT_TRUE(bron.sleepNaar(grid->GetGridWindow()->ClientToScreen(midden(1, 3)))) << bron.uitvoer();
-        EXPECT_EQ(bron.actie(), "copy") << bron.uitvoer();
-        EXPECT_TRUE(MorvikTest::wachtTot([&] { return opgeslagenGrootte("B") == wxSize(70, 50); }));
-        EXPECT_EQ(opgeslagen("A"), a);
-        EXPECT_EQ(opgeslagen("C"), c);
-    }
-    {
-        SleepBron bron("tekst", wxS("Shelf 9"), bronPlek);
-        ASSERT_TRUE(bron.sleepNaar(grid->GetGridWindow()->ClientToScreen(midden(0, 7)))) << bron.uitvoer();
-        EXPECT_EQ(bron.actie(), "copy") << bron.uitvoer();
-        const wxString sql = wxS("select l.naam from komponenten0 k join lokaties l on l.id==k.lokatie where k.naam=='A'");
-        EXPECT_TRUE(MorvikTest::wachtTot([&] { return tekst(sql) == "Shelf 9"; })) << tekst(sql);
     }
     // The batch list: the text's lines.
     venster->geefBatchLijst()->Clear();
