@@ -13,6 +13,7 @@
 #include "importeerbombestand.h"
 #include "importeerexterneverzameling.h"
 #include "indelingsControle.h"
+#include "lijstEditDialoog.h"
 #include "MorvikVensterDroppers.h"
 #include "morvikAfbeeldingRenderer.h"
 #include "toonverzamelingenafbeeldingen.h"
@@ -545,6 +546,46 @@ TEST_P(EersteIndruk, Dialogen)
         bekijkDialoog(d, "beschrijving");
         EXPECT_GE(d.GetSize().x, 400);
         EXPECT_GE(d.GetSize().y, 300);
+    }
+}
+
+// The list editors of the supplier and search-engine addresses, opened
+// from their menu items: centred on the window at the size they show at,
+// whole on the screen, with their long addresses in the list.
+TEST_P(EersteIndruk, LijstEditorsOpHetScherm)
+{
+    for (int id : {10207, 10215})
+    {
+        SCOPED_TRACE(id);
+        DesktopOpenDialogen dialogen;
+        wxTimer kijker;
+        int tikken = 0;
+        bool bekeken = false;
+        kijker.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            LijstEditDialoog* d = nullptr;
+            for (wxWindow* w : wxTopLevelWindows)
+                if (auto* l = dynamic_cast<LijstEditDialoog*>(w); l && l->IsModal() && l->IsShownOnScreen())
+                    d = l;
+            // A few ticks after it is on the screen, when GTK has sized it.
+            if (!d || ++tikken < 4)
+                return;
+            kijker.Stop();
+            bekijk(d, "lijsteditor_" + std::to_string(id));
+            const wxRect r = d->GetRect(), ouder = venster->GetRect();
+            EXPECT_LE(std::abs(r.x + r.width / 2 - (ouder.x + ouder.width / 2)), 2) << r.x << " " << r.width;
+            EXPECT_LE(std::abs(r.y + r.height / 2 - (ouder.y + ouder.height / 2)), 2) << r.y << " " << r.height;
+            wxWindow* ok = d->FindWindow(wxID_OK);
+            wxWindow* annuleer = d->FindWindow(wxID_CANCEL);
+            ASSERT_TRUE(ok && annuleer);
+            for (wxWindow* knop : {ok, annuleer})
+                EXPECT_TRUE(wxRect(scherm()).Contains(knop->GetScreenRect())) << knop->GetScreenRect().x;
+            bekeken = true;
+            dialogen.beeindigBinnenste();
+        });
+        kijker.Start(50);
+        opdracht(id);
+        kijker.Stop();
+        EXPECT_TRUE(bekeken);
     }
 }
 
