@@ -20,6 +20,8 @@ morvik_testpakketten=(
   curl python3-websockets python3-pyftpdlib libxml2-utils clang libclang-rt-14-dev
   git subversion sqlite3
   poppler-utils fonts-droid-fallback
+  # the other program the drop tests drag files and texts from
+  python3-gi gir1.2-gtk-3.0
 )
 
 morvik_installeer() {
