@@ -601,6 +601,9 @@ public:
     static constexpr long long PAGINA_CACHE_GRENS_KB = 64 * 1024;
 
 protected:
+    // The check of another file before it is attached, in the program's
+    // progress dialog with Cancel.
+    std::unique_ptr<SQLite3Voortgang> maakControleVoortgang(const wxFileName& bestand) override;
     // The currency and the panel colour into the configuration.
     void schrijfVoorkeuren();
     Valuta valuta;

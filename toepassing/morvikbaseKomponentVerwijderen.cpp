@@ -154,7 +154,8 @@ KomponentLijst& MorvikApplikatie::vergelijk(KomponentLijst& lijst, const wxStrin
     const int aangehaakt = haakAan(pad, alias);
     if (aangehaakt == 2)
     {
-        DLOG_FOUT("MorvikApplikatie::vergelijk")("%s", _("The external database could not be attached to the current database."));
+        if (!isAanhakenGestopt())
+            DLOG_FOUT("MorvikApplikatie::vergelijk")("%s", _("The external database could not be attached to the current database."));
         return lijst;
     }
 

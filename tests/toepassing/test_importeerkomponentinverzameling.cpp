@@ -234,9 +234,9 @@ TEST_F(ImporteerKomponentTest, getyptePrijsAlleenAlsGeheelGetal)
                 ASSERT_TRUE(wxTheClipboard->Open());
                 wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8(geval.getypt)));
                 wxTheClipboard->Close();
-                MorvikTest::wachtTot([&] { return wxWindow::FindFocus() == prijs; }, 5000);
+                MorvikTest::wachtTot([&] { return wxWindow::FindFocus() == prijs; });
                 wxUIActionSimulator().Char('v', wxMOD_CONTROL);
-                ASSERT_TRUE(MorvikTest::wachtTot([&] { return s(prijs->GetValue()) == geval.getypt; }, 5000))
+                ASSERT_TRUE(MorvikTest::wachtTot([&] { return s(prijs->GetValue()) == geval.getypt; }))
                     << s(prijs->GetValue());
             }
             else
@@ -244,11 +244,11 @@ TEST_F(ImporteerKomponentTest, getyptePrijsAlleenAlsGeheelGetal)
             if (geval.eerstElders)
             {
                 DialoogProef::muisKlik(veld<wxTextCtrl>(&d, D::ID_NAAM));
-                MorvikTest::wachtTot([&] { return wxWindow::FindFocus() == d.FindWindow(D::ID_NAAM); }, 5000);
+                MorvikTest::wachtTot([&] { return wxWindow::FindFocus() == d.FindWindow(D::ID_NAAM); });
                 EXPECT_EQ(s(prijs->GetValue()), geval.getypt);
             }
             DialoogProef::muisKlik(d.FindWindow(D::ID_IMPORTEER));
-            MorvikTest::wachtTot([&] { return !d.IsModal() || log.aantal(wxLOG_Error) > 0; }, 10000);
+            MorvikTest::wachtTot([&] { return !d.IsModal() || log.aantal(wxLOG_Error) > 0; });
             if (d.IsModal())
                 DialoogProef::klik(&d, wxID_CANCEL);
         });

@@ -1588,6 +1588,7 @@ public:
     void zetOnderdeelNummerUitBrowser(const wxString& tekst) override;
     void zetBeschrijvingUitBrowser(const wxString& tekst) override;
     void sluitWebBrowserAf() override;
+    void meldUitBrowser(const wxString& tekst) override;
     // Loads a page in the browser, switching the browser on first.
     void laadInBrowser(const wxString& url);
     // Tests that only look at the address put a receiver here in place of

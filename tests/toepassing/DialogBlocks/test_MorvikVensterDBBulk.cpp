@@ -628,7 +628,7 @@ TEST_P(VerversTest, DezelfdeItemsOfGeenBlijvenGekozen)
     {
         // Typed into the name field: the quick search keeps 10K and both R1.
         ASSERT_TRUE(MorvikTest::typIn(venster->naamVeld, wxS("1")));
-        ASSERT_TRUE(MorvikTest::wachtTot([grid] { return grid->GetNumberRows() == 3; }, 5000));
+        ASSERT_TRUE(MorvikTest::wachtTot([grid] { return grid->GetNumberRows() == 3; }));
         break;
     }
     }

@@ -860,11 +860,11 @@ TEST_F(InvoerTest, ScannerEindigtMetReturnOfKeypadEnter)
         SCOPED_TRACE(toets);
         sim.Text("4006381333931");
         // The keys arrive through the X server: wait for all of them.
-        MorvikTest::wachtTot([&] { return s(venster->streepjesKodeVeld->GetValue()) == "4006381333931"; }, 10000);
+        MorvikTest::wachtTot([&] { return s(venster->streepjesKodeVeld->GetValue()) == "4006381333931"; });
         ASSERT_EQ(s(venster->streepjesKodeVeld->GetValue()), "4006381333931");
         sim.Char(toets);
         ++verwacht;
-        MorvikTest::wachtTot([&] { return aantalVan(2, "A") == verwacht; }, 10000);
+        MorvikTest::wachtTot([&] { return aantalVan(2, "A") == verwacht; });
         MorvikTest::verwerkEvents(50);
         EXPECT_EQ(aantalVan(2, "A"), verwacht);
         EXPECT_EQ(s(venster->streepjesKodeVeld->GetValue()), "");
@@ -1479,7 +1479,7 @@ TEST_F(InvoerTest, ApplyInStreepjesKodeModusAlleenMetEenScan)
         LogVanger log;
         ASSERT_TRUE(MorvikTest::typIn(venster->streepjesKodeVeld, wxString::FromUTF8(code)));
         wxUIActionSimulator().Char(WXK_RETURN);
-        ASSERT_TRUE(MorvikTest::wachtTot([&] { return log.aantal(wxLOG_Warning) > 0; }, 10000)) << log.alles();
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return log.aantal(wxLOG_Warning) > 0; })) << log.alles();
         EXPECT_EQ(s(venster->streepjesKodeVeld->GetValue()), code);
         EXPECT_FALSE(aan(wxID_APPLY));
     }
@@ -1559,14 +1559,14 @@ TEST_F(InvoerTest, GetyptePrijsBlijftTotApplyHemBeoordeelt)
         if (geval.eerstElders)
         {
             klikOp(venster->naamVeld);
-            MorvikTest::wachtTot([&] { return wxWindow::FindFocus() == venster->naamVeld; }, 5000);
+            MorvikTest::wachtTot([&] { return wxWindow::FindFocus() == venster->naamVeld; });
             EXPECT_EQ(s(venster->eenheidPrijsVeld->GetValue()), geval.getypt);
         }
         LogVanger log;
         const wxString waar = wxS(" from komponenten1 where naam==") + SQLite3Basis::maakTekstLiteraal(naam);
         klikOp(venster->applyKnop);
         MorvikTest::wachtTot(
-            [&] { return getal(wxS("select count(*)") + waar) > 0 || log.aantal(wxLOG_Error) > 0; }, 10000);
+            [&] { return getal(wxS("select count(*)") + waar) > 0 || log.aantal(wxLOG_Error) > 0; });
         if (!geval.opgeslagen)
         {
             EXPECT_EQ(getal(wxS("select count(*)") + waar), 0);
@@ -1650,7 +1650,7 @@ TEST_F(InvoerTest, AanvulLijstNeemtDeVolgendeKlikNiet)
         typIn(venster->lokatieVeld, geval.lokatie);
         const wxString waar = wxS(" where k.naam==") + SQLite3Basis::maakTekstLiteraal(wxString::FromUTF8(geval.naam));
         klikOp(venster->applyKnop);
-        MorvikTest::wachtTot([&] { return getal(wxS("select count(*) from komponenten1 k") + waar) > 0; }, 10000);
+        MorvikTest::wachtTot([&] { return getal(wxS("select count(*) from komponenten1 k") + waar) > 0; });
         EXPECT_EQ(rijen(wxS("select k.naam,v.naam,f.naam,l.naam from komponenten1 k join verpakkingen v on "
                             "v.id==k.verpakking join fabrikanten f on f.id==k.fabrikant join lokaties l on "
                             "l.id==k.lokatie") +
@@ -1676,7 +1676,7 @@ TEST_F(InvoerTest, AanvulLijstLaatDeKlikInHetVolgendeVeld)
     };
     vulInvoer("", "");
     typIn(venster->verpakkingVeld, "08");
-    ASSERT_TRUE(MorvikTest::wachtTot(lijstOpen, 5000)) << "no completion list for \"08\"";
+    ASSERT_TRUE(MorvikTest::wachtTot(lijstOpen)) << "no completion list for \"08\"";
     // The list lies over the top of the field below it.
     const wxRect lijstVak = MorvikTest::gtkSchermVak(lijst);
     const wxRect veld = venster->fabrikantVeld->GetScreenRect();

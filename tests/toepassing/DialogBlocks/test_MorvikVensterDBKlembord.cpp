@@ -159,7 +159,7 @@ namespace
     // be ours, and xclip then waits for our answer).
     void voerUit(const std::vector<wxString>& argv)
     {
-        const ProgrammaProef::Uitkomst uitkomst = ProgrammaProef::voerUit(ProgrammaProef::alsTekst(argv), 10);
+        const ProgrammaProef::Uitkomst uitkomst = ProgrammaProef::voerUit(ProgrammaProef::alsTekst(argv));
         ASSERT_FALSE(uitkomst.afgebroken);
         ASSERT_GE(uitkomst.kode, 0);
     }
@@ -474,15 +474,11 @@ namespace
         // Waits until the window heard the clipboard's kind.
         bool wachtOpSoort(int soort)
         {
-            wxStopWatch klok;
-            while (klok.Time() < 5000)
-            {
+            return MorvikTest::wachtTot([&] {
                 venster->vraagKlembordSoortOp();
                 MorvikTest::verwerkEvents(30);
-                if (venster->geefKlembordSoort() == soort)
-                    return true;
-            }
-            return false;
+                return venster->geefKlembordSoort() == soort;
+            });
         }
 
         KlembordVenster* venster = nullptr;

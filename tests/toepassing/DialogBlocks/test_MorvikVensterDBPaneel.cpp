@@ -517,15 +517,14 @@ TEST_F(PaneelTest, CtrlOmlaagOpHetGridVerlaagtDeVoorraad)
     venster->SetTitle(wxS("Morvik venster toetsen proef"));
     venster->Raise();
     MorvikTest::verwerkEvents(200);
-    ASSERT_EQ(voerUit({"xdotool", "search", "--name", "Morvik venster toetsen proef", "windowfocus", "--sync"}), 0)
+    ASSERT_EQ(voerUit({"xdotool", "search", "--sync", "--name", "Morvik venster toetsen proef", "windowfocus", "--sync"}), 0)
         << "xdotool is needed";
     venster->geefGrid()->GetGridWindow()->SetFocus();
     MorvikTest::verwerkEvents(100);
     kiesRijen({rijVan("R100", 1)});
     ASSERT_EQ(voorraad("R100"), 3);
     EXPECT_EQ(voerUit({"xdotool", "key", "ctrl+Down"}), 0);
-    for (int i = 0; i < 20 && voorraad("R100") == 3; ++i)
-        MorvikTest::verwerkEvents(50);
+    MorvikTest::wachtTot([&] { return voorraad("R100") != 3; });
     MorvikTest::verwerkEvents(100);
     EXPECT_EQ(voorraad("R100"), 2);
     EXPECT_EQ(voorraad("R10k"), 1);
