@@ -2,6 +2,7 @@
 // line's answers and errors, the starts without a display (a private Xvfb
 // that is gone again after SIGTERM, or a clear message), and the window on
 // a display with a data file.
+#include "guitest.h"
 #include "morvikKindProces.h"
 #include "morvikTestApplikatie.h"
 
@@ -478,10 +479,9 @@ namespace
     // (xdotool waits only for one to come); false when one stays.
     bool wachtTotWeg(const std::string& naam, const MorvikKindProces& kind)
     {
-        for (int poging = 0; poging < 2000; ++poging)
-            if (xdotool({"search", "--all", "--onlyvisible", "--pid", std::to_string(kind.geefPid()), "--name", naam}) != 0)
-                return true;
-        return false;
+        return MorvikTest::wachtTot([&] {
+            return xdotool({"search", "--all", "--onlyvisible", "--pid", std::to_string(kind.geefPid()), "--name", naam}) != 0;
+        });
     }
 
     // The window of the menu that is shown: its id, empty when none is.
@@ -513,10 +513,7 @@ namespace
             if (!toetsen({stap == 0 ? "F10" : "Right"}))
                 return false;
             std::string nu;
-            for (int poging = 0; poging < 2000 && ((nu = getoondMenu()).empty() || nu == getoond); ++poging)
-            {
-            }
-            if (nu.empty() || nu == getoond)
+            if (!MorvikTest::wachtTot([&] { return !(nu = getoondMenu()).empty() && nu != getoond; }))
                 return false;
             getoond = nu;
         }

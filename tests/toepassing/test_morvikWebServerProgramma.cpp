@@ -196,12 +196,12 @@ namespace
             klanten.emplace_back([&, i] {
                 antwoorden[i] = WebProef::vraagHier(poort, "GET /?voerin=x&toonKolomVelden=kol1&toonKolomVelden=kol3"
                                                            "&zoekveld=" + std::to_string(i) + " HTTP/1.1\r\nHost: x\r\n\r\n",
-                                                    nullptr, 10000);
+                                                    nullptr, MorvikTest::WACHTTIJD);
             });
         // (How fast is the stop watchdog's business; here only that it ends,
         // cleanly, while a loaded machine may take its time.)
         kind.stuurSignaal(SIGTERM);
-        EXPECT_EQ(kind.wachtOpEinde(10000), 0) << kind.alles();
+        EXPECT_EQ(kind.wachtOpEinde(MorvikTest::WACHTTIJD), 0) << kind.alles();
         for (std::thread& k : klanten)
             k.join();
         for (const std::string& a : antwoorden)
@@ -300,7 +300,7 @@ namespace
             if (fd < 0)
                 return false;
             WebProef::stuur(fd, verzoek);
-            const std::string antwoord = WebProef::lees(fd, 10000);
+            const std::string antwoord = WebProef::lees(fd, MorvikTest::WACHTTIJD);
             ::close(fd);
             std::lock_guard<std::mutex> s(slot);
             if (isHeel(antwoord))
@@ -340,7 +340,7 @@ namespace
         EXPECT_TRUE(wachtTot(ikonen, 64));
 
         kind.stuurSignaal(SIGTERM);
-        EXPECT_EQ(kind.wachtOpEinde(10000), 0) << kind.alles();
+        EXPECT_EQ(kind.wachtOpEinde(MorvikTest::WACHTTIJD), 0) << kind.alles();
         for (std::thread& k : klanten)
             k.join();
         // Each request the server took was answered whole: its page, the

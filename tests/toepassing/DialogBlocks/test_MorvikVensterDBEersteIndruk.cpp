@@ -13,6 +13,7 @@
 #include "importeerbombestand.h"
 #include "importeerexterneverzameling.h"
 #include "indelingsControle.h"
+#include "lijstEditDialoog.h"
 #include "MorvikVensterDroppers.h"
 #include "morvikAfbeeldingRenderer.h"
 #include "toonverzamelingenafbeeldingen.h"
@@ -399,7 +400,7 @@ TEST_P(EersteIndruk, PlaatjesVanHetFormulier)
     wxUIActionSimulator muis;
     muis.MouseMove(vak.x + vak.width / 2, vak.y + vak.height / 2);
     muis.MouseClick(wxMOUSE_BTN_RIGHT);
-    ASSERT_TRUE(MorvikTest::wachtTot([&] { return menuBeeld.IsOk(); }, 8000)) << "no menu opened";
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return menuBeeld.IsOk(); })) << "no menu opened";
     venster->popupNaad = nullptr;
     MorvikTest::wachtTot([] { return getoondPopupMenu() == nullptr; });
     ASSERT_TRUE(kaalBeeld.IsOk());
@@ -548,6 +549,46 @@ TEST_P(EersteIndruk, Dialogen)
     }
 }
 
+// The list editors of the supplier and search-engine addresses, opened
+// from their menu items: centred on the window at the size they show at,
+// whole on the screen, with their long addresses in the list.
+TEST_P(EersteIndruk, LijstEditorsOpHetScherm)
+{
+    for (int id : {10207, 10215})
+    {
+        SCOPED_TRACE(id);
+        DesktopOpenDialogen dialogen;
+        wxTimer kijker;
+        int tikken = 0;
+        bool bekeken = false;
+        kijker.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            LijstEditDialoog* d = nullptr;
+            for (wxWindow* w : wxTopLevelWindows)
+                if (auto* l = dynamic_cast<LijstEditDialoog*>(w); l && l->IsModal() && l->IsShownOnScreen())
+                    d = l;
+            // A few ticks after it is on the screen, when GTK has sized it.
+            if (!d || ++tikken < 4)
+                return;
+            kijker.Stop();
+            bekijk(d, "lijsteditor_" + std::to_string(id));
+            const wxRect r = d->GetRect(), ouder = venster->GetRect();
+            EXPECT_LE(std::abs(r.x + r.width / 2 - (ouder.x + ouder.width / 2)), 2) << r.x << " " << r.width;
+            EXPECT_LE(std::abs(r.y + r.height / 2 - (ouder.y + ouder.height / 2)), 2) << r.y << " " << r.height;
+            wxWindow* ok = d->FindWindow(wxID_OK);
+            wxWindow* annuleer = d->FindWindow(wxID_CANCEL);
+            ASSERT_TRUE(ok && annuleer);
+            for (wxWindow* knop : {ok, annuleer})
+                EXPECT_TRUE(wxRect(scherm()).Contains(knop->GetScreenRect())) << knop->GetScreenRect().x;
+            bekeken = true;
+            dialogen.beeindigBinnenste();
+        });
+        kijker.Start(50);
+        opdracht(id);
+        kijker.Stop();
+        EXPECT_TRUE(bekeken);
+    }
+}
+
 namespace
 {
     // Standard error, while it lives, goes to a file of its own; the text
@@ -645,7 +686,7 @@ TEST_P(EersteIndruk, ElkeOpdrachtZonderGtkMeldingen)
         for (int keer = 0; keer < (schakelaar ? 2 : 1); ++keer)
         {
             opdracht(id);
-            EXPECT_TRUE(MorvikTest::wachtTot([&] { return dialogen.geefAantalOpen() == 0; }, 5000)) << id;
+            EXPECT_TRUE(MorvikTest::wachtTot([&] { return dialogen.geefAantalOpen() == 0; })) << id;
         }
         for (wxWindow* w : wxTopLevelWindows)
             if (!voor.count(w) && w->IsShown())
@@ -715,7 +756,7 @@ TEST_P(EersteIndruk, TipSluitAlsEenDialoogOpent)
     // The keyboard on the window, the grid under it, as after the user's click.
     venster->SetTitle(wxS("Morvik tip proef"));
     MorvikTest::verwerkEvents(100);
-    ASSERT_EQ(ProgrammaProef::kode({"xdotool", "search", "--name", "Morvik tip proef", "windowfocus", "--sync"}), 0)
+    ASSERT_EQ(ProgrammaProef::kode({"xdotool", "search", "--sync", "--name", "Morvik tip proef", "windowfocus", "--sync"}), 0)
         << "xdotool is needed";
     wxGrid* grid = venster->geefGrid();
     wxUIActionSimulator muis;
@@ -735,7 +776,7 @@ TEST_P(EersteIndruk, TipSluitAlsEenDialoogOpent)
     auto wachtOpTip = [&] {
         naarTool();
         void* tip = nullptr;
-        return MorvikTest::wachtTot([&] { return (tip = getoondeTip()) != nullptr; }, 5000) ? tip : nullptr;
+        return MorvikTest::wachtTot([&] { return (tip = getoondeTip()) != nullptr; }) ? tip : nullptr;
     };
 
     // F5 with the dialog watched until well past the tip's delay: whether
@@ -758,7 +799,7 @@ TEST_P(EersteIndruk, TipSluitAlsEenDialoogOpent)
         });
         kijker.Start(50);
         ASSERT_EQ(ProgrammaProef::kode({"xdotool", "key", "F5"}), 0);
-        ASSERT_TRUE(MorvikTest::wachtTot([&] { return metDialoog.IsOk() && dialogen.geefAantalOpen() == 0; }, 8000))
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return metDialoog.IsOk() && dialogen.geefAantalOpen() == 0; }))
             << "F5 opened no dialog";
     };
 
