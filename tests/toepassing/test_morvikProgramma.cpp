@@ -585,8 +585,6 @@ TEST_F(MorvikProgramma, StopSignaalBeeindigtElkeOpenDialoog)
         const char* beschrijving = nullptr;
         // Figures the file holds after the stop (SQL, value).
         std::vector<std::pair<const char*, int>> telling = {};
-        // The child's PATH (none: the test's own).
-        const char* pad = nullptr;
     };
     // Message boxes over a dialog: the data the dialog's command wrote is
     // taken back as its Cancel does.
@@ -648,8 +646,6 @@ TEST_F(MorvikProgramma, StopSignaalBeeindigtElkeOpenDialoog)
             argumenten.push_back("-m");
         MorvikKindProces::Instellingen instellingen;
         instellingen.metBeeldscherm = true;
-        if (geval.pad)
-            instellingen.pad = geval.pad;
         MorvikKindProces kind(argumenten, instellingen);
 
         if (geval.begin == Begin::bestand)
