@@ -35,6 +35,8 @@ pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(UUID REQUIRED IMPORTED_TARGET uuid)
 # Xlib: asking whether a display is there before GTK starts.
 pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
+# The web engine behind wxWebView: its new-window requests and downloads.
+pkg_check_modules(WEBKIT2 REQUIRED IMPORTED_TARGET webkit2gtk-4.0)
 
 # zint has no pkg-config file on Debian.
 find_path(ZINT_INCLUDE_DIR zint.h REQUIRED)
@@ -85,6 +87,7 @@ set(MORVIK_UNITY_APART
   toepassing/DialogBlocks/MorvikVensterDBMenus.cpp
   toepassing/DialogBlocks/MorvikVensterDBVindVervang.cpp
   toepassing/DialogBlocks/MorvikVensterTekeningen.cpp
+  toepassing/morvikWebKoppeling.cpp
 )
 
 function(morvik_unity target)

@@ -3,7 +3,7 @@
 # run.sh and test.sh: morvik_installeer PACKAGE...
 morvik_bouwpakketten=(
   build-essential cmake pkg-config ccache
-  libwxgtk3.2-dev libwxgtk-webview3.2-dev
+  libwxgtk3.2-dev libwxgtk-webview3.2-dev libwebkit2gtk-4.0-dev
   libwxsqlite3-3.2-dev libsqlite3-dev
   libzint-dev uuid-dev libx11-dev
 )
@@ -20,6 +20,8 @@ morvik_testpakketten=(
   curl python3-websockets python3-pyftpdlib libxml2-utils clang libclang-rt-14-dev
   git subversion sqlite3
   poppler-utils fonts-droid-fallback
+  # the other program the drop tests drag files and texts from
+  python3-gi gir1.2-gtk-3.0
 )
 
 morvik_installeer() {

@@ -1,23 +1,28 @@
 #include "MorvikWebBrowser.h"
 
 #include "MorvikVensterTekeningen.h"
+#include "desktopFunkties.h"
 #include "desktopLog.h"
 #include "desktopPlaatjes.h"
 #include "httpRequest.h"
+#include "morvikAfbeeldingBestand.h"
+#include "morvikTekenset.h"
 #include "morvikVensterHaak.h"
 #include "morvikbase.h"
 #include "zembrelWxConfig.h"
 
 #include <wx/choice.h>
-#include <wx/convauto.h>
+#include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/filesys.h>
 #include <wx/fs_inet.h>
 #include <wx/fs_mem.h>
+#include <wx/msgdlg.h>
 #include <wx/mstream.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/stdpaths.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
 #include <wx/utils.h>
@@ -143,11 +148,6 @@ namespace
         return false;
     }
 
-    bool isWebAdres(const wxString& url)
-    {
-        const wxString klein = url.Lower();
-        return klein.StartsWith(wxS("http://")) || klein.StartsWith(wxS("https://"));
-    }
 }
 
 wxIMPLEMENT_DYNAMIC_CLASS(MorvikWebBrowser, wxDialog);
@@ -189,7 +189,6 @@ wxBEGIN_EVENT_TABLE(MorvikWebBrowser, wxDialog)
     // after the navigation was committed.
     EVT_WEBVIEW_LOADED(ID_WEBVIEW, MorvikWebBrowser::OnGenavigeerd)
     EVT_WEBVIEW_TITLE_CHANGED(ID_WEBVIEW, MorvikWebBrowser::OnGenavigeerd)
-    EVT_WEBVIEW_NEWWINDOW(ID_WEBVIEW, MorvikWebBrowser::OnNieuwVenster)
     EVT_MENU(wxID_COPY, MorvikWebBrowser::OnKopieer)
     EVT_MENU(wxID_PASTE, MorvikWebBrowser::OnPlak)
     EVT_UPDATE_UI(ID_WEBVIEW, MorvikWebBrowser::OnWebViewUpdate)
@@ -225,6 +224,15 @@ MorvikWebBrowser::MorvikWebBrowser(MorvikVensterHaak* venster_, MorvikApplikatie
     // WebKit loads file:// itself; a handler for "file" is not supported.
     if (webView)
     {
+        // A page's pop-ups and downloads are answered here, before the
+        // first page can ask for one.
+        MorvikWebKoppeling::Haken haken;
+        haken.vraagBestemming = [this](const wxString& voorstel) { return vraagDownloadBestemming(voorstel); };
+        haken.meld = [this](const wxString& tekst) {
+            if (venster)
+                venster->meldUitBrowser(tekst);
+        };
+        koppeling = std::make_unique<MorvikWebKoppeling>(webView, std::move(haken));
         webView->RegisterHandler(wxSharedPtr<wxWebViewHandler>(new wxWebViewArchiveHandler(wxS("wxfs"))));
         webView->RegisterHandler(wxSharedPtr<wxWebViewHandler>(new wxWebViewFSHandler(wxS("memory"))));
     }
@@ -403,29 +411,74 @@ void MorvikWebBrowser::laadURL(const wxString& tekst)
     wxBusyCursor bezig;
     if (tekst.StartsWith(wxS("file://")))
     {
-        // The web view shows a file's address percent-encoded ("my%20page"):
-        // the path is the decoded text. A text that is no valid encoding is
-        // taken as it was written.
-        wxString pad = tekst.Mid(7);
-        wxString gedecodeerd;
-        if (HttpRequest::decodeer(pad, false, gedecodeerd) && !gedecodeerd.empty())
-            pad = gedecodeerd;
-        if (!wxFileName::FileExists(pad))
+        wxFileName bestand(bestandsPadVan(tekst));
+        bestand.MakeAbsolute();
+        const wxString pad = bestand.GetFullPath();
+        if (!wxFileName::FileExists(pad) || !wxFileName::IsFileReadable(pad))
         {
             DLOG_FOUT("MorvikWebBrowser::laadURL")("%s %s", _("Cannot open the file"), pad);
             return;
         }
-        wxFFileInputStream stroom(pad);
-        if (stroom.IsOk())
-            toonHtml(stroom, tekst);
+        // Loaded by its own address, the page gets a place of its own in the
+        // history, and the engine reads it in the character set it declares.
+        laadGevraagd(DesktopFunkties::maakBestandsUri(pad));
+        adresVeld->ChangeValue(tekst);
         return;
     }
     wxString url = tekst;
     if (url != wxS("about:blank") && !url.empty() && !begintMetSchema(url))
         url = wxS("https://") + url;
-    if (webView)
-        webView->LoadURL(url);
+    laadGevraagd(url);
     adresVeld->ChangeValue(url);
+}
+
+wxString MorvikWebBrowser::bestandsPadVan(const wxString& link)
+{
+    wxString pad = link.Mid(5);
+    if (pad.StartsWith(wxS("//")))
+        pad = pad.Mid(2);
+    // A file's address is percent-encoded ("my%20dir"), as the web view and
+    // its Copy URL tool write it: the path is the decoded text. A text that
+    // is no valid encoding is taken as it was written.
+    wxString gedecodeerd;
+    if (HttpRequest::decodeer(pad, false, gedecodeerd) && !gedecodeerd.empty())
+        pad = gedecodeerd;
+    pad.Replace(wxS("\\"), wxS("/"));
+    return pad;
+}
+
+void MorvikWebBrowser::laadGevraagd(const wxString& url)
+{
+    if (!webView)
+        return;
+    if (koppeling)
+        koppeling->gebruikerVraagt();
+    webView->LoadURL(url);
+}
+
+MorvikWebKoppeling::Bestemming MorvikWebBrowser::vraagDownloadBestemming(const wxString& voorstel)
+{
+    wxFileDialog kies(this, _("Save the download as"), wxStandardPaths::Get().GetUserDir(wxStandardPaths::Dir_Downloads),
+                      voorstel, _("All files") + wxS(" (*)|*"), wxFD_SAVE, wxDefaultPosition, wxDefaultSize,
+                      wxS("filedlg"));
+    if (kies.ShowModal() != wxID_OK)
+        return {};
+    const wxFileName gekozen = MorvikAfbeeldingBestand::gekozenBestand(kies);
+    if (!gekozen.HasName() || wxFileName::DirExists(gekozen.GetFullPath()))
+        return {};
+    MorvikWebKoppeling::Bestemming doel;
+    doel.pad = gekozen.GetFullPath();
+    if (wxFileName::Exists(doel.pad))
+    {
+        wxMessageDialog vraag(this,
+                              _("The file") + DesktopFunkties::tussenAanhalingstekens(doel.pad, true) +
+                                  _("already exists. Do you want to replace it?"),
+                              _("Confirm"), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
+        if (vraag.ShowModal() != wxID_YES)
+            return {};
+        doel.vervang = true;
+    }
+    return doel;
 }
 
 void MorvikWebBrowser::toonHtml(wxInputStream& stroom, const wxString& basisUrl)
@@ -434,11 +487,9 @@ void MorvikWebBrowser::toonHtml(wxInputStream& stroom, const wxString& basisUrl)
     stroom.Read(bytes);
     std::vector<char> inhoud(static_cast<size_t>(bytes.GetLength()));
     bytes.CopyTo(inhoud.data(), inhoud.size());
-    // Pages written by other programs are often 8-bit: a byte-order mark
-    // chooses UTF-8, 16 or 32, a text that is no UTF-8 is read as Latin-1,
-    // so an existing page never shows blank.
-    const wxString tekst = inhoud.empty() ? wxString()
-                                          : wxString(inhoud.data(), wxConvAuto(wxFONTENCODING_ISO8859_1), inhoud.size());
+    // Pages written by other programs are often 8-bit: read in the
+    // character set they declare, as a browser reads them.
+    const wxString tekst = MorvikTekenset::decodeer(inhoud.data(), inhoud.size());
     if (webView)
         webView->SetPage(tekst, basisUrl);
     adresVeld->ChangeValue(basisUrl);
@@ -562,11 +613,13 @@ void MorvikWebBrowser::OnVooruitUpdate(wxUpdateUIEvent& event)
 void MorvikWebBrowser::OnStopClick(wxCommandEvent&)
 {
     webView->Stop();
+    if (koppeling)
+        koppeling->stopDownloads();
 }
 
 void MorvikWebBrowser::OnStopUpdate(wxUpdateUIEvent& event)
 {
-    event.Enable(webView && webView->IsBusy());
+    event.Enable((webView && webView->IsBusy()) || aantalDownloads() > 0);
 }
 
 void MorvikWebBrowser::OnKopieerURLClick(wxCommandEvent&)
@@ -651,7 +704,7 @@ void MorvikWebBrowser::OnGeschiedenisSelected(wxCommandEvent&)
     }
     if (!begintMetSchema(url))
         url = wxS("http://") + url;
-    webView->LoadURL(url);
+    laadGevraagd(url);
     adresVeld->SetToolTip(url);
 }
 
@@ -709,14 +762,6 @@ void MorvikWebBrowser::bouwGeschiedenis()
     geschiedenisKeuze->Clear();
     if (!labels.empty())
         geschiedenisKeuze->Append(labels);
-}
-
-void MorvikWebBrowser::OnNieuwVenster(wxWebViewEvent& event)
-{
-    // A page may ask for a window of its own: it gets this one, and only
-    // for a web address.
-    if (isWebAdres(event.GetURL()))
-        laadURL(event.GetURL());
 }
 
 void MorvikWebBrowser::OnKopieer(wxCommandEvent&)

@@ -8,6 +8,7 @@
 // loads its links and searches into it. GUI thread only.
 
 #include "aftelteller.h"
+#include "morvikWebKoppeling.h"
 
 #include <wx/dialog.h>
 #include <wx/imaglist.h>
@@ -16,6 +17,7 @@
 #include <wx/webview.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class MorvikApplikatie;
@@ -69,6 +71,10 @@ public:
     // against the base URL.
     void toonHtml(wxInputStream& stroom, const wxString& basisUrl);
     wxString geefHuidigeURL() const;
+    // The path a "file:" link names: "file:///abs", "file://../rel",
+    // "file:../rel", percent escapes decoded, Windows separators ("\\",
+    // "%5c") made "/".
+    static wxString bestandsPadVan(const wxString& link);
     void zetAchtergrondKleur(const wxColour& kleur);
     void OnWebViewerZetThuisIDClick(wxCommandEvent& event);
 
@@ -85,6 +91,9 @@ public:
 
     // Printing opens GTK's own dialog: a test puts its answer here.
     std::function<void()> printNaad;
+
+    // Downloads under way (the stop tool stops them too).
+    size_t aantalDownloads() const { return koppeling ? koppeling->aantalDownloads() : 0; }
 
     wxWebView* geefWebView() const { return webView; }
     wxChoice* geefGeschiedenisKeuze() const { return geschiedenisKeuze; }
@@ -118,7 +127,6 @@ protected:
     void OnGeschiedenisUpdate(wxUpdateUIEvent& event);
     void OnAdresEnter(wxCommandEvent& event);
     void OnGenavigeerd(wxWebViewEvent& event);
-    void OnNieuwVenster(wxWebViewEvent& event);
     void OnKopieer(wxCommandEvent& event);
     void OnPlak(wxCommandEvent& event);
     void OnWebViewUpdate(wxUpdateUIEvent& event);
@@ -134,6 +142,11 @@ protected:
     };
     std::vector<GeschiedenisRegel> leesGeschiedenis() const;
     void toonZoekMachineIcoon();
+    // Where a download goes: the save dialog, and the question before a
+    // file of that name is replaced.
+    MorvikWebKoppeling::Bestemming vraagDownloadBestemming(const wxString& voorstel);
+    // The web view loads an address the user asked for.
+    void laadGevraagd(const wxString& url);
 
     MorvikVensterHaak* venster = nullptr;
     MorvikApplikatie* applikatie = nullptr;
@@ -149,6 +162,7 @@ protected:
     wxArrayString geschiedenis;
     wxImageList zoekMachineIkonen;
     Aftelteller ikoonTeller;
+    std::unique_ptr<MorvikWebKoppeling> koppeling;
 };
 
 #endif

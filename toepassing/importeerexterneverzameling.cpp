@@ -319,7 +319,11 @@ void ImporteerExterneVerzameling::OnBestandGekozen(wxFileDirPickerEvent& event)
     wxString nieuw = maakAlias(bestand);
     if (applikatie->haakAan(bestand, nieuw) == 2)
     {
-        DLOG_FOUT(herkomst)("%s", _("The named database could not be attached to the current database."));
+        // Stopped by the user, who was told: the file is not chosen.
+        if (applikatie->isAanhakenGestopt())
+            bestandKiezer->SetPath(wxEmptyString);
+        else
+            DLOG_FOUT(herkomst)("%s", _("The named database could not be attached to the current database."));
         reset();
         return;
     }

@@ -15,6 +15,8 @@
 #include <wx/stattext.h>
 #include <wx/textdlg.h>
 
+#include <algorithm>
+
 namespace
 {
     constexpr int ID_PANEEL = 10001;
@@ -41,9 +43,6 @@ LijstEditDialoog::LijstEditDialoog(wxWindow* ouder, const wxArrayString& namen, 
     const wxString titel = _("Extension or modification of") + DesktopFunkties::tussenAanhalingstekens(lijstNaam, true);
     wxDialog::Create(ouder, id, titel, positie, grootte, stijl, wxS("dialog"));
     CreateControls();
-    if (GetSizer())
-        GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
 
     if (auto* app = dynamic_cast<MorvikApplikatie*>(wxTheApp))
         paneel->SetBackgroundColour(app->geefPanelenAchtergrondKleur());
@@ -55,6 +54,16 @@ LijstEditDialoog::LijstEditDialoog(wxWindow* ouder, const wxArrayString& namen, 
     }
     else
         lijst->Append(waarden);
+
+    // Sized with its entries in it, and placed at the size it shows at: long
+    // addresses scroll in the list instead of pushing OK and Cancel past
+    // the edge of the screen.
+    if (GetSizer())
+        GetSizer()->SetSizeHints(this);
+    const wxRect ruimte = DesktopFunkties::schermRuimte(ouder ? ouder : this);
+    SetSize(wxSize(std::min(GetSize().x, ruimte.width), std::min(GetSize().y, ruimte.height)));
+    Centre(wxBOTH);
+    DesktopFunkties::centreerNaTonen(*this);
 }
 
 LijstEditDialoog::~LijstEditDialoog() = default;
@@ -74,12 +83,16 @@ void LijstEditDialoog::CreateControls()
     kop->SetFont(kopFont);
     sizer->Add(kop, 0, wxALL, 5);
 
-    lijst = new wxListBox(paneel, ID_LIJST, wxDefaultPosition, wxSize(-1, 150), 0, nullptr, wxLB_SINGLE | wxLB_HSCROLL);
+    lijst = new wxListBox(paneel, ID_LIJST, wxDefaultPosition, wxDefaultSize, 0, nullptr, wxLB_SINGLE | wxLB_HSCROLL);
+    // Room for a name and the start of its address; the rest scrolls.
+    lijst->SetMinSize(FromDIP(wxSize(420, 150)));
     lijst->SetToolTip(_("Double click an entry in order to edit it."));
     sizer->Add(lijst, 1, wxEXPAND | wxLEFT | wxRIGHT, 5);
 
     auto* hint = new wxStaticText(paneel, wxID_STATIC, _("For editing, double click an item."));
     hint->SetFont(hint->GetFont().Smaller());
+    // Its width as drawn in the smaller font.
+    hint->SetMinSize(hint->GetTextExtent(hint->GetLabel()) + wxSize(FromDIP(4), 0));
     sizer->Add(hint, 0, wxALL, 5);
 
     auto* rij = new wxBoxSizer(wxHORIZONTAL);

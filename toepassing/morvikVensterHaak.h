@@ -41,6 +41,8 @@ public:
     virtual void zetOnderdeelNummerUitBrowser(const wxString&) {}
     virtual void zetBeschrijvingUitBrowser(const wxString&) {}
     virtual void sluitWebBrowserAf() {}
+    // What became of a download of the browser, for the status line.
+    virtual void meldUitBrowser(const wxString&) {}
 };
 
 #endif

@@ -11,11 +11,41 @@
 #include "morvikBronBewaker.h"
 #include "morvikLeesHulp.h"
 #include "morvikSchema.h"
+#include "morvikVoortgang.h"
+#include "sqLite3BestandsControle.h"
 #include "sqLite3FoutSoort.h"
+
+#include <wx/progdlg.h>
+#include <wx/window.h>
 
 namespace
 {
     const wxString aliasBegin = wxS("TijdelijkeAanhaker_");
+
+    // The check of another file in per mille of what it is expected to
+    // read: a file of gigabytes does not fit the gauge's int.
+    class ControleVoortgang : public SQLite3Voortgang
+    {
+    public:
+        explicit ControleVoortgang(const wxFileName& bestand)
+            : bericht(_("Checking database") + DesktopFunkties::tussenAanhalingstekens(bestand.GetFullName(), true) +
+                      _("before it is used.")),
+              voortgang(_("Checking a database file"), bericht, PROMILLE, wxGetActiveWindow(),
+                        wxPD_APP_MODAL | wxPD_AUTO_HIDE | wxPD_ELAPSED_TIME | wxPD_CAN_ABORT)
+        {
+        }
+
+        bool werkBij(long long gelezen, long long verwacht) override
+        {
+            const int waarde = verwacht > 0 ? static_cast<int>(gelezen * PROMILLE / verwacht) : 0;
+            return voortgang.werkBij(waarde, bericht);
+        }
+
+    private:
+        static constexpr int PROMILLE = 1000;
+        wxString bericht;
+        MorvikVoortgang voortgang;
+    };
 
     // Only [A-Za-z0-9_]: an alias goes into statements bare.
     wxString maakAliasTekens(const wxString& naam)
@@ -189,7 +219,8 @@ int MorvikApplikatie::importExportVerzameling(const wxFileName& bestand, const w
     wxString alias = maakImportAlias(*this, bestand);
     if (haakAan(bestand, alias) == 2)
     {
-        DLOG_FOUT(herkomst)("%s", _("The named database could not be attached to the current database."));
+        if (!isAanhakenGestopt())
+            DLOG_FOUT(herkomst)("%s", _("The named database could not be attached to the current database."));
         return 2;
     }
     const MorvikBronBewaker bewaker(*this, alias);
@@ -274,4 +305,9 @@ int MorvikApplikatie::importExportVerzameling(const wxFileName& bestand, const w
                _("were inserted successfully in the existing collection") + DesktopFunkties::tussenAanhalingstekens(doelLabel, true) +
                wxS("."));
     return 0;
+}
+
+std::unique_ptr<SQLite3Voortgang> MorvikApplikatie::maakControleVoortgang(const wxFileName& bestand)
+{
+    return std::make_unique<ControleVoortgang>(bestand);
 }

@@ -77,7 +77,7 @@ int MorvikApplikatie::verwijder(const Komponent& komponent, int32_t begin)
     return 0;
 }
 
-int MorvikApplikatie::verwijderKomponenten(const KomponentLijst& lijst, int32_t begin)
+int MorvikApplikatie::verwijderKomponenten(const KomponentLijst& lijst, int32_t begin, KomponentLijst* behouden)
 {
     if (begin == 1 && beginTransaktie() == 2)
         return 2;
@@ -95,6 +95,11 @@ int MorvikApplikatie::verwijderKomponenten(const KomponentLijst& lijst, int32_t 
             kopie.verzameling = verzameling.naam;
         }
         const int resultaat = verwijder(kopie, 0);
+        if (resultaat == 1 && behouden)
+        {
+            behouden->Add(komponent);
+            continue;
+        }
         if (resultaat != 0)
             return resultaat;
     }
@@ -149,7 +154,8 @@ KomponentLijst& MorvikApplikatie::vergelijk(KomponentLijst& lijst, const wxStrin
     const int aangehaakt = haakAan(pad, alias);
     if (aangehaakt == 2)
     {
-        DLOG_FOUT("MorvikApplikatie::vergelijk")("%s", _("The external database could not be attached to the current database."));
+        if (!isAanhakenGestopt())
+            DLOG_FOUT("MorvikApplikatie::vergelijk")("%s", _("The external database could not be attached to the current database."));
         return lijst;
     }
 

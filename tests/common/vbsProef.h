@@ -146,8 +146,8 @@ namespace VBSProef
             if (startMap)
                 *startMap = dialoog->GetDirectory();
             dialoog->SetPath(pad);
-            for (int i = 0; i < 100 && !pad.empty() && dialoog->GetPath() != pad; ++i)
-                MorvikTest::verwerkEvents(20);
+            if (!pad.empty())
+                MorvikTest::wachtTot([&] { return dialoog->GetPath() == pad; });
             return antwoord;
         }
 

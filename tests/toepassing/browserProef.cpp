@@ -6,6 +6,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 ProefWebServer::ProefWebServer(std::map<std::string, std::string> paginas_) : paginas(std::move(paginas_))
@@ -31,6 +33,8 @@ ProefWebServer::~ProefWebServer()
     stop = true;
     if (draad.joinable())
         draad.join();
+    for (int fd : vastgehouden)
+        ::close(fd);
     if (luisteraar >= 0)
         ::close(luisteraar);
 }
@@ -56,12 +60,14 @@ void ProefWebServer::dien()
         const int fd = ::accept4(luisteraar, nullptr, nullptr, SOCK_CLOEXEC);
         if (fd < 0)
             continue;
-        beantwoord(fd);
-        ::close(fd);
+        if (beantwoord(fd))
+            ::close(fd);
+        else
+            vastgehouden.push_back(fd);
     }
 }
 
-void ProefWebServer::beantwoord(int fd)
+bool ProefWebServer::beantwoord(int fd)
 {
     std::string verzoek;
     char buffer[4096];
@@ -69,11 +75,28 @@ void ProefWebServer::beantwoord(int fd)
     {
         pollfd wacht{fd, POLLIN, 0};
         if (::poll(&wacht, 1, 2000) <= 0)
-            return;
+            return true;
         const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
         if (n <= 0)
-            return;
+            return true;
         verzoek.append(buffer, static_cast<size_t>(n));
+    }
+    // A form's data is read, so that closing does not reset the connection.
+    const size_t kopEinde = verzoek.find("\r\n\r\n") + 4;
+    const size_t lengteKop = verzoek.find("Content-Length: ");
+    if (lengteKop != std::string::npos && lengteKop < kopEinde)
+    {
+        const size_t lengte = std::strtoul(verzoek.c_str() + lengteKop + 16, nullptr, 10);
+        while (verzoek.size() < kopEinde + std::min<size_t>(lengte, 65536))
+        {
+            pollfd wacht{fd, POLLIN, 0};
+            if (::poll(&wacht, 1, 2000) <= 0)
+                break;
+            const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+            if (n <= 0)
+                break;
+            verzoek.append(buffer, static_cast<size_t>(n));
+        }
     }
     const size_t begin = verzoek.find(' ');
     const size_t eind = begin == std::string::npos ? begin : verzoek.find(' ', begin + 1);
@@ -97,15 +120,29 @@ void ProefWebServer::beantwoord(int fd)
         status = "404 Not Found";
         lichaam = "<html><head><title>missing</title></head><body>missing</body></html>";
     }
-    const std::string antwoord = "HTTP/1.1 " + status +
-                                 "\r\nContent-Type: text/html; charset=utf-8\r\nConnection: close\r\nContent-Length: " +
-                                 std::to_string(lichaam.size()) + "\r\n\r\n" + lichaam;
+    std::string antwoord;
+    bool vasthouden = false;
+    if (lichaam.rfind("HTTP/1.1 ", 0) == 0)
+    {
+        antwoord = lichaam;
+        const size_t wacht = antwoord.find(WACHT);
+        if (wacht != std::string::npos)
+        {
+            antwoord.resize(wacht);
+            vasthouden = true;
+        }
+    }
+    else
+        antwoord = "HTTP/1.1 " + status +
+                   "\r\nContent-Type: text/html; charset=utf-8\r\nConnection: close\r\nContent-Length: " +
+                   std::to_string(lichaam.size()) + "\r\n\r\n" + lichaam;
     size_t gestuurd = 0;
     while (gestuurd < antwoord.size())
     {
         const ssize_t n = ::send(fd, antwoord.data() + gestuurd, antwoord.size() - gestuurd, MSG_NOSIGNAL);
         if (n <= 0)
-            return;
+            return true;
         gestuurd += static_cast<size_t>(n);
     }
+    return !vasthouden;
 }

@@ -5,6 +5,11 @@
 // (port 0, the port it got reported) that answers GET from a table of
 // paths on a thread of its own, so the web engine's own processes can load
 // while the GUI loop turns. Nothing leaves the machine.
+//
+// A text that begins with "HTTP/1.1 " is sent as it stands, head and body
+// (downloads, answers cut short); where it holds ProefWebServer::WACHT the
+// part before it is sent and the connection stays open, silent, until the
+// server ends.
 
 #include <atomic>
 #include <cstdint>
@@ -24,10 +29,12 @@ public:
     std::string url(const std::string& pad) const;
     // The request targets seen so far, in order.
     std::vector<std::string> verzoeken() const;
+    static constexpr const char* WACHT = "<<wacht>>";
 
 private:
     void dien();
-    void beantwoord(int fd);
+    // False when the connection is held open.
+    bool beantwoord(int fd);
 
     std::map<std::string, std::string> paginas;
     int luisteraar = -1;
@@ -35,6 +42,7 @@ private:
     std::atomic<bool> stop{false};
     mutable std::mutex slot;
     std::vector<std::string> gezien;
+    std::vector<int> vastgehouden;
     std::thread draad;
 };
 

@@ -154,9 +154,9 @@ namespace DialoogProef
     template <typename Veld>
     void typ(Veld* veld, const char* tekst)
     {
-        MorvikTest::wachtTot([&] { return wxWindow::FindFocus() == veld; }, 5000);
+        MorvikTest::wachtTot([&] { return wxWindow::FindFocus() == veld; });
         wxUIActionSimulator().Text(tekst);
-        EXPECT_TRUE(MorvikTest::wachtTot([&] { return veld->GetValue() == wxString::FromUTF8(tekst); }, 10000))
+        EXPECT_TRUE(MorvikTest::wachtTot([&] { return veld->GetValue() == wxString::FromUTF8(tekst); }))
             << tekst << " typed, the field reads " << veld->GetValue().utf8_str();
     }
 

@@ -11,7 +11,6 @@
 #include "guitest.h"
 
 #include <wx/arrstr.h>
-#include <wx/stopwatch.h>
 #include <wx/string.h>
 #include <wx/toplevel.h>
 
@@ -82,28 +81,25 @@ namespace ProgrammaProef
     // after the time limit. Fills in the code and afgebroken.
     inline void wachtOp(pid_t pid, int seconden, Uitkomst& uitkomst)
     {
-        wxStopWatch klok;
+        if (pid <= 0)
+            return;
         int status = 0;
-        while (pid > 0)
+        bool geeindigd = false;
+        const bool opTijd = MorvikTest::wachtTot(
+            [&] {
+                const pid_t gevonden = ::waitpid(pid, &status, WNOHANG);
+                geeindigd = gevonden == pid;
+                return geeindigd || (gevonden < 0 && errno != EINTR);
+            },
+            seconden * 1000);
+        if (!opTijd)
         {
-            const pid_t klaar = ::waitpid(pid, &status, WNOHANG);
-            if (klaar == pid)
-            {
-                if (WIFEXITED(status))
-                    uitkomst.kode = WEXITSTATUS(status);
-                break;
-            }
-            if (klaar < 0 && errno != EINTR)
-                break;
-            if (klok.Time() > seconden * 1000L)
-            {
-                ::kill(pid, SIGKILL);
-                ::waitpid(pid, &status, 0);
-                uitkomst.afgebroken = true;
-                break;
-            }
-            MorvikTest::verwerkEvents(10);
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            uitkomst.afgebroken = true;
         }
+        else if (geeindigd && WIFEXITED(status))
+            uitkomst.kode = WEXITSTATUS(status);
     }
 
     // Runs a helper to its end and keeps its standard output.
@@ -153,8 +149,10 @@ namespace ProgrammaProef
         const std::string zoek = "Morvik toetsen proef " + std::to_string(::getpid());
         venster->SetTitle(wxString::FromUTF8(zoek));
         venster->Raise();
-        MorvikTest::verwerkEvents(100);
-        const bool gelukt = kode({"xdotool", "search", "--name", zoek, "windowfocus", "--sync"}, 20) == 0;
+        // The new title reaches the X server with the toolkit's next round:
+        // xdotool looks for it until it is there.
+        const bool gelukt = kode({"xdotool", "search", "--sync", "--name", zoek, "windowfocus", "--sync"},
+                                 MorvikTest::WACHTTIJD / 1000) == 0;
         venster->SetTitle(titel);
         return gelukt;
     }

@@ -5,6 +5,8 @@
 #include "MorvikWebBrowser.h"
 
 #include "browserProef.h"
+#include "desktopFunkties.h"
+#include "../swexternals/desktop/wx/wxSQLite3/dbDialoogHaak.h"
 #include "guitest.h"
 #include "morvikTestApplikatie.h"
 #include "morvikVensterHaak.h"
@@ -14,14 +16,20 @@
 
 #include <gtest/gtest.h>
 #include <wx/choice.h>
+#include <wx/dir.h>
 #include <wx/ffile.h>
+#include <wx/filename.h>
 #include <wx/frame.h>
+#include <wx/mstream.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
 #include <wx/uiaction.h>
 #include <wx/webview.h>
 
+#include <algorithm>
 #include <cstring>
+#include <fstream>
+#include <map>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -57,13 +65,41 @@ namespace
         void zetOnderdeelNummerUitBrowser(const wxString& t) override { nummer = s(t); }
         void zetBeschrijvingUitBrowser(const wxString& t) override { beschrijving = s(t); }
         void sluitWebBrowserAf() override { ++gesloten; }
+        void meldUitBrowser(const wxString& t) override { meldingen.push_back(s(t)); }
 
         wxWindow* ouder = nullptr;
         int machine = 1;
         wxString zoekMachine;
         std::string url, naam, verpakking, nummer, beschrijving;
         int gesloten = 0;
+        std::vector<std::string> meldingen;
     };
+
+    // An answer that offers a download under a name.
+    std::string download(const std::string& naam, const std::string& inhoud, size_t lengte = 0)
+    {
+        return "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Disposition: attachment; "
+               "filename=\"" +
+               naam + "\"\r\nContent-Length: " + std::to_string(lengte ? lengte : inhoud.size()) +
+               "\r\nConnection: close\r\n\r\n" + inhoud;
+    }
+
+    // Every file in a folder, hidden ones too, with its size.
+    std::map<std::string, size_t> inhoudVan(const wxString& map)
+    {
+        std::map<std::string, size_t> uit;
+        wxDir dir(map);
+        wxString naam;
+        for (bool meer = dir.GetFirst(&naam, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN); meer; meer = dir.GetNext(&naam))
+            uit[s(naam)] = static_cast<size_t>(wxFileName::GetSize(map + wxS("/") + naam).GetValue());
+        return uit;
+    }
+
+    std::string leesBestand(const wxString& pad)
+    {
+        std::ifstream in(std::string(pad.fn_str()), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
 
     class BrowserTest : public ::testing::Test
     {
@@ -134,8 +170,8 @@ namespace
             return s(uit);
         }
 
-        // A real double-click in the middle of the page's element.
-        void dubbelKlik(wxUIActionSimulator& muis, const std::string& id)
+        // The middle of the page's element on the screen.
+        wxPoint plekVan(const std::string& id)
         {
             const std::string plek = script(("(function(){var r=document.getElementById('" + id +
                                              "').getBoundingClientRect();return Math.round(r.left+r.width/2)+','+"
@@ -143,11 +179,25 @@ namespace
                                                 .c_str());
             long x = -1, y = -1;
             const wxString tekst = wxString::FromUTF8(plek);
-            ASSERT_TRUE(tekst.BeforeFirst(',').ToLong(&x) && tekst.AfterFirst(',').ToLong(&y)) << plek;
-            const wxPoint scherm = browser->geefWebView()->GetScreenPosition() + wxPoint(int(x), int(y));
-            muis.MouseMove(scherm);
+            EXPECT_TRUE(tekst.BeforeFirst(',').ToLong(&x) && tekst.AfterFirst(',').ToLong(&y)) << plek;
+            return browser->geefWebView()->GetScreenPosition() + wxPoint(int(x), int(y));
+        }
+
+        // A real double-click in the middle of the page's element.
+        void dubbelKlik(wxUIActionSimulator& muis, const std::string& id)
+        {
+            muis.MouseMove(plekVan(id));
             MorvikTest::verwerkEvents(50);
             muis.MouseDblClick();
+        }
+
+        // A real click on the page's element.
+        void klik(const std::string& id)
+        {
+            wxUIActionSimulator muis;
+            muis.MouseMove(plekVan(id));
+            MorvikTest::verwerkEvents(50);
+            muis.MouseClick();
         }
 
         // A load that finished after the given count of loads.
@@ -157,8 +207,7 @@ namespace
                 [&] {
                     wxWebView* web = browser->geefWebView();
                     return geladenAdressen.size() > aantal && !web->IsBusy() && s(web->GetCurrentTitle()) == titel;
-                },
-                20000);
+                });
         }
 
         std::vector<std::string> keuzes()
@@ -201,7 +250,7 @@ TEST_F(BrowserTest, GeschiedenisVolgtDeBezochteBladzijden)
     ASSERT_TRUE(geladen(server->url("/b.html")));
     browser->laadURL(server->url("/c.html"));
     ASSERT_TRUE(geladen(server->url("/c.html")));
-    ASSERT_TRUE(MorvikTest::wachtTot([&] { return keuzes().size() == 2; }, 10000))
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return keuzes().size() == 2; }))
         << testing::PrintToString(keuzes()) << " " << browser->geefWebView()->GetBackwardHistory().size();
     EXPECT_EQ(keuzes(), (std::vector<std::string>{"-1:B", "-2:A"}));
     EXPECT_EQ(s(browser->geefGeschiedenis()[0]), server->url("/b.html"));
@@ -269,7 +318,7 @@ TEST_F(BrowserTest, LaadregelsVanHetAdres)
     }
     browser->laadURL(wxS("file://") + bestand);
     EXPECT_EQ(browser->geefAdresVeld()->GetValue(), wxS("file://") + bestand);
-    ASSERT_TRUE(MorvikTest::wachtTot([&] { return s(browser->geefWebView()->GetCurrentTitle()) == "F"; }, 20000));
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return s(browser->geefWebView()->GetCurrentTitle()) == "F"; }));
 }
 
 TEST_F(BrowserTest, KopieerGereedschapEnSneltoets)
@@ -289,7 +338,7 @@ TEST_F(BrowserTest, KopieerGereedschapEnSneltoets)
     toetsen.MouseMove(wxPoint(pagina.x + pagina.width / 2, pagina.y + pagina.height / 2));
     MorvikTest::verwerkEvents(200);
     toetsen.Char('u', wxMOD_CONTROL);
-    EXPECT_TRUE(MorvikTest::wachtTot([&] { return !venster.url.empty(); }, 5000));
+    EXPECT_TRUE(MorvikTest::wachtTot([&] { return !venster.url.empty(); }));
     EXPECT_EQ(venster.url, server->url("/a.html"));
 }
 
@@ -329,15 +378,14 @@ TEST_F(BrowserTest, SelektieNaarDeVeldenMetGereedschapEnToetsen)
         SCOPED_TRACE(std::string(woorden[i]) + (g.toets ? std::string(" Ctrl+") + g.toets : std::string(" tool")));
         venster.*g.veld = "old";
         dubbelKlik(muis, "w" + std::to_string(i));
-        ASSERT_TRUE(MorvikTest::wachtTot([&] { return script("window.getSelection().toString()") == woorden[i]; },
-                                         5000))
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return script("window.getSelection().toString()") == woorden[i]; }))
             << script("window.getSelection().toString()") << " "
             << script(("String(document.getElementById('w" + std::to_string(i) + "').getBoundingClientRect().top)").c_str());
         if (g.toets)
             muis.Char(g.toets, wxMOD_CONTROL);
         else
             opdracht(g.id);
-        EXPECT_TRUE(MorvikTest::wachtTot([&] { return venster.*g.veld != "old"; }, 5000));
+        EXPECT_TRUE(MorvikTest::wachtTot([&] { return venster.*g.veld != "old"; }));
         EXPECT_EQ(venster.*g.veld, woorden[i]);
         // The word is no longer selected.
         EXPECT_EQ(script("String(window.getSelection().rangeCount)"), "0");
@@ -364,12 +412,23 @@ TEST_F(BrowserTest, LokaleBladzijdenInElkeTekenset)
          "Caf\xC3\xA9", "Cr\xC3\xA8me"},
         {"my page.html", "<html><head><title>Mine</title></head><body><p>With a blank</p></body></html>", "Mine",
          "With a blank"},
+        // A declared character set is the one read; the Latin-1 label means
+        // windows-1252, as on the web.
+        {"cp1252.html",
+         "<html><head><meta charset=\"windows-1252\"><title>Euro</title></head><body><p>\x80 5 \x93quoted\x94 \x96 "
+         "dash</p></body></html>",
+         "Euro", "\xE2\x82\xAC 5 \xE2\x80\x9Cquoted\xE2\x80\x9D \xE2\x80\x93 dash"},
+        {"my dir/latin \xC3\xA9.html",
+         "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=ISO-8859-1\"><title>Latin"
+         "</title></head><body><p>\x80 5 \x93quoted\x94 \x96 dash \xE9</p></body></html>",
+         "Latin", "\xE2\x82\xAC 5 \xE2\x80\x9Cquoted\xE2\x80\x9D \xE2\x80\x93 dash \xC3\xA9"},
     };
     wxUIActionSimulator toetsen;
     for (const Geval& g : gevallen)
     {
         SCOPED_TRACE(g.naam);
         const std::string pad = map + "/" + g.naam;
+        wxFileName::Mkdir(wxFileName(wxString::FromUTF8(pad)).GetPath(), 0700, wxPATH_MKDIR_FULL);
         {
             wxFFile uit(wxString::FromUTF8(pad), wxS("wb"));
             uit.Write(g.inhoud.data(), g.inhoud.size());
@@ -391,7 +450,244 @@ TEST_F(BrowserTest, LokaleBladzijdenInElkeTekenset)
         toetsen.Char(WXK_RETURN);
         EXPECT_TRUE(geladenNa(aantal, g.titel)) << s(getoond);
         EXPECT_EQ(browser->geefAdresVeld()->GetValue(), getoond);
+        EXPECT_NE(script("document.body.innerText").find(g.tekst), std::string::npos);
+
+        // The same bytes shown from a stream, as the program's own pages are.
+        wxMemoryInputStream stroom(g.inhoud.data(), g.inhoud.size());
+        aantal = geladenAdressen.size();
+        browser->toonHtml(stroom, DesktopFunkties::maakBestandsUri(wxString::FromUTF8(pad)));
+        ASSERT_TRUE(geladenNa(aantal, g.titel)) << s(browser->geefWebView()->GetCurrentTitle());
+        EXPECT_NE(script("document.body.innerText").find(g.tekst), std::string::npos);
     }
+}
+
+// Local pages take places of their own in the history, among web pages
+// and among themselves: back, forward and the history choice load what
+// they name.
+TEST_F(BrowserTest, LokaleBladzijdenInDeGeschiedenis)
+{
+    maak();
+    ASSERT_TRUE(geladen(server->url("/a.html")));
+    const std::string map = MorvikTest::nieuweMap("browsergeschiedenis");
+    for (const char* naam : {"L1", "L2"})
+    {
+        wxFFile uit(wxString::FromUTF8(map + "/" + naam + ".html"), wxS("w"));
+        uit.Write(wxString::FromUTF8(pagina(naam)));
+    }
+    const wxString l1 = wxString::FromUTF8("file://" + map + "/L1.html");
+    const wxString l2 = wxString::FromUTF8("file://" + map + "/L2.html");
+    browser->laadURL(server->url("/b.html"));
+    ASSERT_TRUE(geladen(server->url("/b.html")));
+    size_t aantal = geladenAdressen.size();
+    browser->laadURL(l1);
+    ASSERT_TRUE(geladenNa(aantal, "L1"));
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return keuzes() == std::vector<std::string>{"-1:B", "-2:A"}; }))
+        << testing::PrintToString(keuzes());
+    EXPECT_EQ(s(browser->geefGeschiedenis()[0]), server->url("/b.html"));
+
+    opdracht(wxID_BACKWARD);
+    ASSERT_TRUE(geladen(server->url("/b.html")));
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return keuzes() == std::vector<std::string>{"-1:A", "1:L1"}; }))
+        << testing::PrintToString(keuzes());
+    // The local page's entry in the choice loads it.
+    aantal = geladenAdressen.size();
+    browser->geefGeschiedenisKeuze()->SetSelection(1);
+    wxCommandEvent keuze(wxEVT_CHOICE, MorvikWebBrowser::ID_GESCHIEDENIS);
+    keuze.SetEventObject(browser->geefGeschiedenisKeuze());
+    keuze.SetInt(1);
+    browser->ProcessWindowEvent(keuze);
+    ASSERT_TRUE(geladenNa(aantal, "L1"));
+
+    // From one local page to another and back.
+    aantal = geladenAdressen.size();
+    browser->laadURL(l2);
+    ASSERT_TRUE(geladenNa(aantal, "L2"));
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return !keuzes().empty() && keuzes()[0] == "-1:L1"; }))
+        << testing::PrintToString(keuzes());
+    aantal = geladenAdressen.size();
+    opdracht(wxID_BACKWARD);
+    ASSERT_TRUE(geladenNa(aantal, "L1"));
+    aantal = geladenAdressen.size();
+    opdracht(wxID_FORWARD);
+    ASSERT_TRUE(geladenNa(aantal, "L2"));
+}
+
+// Every way a page asks for a window of its own ends in this window: a
+// click loads the page asked for in the view, a pop-up that opens by itself
+// is refused. A pop-up with window features used to end the program.
+TEST_F(BrowserTest, NieuweVenstersKomenInDitVenster)
+{
+    const std::string knoppen =
+        "<html><head><title>P</title></head><body style=\"font-size:20px\">"
+        "<p><button id=\"kenmerken\" onclick=\"window.open('/c.html','x','width=300,height=200')\">features"
+        "</button></p>"
+        "<p><button id=\"zonder\" onclick=\"window.open('/b.html')\">plain</button></p>"
+        "<p><a id=\"blank\" href=\"/c.html\" target=\"_blank\">blank link</a></p>"
+        "<form action=\"/f.html\" method=\"get\" target=\"_blank\"><input name=\"q\" value=\"zoek\">"
+        "<button id=\"vraag\" type=\"submit\">get</button></form>"
+        "<form action=\"/g.html\" method=\"post\" target=\"_blank\"><input name=\"q\" value=\"post\">"
+        "<button id=\"stuur\" type=\"submit\">post</button></form>"
+        "<p><a id=\"gewoon\" href=\"/a.html\">plain link</a></p>"
+        "</body></html>";
+    const std::string vanzelf = "<html><head><title>T</title><script>setTimeout(function(){"
+                                "window.open('/pop.html','y','width=300,height=200');window.open('/pop.html');"
+                                "document.title='T2';},50);</script></head><body><p><a id=\"gewoon\" "
+                                "href=\"/a.html\">plain link</a></p></body></html>";
+    ProefWebServer pop({{"/p.html", knoppen}, {"/t.html", vanzelf}, {"/a.html", pagina("A")},
+                        {"/b.html", pagina("B")}, {"/c.html", pagina("C")}, {"/f.html", pagina("F")},
+                        {"/g.html", pagina("G")}, {"/pop.html", pagina("Pop")}});
+    maak();
+    ASSERT_TRUE(geladen(server->url("/a.html")));
+    struct Geval
+    {
+        const char* element;
+        const char* titel;
+        const char* verzoek; // what the server saw last
+    };
+    const Geval gevallen[] = {
+        {"kenmerken", "C", "/c.html"}, {"zonder", "B", "/b.html"}, {"blank", "C", "/c.html"},
+        {"vraag", "F", "/f.html?q=zoek"}, {"stuur", "G", "/g.html"},
+    };
+    for (const Geval& g : gevallen)
+    {
+        SCOPED_TRACE(g.element);
+        browser->laadURL(wxString::FromUTF8(pop.url("/p.html")));
+        ASSERT_TRUE(geladen(pop.url("/p.html")));
+        const size_t aantal = geladenAdressen.size();
+        klik(g.element);
+        ASSERT_TRUE(geladenNa(aantal, g.titel)) << s(browser->geefWebView()->GetCurrentTitle());
+        EXPECT_EQ(pop.verzoeken().back(), g.verzoek);
+        EXPECT_TRUE(browser->IsShown());
+    }
+
+    // Pop-ups that open by themselves, from a timer: refused, the page stays
+    // and still follows a click.
+    browser->laadURL(wxString::FromUTF8(pop.url("/t.html")));
+    ASSERT_TRUE(geladen(pop.url("/t.html")));
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return s(browser->geefWebView()->GetCurrentTitle()) == "T2"; }, 20000));
+    const size_t aantal = geladenAdressen.size();
+    klik("gewoon");
+    ASSERT_TRUE(geladenNa(aantal, "A"));
+    const auto verzoeken = pop.verzoeken();
+    EXPECT_EQ(std::count(verzoeken.begin(), verzoeken.end(), "/pop.html"), 0);
+}
+
+// A download the user asked for is saved where the user says, whole, and
+// only once complete; a file of that name stays unless the user agrees; a
+// cancelled or failed download leaves nothing; one no one asked for (a
+// page that refreshes itself onto it) is refused without a question.
+TEST_F(BrowserTest, DownloadsAlleenGevraagdEnHeel)
+{
+    std::string groot;
+    for (int i = 0; groot.size() < 300000; ++i)
+        groot += "line " + std::to_string(i) + " of the download\n";
+    const std::string links = "<html><head><title>L</title></head><body style=\"font-size:20px\">"
+                              "<p><a id=\"dl\" href=\"/dl\">download</a></p>"
+                              "<p><a id=\"punt\" href=\"/punt\">dotted</a></p>"
+                              "<p><a id=\"pad\" href=\"/pad\">with a path</a></p>"
+                              "<p><a id=\"half\" href=\"/half\">cut short</a></p>"
+                              "<p><a id=\"hangt\" href=\"/hangt\">hangs</a></p></body></html>";
+    ProefWebServer web({{"/links.html", links},
+                        {"/dl", download("precious.txt", groot)},
+                        {"/punt", download(".bash_aliases", "alias x=y\n")},
+                        {"/pad", download("..\\\\up\\\\evil.txt", "evil\n")},
+                        {"/half", download("half.bin", groot.substr(0, 20000), groot.size())},
+                        {"/hangt", download("hangs.bin", groot.substr(0, 20000) + ProefWebServer::WACHT, groot.size())},
+                        {"/ververs.html", "<html><head><title>R</title><meta http-equiv=\"refresh\" "
+                                          "content=\"0;url=/auto\"></head><body>refresh</body></html>"},
+                        {"/auto", download("auto.txt", "not asked for\n")}});
+    const wxString map = wxString::FromUTF8(MorvikTest::nieuweMap("downloads"));
+    {
+        std::ofstream eigen(std::string((map + wxS("/precious.txt")).fn_str()), std::ios::binary);
+        eigen << "the user's own";
+    }
+    const std::map<std::string, size_t> begin = inhoudVan(map);
+    auto eigenBlijft = [&] { return leesBestand(map + wxS("/precious.txt")) == "the user's own"; };
+    maak();
+    ASSERT_TRUE(geladen(server->url("/a.html")));
+
+    // A click on a link, until the download is over.
+    auto klikDownload = [&](const std::string& element) {
+        browser->laadURL(wxString::FromUTF8(web.url("/links.html")));
+        ASSERT_TRUE(geladen(web.url("/links.html")));
+        const size_t gemeld = venster.meldingen.size();
+        klik(element);
+        ASSERT_TRUE(MorvikTest::wachtTot(
+            [&] { return venster.meldingen.size() > gemeld && browser->aantalDownloads() == 0; }, 30000))
+            << element;
+    };
+
+    {
+        SCOPED_TRACE("an existing file, replacing it refused");
+        wxString voorstel;
+        wxTEST_DIALOG(klikDownload("dl"), KiesBestand(map + wxS("/precious.txt"), wxID_OK, &voorstel),
+                      BeantwoordBericht(wxID_NO));
+        EXPECT_EQ(s(voorstel), "precious.txt");
+        EXPECT_EQ(inhoudVan(map), begin);
+        EXPECT_TRUE(eigenBlijft());
+    }
+    {
+        SCOPED_TRACE("cancelled in the save dialog");
+        wxTEST_DIALOG(klikDownload("dl"), KiesBestand(wxEmptyString, wxID_CANCEL));
+        EXPECT_EQ(inhoudVan(map), begin);
+    }
+    {
+        SCOPED_TRACE("a download that fails half way");
+        wxTEST_DIALOG(klikDownload("half"), KiesBestand(map + wxS("/half.bin")));
+        EXPECT_EQ(inhoudVan(map), begin);
+        EXPECT_NE(venster.meldingen.back().find("failed"), std::string::npos) << venster.meldingen.back();
+    }
+    {
+        SCOPED_TRACE("a download stopped with the stop tool");
+        browser->laadURL(wxString::FromUTF8(web.url("/links.html")));
+        ASSERT_TRUE(geladen(web.url("/links.html")));
+        const size_t gemeld = venster.meldingen.size();
+        wxTEST_DIALOG(
+            {
+                klik("hangt");
+                // Under way: the engine writes the hidden file.
+                ASSERT_TRUE(MorvikTest::wachtTot([&] { return inhoudVan(map).size() > begin.size(); }, 30000));
+                ASSERT_EQ(browser->aantalDownloads(), 1u);
+                ASSERT_TRUE(aan(wxID_STOP));
+                opdracht(wxID_STOP);
+                ASSERT_TRUE(MorvikTest::wachtTot(
+                    [&] { return venster.meldingen.size() > gemeld && browser->aantalDownloads() == 0; }, 30000));
+            },
+            KiesBestand(map + wxS("/hangs.bin")));
+        EXPECT_TRUE(MorvikTest::wachtTot([&] { return inhoudVan(map) == begin; }, 10000));
+        EXPECT_EQ(inhoudVan(map), begin);
+    }
+    {
+        SCOPED_TRACE("replacing agreed: the whole download");
+        wxTEST_DIALOG(klikDownload("dl"), KiesBestand(map + wxS("/precious.txt")), BeantwoordBericht(wxID_YES));
+        EXPECT_EQ(inhoudVan(map).size(), 1u);
+        const std::string gekregen = leesBestand(map + wxS("/precious.txt"));
+        EXPECT_TRUE(gekregen == groot) << gekregen.size() << " bytes";
+        EXPECT_NE(venster.meldingen.back().find(s(map) + "/precious.txt"), std::string::npos)
+            << venster.meldingen.back();
+    }
+    // The offered name without its folders and leading dots.
+    for (const auto& [element, naam] : {std::pair<std::string, std::string>{"punt", "bash_aliases"}, {"pad", "up_evil.txt"}})
+    {
+        SCOPED_TRACE(element);
+        wxString voorstel;
+        wxTEST_DIALOG(klikDownload(element),
+                      KiesBestand(map + wxS("/") + wxString::FromUTF8(naam), wxID_OK, &voorstel));
+        EXPECT_EQ(s(voorstel), naam);
+        EXPECT_EQ(inhoudVan(map).count(naam), 1u);
+    }
+
+    // A page that refreshes itself onto a download: no question, nothing saved.
+    const auto voor = inhoudVan(map);
+    const size_t gemeld = venster.meldingen.size();
+    GEEN_DIALOOG({
+        browser->laadURL(wxString::FromUTF8(web.url("/ververs.html")));
+        ASSERT_TRUE(MorvikTest::wachtTot(
+            [&] { return venster.meldingen.size() > gemeld && browser->aantalDownloads() == 0; }, 30000));
+    });
+    EXPECT_NE(venster.meldingen.back().find("auto.txt"), std::string::npos) << venster.meldingen.back();
+    EXPECT_EQ(inhoudVan(map), voor);
+    EXPECT_EQ(browser->aantalDownloads(), 0u);
 }
 
 TEST_F(BrowserTest, ThuisBladzijdeBlijftBewaard)

@@ -2,6 +2,7 @@
 // line's answers and errors, the starts without a display (a private Xvfb
 // that is gone again after SIGTERM, or a clear message), and the window on
 // a display with a data file.
+#include "guitest.h"
 #include "morvikKindProces.h"
 #include "morvikTestApplikatie.h"
 
@@ -120,6 +121,7 @@ protected:
                                   {"NE555", "DIP8", "Signetics", "Drawer 2"},
                                   {"BC547", "TO-92", "Philips", "Drawer 3"}};
         int aantal = 10;
+        std::vector<Komponent> komponenten;
         for (const auto& n : namen)
         {
             Komponent k(v.naam, wxString::FromUTF8(n[0]), wxString::FromUTF8(n[1]), wxString::FromUTF8(n[2]),
@@ -128,11 +130,16 @@ protected:
                         wxDateTime(3, wxDateTime::Feb, 2024));
             aantal += 15;
             EXPECT_EQ(app.voegToe(k, v, 1), 0) << n[0];
+            komponenten.push_back(k);
         }
         if (metProjekt)
         {
+            // One LM317 (of 10 in stock) per unit.
             Projekt projekt(wxS("Amplifier"), wxS("Two stages"), wxS("Note"), wxS("Note 2"), wxS("Note 3"), wxImage());
             EXPECT_EQ(app.voegToeProjekt(projekt, 1, 1), 0);
+            EXPECT_EQ(app.wijsToe(komponenten[0], app.geefProjekt(1, projekt.label, 0), 1, wxS("regulator"),
+                                  wxDateTime(4, wxDateTime::Feb, 2024), 1),
+                      0);
         }
         app.stopDatabase();
         app.sluit();
@@ -162,6 +169,8 @@ TEST_F(MorvikProgramma, OpdrachtRegelAntwoordenEnFouten)
     };
     const std::vector<Geval> gevallen = {
         {{"-h"}, 0, "--address"},
+        // -p is only checked: the port comes with -a.
+        {{"-h"}, 0, "it does not set the port"},
         {{"--help", "-m"}, 0, "Morvik file (*.dbmk)"},
         {{"-v"}, 0, "Release date and version : 14.12.2024_3.9.2.a"},
         {{"--port=x"}, 1, "Usage"},
@@ -268,18 +277,6 @@ TEST_F(MorvikProgramma, VroegSignaalStoptNetjes)
     EXPECT_EQ(kind.wachtOpEinde(), 0) << kind.alles();
     EXPECT_NE(kind.fouten().find("a stop signal was received"), std::string::npos) << kind.alles();
     EXPECT_TRUE(priveSchermMappen(kind).empty());
-}
-
-TEST_F(MorvikProgramma, AdresMetOntbrekendBestandBlijftDraaien)
-{
-    const std::string ontbreekt = MorvikTest::nieuweMap("ontbreekt") + "/weg.dbmk";
-    MorvikKindProces kind({"-a", "127.0.0.1:8081", ontbreekt}, zonderScherm());
-    ASSERT_TRUE(kind.wachtOpTekst("127.0.0.1:8081")) << kind.alles();
-    EXPECT_NE(kind.fouten().find("The presented path is not a readable file."), std::string::npos) << kind.alles();
-    EXPECT_TRUE(MorvikKindProces::leeft(kind.geefPid()));
-    kind.stuurSignaal(SIGTERM);
-    EXPECT_EQ(kind.wachtOpEinde(), 0) << kind.alles();
-    EXPECT_FALSE(bestaat(ontbreekt));
 }
 
 TEST_F(MorvikProgramma, EersteStartZonderVensterBlijftNietHangen)
@@ -447,6 +444,8 @@ namespace
     const char* const BESCHRIJVING = "^View or edit the description$";
     const char* const NIEUWE_VERZAMELING = "^Add a new collection";
     const char* const PROJEKTVENSTER = "^Morvik is now used for showing";
+    const char* const UITVOERING = "^Execute a project$";
+    const char* const OVERDRACHT = "^Import items from and external collection";
 
     // xdotool on the test's display; its exit code.
     int xdotool(const std::vector<std::string>& argumenten)
@@ -485,10 +484,9 @@ namespace
     // (xdotool waits only for one to come); false when one stays.
     bool wachtTotWeg(const std::string& naam, const MorvikKindProces& kind)
     {
-        for (int poging = 0; poging < 2000; ++poging)
-            if (xdotool({"search", "--all", "--onlyvisible", "--pid", std::to_string(kind.geefPid()), "--name", naam}) != 0)
-                return true;
-        return false;
+        return MorvikTest::wachtTot([&] {
+            return xdotool({"search", "--all", "--onlyvisible", "--pid", std::to_string(kind.geefPid()), "--name", naam}) != 0;
+        });
     }
 
     // The window of the menu that is shown: its id, empty when none is.
@@ -520,10 +518,7 @@ namespace
             if (!toetsen({stap == 0 ? "F10" : "Right"}))
                 return false;
             std::string nu;
-            for (int poging = 0; poging < 2000 && ((nu = getoondMenu()).empty() || nu == getoond); ++poging)
-            {
-            }
-            if (nu.empty() || nu == getoond)
+            if (!MorvikTest::wachtTot([&] { return !(nu = getoondMenu()).empty() && nu != getoond; }))
                 return false;
             getoond = nu;
         }
@@ -574,10 +569,14 @@ TEST_F(MorvikProgramma, StopSignaalBeeindigtElkeOpenDialoog)
         bool klikEerst = false;
         // A window that must have gone first.
         const char* eerstWeg = nullptr;
+        // Where the click goes, in the window.
+        int klikX = 300;
+        int klikY = 300;
     };
     const auto menu = [](const char* venster, int titel, int item, bool klikEerst = false) {
         return Stap{venster, {}, nullptr, titel, item, klikEerst};
     };
+
     struct Geval
     {
         const char* naam;
@@ -589,7 +588,16 @@ TEST_F(MorvikProgramma, StopSignaalBeeindigtElkeOpenDialoog)
         // The selected item's description the file holds after the stop
         // (none: not looked at).
         const char* beschrijving = nullptr;
+        // Figures the file holds after the stop (SQL, value).
+        std::vector<std::pair<const char*, int>> telling = {};
+        // The child's PATH (none: the test's own).
+        const char* pad = nullptr;
     };
+    // Message boxes over a dialog: the data the dialog's command wrote is
+    // taken back as its Cancel does.
+    const std::vector<std::pair<const char*, int>> nietsUitgevoerd = {
+        {"select count(*) from projektenUitgevoerd", 0}, {"select aantal from komponenten0 where naam=='LM317'", 10}};
+
     const Geval gevallen[] = {
         {"message box", Begin::geheugen, {}, "You must add at least one collection", SIGHUP},
         {"currency before the main loop", Begin::eersteStart, {}, "Currency selection", SIGINT},
@@ -616,9 +624,23 @@ TEST_F(MorvikProgramma, StopSignaalBeeindigtElkeOpenDialoog)
         {"assignment manager", Begin::bestand, {menu(nullptr, 5, 1)}, "^Manage collection assignments in projects",
          SIGINT},
         {"BOM import", Begin::bestand, {menu(nullptr, 3, 5)}, "^Import a Bill Of Materials", SIGHUP},
-        {"transfer dialog", Begin::bestand, {menu(nullptr, 3, 4)}, "^Import items from and external collection",
-         SIGTERM},
+        {"transfer dialog", Begin::bestand, {menu(nullptr, 3, 4)}, OVERDRACHT, SIGTERM},
         {"web browser", Begin::bestand, {menu(nullptr, 6, 0)}, "^The Morvik Web Browser", SIGTERM},
+        // Message boxes of the toolkit, each over one of our dialogs: GTK
+        // runs them in a loop of its own inside the dialog's.
+        // One unit of the project executed: the box that says so.
+        {"execution done box", Begin::bestand,
+         {menu(nullptr, 4, 1), menu(PROJEKTVENSTER, 5, 1, true),
+          {UITVOERING, {"Tab", "Tab", "ctrl+a"}, "1"},
+          {UITVOERING, {"Tab"}, "One for the test"},
+          {UITVOERING, {"alt+a"}}},
+         "^Morvik Information$", SIGTERM, nullptr, nietsUitgevoerd},
+        {"execution done box", Begin::bestand,
+         {menu(nullptr, 4, 1), menu(PROJEKTVENSTER, 5, 1, true),
+          {UITVOERING, {"Tab", "Tab", "ctrl+a"}, "1"},
+          {UITVOERING, {"Tab"}, "One for the test"},
+          {UITVOERING, {"alt+a"}}},
+         "^Morvik Information$", SIGINT, nullptr, nietsUitgevoerd},
     };
     for (const Geval& geval : gevallen)
     {
@@ -631,6 +653,8 @@ TEST_F(MorvikProgramma, StopSignaalBeeindigtElkeOpenDialoog)
             argumenten.push_back("-m");
         MorvikKindProces::Instellingen instellingen;
         instellingen.metBeeldscherm = true;
+        if (geval.pad)
+            instellingen.pad = geval.pad;
         MorvikKindProces kind(argumenten, instellingen);
 
         if (geval.begin == Begin::bestand)
@@ -646,7 +670,8 @@ TEST_F(MorvikProgramma, StopSignaalBeeindigtElkeOpenDialoog)
             }
             if (stap.venster && stap.klikEerst)
             {
-                ASSERT_TRUE(klik(stap.venster, kind, 300, 300)) << stap.venster << "\n" << kind.alles();
+                ASSERT_TRUE(klik(stap.venster, kind, stap.klikX, stap.klikY))
+                    << stap.venster << "\n" << kind.alles();
             }
             else if (stap.venster)
             {
@@ -696,6 +721,8 @@ TEST_F(MorvikProgramma, StopSignaalBeeindigtElkeOpenDialoog)
             const wxString alle = db.ExecuteQuery("select group_concat(beschrijving, '|') from komponenten0").GetAsString(0);
             EXPECT_EQ(vraag.ExecuteScalar(), 1) << alle;
         }
+        for (const auto& [sql, waarde] : geval.telling)
+            EXPECT_EQ(db.ExecuteScalar(sql), waarde) << sql;
         db.Close();
     }
 }

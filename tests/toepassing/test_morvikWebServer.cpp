@@ -560,7 +560,7 @@ TEST_F(WebServerTest, PictureQueriesAreMadeInSlicesAndBoundedInMemory)
     WebProef::pomp([&] {
         open += server.isLezingOpen() ? 1 : 0;
         return klaar.load();
-    }, 30000);
+    });
     klant.join();
     EXPECT_EQ(statusKode(antwoord), 200);
     KomponentLijst alle;
@@ -593,19 +593,24 @@ TEST_F(WebServerTest, APictureQueryIsAnsweredHoweverLongItsPicturesTake)
     server.pompTijd = std::chrono::milliseconds(0);
     server.rijenPerPlak = 1;
     MorvikHTTPVerbinding::guiWachttijdMs = 1000;
+    // The clients wait as a browser does: the query takes a minute and more
+    // on a loaded machine (the server is never silent for long on its side:
+    // it only gives up on a GUI that does nothing).
+    const int geduld = 10 * MorvikTest::WACHTTIJD;
     // Beside it: another query, waiting behind it, and the icon.
     std::string plaatjesPagina, andere, ikoon;
     WebProef::terwijlLusDraait(
         {[&] {
              plaatjesPagina = WebProef::vraagHier(poort, "GET /?voerin=x&toonKolomVelden=kol1&toonKolomVelden=kol3"
                                                          "&toonKolomVelden=kol6&sorteerkeuze=kol1 HTTP/1.1\r\nHost: x\r\n\r\n",
-                                                  nullptr, 60000);
+                                                  nullptr, geduld);
          },
          [&] {
              andere = WebProef::vraagHier(poort, "GET /?voerin=x&zoekveld=P2&toonKolomVelden=kol1 HTTP/1.1\r\nHost: x\r\n\r\n",
-                                          nullptr, 60000);
+                                          nullptr, geduld);
          },
-         [&] { ikoon = WebProef::vraagHier(poort, "GET /favicon.ico HTTP/1.1\r\nHost: x\r\n\r\n"); }});
+         [&] { ikoon = WebProef::vraagHier(poort, "GET /favicon.ico HTTP/1.1\r\nHost: x\r\n\r\n"); }},
+        geduld);
     MorvikHTTPVerbinding::guiWachttijdMs = MorvikHTTPVerbinding::GUI_WACHTTIJD_MS;
     EXPECT_EQ(statusKode(plaatjesPagina), 200);
     EXPECT_EQ(plaatjes(lichaam(plaatjesPagina)).size(), 2u * 1504u);
@@ -633,7 +638,7 @@ TEST_F(WebServerTest, ParallelRequestsEachGetTheirOwnPage)
             const std::string bron = "127.0.0." + std::to_string(2 + i % 8);
             antwoorden[i] = WebProef::vraagHier(poort, "GET /?voerin=x&toonKolomVelden=kol1&zoekveld=term" + std::to_string(i)
                                                             + " HTTP/1.1\r\nHost: x\r\n\r\n",
-                                                nullptr, 15000, bron.c_str());
+                                                nullptr, MorvikTest::WACHTTIJD, bron.c_str());
         });
     WebProef::terwijlLusDraait(werk);
     for (int i = 0; i < aantal; ++i)
@@ -663,7 +668,7 @@ static int verbindAanvaard(MorvikGridBasis* t, uint16_t p)
 {
     const size_t voor = t->geefHTTPServer()->geefAantalActief();
     const int fd = WebProef::verbind(p);
-    EXPECT_TRUE(WebProef::pomp([&] { return t->geefHTTPServer()->geefAantalActief() == voor + 1; }, 10000));
+    EXPECT_TRUE(WebProef::pomp([&] { return t->geefHTTPServer()->geefAantalActief() == voor + 1; }));
     return fd;
 }
 
@@ -671,7 +676,7 @@ static int verbindAanvaard(MorvikGridBasis* t, uint16_t p)
 // for the GUI.
 static bool wachtOpOpdrachten(MorvikGridBasis* t, size_t n)
 {
-    const auto einde = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto einde = std::chrono::steady_clock::now() + std::chrono::milliseconds(MorvikTest::WACHTTIJD);
     while (t->geefHTTPServer()->geefAantalOpdrachten() != n)
     {
         if (std::chrono::steady_clock::now() > einde)
@@ -690,7 +695,7 @@ TEST_F(WebServerTest, ABusyGuiGives503AndTheLateQueryIsDropped)
     // The GUI loop does not turn while the client waits.
     std::thread klant([&] {
         WebProef::stuur(fd, "GET /?voerin=x&zoekveld=R1&sorteerkeuze=kol1 HTTP/1.1\r\nHost: x\r\n\r\n");
-        antwoord = WebProef::lees(fd, 15000);
+        antwoord = WebProef::lees(fd, MorvikTest::WACHTTIJD);
     });
     klant.join();
     ::close(fd);
@@ -715,23 +720,23 @@ TEST_F(WebServerTest, ServerFullOfSilentClientsServesTheNextOne)
         ASSERT_GE(fd, 0);
         stil.push_back(fd);
     }
-    ASSERT_TRUE(WebProef::pomp([&] { return tabel->geefHTTPServer()->geefAantalActief() == 128; }, 10000));
+    ASSERT_TRUE(WebProef::pomp([&] { return tabel->geefHTTPServer()->geefAantalActief() == 128; }));
     // The next client is served; the oldest silent one made room for it.
     bool gesloten = false;
     const std::string vol = WebProef::vraag(poort, "GET / HTTP/1.1\r\nHost: x\r\n\r\n", &gesloten);
     EXPECT_EQ(statusKode(vol), 200);
     EXPECT_TRUE(gesloten);
     bool eof = false;
-    WebProef::terwijlLusDraait({[&] { WebProef::lees(stil[0], 10000, &eof); }});
+    WebProef::terwijlLusDraait({[&] { WebProef::lees(stil[0], MorvikTest::WACHTTIJD, &eof); }});
     EXPECT_TRUE(eof) << "the oldest silent connection is closed";
     for (size_t i = 2; i < stil.size(); ++i)
         ::close(stil[i]);
-    ASSERT_TRUE(WebProef::pomp([&] { return tabel->geefHTTPServer()->geefAantalActief() <= 1; }, 10000));
+    ASSERT_TRUE(WebProef::pomp([&] { return tabel->geefHTTPServer()->geefAantalActief() <= 1; }));
 
     // One address beyond its share hears 503 at once; the others are served.
     for (int i = 0; i < 15; ++i)
         stil.push_back(WebProef::verbind(poort, "127.0.0.2"));
-    ASSERT_TRUE(WebProef::pomp([&] { return tabel->geefHTTPServer()->geefAantalActief() == 16; }, 10000));
+    ASSERT_TRUE(WebProef::pomp([&] { return tabel->geefHTTPServer()->geefAantalActief() == 16; }));
     bool dicht = false;
     std::string meer;
     WebProef::terwijlLusDraait({[&] {
@@ -781,7 +786,7 @@ TEST_F(WebServerTest, IdleClientsThatReconnectWhenDroppedDoNotLockOthersOut)
             if (fd >= 0)
                 ::close(fd);
     });
-    EXPECT_TRUE(WebProef::pomp([&] { return tabel->geefHTTPServer()->geefAantalActief() >= 128; }, 20000))
+    EXPECT_TRUE(WebProef::pomp([&] { return tabel->geefHTTPServer()->geefAantalActief() >= 128; }))
         << "the idle clients fill the server";
     // Another client asks meanwhile, five times.
     std::vector<int> antwoorden;
@@ -813,7 +818,7 @@ TEST_F(WebServerTest, AnAddressIsLimitedByItsOpenConnectionsOnly)
                 {
                     const int fd = WebProef::verbind(poort, "127.0.0.9");
                     WebProef::stuur(fd, "GET /favicon.ico HTTP/1.1\r\nHost: x\r\n\r\n");
-                    const int kode = statusKode(WebProef::lees(fd, 10000));
+                    const int kode = statusKode(WebProef::lees(fd, MorvikTest::WACHTTIJD));
                     if (vorige >= 0)
                         ::close(vorige);
                     vorige = fd;
@@ -854,7 +859,7 @@ TEST_F(WebServerTest, EqualQueriesWaitingTogetherShareOneRead)
     for (size_t i = 0; i < termen.size(); ++i)
         klanten.emplace_back([&, i] {
             WebProef::stuur(fds[i], "GET /?voerin=x&toonKolomVelden=kol1&zoekveld=" + termen[i] + " HTTP/1.1\r\nHost: x\r\n\r\n");
-            antwoorden[i] = WebProef::lees(fds[i], 15000);
+            antwoorden[i] = WebProef::lees(fds[i], MorvikTest::WACHTTIJD);
         });
     const bool allenWachten = wachtOpOpdrachten(tabel, termen.size());
     std::atomic<size_t> klaar{0};
@@ -863,7 +868,7 @@ TEST_F(WebServerTest, EqualQueriesWaitingTogetherShareOneRead)
             k.join();
         klaar = 1;
     });
-    WebProef::pomp([&] { return klaar.load() == 1; }, 20000);
+    WebProef::pomp([&] { return klaar.load() == 1; });
     wachter.join();
     for (int fd : fds)
         ::close(fd);
@@ -917,10 +922,10 @@ TEST_F(WebServerTest, ARowsReadInSlicesGiveOnePageWhateverTheUserDoesMeanwhile)
             antwoord = WebProef::vraagHier(poort, "GET /?voerin=x&verzamelingkeuze=Parts&toonKolomVelden=kol1&sorteerkeuze=kol1 HTTP/1.1\r\nHost: x\r\n\r\n");
             klaar = true;
         });
-        const bool open = WebProef::pomp([&] { return server->isLezingOpen() || klaar; }, 10000) && !klaar;
+        const bool open = WebProef::pomp([&] { return server->isLezingOpen() || klaar; }) && !klaar;
         g.tussendoor();
         const GuiStand gebruiker = stand();
-        WebProef::pomp([&] { return klaar.load(); }, 20000);
+        WebProef::pomp([&] { return klaar.load(); });
         klant.join();
         EXPECT_TRUE(open) << "the read waited between two passes";
         EXPECT_EQ(statusKode(antwoord), 200);
@@ -950,10 +955,10 @@ TEST_F(WebServerTest, TheDatabaseClosesWhileARowsReadWaits)
         antwoord = WebProef::vraagHier(poort, "GET /?voerin=x&toonKolomVelden=kol1 HTTP/1.1\r\nHost: x\r\n\r\n");
         klaar = true;
     });
-    const bool open = WebProef::pomp([&] { return server->isLezingOpen() || klaar; }, 10000) && !klaar;
+    const bool open = WebProef::pomp([&] { return server->isLezingOpen() || klaar; }) && !klaar;
     app.sluit();
     EXPECT_FALSE(app.IsOpen());
-    WebProef::pomp([&] { return klaar.load(); }, 20000);
+    WebProef::pomp([&] { return klaar.load(); });
     klant.join();
     EXPECT_TRUE(open);
     EXPECT_EQ(statusKode(antwoord), 503);
@@ -973,7 +978,7 @@ TEST_F(WebServerTest, TheGridGoesWhileAQueryWaits)
     std::string antwoord;
     std::thread klant([&] {
         WebProef::stuur(fd, "GET /?voerin=x&zoekveld=R1 HTTP/1.1\r\nHost: x\r\n\r\n");
-        antwoord = WebProef::lees(fd, 15000);
+        antwoord = WebProef::lees(fd, MorvikTest::WACHTTIJD);
     });
     const bool wacht = wachtOpOpdrachten(tweede, 1);
     delete tweede;

@@ -354,7 +354,7 @@ TEST_F(VerzamelingDialoogTest, GetypteNaamHoudtAlleenLettersCijfersEnSpaties)
     MorvikTest::verwerkEvents(100);
 
     auto voerUit = [](const std::vector<std::string>& argumenten) { return ProgrammaProef::kode(argumenten); };
-    ASSERT_EQ(voerUit({"xdotool", "search", "--name", "Morvik verzameling proef", "windowfocus", "--sync"}), 0)
+    ASSERT_EQ(voerUit({"xdotool", "search", "--sync", "--name", "Morvik verzameling proef", "windowfocus", "--sync"}), 0)
         << "xdotool is needed";
     MorvikTest::verwerkEvents(100);
     dialoog.naamVeld->SetFocus();

@@ -1,5 +1,6 @@
 #include "webProef.h"
 
+#include "guitest.h"
 #include "lusVerbinding.h"
 
 #include <gtest/gtest.h>
@@ -27,26 +28,7 @@ namespace WebProef
 {
     bool pomp(const std::function<bool()>& klaar, int maxMs)
     {
-        wxStopWatch klok;
-        while (!klaar())
-        {
-            if (klok.Time() > maxMs)
-                return klaar();
-            wxEventLoopBase* lus = wxEventLoopBase::GetActive();
-            if (lus)
-            {
-                if (lus->Pending())
-                    lus->Dispatch();
-                else
-                    lus->DispatchTimeout(10);
-            }
-            if (wxTheApp)
-            {
-                wxTheApp->ProcessPendingEvents();
-                wxTheApp->ProcessIdle();
-            }
-        }
-        return true;
+        return MorvikTest::wachtTot(klaar, maxMs);
     }
 
     void terwijlLusDraait(const std::vector<std::function<void()>>& werk, int maxMs)

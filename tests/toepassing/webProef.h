@@ -5,6 +5,8 @@
 // runs its queries on the GUI thread, so every client works on a thread of
 // its own (or as a child process) while the GUI loop turns.
 
+#include "guitest.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,7 +14,7 @@
 namespace WebProef
 {
     // Turns the GUI loop until klaar() holds or the time is up; returns klaar().
-    bool pomp(const std::function<bool()>& klaar, int maxMs);
+    bool pomp(const std::function<bool()>& klaar, int maxMs = MorvikTest::WACHTTIJD);
     // Runs the functions, each on its own thread, while the GUI loop turns.
     void terwijlLusDraait(const std::vector<std::function<void()>>& werk, int maxMs = 60000);
 
@@ -24,10 +26,10 @@ namespace WebProef
     std::string lees(int fd, int maxMs, bool* eof = nullptr);
     // One request on a fresh connection, from a worker thread (no loop);
     // from the loopback address bron when given.
-    std::string vraagHier(uint16_t poort, const std::string& verzoek, bool* gesloten = nullptr, int maxMs = 15000,
+    std::string vraagHier(uint16_t poort, const std::string& verzoek, bool* gesloten = nullptr, int maxMs = MorvikTest::WACHTTIJD,
                           const char* bron = nullptr);
     // The same while the GUI loop turns.
-    std::string vraag(uint16_t poort, const std::string& verzoek, bool* gesloten = nullptr, int maxMs = 15000);
+    std::string vraag(uint16_t poort, const std::string& verzoek, bool* gesloten = nullptr, int maxMs = MorvikTest::WACHTTIJD);
     std::string get(uint16_t poort, const std::string& doel);
 
     struct Uitkomst

@@ -866,6 +866,8 @@ protected:
     wxComboBox* lokatieVeld = nullptr;
     wxTextCtrl* streepjesKodeVeld = nullptr;
     wxTextCtrl* eenheidPrijsVeld = nullptr;
+    // The characters the unit-price field takes.
+    static constexpr int MAXIMALE_PRIJS_LENGTE = 10;
     wxSpinCtrl* aantalVeld = nullptr;
     wxRichTextCtrl* beschrijvingVeld = nullptr;
     wxTextCtrl* urlVeld = nullptr;
@@ -1601,6 +1603,7 @@ public:
     void zetOnderdeelNummerUitBrowser(const wxString& tekst) override;
     void zetBeschrijvingUitBrowser(const wxString& tekst) override;
     void sluitWebBrowserAf() override;
+    void meldUitBrowser(const wxString& tekst) override;
     // Loads a page in the browser, switching the browser on first.
     void laadInBrowser(const wxString& url);
     // Tests that only look at the address put a receiver here in place of

@@ -43,19 +43,6 @@ namespace
     {
         return schema.IsSameAs(wxS("http"), false) || schema.IsSameAs(wxS("https"), false);
     }
-
-    // The path of a "file:" link as it is written: "file:///abs",
-    // "file://../rel" (as the link field writes relative paths),
-    // "file:../rel", and Windows separators ("..\\x", "%5c").
-    wxString bestandsPad(const wxString& link)
-    {
-        wxString pad = link.Mid(5);
-        if (pad.StartsWith(wxS("//")))
-            pad = pad.Mid(2);
-        pad.Replace(wxS("%5c"), wxS("/"));
-        pad.Replace(wxS("\\"), wxS("/"));
-        return pad;
-    }
 }
 
 // ------------------------------------------------------------ the browser window
@@ -84,6 +71,8 @@ void MorvikVensterDB::OnToonWebBrowserIDClick(wxCommandEvent& event)
         const wxRect ruimte = DesktopFunkties::schermRuimte(this);
         webBrowser->SetSize(wxSize(std::min(webBrowserGrootte.x, ruimte.width),
                                    std::min(webBrowserGrootte.y, ruimte.height)));
+        // A place kept from a larger screen: the whole window onto this one.
+        DesktopFunkties::houdOpScherm(*webBrowser);
         zetKleurVolger(BROWSER_KLEUR_VOLGER, [this](const wxColour& kleur) {
             if (webBrowser)
                 webBrowser->zetAchtergrondKleur(kleur);
@@ -112,6 +101,11 @@ void MorvikVensterDB::sluitWebBrowserAf()
     sluiten.SetInt(1);
     sluiten.SetEventObject(this);
     ProcessWindowEvent(sluiten);
+}
+
+void MorvikVensterDB::meldUitBrowser(const wxString& tekst)
+{
+    zetStatusTekst(tekst, 3);
 }
 
 int MorvikVensterDB::geefGebruikBrowser()
@@ -148,11 +142,10 @@ void MorvikVensterDB::toonPaginaInBrowser(const wxFileName& pagina, const wxStri
         toonExportPagina(pagina, basisUrl);
         return;
     }
-    wxFFileInputStream stroom(pagina.GetFullPath());
-    if (!stroom.IsOk())
-        return;
-    if (MorvikWebBrowser* browser = zetBrowserAan())
-        browser->toonHtml(stroom, basisUrl);
+    // By its file's address: the page takes its own place in the history.
+    if (pagina.FileExists())
+        if (MorvikWebBrowser* browser = zetBrowserAan())
+            browser->laadURL(basisUrl);
 }
 
 // ------------------------------------------------------------ links
@@ -171,7 +164,7 @@ int MorvikVensterDB::maakURL(wxString& link, wxURI& url, wxString* bestand)
     }
     if (url.GetScheme() == wxS("file"))
     {
-        const wxString pad = bestandsPad(link);
+        const wxString pad = MorvikWebBrowser::bestandsPadVan(link);
         if (pad.empty())
             return 2;
         wxString gevonden;

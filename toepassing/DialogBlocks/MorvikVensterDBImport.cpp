@@ -104,7 +104,8 @@ void MorvikVensterDB::OnImporteerExterneVerzamelingIDClick(wxCommandEvent&)
     wxString alias = wxS("TijdelijkeAanhaker_") + bestand.GetName();
     if (applikatie->haakAan(bestand, alias) == 2)
     {
-        DLOG_FOUT(herkomst)("%s", _("The named database could not be attached to the current database."));
+        if (!applikatie->isAanhakenGestopt())
+            DLOG_FOUT(herkomst)("%s", _("The named database could not be attached to the current database."));
         return;
     }
     const wxArrayString labels = geefVerzamelingLabelsVanBestand(alias);

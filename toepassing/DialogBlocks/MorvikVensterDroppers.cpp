@@ -47,9 +47,13 @@ wxDragResult MorvikKopieDropping::OnDragOver(wxCoord, wxCoord, wxDragResult stan
     return alsKopie(standaard);
 }
 
-wxDragResult MorvikKopieDropping::OnData(wxCoord, wxCoord, wxDragResult standaard)
+wxDragResult MorvikKopieDropping::OnData(wxCoord x, wxCoord y, wxDragResult)
 {
-    return alsKopie(standaard);
+    if (!GetData())
+        return wxDragError;
+    const wxDataFormat formaat = static_cast<wxDataObjectComposite*>(GetDataObject())->GetReceivedFormat();
+    // Refused: the source keeps its data and learns nothing was taken.
+    return neemOntvangen(x, y, formaat) ? wxDragCopy : wxDragNone;
 }
 
 void MorvikKopieDropping::onthoudDrop(wxCoord x, wxCoord y)
@@ -72,19 +76,15 @@ MorvikGridDropping::MorvikGridDropping(MorvikVensterDB* venster)
     SetDataObject(samen);
 }
 
-bool MorvikGridDropping::OnDrop(wxCoord x, wxCoord y)
+bool MorvikGridDropping::neemOntvangen(wxCoord x, wxCoord y, const wxDataFormat& formaat)
 {
-    if (!GetData())
-        return false;
-    auto* samen = static_cast<wxDataObjectComposite*>(GetDataObject());
-    const wxDataFormat formaat = samen->GetReceivedFormat();
     if (formaat.GetType() == wxDF_TEXT || formaat.GetType() == wxDF_UNICODETEXT || formaat.GetType() == wxDF_OEMTEXT)
         return OnDropText(x, y, tekst->GetText());
     if (isBitmapFormaat(formaat))
         return OnDropBitmap(x, y, bitmap->GetBitmap());
     if (formaat.GetType() == wxDF_FILENAME)
         return OnDropFiles(x, y, bestanden->GetFilenames());
-    DLOG_FOUT("MorvikGridDropping::OnDrop")("%s", _("an unsupported data object was dropped on Morvik"));
+    DLOG_FOUT("MorvikGridDropping::OnData")("%s", _("an unsupported data object was dropped on Morvik"));
     return false;
 }
 
@@ -132,17 +132,13 @@ AfbeeldingOpSelektiePaneelDropping::AfbeeldingOpSelektiePaneelDropping(MorvikVen
     SetDataObject(samen);
 }
 
-bool AfbeeldingOpSelektiePaneelDropping::OnDrop(wxCoord x, wxCoord y)
+bool AfbeeldingOpSelektiePaneelDropping::neemOntvangen(wxCoord x, wxCoord y, const wxDataFormat& formaat)
 {
-    if (!GetData())
-        return false;
-    auto* samen = static_cast<wxDataObjectComposite*>(GetDataObject());
-    const wxDataFormat formaat = samen->GetReceivedFormat();
     if (formaat.GetType() == wxDF_FILENAME)
         return OnDropFiles(x, y, bestanden->GetFilenames());
     if (isBitmapFormaat(formaat))
         return OnDropBitmap(x, y, bitmap->GetBitmap());
-    DLOG_FOUT("AfbeeldingOpSelektiePaneelDropping::OnDrop")("%s", _("an unsupported data object was dropped on Morvik"));
+    DLOG_FOUT("AfbeeldingOpSelektiePaneelDropping::OnData")("%s", _("an unsupported data object was dropped on Morvik"));
     return false;
 }
 

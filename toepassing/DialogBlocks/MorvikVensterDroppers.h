@@ -22,13 +22,17 @@ class MorvikKopieDropping : public wxDropTarget
 public:
     wxDragResult OnEnter(wxCoord x, wxCoord y, wxDragResult standaard) override;
     wxDragResult OnDragOver(wxCoord x, wxCoord y, wxDragResult standaard) override;
-    // OnDrop took the data already; the answer is a copy whatever key is held.
+    // The data of a drop arrive only here (GTK asks the source for them
+    // after OnDrop said yes): they are taken by their kind, and a drop
+    // taken is answered as a copy whatever key is held.
     wxDragResult OnData(wxCoord x, wxCoord y, wxDragResult standaard) override;
     // The Ctrl key at the last drop (bit 0); read by nothing but kept.
     uint8_t geefVlaggen() const { return vlaggen; }
 
 protected:
     void onthoudDrop(wxCoord x, wxCoord y);
+    // Takes the data just received in the given format; true when taken.
+    virtual bool neemOntvangen(wxCoord x, wxCoord y, const wxDataFormat& formaat) = 0;
 
 private:
     wxCoord dropX = 0;
@@ -41,11 +45,12 @@ class MorvikGridDropping : public MorvikKopieDropping
 public:
     explicit MorvikGridDropping(MorvikVensterDB* venster);
 
-    bool OnDrop(wxCoord x, wxCoord y) override;
-
     bool OnDropBitmap(wxCoord x, wxCoord y, const wxBitmap& bitmap);
     bool OnDropFiles(wxCoord x, wxCoord y, const wxArrayString& bestanden);
     bool OnDropText(wxCoord x, wxCoord y, const wxString& tekst);
+
+protected:
+    bool neemOntvangen(wxCoord x, wxCoord y, const wxDataFormat& formaat) override;
 
 private:
     MorvikVensterDB* venster;
@@ -61,10 +66,11 @@ class AfbeeldingOpSelektiePaneelDropping : public MorvikKopieDropping
 public:
     explicit AfbeeldingOpSelektiePaneelDropping(MorvikVensterDB* venster);
 
-    bool OnDrop(wxCoord x, wxCoord y) override;
-
     bool OnDropBitmap(wxCoord x, wxCoord y, const wxBitmap& bitmap);
     bool OnDropFiles(wxCoord x, wxCoord y, const wxArrayString& bestanden);
+
+protected:
+    bool neemOntvangen(wxCoord x, wxCoord y, const wxDataFormat& formaat) override;
 
 private:
     MorvikVensterDB* venster;

@@ -284,18 +284,26 @@ TEST_F(DesktopAppTest, OpstartScherm)
     wxImage plaatje(320, 180);
     plaatje.SetRGB(wxRect(0, 0, 320, 180), 30, 90, 160);
     plaatje.SetRGB(wxRect(40, 40, 240, 100), 240, 200, 40);
-    app.toonOpstartScherm("Loading Morvik ...", plaatje, 3000, wxSPLASH_CENTRE_ON_SCREEN | wxSPLASH_TIMEOUT);
-    MorvikTest::verwerkEvents(150);
+    // A time-out far beyond the test's wait: on a busy machine a short one
+    // could close the screen before the toolkit has placed its bar.
+    const int tijd = 60000;
+    app.toonOpstartScherm("Loading Morvik ...", plaatje, tijd, wxSPLASH_CENTRE_ON_SCREEN | wxSPLASH_TIMEOUT);
 
     wxSplashScreen* scherm = nullptr;
-    for (wxWindow* w : wxTopLevelWindows)
-        if (auto* s = dynamic_cast<wxSplashScreen*>(w))
-            scherm = s;
+    wxStatusBar* balk = nullptr;
+    // The bar goes below the picture once the toolkit has given the screen its size.
+    MorvikTest::wachtTot([&] {
+        for (wxWindow* w : wxTopLevelWindows)
+            if (auto* s = dynamic_cast<wxSplashScreen*>(w))
+                scherm = s;
+        balk = scherm ? scherm->GetStatusBar() : nullptr;
+        return balk && scherm->IsShownOnScreen() && scherm->GetClientSize() == wxSize(320, 180) &&
+               balk->GetPosition().y >= 180;
+    });
     ASSERT_NE(scherm, nullptr);
     EXPECT_EQ(scherm->GetParent(), venster.frame);
     EXPECT_EQ(scherm->GetSplashStyle(), wxSPLASH_CENTRE_ON_SCREEN | wxSPLASH_TIMEOUT);
-    EXPECT_EQ(scherm->GetTimeout(), 3000);
-    wxStatusBar* balk = scherm->GetStatusBar();
+    EXPECT_EQ(scherm->GetTimeout(), tijd);
     ASSERT_NE(balk, nullptr);
     EXPECT_EQ(balk->GetName(), "statusBar");
     EXPECT_EQ(balk->GetStatusText(0), "Loading Morvik ...");

@@ -1,5 +1,6 @@
 #include "desktopAppBasis.h"
 
+#include "guitest.h"
 #include "logvanger.h"
 #include "testomgeving.h"
 
@@ -505,8 +506,7 @@ TEST(DesktopAppBasis, ProgrammaStartZonderShell)
     chmod(programma.fn_str(), 0700);
     TestBasis basis("ProgrammaStart", "dbmk");
     ASSERT_TRUE(basis.echtStarten(programma));
-    for (int i = 0; i < 200 && !wxFileName::FileExists(merk); ++i)
-        wxMilliSleep(10);
+    MorvikTest::wachtTot([&] { return wxFileName::FileExists(merk); });
     ASSERT_TRUE(wxFileName::FileExists(merk));
     wxString inhoud;
     wxFFile(merk).ReadAll(&inhoud);

@@ -329,8 +329,7 @@ TEST(DesktopFunktiesVerkenner, echteStarterMeldtAfloopcode)
     {
         int code = -12345;
         ASSERT_TRUE(echt.startProces(g.argv, [&](int c) { code = c; }));
-        for (int i = 0; i < 200 && code == -12345; ++i)
-            MorvikTest::verwerkEvents(10);
+        MorvikTest::wachtTot([&] { return code != -12345; });
         ASSERT_NE(code, -12345) << g.argv[0];
         EXPECT_EQ(code == 0, g.nul) << g.argv[0];
     }
@@ -338,8 +337,7 @@ TEST(DesktopFunktiesVerkenner, echteStarterMeldtAfloopcode)
     int code = -12345;
     if (echt.startProces({"/geen/zulk/programma"}, [&](int c) { code = c; }))
     {
-        for (int i = 0; i < 200 && code == -12345; ++i)
-            MorvikTest::verwerkEvents(10);
+        MorvikTest::wachtTot([&] { return code != -12345; });
         EXPECT_NE(code, 0);
     }
 }

@@ -289,11 +289,7 @@ TEST_F(VBSTest, UitgangsKodeBeslistEnTijdslimietEnRegelGrens)
     // (once the signal has reached it).
     const std::string proc = "/proc/" + kind.substr(0, kind.find('\n')) + "/stat";
     std::string stat = lees(proc);
-    for (int i = 0; i < 100 && !stat.empty() && stat.find(") Z") == std::string::npos; ++i)
-    {
-        MorvikTest::verwerkEvents(20);
-        stat = lees(proc);
-    }
+    MorvikTest::wachtTot([&] { return (stat = lees(proc)).empty() || stat.find(") Z") != std::string::npos; });
     EXPECT_TRUE(stat.empty() || stat.find(") Z") != std::string::npos) << stat;
 
     // A tool that is not there.

@@ -307,7 +307,7 @@ TEST_F(VensterTest, HogerVensterGeeftBeidePanelenDeHelft)
     const int onderVoor = onder->GetSize().y;
     gridVoor = grid->GetSize().y;
     venster->SetSize(venster->GetSize() + wxSize(0, 200));
-    MorvikTest::wachtTot([&] { return boven->GetSize().y + onder->GetSize().y >= bovenVoor + onderVoor + 200; }, 5000);
+    MorvikTest::wachtTot([&] { return boven->GetSize().y + onder->GetSize().y >= bovenVoor + onderVoor + 200; });
     MorvikTest::verwerkEvents(150);
     EXPECT_NEAR(boven->GetSize().y - bovenVoor, 100, 1);
     EXPECT_NEAR(onder->GetSize().y - onderVoor, 100, 1);

@@ -11,6 +11,7 @@
 #include "../verzamelingDialoogProef.h"
 #include "MorvikVensterDBKonstanten.h"
 #include "MorvikWebBrowser.h"
+#include "desktopFunkties.h"
 #include "lijstEditDialoog.h"
 #include "morvikgrid.h"
 #include "zembrelWxConfig.h"
@@ -180,6 +181,8 @@ TEST_F(LinkTest, LinkTekstWordtAdres)
     ASSERT_TRUE(wxFileName::Mkdir(map + wxS("/d")));
     schrijf(map + wxS("/d/f.txt"), "text");
     schrijf(map + wxS("/x.pdf"), "%PDF");
+    ASSERT_TRUE(wxFileName::Mkdir(map + wxS("/my dir")));
+    schrijf(map + wxS("/my dir/r\u00e9l.txt"), "text");
     struct Geval
     {
         std::string link;
@@ -195,7 +198,11 @@ TEST_F(LinkTest, LinkTekstWordtAdres)
         {"mailto:x@y", 2, ""},
         {"C:\\x\\y", 2, ""},
         {"file://" + m + "/d%5cf.txt", 0, m + "/d/f.txt"},
-        {"file://" + m + "/d%5Cf.txt", 2, ""},
+        {"file://" + m + "/d%5Cf.txt", 0, m + "/d/f.txt"},
+        // Percent escapes, as the browser's Copy URL writes a local page.
+        {"file://" + m + "/my%20dir/r%C3%A9l.txt", 0, m + "/my dir/r\xC3\xA9l.txt"},
+        {"file://" + m + "/my dir/r\xC3\xA9l.txt", 0, m + "/my dir/r\xC3\xA9l.txt"},
+        {"file://" + m + "/my%2Gdir/r%C3%A9l.txt", 2, ""},
         {"file://" + m + "/missing.txt", 2, ""},
         // Relative to the database file, as the link field writes them and
         // as files made on Windows hold them.
@@ -252,6 +259,13 @@ TEST_F(LinkTest, BestandenOpenenAlleenVeiligEnNaEenVraag)
     EXPECT_TRUE(geopend.empty());
     wxTEST_DIALOG(venster->openLink(wxS("file://../note.txt")), wxExpectModal<wxMessageDialog>(wxID_YES));
     EXPECT_EQ(geopend, (std::vector<std::string>{s(map) + "/note.txt"}));
+    // A file's address with percent escapes names the file they spell.
+    ASSERT_TRUE(wxFileName::Mkdir(map + wxS("/my dir")));
+    schrijf(map + wxS("/my dir/r\u00e9l.txt"), "text");
+    wxTEST_DIALOG(venster->openLink(DesktopFunkties::maakBestandsUri(map + wxS("/my dir/r\u00e9l.txt"))),
+                  wxExpectModal<wxMessageDialog>(wxID_YES));
+    ASSERT_EQ(geopend.size(), 2u);
+    EXPECT_EQ(geopend.back(), s(map) + "/my dir/r\xC3\xA9l.txt");
 
     // Web addresses load at once; other schemes only after asking.
     GEEN_DIALOOG(venster->openLink(wxS("https://host.example/p")));
@@ -260,7 +274,7 @@ TEST_F(LinkTest, BestandenOpenenAlleenVeiligEnNaEenVraag)
     EXPECT_EQ(geladen.size(), 1u);
     GEEN_DIALOOG(venster->openLink(wxS("mailto:x@y")));
     EXPECT_EQ(geladen.size(), 1u);
-    EXPECT_EQ(geopend.size(), 1u);
+    EXPECT_EQ(geopend.size(), 2u);
 }
 
 TEST_F(LinkTest, LinkVeldKleurEnKnoppen)
@@ -302,6 +316,8 @@ TEST_F(LinkTest, LinkVeldKleurOpHetScherm)
     bouw();
     venster->zoekNotebook->SetSelection(2);
     schrijf(map + wxS("/note.txt"), "text");
+    ASSERT_TRUE(wxFileName::Mkdir(map + wxS("/my dir")));
+    schrijf(map + wxS("/my dir/r\u00e9l.txt"), "text");
     MorvikTest::verwerkEvents(200);
     wxTextCtrl* veld = venster->urlVeld;
     wxUIActionSimulator toetsen;
@@ -339,6 +355,10 @@ TEST_F(LinkTest, LinkVeldKleurOpHetScherm)
         {"linkveld_teveel", [&] { toetsen.Text("x"); }, false},
         // The browser's copy tool over a red text.
         {"linkveld_kopie", [&] { venster->zetURLUitBrowser(wxS("http://127.0.0.1:1/part")); }, true},
+        {"linkveld_rood", [&] { toetsen.Text("x x"); }, false},
+        // A local page's address as the copy tool gives it: percent escapes.
+        {"linkveld_procent",
+         [&] { venster->zetURLUitBrowser(DesktopFunkties::maakBestandsUri(map + wxS("/my dir/r\u00e9l.txt"))); }, true},
     };
     for (const Stap& stap : stappen)
     {
@@ -544,7 +564,7 @@ TEST_F(LinkTest, BrowserAanUitEnEigenSluitknop)
     MorvikWebBrowser* browser = venster->geefWebBrowser();
     ASSERT_NE(browser, nullptr);
     browser->SetSize(wxRect(40, 50, 620, 480));
-    ASSERT_TRUE(MorvikTest::wachtTot([&] { return browser->geefWebView()->GetCurrentTitle() == wxS("Home"); }, 20000));
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return browser->geefWebView()->GetCurrentTitle() == wxS("Home"); }));
 
     // Find with a name typed: the engine's template, then the encoded term.
     venster->zoekNotebook->SetSelection(2);
@@ -552,7 +572,7 @@ TEST_F(LinkTest, BrowserAanUitEnEigenSluitknop)
     venster->naamVeld->ChangeValue(wxS("R&D 1"));
     ASSERT_TRUE(ingeschakeld(wxID_FIND));
     opdracht(wxID_FIND);
-    ASSERT_TRUE(MorvikTest::wachtTot([&] { return browser->geefWebView()->GetCurrentTitle() == wxS("Found"); }, 20000));
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return browser->geefWebView()->GetCurrentTitle() == wxS("Found"); }));
     const auto verzoeken = server.verzoeken();
     EXPECT_NE(std::find(verzoeken.begin(), verzoeken.end(), "/zoek?q=R%26D+1"), verzoeken.end());
     MorvikTest::verwerkEvents(300);
@@ -613,6 +633,30 @@ TEST_F(LinkTest, BrowserOpentMetGereedschapOpEenRij)
     EXPECT_GT(keuze->GetSize().x, keuze->GetTextExtent(MorvikWebBrowser::standaardAdres()).x + browser->FromDIP(30));
     EXPECT_LE(keuze->GetRect().GetRight(), browser->GetClientSize().x);
     EXPECT_TRUE(MorvikTest::bewaarSchermafdruk(browser, VerzamelingDialoogProef::schermafdrukPad("browser_opening")));
+    config()->DeleteEntry(wxS("/Operationeel/Webbrowser/thuisbladzijde"));
+}
+
+// A place and size kept from a larger screen: the whole window comes onto
+// this one.
+TEST_F(LinkTest, BewaardePlaatsVanEenGroterScherm)
+{
+    if (!wxWebView::IsBackendAvailable(wxWebViewBackendWebKit))
+        GTEST_SKIP() << "no WebKit";
+    config()->Write(wxS("/Operationeel/Webbrowser/thuisbladzijde"), wxS("about:blank"));
+    bouw();
+    const wxRect ruimte = DesktopFunkties::schermRuimte(venster);
+    venster->webBrowserPositie = wxPoint(ruimte.x + ruimte.width / 2, ruimte.y + ruimte.height / 2);
+    venster->webBrowserGrootte = wxSize(ruimte.width + 220, ruimte.height + 100);
+    opdracht(10203);
+    MorvikWebBrowser* browser = venster->geefWebBrowser();
+    ASSERT_NE(browser, nullptr);
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return browser->IsShownOnScreen(); }));
+    MorvikTest::verwerkEvents(200);
+    EXPECT_TRUE(ruimte.Contains(browser->GetScreenRect()))
+        << browser->GetScreenRect().x << "," << browser->GetScreenRect().y << " " << browser->GetSize().x << "x"
+        << browser->GetSize().y << " on " << ruimte.width << "x" << ruimte.height;
+    EXPECT_TRUE(MorvikTest::schermBeeld(nullptr).SaveFile(VerzamelingDialoogProef::schermafdrukPad("browser_op_scherm"),
+                                                           wxBITMAP_TYPE_PNG));
     config()->DeleteEntry(wxS("/Operationeel/Webbrowser/thuisbladzijde"));
 }
 

@@ -1145,9 +1145,8 @@ TEST_F(DatabaseOpdrachtTest, InformatieToonZonderBestandsbeheerderMeldtHet)
                       sim.MouseMove(knop->GetScreenRect().GetPosition() + knop->GetSize() / 2);
                       MorvikTest::verwerkEvents(30);
                       sim.MouseClick();
-                      for (int i = 0; i < 500 && !log.bevat(wxS("No program on this desktop could open the folder"));
-                           ++i)
-                          MorvikTest::verwerkEvents(10);
+                      MorvikTest::wachtTot(
+                          [&] { return log.bevat(wxS("No program on this desktop could open the folder")); });
                       EXPECT_TRUE(d->IsShown());
                       d->Hide();
                   }));

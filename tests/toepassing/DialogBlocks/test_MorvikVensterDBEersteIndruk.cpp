@@ -13,6 +13,7 @@
 #include "importeerbombestand.h"
 #include "importeerexterneverzameling.h"
 #include "indelingsControle.h"
+#include "lijstEditDialoog.h"
 #include "MorvikVensterDroppers.h"
 #include "morvikAfbeeldingRenderer.h"
 #include "projektStatistiekDialoog.h"
@@ -101,16 +102,16 @@ namespace
     // not painted yet.
     wxImage gtkTekening(void* widget)
     {
-        static const auto breedte = MorvikTest::gtkFunktie<int (*)(void*)>("gtk_widget_get_allocated_width");
-        static const auto hoogte = MorvikTest::gtkFunktie<int (*)(void*)>("gtk_widget_get_allocated_height");
-        static const auto maakVlak = MorvikTest::gtkFunktie<void* (*)(int, int, int)>("cairo_image_surface_create");
-        static const auto maakKwast = MorvikTest::gtkFunktie<void* (*)(void*)>("cairo_create");
-        static const auto teken = MorvikTest::gtkFunktie<void (*)(void*, void*)>("gtk_widget_draw");
-        static const auto klaar = MorvikTest::gtkFunktie<void (*)(void*)>("cairo_surface_flush");
-        static const auto data = MorvikTest::gtkFunktie<unsigned char* (*)(void*)>("cairo_image_surface_get_data");
-        static const auto stap = MorvikTest::gtkFunktie<int (*)(void*)>("cairo_image_surface_get_stride");
-        static const auto wisKwast = MorvikTest::gtkFunktie<void (*)(void*)>("cairo_destroy");
-        static const auto wisVlak = MorvikTest::gtkFunktie<void (*)(void*)>("cairo_surface_destroy");
+        static const auto breedte = DesktopGtk::zoek<int (*)(void*)>("gtk_widget_get_allocated_width");
+        static const auto hoogte = DesktopGtk::zoek<int (*)(void*)>("gtk_widget_get_allocated_height");
+        static const auto maakVlak = DesktopGtk::zoek<void* (*)(int, int, int)>("cairo_image_surface_create");
+        static const auto maakKwast = DesktopGtk::zoek<void* (*)(void*)>("cairo_create");
+        static const auto teken = DesktopGtk::zoek<void (*)(void*, void*)>("gtk_widget_draw");
+        static const auto klaar = DesktopGtk::zoek<void (*)(void*)>("cairo_surface_flush");
+        static const auto data = DesktopGtk::zoek<unsigned char* (*)(void*)>("cairo_image_surface_get_data");
+        static const auto stap = DesktopGtk::zoek<int (*)(void*)>("cairo_image_surface_get_stride");
+        static const auto wisKwast = DesktopGtk::zoek<void (*)(void*)>("cairo_destroy");
+        static const auto wisVlak = DesktopGtk::zoek<void (*)(void*)>("cairo_surface_destroy");
         const int b = breedte(widget), h = hoogte(widget);
         if (b <= 0 || h <= 0)
             return wxImage();
@@ -138,7 +139,7 @@ namespace
     // The menu of a shown pop-up (a drop-down or a context menu), or null.
     void* getoondPopupMenu()
     {
-        static const auto kind = MorvikTest::gtkFunktie<void* (*)(void*)>("gtk_bin_get_child");
+        static const auto kind = DesktopGtk::zoek<void* (*)(void*)>("gtk_bin_get_child");
         void* venster = getoondGtkVenster([](void* v) { return MorvikTest::gtkIsA(kind(v), "gtk_menu_get_type"); });
         return venster ? kind(venster) : nullptr;
     }
@@ -279,7 +280,7 @@ TEST_P(EersteIndruk, HoofdToolBarEnMenusBereikbaar)
     // gives it no scroll arrows.
     if (scherm().y >= 768)
     {
-        static const auto hoogte = MorvikTest::gtkFunktie<void (*)(void*, int*, int*)>("gtk_widget_get_preferred_height");
+        static const auto hoogte = DesktopGtk::zoek<void (*)(void*, int*, int*)>("gtk_widget_get_preferred_height");
         wxMenuBar* menuBalk = venster->GetMenuBar();
         const int onder = menuBalk->GetScreenRect().GetBottom();
         for (size_t m = 0; m < menuBalk->GetMenuCount(); ++m)
@@ -455,7 +456,7 @@ TEST_P(EersteIndruk, PlaatjesVanHetFormulier)
     wxUIActionSimulator muis;
     muis.MouseMove(vak.x + vak.width / 2, vak.y + vak.height / 2);
     muis.MouseClick(wxMOUSE_BTN_RIGHT);
-    ASSERT_TRUE(MorvikTest::wachtTot([&] { return menuBeeld.IsOk(); }, 8000)) << "no menu opened";
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return menuBeeld.IsOk(); })) << "no menu opened";
     venster->popupNaad = nullptr;
     MorvikTest::wachtTot([] { return getoondPopupMenu() == nullptr; });
     ASSERT_TRUE(kaalBeeld.IsOk());
@@ -683,6 +684,46 @@ TEST_P(EersteIndruk, Dialogen)
     }
 }
 
+// The list editors of the supplier and search-engine addresses, opened
+// from their menu items: centred on the window at the size they show at,
+// whole on the screen, with their long addresses in the list.
+TEST_P(EersteIndruk, LijstEditorsOpHetScherm)
+{
+    for (int id : {10207, 10215})
+    {
+        SCOPED_TRACE(id);
+        DesktopOpenDialogen dialogen;
+        wxTimer kijker;
+        int tikken = 0;
+        bool bekeken = false;
+        kijker.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            LijstEditDialoog* d = nullptr;
+            for (wxWindow* w : wxTopLevelWindows)
+                if (auto* l = dynamic_cast<LijstEditDialoog*>(w); l && l->IsModal() && l->IsShownOnScreen())
+                    d = l;
+            // A few ticks after it is on the screen, when GTK has sized it.
+            if (!d || ++tikken < 4)
+                return;
+            kijker.Stop();
+            bekijk(d, "lijsteditor_" + std::to_string(id));
+            const wxRect r = d->GetRect(), ouder = venster->GetRect();
+            EXPECT_LE(std::abs(r.x + r.width / 2 - (ouder.x + ouder.width / 2)), 2) << r.x << " " << r.width;
+            EXPECT_LE(std::abs(r.y + r.height / 2 - (ouder.y + ouder.height / 2)), 2) << r.y << " " << r.height;
+            wxWindow* ok = d->FindWindow(wxID_OK);
+            wxWindow* annuleer = d->FindWindow(wxID_CANCEL);
+            ASSERT_TRUE(ok && annuleer);
+            for (wxWindow* knop : {ok, annuleer})
+                EXPECT_TRUE(wxRect(scherm()).Contains(knop->GetScreenRect())) << knop->GetScreenRect().x;
+            bekeken = true;
+            dialogen.beeindigBinnenste();
+        });
+        kijker.Start(50);
+        opdracht(id);
+        kijker.Stop();
+        EXPECT_TRUE(bekeken);
+    }
+}
+
 namespace
 {
     // Standard error, while it lives, goes to a file of its own; the text
@@ -780,7 +821,7 @@ TEST_P(EersteIndruk, ElkeOpdrachtZonderGtkMeldingen)
         for (int keer = 0; keer < (schakelaar ? 2 : 1); ++keer)
         {
             opdracht(id);
-            EXPECT_TRUE(MorvikTest::wachtTot([&] { return dialogen.geefAantalOpen() == 0; }, 5000)) << id;
+            EXPECT_TRUE(MorvikTest::wachtTot([&] { return dialogen.geefAantalOpen() == 0; })) << id;
         }
         for (wxWindow* w : wxTopLevelWindows)
             if (!voor.count(w) && w->IsShown())
@@ -850,7 +891,7 @@ TEST_P(EersteIndruk, TipSluitAlsEenDialoogOpent)
     // The keyboard on the window, the grid under it, as after the user's click.
     venster->SetTitle(wxS("Morvik tip proef"));
     MorvikTest::verwerkEvents(100);
-    ASSERT_EQ(ProgrammaProef::kode({"xdotool", "search", "--name", "Morvik tip proef", "windowfocus", "--sync"}), 0)
+    ASSERT_EQ(ProgrammaProef::kode({"xdotool", "search", "--sync", "--name", "Morvik tip proef", "windowfocus", "--sync"}), 0)
         << "xdotool is needed";
     wxGrid* grid = venster->geefGrid();
     wxUIActionSimulator muis;
@@ -859,7 +900,7 @@ TEST_P(EersteIndruk, TipSluitAlsEenDialoogOpent)
     ASSERT_TRUE(MorvikTest::wachtTot([&] { return wxWindow::FindFocus() == grid; }));
 
     wxToolBar* balk = venster->geefHoofdToolBar();
-    static const auto toolItem = MorvikTest::gtkFunktie<void* (*)(void*, int)>("gtk_toolbar_get_nth_item");
+    static const auto toolItem = DesktopGtk::zoek<void* (*)(void*, int)>("gtk_toolbar_get_nth_item");
     const wxRect toolVak = gtkSchermVak(toolItem(balk->GTKGetToolbar(), balk->GetToolPos(10171)));
     const wxPoint opTool(toolVak.x + toolVak.width / 2, toolVak.y + toolVak.height / 2);
     auto naarTool = [&] {
@@ -870,7 +911,7 @@ TEST_P(EersteIndruk, TipSluitAlsEenDialoogOpent)
     auto wachtOpTip = [&] {
         naarTool();
         void* tip = nullptr;
-        return MorvikTest::wachtTot([&] { return (tip = getoondeTip()) != nullptr; }, 5000) ? tip : nullptr;
+        return MorvikTest::wachtTot([&] { return (tip = getoondeTip()) != nullptr; }) ? tip : nullptr;
     };
 
     // F5 with the dialog watched until well past the tip's delay: whether
@@ -893,7 +934,7 @@ TEST_P(EersteIndruk, TipSluitAlsEenDialoogOpent)
         });
         kijker.Start(50);
         ASSERT_EQ(ProgrammaProef::kode({"xdotool", "key", "F5"}), 0);
-        ASSERT_TRUE(MorvikTest::wachtTot([&] { return metDialoog.IsOk() && dialogen.geefAantalOpen() == 0; }, 8000))
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return metDialoog.IsOk() && dialogen.geefAantalOpen() == 0; }))
             << "F5 opened no dialog";
     };
 

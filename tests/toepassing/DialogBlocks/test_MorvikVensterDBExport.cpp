@@ -520,8 +520,7 @@ TEST_F(ExportTest, BrowserToontDeGeschrevenPagina)
     wxTEST_DIALOG(opdracht(10193), KiesBestand(sub + wxS("/stock")));
     ASSERT_TRUE(wxFileExists(sub + wxS("/stock.html")));
     wxWebView* web = browser->geefWebView();
-    ASSERT_TRUE(MorvikTest::wachtTot([&] { return web->GetCurrentTitle().Contains(wxS("Parts")) && !web->IsBusy(); },
-                                     20000));
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return web->GetCurrentTitle().Contains(wxS("Parts")) && !web->IsBusy(); }));
     wxString uit;
     ASSERT_TRUE(MorvikTest::wachtTot(
         [&] {
@@ -529,8 +528,7 @@ TEST_F(ExportTest, BrowserToontDeGeschrevenPagina)
                                       "function(i) { return i.complete && i.naturalWidth > 0; })"),
                                   &uit) &&
                    uit == wxS("true");
-        },
-        20000))
+        }))
         << s(uit);
     MorvikTest::verwerkEvents(300);
     EXPECT_TRUE(MorvikTest::bewaarSchermafdruk(browser, VerzamelingDialoogProef::schermafdrukPad("browser_export")));

@@ -284,9 +284,7 @@ TEST_F(FormulierDBTest, SimpelZoekenTypenStartDeTimerEenKeer)
     EXPECT_TRUE(venster->queryTimer.IsOneShot());
 
     // Wait for the timer, then as long again: it fires once.
-    wxStopWatch klok;
-    while (afgegaan == 0 && klok.Time() < 5000)
-        MorvikTest::verwerkEvents(20);
+    MorvikTest::wachtTot([&] { return afgegaan != 0; });
     EXPECT_EQ(afgegaan, 1);
     MorvikTest::verwerkEvents(venster->queryVertraging.geefWaarde() + 100);
     EXPECT_EQ(afgegaan, 1);

@@ -950,7 +950,7 @@ TEST_F(GridInteraktieTest, DeskriptorCelInDeDialoogBlijftEenNaam)
         MorvikTest::verwerkEvents(20);
         sim.MouseClick();
         ASSERT_TRUE(MorvikTest::wachtTot(
-            [&] { return grid()->GetGridCursorRow() == rij && grid()->GetGridCursorCol() == FABRIKANT; }, 5000));
+            [&] { return grid()->GetGridCursorRow() == rij && grid()->GetGridCursorCol() == FABRIKANT; }));
         wxString getoond, kop;
         bool klaar = false;
         DialoogProef::bijVolgendeDialoog<BeschrijvingEditDialoog>([&](BeschrijvingEditDialoog& dialoog) {
@@ -965,14 +965,13 @@ TEST_F(GridInteraktieTest, DeskriptorCelInDeDialoogBlijftEenNaam)
             for (int i = 0; i < geval.wissen; ++i)
                 toetsen.Char(WXK_BACK);
             toetsen.Text(geval.getypt);
-            EXPECT_TRUE(MorvikTest::wachtTot([&] { return veld->GetValue().EndsWith(wxString::FromUTF8(geval.getypt)); },
-                                             10000));
+            EXPECT_TRUE(MorvikTest::wachtTot([&] { return veld->GetValue().EndsWith(wxString::FromUTF8(geval.getypt)); }));
             DialoogProef::muisKlik(dialoog.FindWindow(wxID_OK));
-            MorvikTest::wachtTot([&] { return !dialoog.IsModal(); }, 5000);
+            MorvikTest::wachtTot([&] { return !dialoog.IsModal(); });
             klaar = true;
         });
         sim.Char(WXK_F2, wxMOD_SHIFT);
-        EXPECT_TRUE(MorvikTest::wachtTot([&] { return klaar; }, 15000));
+        EXPECT_TRUE(MorvikTest::wachtTot([&] { return klaar; }));
         MorvikTest::verwerkEvents(50);
         EXPECT_EQ(s(getoond), geval.getoond);
         EXPECT_EQ(s(kop), s(MorvikGridBasis::zonderSorteerPijl(titel)));

@@ -7,6 +7,7 @@
 #include "MorvikStatusBar.h"
 #include "../morvikTestApplikatie.h"
 #include "../dialoogProef.h"
+#include "../sleepProef.h"
 #include "MorvikVensterDroppers.h"
 #include "herschalingAfbeelding.h"
 #include "maakstreepjeskode.h"
@@ -22,17 +23,20 @@
 #include <gtest/gtest.h>
 #include <wx/bmpbuttn.h>
 #include <wx/checklst.h>
+#include <wx/display.h>
 #include <wx/ffile.h>
 #include <wx/fileconf.h>
 #include <wx/file.h>
 #include <wx/grid.h>
 #include <wx/menu.h>
+#include <wx/msgdlg.h>
 #include <wx/mstream.h>
 #include <wx/statusbr.h>
 #include <wx/testing.h>
 #include <wx/srchctrl.h>
 #include <wx/toolbar.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -198,6 +202,36 @@ namespace
         {
             const wxRect rect = grid->CellToRect(rij, kolom);
             return grid->CalcScrolledPosition(rect.GetPosition() + wxSize(rect.width / 2, rect.height / 2));
+        }
+
+        // Where another program's window goes: beside ours, never over it.
+        wxPoint naastVenster()
+        {
+            const wxRect eigen = venster->GetScreenRect();
+            const wxSize scherm = wxGetDisplaySize();
+            if (eigen.GetRight() + 120 < scherm.x)
+                return wxPoint(eigen.GetRight() + 20, eigen.y + 20);
+            return wxPoint(eigen.x + 20, eigen.GetBottom() + 20);
+        }
+
+        // The middle of a control on the screen, its page of the search
+        // notebook brought to the front first. The drag follows it while the
+        // page is laid out.
+        std::function<wxPoint()> opScherm(wxWindow* control)
+        {
+            wxWindow* pagina = control;
+            while (pagina && pagina->GetParent() != venster->zoekNotebook)
+                pagina = pagina->GetParent();
+            if (pagina)
+                venster->zoekNotebook->SetSelection(static_cast<size_t>(venster->zoekNotebook->FindPage(pagina)));
+            return [control] { return control->GetScreenRect().GetPosition() + control->GetScreenRect().GetSize() / 2; };
+        }
+
+        // The middle of a cell on the screen, scrolled into view.
+        std::function<wxPoint()> celOpScherm(int rij, int kolom)
+        {
+            grid->MakeCellVisible(rij, kolom);
+            return [this, rij, kolom] { return grid->GetGridWindow()->ClientToScreen(midden(rij, kolom)); };
         }
 
         ProefVenster* venster = nullptr;
@@ -452,9 +486,8 @@ TEST_F(HulpVensterTest, AfbeeldingOpDeAfbeeldingCelVanEenRij)
     EXPECT_EQ(opgeslagen("A"), a);
     EXPECT_EQ(opgeslagen("C"), c);
     EXPECT_EQ(statusTekst(), "An image was dropped on the selected item.");
-    // Always a copy, Ctrl or not.
-    EXPECT_EQ(doel->OnData(punt.x, punt.y, wxDragMove), wxDragCopy);
-    EXPECT_EQ(doel->OnData(punt.x, punt.y, wxDragCopy), wxDragCopy);
+    // No data delivered: nothing taken.
+    EXPECT_EQ(doel->OnData(punt.x, punt.y, wxDragMove), wxDragError);
 
     // The Name cell: refused, told.
     {
@@ -531,7 +564,6 @@ TEST_F(HulpVensterTest, AfbeeldingKnopBatchLijstEnLinkVeldNemenDropsAan)
     EXPECT_EQ(venster->geefInvoerAfbeelding().GetSize(), wxSize(80, 60));
     EXPECT_EQ(venster->geefInvoerAfbeelding().GetType(), wxBITMAP_TYPE_PNG);
     EXPECT_EQ(opgeslagen("A"), a);
-    EXPECT_EQ(knop->OnData(5, 5, wxDragMove), wxDragCopy);
     {
         LogVanger log;
         wxArrayString twee;
@@ -560,5 +592,68 @@ TEST_F(HulpVensterTest, AfbeeldingKnopBatchLijstEnLinkVeldNemenDropsAan)
     auto* link = dynamic_cast<BestandOpHyperDropping*>(venster->urlVeld->GetDropTarget());
     ASSERT_TRUE(link);
     EXPECT_FALSE(link->OnDropFiles(5, 5, wxArrayString()));
+}
+
+// ------------------------------------------- drags from another program
+
+// A file manager's file and a text editor's text, dragged with the mouse
+// from another program: each target takes what it is for, and the source
+// hears a copy (a file manager deletes what was moved).
+TEST_F(HulpVensterTest, SlepenUitEenAnderProgrammaWordtAangenomen)
+{
+    venster->AfbeeldingAutoHerschaling.zetUit();
+    const wxString map = wxString::FromUTF8(MorvikTest::nieuweMap("sleep"));
+    const wxString png = map + wxS("/plaatje.png");
+    ASSERT_TRUE(plaatje(70, 50).SaveFile(png, wxBITMAP_TYPE_PNG));
+    const wxPoint bronPlek = naastVenster();
+    const std::string a = opgeslagen("A"), c = opgeslagen("C");
+
+    // The grid, all rows shown: a picture file on row 1's picture cell is
+    // stored as its picture; a text on row 0's Location cell becomes its
+    // location.
+    venster->zoekNotebook->SetSelection(0);
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return grid->GetNumberRows() == 4; }));
+    {
+        SleepBron bron("bestand", png, bronPlek);
+        ASSERT_TRUE(bron.sleepNaar(celOpScherm(1, 3))) << bron.uitvoer();
+        EXPECT_EQ(bron.actie(), "copy") << bron.uitvoer();
+        EXPECT_TRUE(MorvikTest::wachtTot([&] { return opgeslagenGrootte("B") == wxSize(70, 50); }));
+        EXPECT_EQ(opgeslagen("A"), a);
+        EXPECT_EQ(opgeslagen("C"), c);
+    }
+    {
+        SleepBron bron("tekst", wxS("Shelf 9"), bronPlek);
+        ASSERT_TRUE(bron.sleepNaar(celOpScherm(0, 7))) << bron.uitvoer();
+        EXPECT_EQ(bron.actie(), "copy") << bron.uitvoer();
+        const wxString sql = wxS("select l.naam from komponenten0 k join lokaties l on l.id==k.lokatie where k.naam=='A'");
+        EXPECT_TRUE(MorvikTest::wachtTot([&] { return tekst(sql) == "Shelf 9"; })) << tekst(sql);
+    }
+    // The entry form's image button: the form's picture, nothing stored.
+    {
+        SleepBron bron("bestand", png, bronPlek);
+        ASSERT_TRUE(bron.sleepNaar(opScherm(venster->afbeeldingKnop))) << bron.uitvoer();
+        EXPECT_EQ(bron.actie(), "copy") << bron.uitvoer();
+        EXPECT_TRUE(MorvikTest::wachtTot([&] { return venster->geefInvoerAfbeelding().IsOk(); }));
+        EXPECT_EQ(venster->geefInvoerAfbeelding().GetSize(), wxSize(70, 50));
+        EXPECT_EQ(opgeslagen("A"), a);
+    }
+    // The link field: the file's path as a link, absolute as answered.
+    {
+        SleepBron bron("bestand", png, bronPlek);
+        wxTEST_DIALOG(EXPECT_TRUE(bron.sleepNaar(opScherm(venster->urlVeld))) << bron.uitvoer(),
+                      wxExpectModal<wxMessageDialog>(wxID_YES));
+        EXPECT_EQ(bron.actie(), "copy") << bron.uitvoer();
+        EXPECT_NE(venster->urlVeld->GetValue().Find(png), wxNOT_FOUND) << venster->urlVeld->GetValue();
+    }
+    // The batch list: the text's lines.
+    venster->geefBatchLijst()->Clear();
+    {
+        SleepBron bron("tekst", wxS("BC547\n2N3904\n"), bronPlek);
+        ASSERT_TRUE(bron.sleepNaar(opScherm(venster->geefBatchLijst()))) << bron.uitvoer();
+        EXPECT_EQ(bron.actie(), "copy") << bron.uitvoer();
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return venster->geefBatchLijst()->GetCount() == 2u; }));
+        EXPECT_EQ(venster->geefBatchLijst()->GetString(0), wxS("BC547"));
+        EXPECT_EQ(venster->geefBatchLijst()->GetString(1), wxS("2N3904"));
+    }
 }
 }

@@ -26,6 +26,7 @@
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
 #include <wx/checklst.h>
+#include <wx/clipbrd.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/ffile.h>
@@ -859,11 +860,11 @@ TEST_F(InvoerTest, ScannerEindigtMetReturnOfKeypadEnter)
         SCOPED_TRACE(toets);
         sim.Text("4006381333931");
         // The keys arrive through the X server: wait for all of them.
-        MorvikTest::wachtTot([&] { return s(venster->streepjesKodeVeld->GetValue()) == "4006381333931"; }, 10000);
+        MorvikTest::wachtTot([&] { return s(venster->streepjesKodeVeld->GetValue()) == "4006381333931"; });
         ASSERT_EQ(s(venster->streepjesKodeVeld->GetValue()), "4006381333931");
         sim.Char(toets);
         ++verwacht;
-        MorvikTest::wachtTot([&] { return aantalVan(2, "A") == verwacht; }, 10000);
+        MorvikTest::wachtTot([&] { return aantalVan(2, "A") == verwacht; });
         MorvikTest::verwerkEvents(50);
         EXPECT_EQ(aantalVan(2, "A"), verwacht);
         EXPECT_EQ(s(venster->streepjesKodeVeld->GetValue()), "");
@@ -1478,7 +1479,7 @@ TEST_F(InvoerTest, ApplyInStreepjesKodeModusAlleenMetEenScan)
         LogVanger log;
         ASSERT_TRUE(MorvikTest::typIn(venster->streepjesKodeVeld, wxString::FromUTF8(code)));
         wxUIActionSimulator().Char(WXK_RETURN);
-        ASSERT_TRUE(MorvikTest::wachtTot([&] { return log.aantal(wxLOG_Warning) > 0; }, 10000)) << log.alles();
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return log.aantal(wxLOG_Warning) > 0; })) << log.alles();
         EXPECT_EQ(s(venster->streepjesKodeVeld->GetValue()), code);
         EXPECT_FALSE(aan(wxID_APPLY));
     }
@@ -1533,11 +1534,17 @@ TEST_F(InvoerTest, GetyptePrijsBlijftTotApplyHemBeoordeelt)
         bool eerstElders;
         // What the file holds; nullptr: refused, nothing stored.
         const char* opgeslagen;
+        // What the refusal says besides the text.
+        const char* melding = "Expected a number such as 1234.56";
     };
     const Geval gevallen[] = {
         {"1,5", true, nullptr},      {"0,045", false, nullptr}, {"1,5", false, nullptr},
         {"0.45", true, "0.45"},      {"0.02", false, "0.02"},   {"1,234.5", true, "1234.5"},
         {"0.045", false, "0.05"},
+        // A separator after the decimals reaches the reader, which refuses it.
+        {"1.234,5", false, nullptr}, {"1.2.3", true, nullptr},
+        // Below 0: refused before the write, in words.
+        {"-3", false, nullptr, "is less than 0."},
     };
     int nummer = 0;
     for (const Geval& geval : gevallen)
@@ -1552,26 +1559,65 @@ TEST_F(InvoerTest, GetyptePrijsBlijftTotApplyHemBeoordeelt)
         if (geval.eerstElders)
         {
             klikOp(venster->naamVeld);
-            MorvikTest::wachtTot([&] { return wxWindow::FindFocus() == venster->naamVeld; }, 5000);
+            MorvikTest::wachtTot([&] { return wxWindow::FindFocus() == venster->naamVeld; });
             EXPECT_EQ(s(venster->eenheidPrijsVeld->GetValue()), geval.getypt);
         }
         LogVanger log;
         const wxString waar = wxS(" from komponenten1 where naam==") + SQLite3Basis::maakTekstLiteraal(naam);
         klikOp(venster->applyKnop);
         MorvikTest::wachtTot(
-            [&] { return getal(wxS("select count(*)") + waar) > 0 || log.aantal(wxLOG_Error) > 0; }, 10000);
+            [&] { return getal(wxS("select count(*)") + waar) > 0 || log.aantal(wxLOG_Error) > 0; });
         if (!geval.opgeslagen)
         {
             EXPECT_EQ(getal(wxS("select count(*)") + waar), 0);
-            EXPECT_TRUE(log.bevat(wxS("\"") + wxString::FromUTF8(geval.getypt) + wxS("\"")) &&
-                        log.bevat(wxS("Expected a number such as 1234.56")))
+            EXPECT_TRUE(log.bevat(wxS("The unit price \"") + wxString::FromUTF8(geval.getypt) + wxS("\"")) &&
+                        log.bevat(wxString::FromUTF8(geval.melding)))
                 << log.alles();
+            EXPECT_FALSE(log.bevat(wxS("CHECK constraint"))) << log.alles();
             continue;
         }
         EXPECT_EQ(log.aantal(wxLOG_Error), 0u) << log.alles();
         EXPECT_EQ(tekst(wxS("select eenheidprijs") + waar), geval.opgeslagen);
         // The same price from any path is the same number in a query.
         EXPECT_EQ(getal(wxS("select count(*)") + waar + wxS(" and eenheidprijs==") + geval.opgeslagen), 1);
+    }
+}
+
+// A digit string longer than the field takes, pasted with Ctrl+V from
+// another program: refused in words, the field as it was, nothing stored.
+TEST_F(InvoerTest, TeLangePrijsGeplaktWordtGemeld)
+{
+    wxLocale lokaal;
+    if (!startMetEngelsePrijzen(lokaal))
+        GTEST_SKIP() << "locale not installed";
+    neemToetsenbord();
+    vulInvoer("P9", "0805", "Maker A", "Drawer 1");
+    venster->voerQueryUit();
+    ASSERT_EQ(venster->invoerModus, 1);
+    venster->eenheidPrijsVeld->ChangeValue(wxS("2.5"));
+    const wxString bestand = wxString::FromUTF8(MorvikTest::nieuweMap("prijs")) + wxS("/prijs.txt");
+    {
+        wxFFile uit(bestand, wxS("wb"));
+        uit.Write(wxS("123456789012345"));
+    }
+    const ProgrammaProef::Uitkomst xclip = ProgrammaProef::voerUit(
+        ProgrammaProef::alsTekst({wxS("xclip"), wxS("-selection"), wxS("clipboard"), wxS("-i"), bestand}), 10);
+    ASSERT_EQ(xclip.kode, 0);
+    klikOp(venster->eenheidPrijsVeld);
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return wxWindow::FindFocus() == venster->eenheidPrijsVeld; }, 5000));
+    LogVanger log;
+    wxUIActionSimulator().Char('v', wxMOD_CONTROL);
+    EXPECT_TRUE(MorvikTest::wachtTot([&] { return log.aantal(wxLOG_Error) > 0; }, 10000));
+    EXPECT_TRUE(log.bevat(wxS("The unit price")) && log.bevat(wxS("123456789012345")) &&
+                log.bevat(wxS("is longer than the 10 characters the field takes.")))
+        << log.alles();
+    EXPECT_EQ(s(venster->eenheidPrijsVeld->GetValue()), "2.5");
+    EXPECT_EQ(getal(wxS("select count(*) from komponenten1 where naam=='P9'")), 0);
+    // xclip lets the clipboard go.
+    if (wxTheClipboard->Open())
+    {
+        wxTheClipboard->SetData(new wxTextDataObject(wxS("-")));
+        wxTheClipboard->Close();
     }
 }
 
@@ -1604,7 +1650,7 @@ TEST_F(InvoerTest, AanvulLijstNeemtDeVolgendeKlikNiet)
         typIn(venster->lokatieVeld, geval.lokatie);
         const wxString waar = wxS(" where k.naam==") + SQLite3Basis::maakTekstLiteraal(wxString::FromUTF8(geval.naam));
         klikOp(venster->applyKnop);
-        MorvikTest::wachtTot([&] { return getal(wxS("select count(*) from komponenten1 k") + waar) > 0; }, 10000);
+        MorvikTest::wachtTot([&] { return getal(wxS("select count(*) from komponenten1 k") + waar) > 0; });
         EXPECT_EQ(rijen(wxS("select k.naam,v.naam,f.naam,l.naam from komponenten1 k join verpakkingen v on "
                             "v.id==k.verpakking join fabrikanten f on f.id==k.fabrikant join lokaties l on "
                             "l.id==k.lokatie") +
@@ -1630,7 +1676,7 @@ TEST_F(InvoerTest, AanvulLijstLaatDeKlikInHetVolgendeVeld)
     };
     vulInvoer("", "");
     typIn(venster->verpakkingVeld, "08");
-    ASSERT_TRUE(MorvikTest::wachtTot(lijstOpen, 5000)) << "no completion list for \"08\"";
+    ASSERT_TRUE(MorvikTest::wachtTot(lijstOpen)) << "no completion list for \"08\"";
     // The list lies over the top of the field below it.
     const wxRect lijstVak = MorvikTest::gtkSchermVak(lijst);
     const wxRect veld = venster->fabrikantVeld->GetScreenRect();

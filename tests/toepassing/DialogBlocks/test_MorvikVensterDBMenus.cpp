@@ -1160,7 +1160,7 @@ TEST_F(MenuTest, SchermafdrukMetMenuBalkEnGeopendMenu)
     ASSERT_EQ(voerUit({"import", "-window", "root", root}), 0) << "imagemagick's import is needed";
     EXPECT_TRUE(MorvikTest::bewaarSchermafdruk(venster, schermafdrukPad("menus_venster")));
 
-    ASSERT_EQ(voerUit({"xdotool", "search", "--name", "Morvik menu proef", "windowfocus", "--sync", "key", "F10"}), 0)
+    ASSERT_EQ(voerUit({"xdotool", "search", "--sync", "--name", "Morvik menu proef", "windowfocus", "--sync", "key", "F10"}), 0)
         << "xdotool is needed";
     MorvikTest::verwerkEvents(500);
     EXPECT_EQ(voerUit({"import", "-window", "root", s(schermafdrukPad("menus_database_open"))}), 0);
@@ -1186,7 +1186,7 @@ TEST_F(MenuTest, EchteToetsenOpGridEnTekstveld)
     venster->SetTitle(wxS("Morvik toetsen proef"));
     auto* tekst = new wxTextCtrl(venster->geefGrid()->GetParent(), wxID_ANY, wxS("some text"));
     MorvikTest::verwerkEvents(200);
-    ASSERT_EQ(voerUit({"xdotool", "search", "--name", "Morvik toetsen proef", "windowfocus", "--sync"}), 0)
+    ASSERT_EQ(voerUit({"xdotool", "search", "--sync", "--name", "Morvik toetsen proef", "windowfocus", "--sync"}), 0)
         << "xdotool is needed";
     MorvikTest::verwerkEvents(200);
 

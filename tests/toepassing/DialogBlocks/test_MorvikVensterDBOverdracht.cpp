@@ -6,6 +6,7 @@
 #include "../morvikTestApplikatie.h"
 #include "../dialoogProef.h"
 #include "importeerexterneverzameling.h"
+#include "morvikVoortgang.h"
 #include "morvikgrid.h"
 
 #include "../../swexternals/desktop/wx/wxSQLite3/dbDialoogHaak.h"
@@ -14,7 +15,9 @@
 #include "testomgeving.h"
 
 #include <gtest/gtest.h>
+#include <wx/choice.h>
 #include <wx/file.h>
+#include <wx/filepicker.h>
 #include <wx/listctrl.h>
 #include <wx/radiobox.h>
 #include <wx/testing.h>
@@ -24,6 +27,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -145,6 +149,39 @@ namespace
     private:
         wxString pad;
         wxString& meldingen;
+    };
+
+    // The dialog worked by a test's own steps, then closed with Cancel.
+    class MetDialoog : public wxExpectModalBase<ImporteerExterneVerzameling>
+    {
+    public:
+        explicit MetDialoog(std::function<void(ImporteerExterneVerzameling*)> stappen) : stappen(std::move(stappen)) {}
+
+    protected:
+        int OnInvoked(ImporteerExterneVerzameling* d) const override
+        {
+            stappen(d);
+            return wxID_CANCEL;
+        }
+
+    private:
+        std::function<void(ImporteerExterneVerzameling*)> stappen;
+    };
+
+    // Hears the progress dialogs of the check of another file; each
+    // answers as the user would, by `stop`.
+    struct ControleLuisteraar
+    {
+        explicit ControleLuisteraar(bool stop = false)
+        {
+            MorvikVoortgang::luisteraar = [this, stop](const wxString& titel, int, const wxString&) {
+                if (titel == wxS("Checking a database file"))
+                    ++controles;
+                return !stop;
+            };
+        }
+        ~ControleLuisteraar() { MorvikVoortgang::luisteraar = nullptr; }
+        int controles = 0;
     };
 
     class OverdrachtTest : public MorvikDBTest
@@ -420,5 +457,75 @@ TEST_F(OverdrachtTest, EenVreemdOfBeschadigdBestandMaaktHetEigenBestandNietFouti
     eigen.Open(pad, wxEmptyString, WXSQLITE_OPEN_READONLY);
     EXPECT_EQ(eigen.ExecuteScalar("select aantal from komponenten0 where naam=='NE555'"), verwacht);
     eigen.Close();
+}
+
+// A large file is read whole before it is used, in a progress dialog with
+// Cancel; read once per file, not at each comparison.
+TEST_F(OverdrachtTest, HetAndereBestandWordtEenKeerGecontroleerdEnCancelStoptDeControle)
+{
+    const auto kies = [&](const wxString& bestand) {
+        return MetDialoog([bestand](ImporteerExterneVerzameling* d) {
+            d->kiesBestand(bestand);
+            EXPECT_FALSE(d->geefAlias().empty());
+            EXPECT_GT(d->geefVerschilLijst()->GetItemCount(), 0);
+        });
+    };
+    {
+        ControleLuisteraar luisteraar;
+        // Two comparisons with the same file: one check.
+        wxTEST_DIALOG(opdracht(10148), kies(anderPad));
+        wxTEST_DIALOG(opdracht(10148), kies(anderPad));
+        EXPECT_EQ(luisteraar.controles, 1);
+    }
+
+    // Cancel in the check's progress dialog: the file is not chosen, the
+    // user is told so, and nothing of it is attached.
+    const wxString kopie = wxString::FromUTF8(MorvikTest::nieuweMap("kopie")) + wxS("/copy stock.dbmk");
+    ASSERT_TRUE(wxCopyFile(anderPad, kopie));
+    {
+        ControleLuisteraar luisteraar(true);
+        LogVanger log;
+        wxTEST_DIALOG(opdracht(10148), MetDialoog([&](ImporteerExterneVerzameling* d) {
+                          d->kiesBestand(kopie);
+                          EXPECT_TRUE(d->geefAlias().empty());
+                          EXPECT_EQ(d->geefVerschilLijst()->GetItemCount(), 0);
+                          auto* extern_ = static_cast<wxChoice*>(d->FindWindow(ImporteerExterneVerzameling::ID_EXTERNEKEUZE));
+                          EXPECT_EQ(extern_->GetCount(), 0u);
+                          auto* kiezer =
+                              static_cast<wxFilePickerCtrl*>(d->FindWindow(ImporteerExterneVerzameling::ID_BESTANDKIEZER));
+                          EXPECT_TRUE(kiezer->GetPath().empty());
+                      }));
+        EXPECT_EQ(luisteraar.controles, 1);
+        EXPECT_TRUE(log.bevat(wxS("The check of database \"copy stock.dbmk\" was stopped. The file was not attached.")))
+            << log.alles();
+        EXPECT_EQ(log.aantal(wxLOG_Error), 0u) << log.alles();
+        EXPECT_EQ(rijen(wxS("select name from pragma_database_list order by seq")), (std::vector<std::string>{"main", "temp"}));
+    }
+    // Stopped is not sound: chosen again, it is checked again.
+    {
+        ControleLuisteraar luisteraar;
+        wxTEST_DIALOG(opdracht(10148), kies(kopie));
+        EXPECT_EQ(luisteraar.controles, 1);
+    }
+
+    // A file checked sound and damaged since is no longer the same file:
+    // checked again, and refused.
+    {
+        wxFile f(anderPad, wxFile::read_write);
+        const std::string rommel(static_cast<size_t>(f.Length() - 1024), '\x5a');
+        ASSERT_NE(f.Seek(1024), wxInvalidOffset);
+        ASSERT_EQ(f.Write(rommel.data(), rommel.size()), rommel.size());
+        ASSERT_TRUE(f.Write("!", 1));
+    }
+    {
+        ControleLuisteraar luisteraar;
+        LogVanger log;
+        wxTEST_DIALOG(opdracht(10148), MetDialoog([&](ImporteerExterneVerzameling* d) {
+                          d->kiesBestand(anderPad);
+                          EXPECT_TRUE(d->geefAlias().empty());
+                      }));
+        EXPECT_EQ(luisteraar.controles, 1);
+        EXPECT_TRUE(log.bevat(wxS("is not an SQLite database or is damaged."))) << log.alles();
+    }
 }
 }

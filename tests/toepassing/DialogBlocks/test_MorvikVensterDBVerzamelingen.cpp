@@ -445,7 +445,7 @@ TEST_F(VerzamelingenTest, VerzamelingGetyptEnMetEnterBevestigd)
                       }
                       EXPECT_TRUE(soort->SetStringSelection(wxS("Records")));
                       beschrijving->ChangeValue(wxS("Books on the shelf"));
-                      EXPECT_EQ(voerUit({"xdotool", "search", "--name", "Morvik venster verzameling proef", "windowfocus",
+                      EXPECT_EQ(voerUit({"xdotool", "search", "--sync", "--name", "Morvik venster verzameling proef", "windowfocus",
                                          "--sync"}),
                                 0)
                           << "xdotool is needed";
@@ -457,8 +457,7 @@ TEST_F(VerzamelingenTest, VerzamelingGetyptEnMetEnterBevestigd)
                       EXPECT_EQ(s(naam->GetValue()), "Books");
                       d->UpdateWindowUI(wxUPDATE_UI_RECURSE);
                       EXPECT_EQ(voerUit({"xdotool", "key", "Return"}), 0);
-                      for (int i = 0; i < 40 && d->IsShown(); ++i)
-                          MorvikTest::verwerkEvents(50);
+                      MorvikTest::wachtTot([&] { return !d->IsShown(); });
                       getoond = true;
                       return d->IsShown() ? wxID_CANCEL : d->GetReturnCode();
                   }));

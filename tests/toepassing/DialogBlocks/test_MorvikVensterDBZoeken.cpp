@@ -243,9 +243,7 @@ namespace
         // Runs the toolkit until the search timer has fired and its query ran.
         int wachtOpTimer(int& afgegaan)
         {
-            wxStopWatch klok;
-            while (afgegaan == 0 && klok.Time() < 5000)
-                MorvikTest::verwerkEvents(10);
+            MorvikTest::wachtTot([&] { return afgegaan != 0; });
             return afgegaan;
         }
 
@@ -1145,7 +1143,7 @@ TEST_F(ToewijzingTest, PaneelVolgtDeRijNaPaginaWisselEnWissen)
         {"Clear", [&] {
              DialoogProef::muisKlik(venster->naamVeld);
              DialoogProef::typ(venster->naamVeld, "NE");
-             ASSERT_TRUE(MorvikTest::wachtTot([&] { return DialoogProef::isAan(venster, wis); }, 5000));
+             ASSERT_TRUE(MorvikTest::wachtTot([&] { return DialoogProef::isAan(venster, wis); }));
              DialoogProef::muisKlik(wis);
          }},
     };
@@ -1155,7 +1153,7 @@ TEST_F(ToewijzingTest, PaneelVolgtDeRijNaPaginaWisselEnWissen)
         // Nothing selected: the window takes the first row.
         venster->geefGrid()->ClearSelection();
         stap.doe();
-        ASSERT_TRUE(MorvikTest::wachtTot([&] { return venster->geefGrid()->GetSelectedRows().size() == 1; }, 5000));
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return venster->geefGrid()->GetSelectedRows().size() == 1; }));
         MorvikTest::verwerkEvents(100);
         ASSERT_EQ(venster->geefGrid()->GetSelectedRows().front(), rijVan("NE555"));
         EXPECT_EQ(gemarkeerd(), (std::vector<std::string>{"A", "B"}));

@@ -19,8 +19,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 
+class SQLite3Voortgang;
 class ZembrelWxConfig;
 
 // 4 no database, 0 open, 1 a change was refused (read-only), 2 an SQLite
@@ -156,8 +158,12 @@ public:
     int open(bool alleenLezenVerzoek, const wxString& sleutel);
     int openGeheugenDB(const wxString& sleutel);
     int openDBBestand(const wxFileName& bestand, bool alleenLezenVerzoek, const wxString& sleutel);
-    // The alias is rewritten to the name it is attached under.
+    // The alias is rewritten to the name it is attached under. A file is
+    // attached only once it is found sound (see controleerAnderBestand).
     int haakAan(const wxFileName& bestand, wxString& alias);
+    // Whether the last attach failed because the user stopped its check
+    // (and was told so): the caller need not report a failure of its own.
+    bool isAanhakenGestopt() const { return aanhakenGestopt; }
     int leesUserVersion();
     static wxString plaatsTussenHaakjes(const wxString& tekst);
     virtual void sluit();
@@ -195,10 +201,15 @@ protected:
     virtual uint32_t geefProcesStempel() const;
     // The one way an SQLite failure reaches the user.
     static void meldSQLiteFout(const wxSQLite3Exception& fout);
+    // How the check of another file is shown and stopped; none here.
+    virtual std::unique_ptr<SQLite3Voortgang> maakControleVoortgang(const wxFileName& bestand);
 
     wxFileName bestandsNaam;
     wxString standaardExtensie;
     wxArrayString aangehaakteBestanden;
+    // Other files found sound, by identity (path, size, modification time).
+    wxArrayString gezondeBestanden;
+    bool aanhakenGestopt = false;
     int journaalModus;
     int synchroonModus;
     ZembrelWxConfig* configuratie;
@@ -214,6 +225,9 @@ protected:
 
 private:
     std::function<void()> openLezer;
+    // 0 when the other file is sound or was found so before; 2 when it is
+    // damaged or the user stopped the check (each reported).
+    int controleerAnderBestand(const wxFileName& bestand);
     // The closing steps of this class, without the derived class's part.
     void sluitVerbinding();
     // The bare file name with the read-only note, quoted, for refusals.

@@ -1,6 +1,7 @@
 // Opening, closing and attaching database files.
 
 #include "sqLite3AppBasis.h"
+#include "sqLite3BestandsControle.h"
 #include "sqLite3FoutSoort.h"
 
 #include "desktopFunkties.h"
@@ -10,6 +11,8 @@
 #include <wx/msgdlg.h>
 
 #include <sqlite3.h>
+
+#include <sys/stat.h>
 
 namespace
 {
@@ -30,30 +33,15 @@ namespace
         DLOG_WAARSCHUWING("SQLite3Basis::open")("%s", _("Database") + geciteerd(naam) + _("cannot be written.") + wxS(" ") + _("It is opened in read-only mode."));
     }
 
-    // The other file read whole on a connection of its own, outside every
-    // transaction of ours: SQLite lets a transaction in which a damaged page
-    // was met only roll back, so damage first found inside one would take
-    // the user's pending work with it. Empty when the file is sound.
-    wxString geefSchadeVanAnderBestand(const wxString& pad)
+    // A file as it lies on disk: the same path, size and modification time
+    // is taken as the same contents. Empty when it cannot be read.
+    wxString identiteitVan(const wxString& pad)
     {
-        try
-        {
-            wxSQLite3Database ander;
-            ander.Open(pad, wxEmptyString, WXSQLITE_OPEN_READONLY);
-            ander.ExecuteUpdate("pragma trusted_schema=off");
-            wxString uitkomst;
-            {
-                wxSQLite3ResultSet rij = ander.ExecuteQuery("pragma quick_check(1)");
-                if (rij.NextRow())
-                    uitkomst = rij.GetAsString(0);
-            }
-            ander.Close();
-            return uitkomst == wxS("ok") ? wxString() : wxString::FromUTF8(sqlite3_errstr(SQLITE_CORRUPT));
-        }
-        catch (const wxSQLite3Exception& fout)
-        {
-            return fout.GetMessage();
-        }
+        struct stat gegevens;
+        if (::stat(pad.utf8_str(), &gegevens) != 0)
+            return wxString();
+        return pad + wxString::Format(wxS("|%lld|%lld.%09ld"), static_cast<long long>(gegevens.st_size),
+                                      static_cast<long long>(gegevens.st_mtim.tv_sec), static_cast<long>(gegevens.st_mtim.tv_nsec));
     }
 
     // Made only of [A-Za-z0-9_]; everything else becomes "_".
@@ -218,12 +206,8 @@ int SQLite3Basis::haakAan(const wxFileName& bestand, wxString& alias)
     const wxString sleutel = pad + wxS("_HA_") + alias;
     if (aangehaakteBestanden.Index(sleutel, true) != wxNOT_FOUND)
         return 1;
-    const wxString schade = geefSchadeVanAnderBestand(pad);
-    if (!schade.empty())
-    {
-        DLOG_FOUT("SQLite3Basis::haakAan")("%s", _("Database") + geciteerd(bestand.GetFullName()) + _("is not an SQLite database or is damaged.") + wxS(" (") + schade + wxS(")"));
+    if (controleerAnderBestand(bestand) != 0)
         return 2;
-    }
     // The other file's schema is not ours: its views and triggers may not
     // call functions with side effects.
     execute(wxS("pragma trusted_schema=off"));
@@ -245,6 +229,44 @@ int SQLite3Basis::haakAan(const wxFileName& bestand, wxString& alias)
     }
     aangehaakteBestanden.Add(sleutel);
     return 0;
+}
+
+int SQLite3Basis::controleerAnderBestand(const wxFileName& bestand)
+{
+    aanhakenGestopt = false;
+    const wxString pad = bestand.GetFullPath();
+    // Read whole once per file: choosing it again, or comparing again,
+    // finds it as it was.
+    const wxString identiteit = identiteitVan(pad);
+    if (!identiteit.empty() && gezondeBestanden.Index(identiteit, true) != wxNOT_FOUND)
+        return 0;
+    wxString schade;
+    SQLite3BestandsControle::Uitkomst uitkomst;
+    {
+        const std::unique_ptr<SQLite3Voortgang> voortgang = maakControleVoortgang(bestand);
+        uitkomst = SQLite3BestandsControle::controleer(pad, voortgang.get(), schade);
+    }
+    if (uitkomst == SQLite3BestandsControle::Uitkomst::Gestopt)
+    {
+        aanhakenGestopt = true;
+        DLOG_BERICHT("SQLite3Basis::haakAan")("%s", _("The check of database") + geciteerd(bestand.GetFullName()) + _("was stopped.") + wxS(" ") + _("The file was not attached."));
+        return 2;
+    }
+    if (uitkomst == SQLite3BestandsControle::Uitkomst::Beschadigd)
+    {
+        DLOG_FOUT("SQLite3Basis::haakAan")("%s", _("Database") + geciteerd(bestand.GetFullName()) + _("is not an SQLite database or is damaged.") + wxS(" (") + schade + wxS(")"));
+        return 2;
+    }
+    // Taken as it was when the check began: a file changed meanwhile is
+    // checked again next time.
+    if (!identiteit.empty() && identiteitVan(pad) == identiteit)
+        gezondeBestanden.Add(identiteit);
+    return 0;
+}
+
+std::unique_ptr<SQLite3Voortgang> SQLite3Basis::maakControleVoortgang(const wxFileName&)
+{
+    return nullptr;
 }
 
 int SQLite3Basis::leesUserVersion()

@@ -30,26 +30,7 @@ namespace HttpTest
 {
     bool pomp(const std::function<bool()>& klaar, int maxMs)
     {
-        wxStopWatch klok;
-        while (!klaar())
-        {
-            if (klok.Time() > maxMs)
-                return klaar();
-            wxEventLoopBase* lus = wxEventLoopBase::GetActive();
-            if (lus)
-            {
-                if (lus->Pending())
-                    lus->Dispatch();
-                else
-                    lus->DispatchTimeout(10);
-            }
-            if (wxTheApp)
-            {
-                wxTheApp->ProcessPendingEvents();
-                wxTheApp->ProcessIdle();
-            }
-        }
-        return true;
+        return MorvikTest::wachtTot(klaar, maxMs);
     }
 
     void terwijlLusDraait(const std::function<void()>& fn, int maxMs)

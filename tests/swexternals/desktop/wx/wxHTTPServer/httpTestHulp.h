@@ -6,6 +6,7 @@
 // python3) run while the GUI loop turns, since the server accepts on the
 // GUI thread. Every wait is on a socket or an event, with a time-out.
 
+#include "guitest.h"
 #include "server.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,7 @@
 namespace HttpTest
 {
     // Turns the GUI loop until klaar() holds or the time is up; returns klaar().
-    bool pomp(const std::function<bool()>& klaar, int maxMs);
+    bool pomp(const std::function<bool()>& klaar, int maxMs = MorvikTest::WACHTTIJD);
     // Runs fn on its own thread while the GUI loop turns, then joins it.
     void terwijlLusDraait(const std::function<void()>& fn, int maxMs = 60000);
 
@@ -29,7 +30,7 @@ namespace HttpTest
     std::string lees(int fd, int maxMs, bool* eof = nullptr);
     // One request on a fresh connection: all of the answer, and whether the
     // server closed the connection afterwards.
-    std::string vraag(uint16_t poort, const std::string& verzoek, bool* gesloten = nullptr, int maxMs = 10000);
+    std::string vraag(uint16_t poort, const std::string& verzoek, bool* gesloten = nullptr, int maxMs = MorvikTest::WACHTTIJD);
 
     struct Uitkomst
     {

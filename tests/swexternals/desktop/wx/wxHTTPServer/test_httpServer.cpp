@@ -192,7 +192,7 @@ TEST_F(HttpServerTest, DuizendStilleVerbindingen)
     EXPECT_EQ(daarna, "bediend");
     // No large buffer per connection: the threads' stacks and small buffers only.
     EXPECT_LT(rssMeeste - rssVoor, 64 * 1024) << "KiB grown with 128 connections held";
-    pomp([&] { return server.geefAantalVerbindingen() == 0; }, 5000);
+    pomp([&] { return server.geefAantalVerbindingen() == 0; });
     EXPECT_EQ(server.geefAantalVerbindingen(), 0u) << "every socket freed";
 }
 
@@ -244,7 +244,7 @@ TEST(HttpServerLeven, VernietigenBeeindigtDeVerbindingenEerst)
     ASSERT_TRUE(server->Start(ZembrelDesktopIPv4Socket("127.0.0.1", 0), config));
     std::atomic<int> fd{-1};
     std::thread klant([&] { fd = verbind(server->geefPoort()); });
-    pomp([&] { return server->geefAantalActief() == 1; }, 10000);
+    pomp([&] { return server->geefAantalActief() == 1; });
     klant.join();
     ASSERT_EQ(server->geefAantalActief(), 1u);
     wxStopWatch klok;
