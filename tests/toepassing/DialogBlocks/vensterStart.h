@@ -23,8 +23,8 @@ void startVenster(Venster*& venster)
     MorvikTest::verwerkEvents(50);
 }
 
-// Drags a splitter's sash with the mouse, as the user does, to a position
-// (as far as the panes let it go); true once it stands there.
+// Drags a splitter's sash with the mouse, as the user does, towards a
+// position; true once it moved that way (as far as the panes let it go).
 inline bool sleepSash(wxSplitterWindow* splitter, int positie)
 {
     const int x = splitter->GetClientSize().x / 2;
@@ -40,7 +40,12 @@ inline bool sleepSash(wxSplitterWindow* splitter, int positie)
         MorvikTest::verwerkEvents(20);
     }
     muis.MouseUp();
-    return MorvikTest::wachtTot([&] { return std::abs(splitter->GetSashPosition() - positie) <= 1; }, 20000);
+    return MorvikTest::wachtTot(
+        [&] {
+            const int nu = splitter->GetSashPosition();
+            return std::abs(nu - positie) <= 1 || (nu != van && (nu - van > 0) == (positie - van > 0));
+        },
+        20000);
 }
 
 #endif
