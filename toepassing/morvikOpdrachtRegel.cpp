@@ -62,7 +62,10 @@ void MorvikOpdrachtRegel::vulTabel(wxCmdLineParser& parser)
     parser.AddOption(wxS("a"), wxS("address"),
                      _("Start HTTP server listening on the given address address:port. Implies readonly and terminal mode. When no port is given, the socket listens on port 2069"),
                      wxCMD_LINE_VAL_STRING);
-    parser.AddOption(wxS("p"), wxS("port"), _("The HTTP server socket will listen on this port."), wxCMD_LINE_VAL_NUMBER);
+    parser.AddOption(wxS("p"), wxS("port"),
+                     _("Checked to be a number, but it does not set the port: the HTTP server listens on the port given "
+                       "with -a address:port (2069 when none is given)."),
+                     wxCMD_LINE_VAL_NUMBER);
     parser.AddSwitch(wxS("v"), wxS("version"), _("Show the application copyright and version."));
     parser.AddSwitch(wxS("h"), wxS("help"), _("Show all command line options."));
     parser.AddParam(_("Morvik file (*.dbmk)"), wxCMD_LINE_VAL_STRING, wxCMD_LINE_PARAM_OPTIONAL);

@@ -9,8 +9,21 @@
 
 #include <cfloat>
 
-MorvikPrijsValidator::MorvikPrijsValidator(float* prijs, float minimum)
-    : wxFloatingPointValidator<float>(6, prijs, wxNUM_VAL_THOUSANDS_SEPARATOR | wxNUM_VAL_NO_TRAILING_ZEROES)
+wxBEGIN_EVENT_TABLE(MorvikPrijsValidator, wxFloatingPointValidator<float>)
+    EVT_TEXT_PASTE(wxID_ANY, MorvikPrijsValidator::OnPlakken)
+wxEND_EVENT_TABLE()
+
+namespace
+{
+    wxString prijsTekst(const wxString& tekst)
+    {
+        return _("The unit price") + DesktopFunkties::tussenAanhalingstekens(tekst, true);
+    }
+}
+
+MorvikPrijsValidator::MorvikPrijsValidator(float* prijs, float minimum, int maxLengte)
+    : wxFloatingPointValidator<float>(6, prijs, wxNUM_VAL_THOUSANDS_SEPARATOR | wxNUM_VAL_NO_TRAILING_ZEROES),
+      maxLengte(maxLengte)
 {
     SetRange(minimum, FLT_MAX);
 }
@@ -29,11 +42,23 @@ bool MorvikPrijsValidator::Validate(wxWindow*)
         return true;
     const wxString tekst = veld->GetValue();
     float prijs = 0.0f;
-    if (leesPrijs(tekst, prijs))
-        return true;
-    wxLogError("%s", _("The unit price") + DesktopFunkties::tussenAanhalingstekens(tekst, true) + _("is not a number.") +
-                         wxS(" ") + DesktopFunkties::geefGetalVorm(true) + wxS(" ") + _("Nothing was stored."));
-    return false;
+    if (!leesPrijs(tekst, prijs))
+    {
+        wxLogError("%s", prijsTekst(tekst) + _("is not a number.") + wxS(" ") + DesktopFunkties::geefGetalVorm(true) +
+                             wxS(" ") + _("Nothing was stored."));
+        return false;
+    }
+    // Refused here, in words, rather than by the table's check at the write.
+    if (prijs < GetMin())
+    {
+        wxLogError("%s", prijsTekst(tekst) +
+                             wxString::Format(_("is less than %s."),
+                                              wxNumberFormatter::ToString(static_cast<double>(GetMin()), 2,
+                                                                          wxNumberFormatter::Style_NoTrailingZeroes)) +
+                             wxS(" ") + _("Nothing was stored."));
+        return false;
+    }
+    return true;
 }
 
 bool MorvikPrijsValidator::TransferFromWindow()
@@ -47,22 +72,43 @@ bool MorvikPrijsValidator::TransferFromWindow()
     return true;
 }
 
-// wxWidgets' validator writes thousands separators but refuses them typed;
-// this one also takes them where they can stand (before the decimal
-// separator, never two in a row), so "1,234.5" in English and "1.234,5" in
-// Dutch can be typed as they are shown.
-bool MorvikPrijsValidator::IsCharOk(const wxString& waarde, int plek, wxChar teken) const
+// Letters and other signs are not taken. What can be part of a number is,
+// wherever it is typed: a dropped separator would turn the typed text into
+// another number without a word ("1.234,5" into 1.2345 in English), where
+// the same text pasted or typed into a grid cell is refused. The reader
+// judges the whole text when the price is used.
+bool MorvikPrijsValidator::IsCharOk(const wxString&, int, wxChar teken) const
 {
+    if ((teken >= wxS('0') && teken <= wxS('9')) || teken == wxS('-') || teken == wxS('+') || teken == wxS('.') ||
+        teken == wxS(','))
+        return true;
+    if (teken == wxNumberFormatter::GetDecimalSeparator())
+        return true;
     wxChar scheiding = 0;
-    if (!HasFlag(wxNUM_VAL_THOUSANDS_SEPARATOR) || !wxNumberFormatter::GetThousandsSeparatorIfUsed(&scheiding) ||
-        teken != scheiding)
-        return wxFloatingPointValidator<float>::IsCharOk(waarde, plek, teken);
-    const size_t p = static_cast<size_t>(plek);
-    const size_t decimaal = waarde.find(wxNumberFormatter::GetDecimalSeparator());
-    if (decimaal != wxString::npos && p > decimaal)
-        return false;
-    // After a digit and before a digit or the end.
-    if (p == 0 || p > waarde.length() || !wxIsdigit(waarde[p - 1]))
-        return false;
-    return p == waarde.length() || wxIsdigit(waarde[p]);
+    return wxNumberFormatter::GetThousandsSeparatorIfUsed(&scheiding) && teken == scheiding;
+}
+
+// A paste that would not fit is refused with a word; the toolkit would
+// drop it silently (after taking out the selected text).
+void MorvikPrijsValidator::OnPlakken(wxClipboardTextEvent& event)
+{
+    wxTextEntry* veld = GetTextEntry();
+    wxString geplakt;
+    if (maxLengte <= 0 || !veld || DesktopFunkties::kopieerTekstVanKlipbord(geplakt, false) != 0)
+    {
+        event.Skip();
+        return;
+    }
+    long van = 0;
+    long tot = 0;
+    veld->GetSelection(&van, &tot);
+    const wxString waarde = veld->GetValue();
+    const wxString nieuw = waarde.Left(static_cast<size_t>(van)) + geplakt + waarde.Mid(static_cast<size_t>(tot));
+    if (static_cast<int>(nieuw.length()) <= maxLengte)
+    {
+        event.Skip();
+        return;
+    }
+    wxLogError("%s", prijsTekst(nieuw) + wxString::Format(_("is longer than the %d characters the field takes."), maxLengte) +
+                         wxS(" ") + _("Nothing was pasted."));
 }

@@ -11,58 +11,7 @@
 #ifdef __WXGTK__
 namespace
 {
-    using DesktopGtk::zoek;
-
-    struct Gtk
-    {
-        using Type = unsigned long;
-        using Verbind = unsigned long (*)(void*, const char*, void (*)(), void*, void (*)(void*, void*), int);
-        Type (*comboType)() = zoek<Type (*)()>("gtk_combo_box_get_type");
-        Type (*entryType)() = zoek<Type (*)()>("gtk_entry_get_type");
-        Type (*vensterType)() = zoek<Type (*)()>("gtk_window_get_type");
-        int (*isA)(void*, Type) = zoek<int (*)(void*, Type)>("g_type_check_instance_is_a");
-        void* (*kind)(void*) = zoek<void* (*)(void*)>("gtk_bin_get_child");
-        void* (*aanvulling)(void*) = zoek<void* (*)(void*)>("gtk_entry_get_completion");
-        void (*zetModel)(void*, void*) = zoek<void (*)(void*, void*)>("gtk_entry_completion_set_model");
-        int (*heeftFocus)(void*) = zoek<int (*)(void*)>("gtk_widget_has_focus");
-        void* (*topWidget)(void*) = zoek<void* (*)(void*)>("gtk_widget_get_toplevel");
-        void* (*vensterGroep)(void*) = zoek<void* (*)(void*)>("gtk_window_get_group");
-        void* (*groepGreep)(void*) = zoek<void* (*)(void*)>("gtk_window_group_get_current_grab");
-        void* (*widgetVenster)(void*) = zoek<void* (*)(void*)>("gtk_widget_get_window");
-        int (*soort)(const void*) = zoek<int (*)(const void*)>("gdk_event_get_event_type");
-        void* (*gebeurtenisVenster)(const void*) = zoek<void* (*)(const void*)>("gdk_event_get_window");
-        void (*verwerk)(void*) = zoek<void (*)(void*)>("gtk_main_do_event");
-        int (*schermPlek)(const void*, double*, double*) =
-            zoek<int (*)(const void*, double*, double*)>("gdk_event_get_root_coords");
-        int (*plek)(const void*, double*, double*) = zoek<int (*)(const void*, double*, double*)>("gdk_event_get_coords");
-        void (*oorsprong)(void*, int*, int*) = zoek<void (*)(void*, int*, int*)>("gdk_window_get_origin");
-        int (*breedte)(void*) = zoek<int (*)(void*)>("gdk_window_get_width");
-        int (*hoogte)(void*) = zoek<int (*)(void*)>("gdk_window_get_height");
-        void* (*apparaat)(const void*) = zoek<void* (*)(const void*)>("gdk_event_get_device");
-        void* (*vensterOnder)(void*, double*, double*) =
-            zoek<void* (*)(void*, double*, double*)>("gdk_device_get_window_at_position_double");
-        void* (*kopieer)(const void*) = zoek<void* (*)(const void*)>("gdk_event_copy");
-        void (*geefVrij)(void*) = zoek<void (*)(void*)>("gdk_event_free");
-        void* (*houd)(void*) = zoek<void* (*)(void*)>("g_object_ref");
-        void (*laatLos)(void*) = zoek<void (*)(void*)>("g_object_unref");
-        Verbind verbind = zoek<Verbind>("g_signal_connect_data");
-        void* (*geefData)(void*, const char*) = zoek<void* (*)(void*, const char*)>("g_object_get_data");
-        void (*zetData)(void*, const char*, void*) = zoek<void (*)(void*, const char*, void*)>("g_object_set_data");
-
-        bool isVolledig() const
-        {
-            return comboType && entryType && vensterType && isA && kind && aanvulling && zetModel && heeftFocus &&
-                   topWidget && vensterGroep && groepGreep && widgetVenster && soort && gebeurtenisVenster &&
-                   verwerk && schermPlek && plek && oorsprong && breedte && hoogte && apparaat && vensterOnder &&
-                   kopieer && geefVrij && houd && laatLos && verbind && geefData && zetData;
-        }
-    };
-
-    const Gtk& gtk()
-    {
-        static const Gtk g;
-        return g;
-    }
+    using DesktopGtk::gtk;
 
     constexpr int GDK_KNOP_INGEDRUKT = 4;
     constexpr int GDK_KNOP_LOS = 7;
@@ -101,7 +50,7 @@ namespace
     // The event as if it happened in this window, at this place in it.
     void stuurDoor(const void* gebeurtenis, void* doel, double x, double y)
     {
-        const Gtk& g = gtk();
+        const DesktopGtk::Functies& g = gtk();
         auto* kopie = static_cast<KnopGebeurtenis*>(g.kopieer(gebeurtenis));
         if (!kopie)
             return;
@@ -126,7 +75,7 @@ namespace
     // comes to the list's window while the list holds the pointer).
     int opLijstGebeurtenis(void* lijst, void* gebeurtenis, void* entry)
     {
-        const Gtk& g = gtk();
+        const DesktopGtk::Functies& g = gtk();
         const int soort = g.soort(gebeurtenis);
         if (soort == GDK_KNOP_LOS && doorgestuurdNaar)
         {
@@ -171,7 +120,7 @@ namespace
     // the field hears of it here and watches the list's window once.
     void opGreep(void* entry, int wasGegrepen, void*)
     {
-        const Gtk& g = gtk();
+        const DesktopGtk::Functies& g = gtk();
         if (wasGegrepen || !g.heeftFocus(entry))
             return;
         void* top = g.topWidget(entry);
@@ -223,7 +172,7 @@ bool MorvikVasteSoortAutoCompleter::zetOp(wxComboBox* veld, int32_t soort, Morvi
     if (!veld->AutoComplete(new MorvikVasteSoortAutoCompleter(soort, applikatie)))
         return false;
 #ifdef __WXGTK__
-    const Gtk& g = gtk();
+    const DesktopGtk::Functies& g = gtk();
     void* entry = veld->GetHandle();
     if (!g.isVolledig() || !entry)
         return true;

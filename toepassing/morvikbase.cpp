@@ -233,3 +233,11 @@ int MorvikApplikatie::binnenSavepoint(const wxString& naam, const std::function<
     }
     return resultaat;
 }
+
+int MorvikApplikatie::voerOpdrachtUit(const wxString& naam, const std::function<int()>& werk)
+{
+    const int begin = beginTransaktie();
+    if (begin != 0)
+        return begin;
+    return binnenSavepoint(naam, werk);
+}

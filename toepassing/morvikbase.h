@@ -326,8 +326,10 @@ public:
     int verwijderToepassingSoort(int32_t soort, const wxString& naam, int32_t begin);
     // 0 deleted, 1 the user kept it (projects use it), 2 failure.
     int verwijder(const Komponent& komponent, int32_t begin);
-    // 1 empty list, else 0 or the first non-zero result (earlier items stay deleted).
-    int verwijderKomponenten(const KomponentLijst& lijst, int32_t begin);
+    // 1 empty list, else 0 or the first non-zero result (earlier items stay
+    // deleted). With behouden, an item the user kept in its projects is
+    // added there and the list goes on.
+    int verwijderKomponenten(const KomponentLijst& lijst, int32_t begin, KomponentLijst* behouden = nullptr);
     // 0 moved; else the copy's or the deletion's result, nothing moved.
     int verplaatsTussenVerzamelingen(const Komponent& komponent, const Verzameling& doel, int32_t begin);
     // Fills the list with the items of one side that have no identical row
@@ -549,9 +551,14 @@ public:
     // 1 for an empty list. begin 1: the whole list or nothing; otherwise
     // every line is a command of its own. Else the last line's result.
     int voegToeProjektOnderdelen(const ProjektOnderdeelLijst& lijst, int32_t begin);
-    // Rewrites the old line's row with the new line's comments and date.
+    // Rewrites the old line's row with the new line's comments and date; a
+    // new line naming another item moves the row to that item.
     int vervang(const ProjektOnderdeel& oud, const ProjektOnderdeel& nieuw, int32_t begin);
     int vervangToewijzing(const ProjektOnderdeel& lijn, int32_t begin);
+    // Every line of van becomes a line of naar; where the project already
+    // has one for naar, that line takes both used quantities and keeps its
+    // comments (counted in samengevoegd). All lines or none.
+    int herwijsToewijzingen(const Komponent& van, const Komponent& naar, int32_t begin, int* samengevoegd = nullptr);
     int verwijderProjektOnderdeel(const ProjektOnderdeel& lijn, int32_t begin);
     // 0 all removed (also an empty list), else nothing removed and the code
     // of the last line that failed.
@@ -578,6 +585,15 @@ public:
     int voerUitProjekt(const wxString& projektLabel, int32_t eenheden, const wxString& beschrijving, int32_t begin);
     // Clears the log of the labelled project, or all of it for an empty label.
     int verwijderProjektUitvoeringen(const wxString& label, int32_t begin);
+
+    // Runs werk inside a save point of its own: all of it stays or none.
+    // werk answers 0 to keep its changes.
+    int binnenSavepoint(const wxString& naam, const std::function<int()>& werk);
+    // A changing command of the window: begins its transaction (which
+    // commits the previous command's work) and runs werk in a save point in
+    // it. What werk did stays pending, so Undo takes it back and the next
+    // command commits it; a failure takes all of it back.
+    int voerOpdrachtUit(const wxString& naam, const std::function<int()>& werk);
 
     // The default colour of the panels: RGB(141, 233, 195).
     static constexpr long STANDAARD_PANEEL_KLEUR = 12839309;
@@ -664,15 +680,13 @@ private:
     void registreerDiensten();
     void maakHulp();
     void zetAlleenLezenBijStart();
-    void startMetBestand(const wxString& pad);
+    // False when the file could not be opened or its database not started.
+    bool startMetBestand(const wxString& pad);
     void startZonderBestand();
 
     // Logged when the start had to change the schema of the file.
     static void meldInterneWijziging();
 
-    // Runs werk inside a save point of its own: all of it stays or none.
-    // werk answers 0 to keep its changes.
-    int binnenSavepoint(const wxString& naam, const std::function<int()>& werk);
 
     // A collection's or project's row as the file holds it: only rows whose
     // table and view names are the program's own are given; the others are

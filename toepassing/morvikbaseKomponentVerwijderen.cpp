@@ -77,7 +77,7 @@ int MorvikApplikatie::verwijder(const Komponent& komponent, int32_t begin)
     return 0;
 }
 
-int MorvikApplikatie::verwijderKomponenten(const KomponentLijst& lijst, int32_t begin)
+int MorvikApplikatie::verwijderKomponenten(const KomponentLijst& lijst, int32_t begin, KomponentLijst* behouden)
 {
     if (begin == 1 && beginTransaktie() == 2)
         return 2;
@@ -95,6 +95,11 @@ int MorvikApplikatie::verwijderKomponenten(const KomponentLijst& lijst, int32_t 
             kopie.verzameling = verzameling.naam;
         }
         const int resultaat = verwijder(kopie, 0);
+        if (resultaat == 1 && behouden)
+        {
+            behouden->Add(komponent);
+            continue;
+        }
         if (resultaat != 0)
             return resultaat;
     }

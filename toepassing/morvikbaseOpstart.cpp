@@ -315,7 +315,16 @@ bool MorvikApplikatie::OnInit()
 
     // 13, 14: the file named, or the last one (a first start offers one).
     if (regel.bestandGegeven)
-        startMetBestand(regel.bestand);
+    {
+        // A server without its database would answer nothing but 404 and
+        // look healthy to whoever started it: the reason is on standard
+        // error, and the start ends there.
+        if (!startMetBestand(regel.bestand) && regel.adresGegeven)
+        {
+            startMislukt = 1;
+            return resultaat;
+        }
+    }
     else
         startZonderBestand();
 
@@ -379,7 +388,7 @@ void MorvikApplikatie::zetAlleenLezenBijStart()
     open(true, wxEmptyString);
 }
 
-void MorvikApplikatie::startMetBestand(const wxString& pad)
+bool MorvikApplikatie::startMetBestand(const wxString& pad)
 {
     // Made absolute, so that the path stored as the last database still
     // means this file at the next start from another folder.
@@ -389,18 +398,22 @@ void MorvikApplikatie::startMetBestand(const wxString& pad)
     if (!wxFileName::FileExists(volledig) || !wxFileName::IsFileReadable(volledig))
     {
         DLOG_FOUT(HERKOMST)("%s", _("The presented path is not a readable file."));
-        return;
+        return false;
     }
     DLOG_TRACE("(MorvikApplikatie::OnInit()) : Het bestand %s wordt ingeladen.", volledig);
     sluit();
     if (openDBBestand(bestand, isAlleenLezen(), wxEmptyString) != 0)
     {
         DLOG_FOUT(HERKOMST)("%s", _("The presented file is not a Morvik database.\nLoading the file was cancelled."));
-        return;
+        return false;
     }
     DLOG_TRACE("(MorvikApplikatie::OnInit()) : Het bestand %s is ingeladen.", volledig);
     if (::hoofdVenster->morvikStart(true, true, true) != 0)
+    {
         DLOG_FOUT(HERKOMST)("%s", _("Morvik start: failed to start the database."));
+        return false;
+    }
+    return true;
 }
 
 void MorvikApplikatie::startZonderBestand()

@@ -32,28 +32,54 @@ wxArrayString MorvikApplikatie::queryOndereelInProjekt(const Komponent& komponen
     if (geefAantalRijen(MorvikSchema::projektenTabel) <= 0)
         return projekten;
 
-    const wxString sql = wxS("select projektlabel from ") + MorvikSchema::onderdelenInProjektenZicht +
-                         sleutelVoorwaarde(komponent.verzamelingLabel, komponent.naam, komponent.verpakking);
-    DLOG_TRACE("(MorvikApplikatie::queryOndereelInProjekt) : sql = %s", sql);
-    wxSQLite3Table tabel;
-    if (query(sql, tabel) != 0)
+    // Straight from the project tables, by the item's collection id and
+    // comp_id: the joined view of item use is made only on a writable
+    // database, and a read-only one is asked too (the assignment pane).
+    const wxString verzamelingTabel = !komponent.verzamelingLabel.empty()
+                                          ? geefVerzamelingNaam(komponent.verzamelingLabel, wxEmptyString)
+                                          : (komponent.verzameling.empty() ? huidigeVerzamelingNaam : komponent.verzameling);
+    if (!MorvikSchema::isVerzamelingTabelNaam(verzamelingTabel))
         return projekten;
-    try
+    const int32_t verzamelingId = geefVerzamelingId(verzamelingTabel);
+    const int onderdeelId = geefOnderdeelId(verzamelingTabel, komponent.naam, komponent.verpakking);
+    if (verzamelingId <= 0 || onderdeelId < 0)
+        return projekten;
+
+    wxSQLite3Table tabel;
+    if (query(wxS("select label,naam from ") + MorvikSchema::projektenTabel + wxS(" order by label"), tabel) != 0)
+        return projekten;
+    for (int rij = 0; rij < tabel.GetRowCount(); ++rij)
     {
-        projekten.reserve(static_cast<size_t>(tabel.GetRowCount()));
-        for (int rij = 0; rij < tabel.GetRowCount(); ++rij)
+        wxString label;
+        wxString naam;
+        try
         {
             tabel.SetRow(rij);
-            const wxString label = tabel.GetAsString(wxS("projektlabel"));
-            if (modus == 1)
-                projekten.Add(label);
-            else
-                projekten.Add(geefProjekt(1, label, 1).naam);
+            label = tabel.GetAsString(0);
+            naam = tabel.GetAsString(1);
         }
-    }
-    catch (const wxSQLite3Exception& fout)
-    {
-        DLOG_FOUT("MorvikApplikatie::queryOndereelInProjekt")("%s", _("Query error :") + wxS(" ") + fout.GetMessage());
+        catch (const wxSQLite3Exception& fout)
+        {
+            DLOG_FOUT("MorvikApplikatie::queryOndereelInProjekt")("%s", _("Query error :") + wxS(" ") + fout.GetMessage());
+            break;
+        }
+        // Only the program's own table names go into the statement.
+        if (!MorvikSchema::isProjektTabelNaam(naam))
+            continue;
+        const wxString sql = wxS("select count(*) from ") + maakNaamLiteraal(naam) +
+                             wxString::Format(wxS(" where verzameling==%d and onderdeel==%d"),
+                                              static_cast<int>(verzamelingId), onderdeelId);
+        DLOG_TRACE("(MorvikApplikatie::queryOndereelInProjekt) : sql = %s", sql);
+        try
+        {
+            if (ExecuteScalar(sql) > 0)
+                projekten.Add(modus == 1 ? label : naam);
+        }
+        catch (const wxSQLite3Exception& fout)
+        {
+            // A project whose table is missing uses nothing; repair names it.
+            DLOG_TRACE("(MorvikApplikatie::queryOndereelInProjekt) : %s", fout.GetMessage());
+        }
     }
     return projekten;
 }

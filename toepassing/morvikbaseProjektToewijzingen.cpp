@@ -12,6 +12,9 @@
 #include "morvikLeesHulp.h"
 #include "morvikSchema.h"
 
+#include <cstdint>
+#include <limits>
+
 namespace
 {
     wxString ta(const wxString& tekst, bool metSpaties)
@@ -216,6 +219,24 @@ int MorvikApplikatie::vervang(const ProjektOnderdeel& oud, const ProjektOnderdee
     // A line without a known date keeps the one it has.
     if (nieuw.toewijzingDatum.IsValid())
         set += wxS(",toewijzingDatum=") + maakTekstLiteraal(nieuw.toewijzingDatum.Format(wxS("%Y-%m-%d")));
+    // A new line naming another item moves the row to that item, which
+    // must be found once in its collection.
+    wxString nieuweTabel;
+    if (!geefRegelVerzamelingTabel(nieuw, nieuweTabel, herkomst))
+        return 2;
+    if (nieuweTabel != verzamelingTabel || nieuw.onderdeel != oud.onderdeel || nieuw.verpakking != oud.verpakking)
+    {
+        const int32_t verzamelingId = geefVerzamelingId(nieuweTabel);
+        const int onderdeelId = geefOnderdeelId(nieuweTabel, nieuw.onderdeel, nieuw.verpakking);
+        if (verzamelingId <= 0 || onderdeelId < 0)
+        {
+            DLOG_FOUT(herkomst)
+            ("%s", _("The item") + ta(nieuw.onderdeel, true) + _("with package") + ta(nieuw.verpakking, true) +
+                       _("is not found exactly once in its collection."));
+            return 2;
+        }
+        set += wxString::Format(wxS(",verzameling=%d,onderdeel=%d"), static_cast<int>(verzamelingId), onderdeelId);
+    }
     const wxString sql = wxS("update ") + oud.naam + set + maakRegelVoorwaarde(oud, verzamelingTabel);
     if (begin == 1 && beginTransaktie() == 2)
         return 2;
@@ -235,6 +256,88 @@ int MorvikApplikatie::vervang(const ProjektOnderdeel& oud, const ProjektOnderdee
 int MorvikApplikatie::vervangToewijzing(const ProjektOnderdeel& lijn, int32_t begin)
 {
     return vervang(ProjektOnderdeel(lijn), lijn, begin);
+}
+
+int MorvikApplikatie::herwijsToewijzingen(const Komponent& van, const Komponent& naar, int32_t begin, int* samengevoegd)
+{
+    const char* herkomst = "MorvikApplikatie::herwijsToewijzingen";
+    if (samengevoegd)
+        *samengevoegd = 0;
+    // The project views name the collection by label; a row of all
+    // collections together carries only its label.
+    Komponent bron(van);
+    Komponent doel(naar);
+    for (Komponent* k : {&bron, &doel})
+    {
+        if (!k->verzamelingLabel.empty())
+            k->verzameling = geefVerzamelingNaam(k->verzamelingLabel, wxEmptyString);
+        else
+        {
+            if (k->verzameling.empty())
+                k->verzameling = huidigeVerzamelingNaam;
+            k->verzamelingLabel = geefVerzamelingLabel(k->verzameling);
+        }
+    }
+    const ProjektOnderdeelLijst lijnen = geefToewijzingenVanOnderdeel(bron);
+    if (lijnen.empty())
+        return 0;
+    if (begin == 1 && beginTransaktie() == 2)
+        return 2;
+    int samen = 0;
+    // Every project keeps the part, or no line changes.
+    const int resultaat = binnenSavepoint(wxS("herwijsToewijzingen"), [&]() -> int {
+        for (const ProjektOnderdeel& lijn : lijnen)
+        {
+            ProjektOnderdeel bestaand;
+            if (geefProjektOnderdeel(doel, lijn.naam, bestaand) != 0)
+                return 2;
+            if (bestaand.onderdeel.empty())
+            {
+                // The line itself goes over: its use, comments and date stay.
+                ProjektOnderdeel nieuw(lijn);
+                nieuw.verzameling = doel.verzamelingLabel;
+                nieuw.verzamelingIsLabel = true;
+                nieuw.onderdeel = doel.naam;
+                nieuw.verpakking = doel.verpakking;
+                if (vervang(lijn, nieuw, 0) != 0)
+                    return 2;
+                continue;
+            }
+            // The project has one line per item: the target's line takes
+            // the use of both and keeps its own comments.
+            if (static_cast<int64_t>(bestaand.gebruikt) + lijn.gebruikt > std::numeric_limits<int32_t>::max())
+            {
+                DLOG_FOUT(herkomst)
+                ("%s", _("The joined used quantity of item") + ta(doel.naam, true) + _("in project") +
+                           ta(lijn.label, true) + _("is larger than a quantity can be."));
+                return 2;
+            }
+            wxString verzamelingTabel;
+            wxString doelTabel;
+            if (!geefRegelVerzamelingTabel(lijn, verzamelingTabel, herkomst) ||
+                !geefRegelVerzamelingTabel(bestaand, doelTabel, herkomst))
+                return 2;
+            const wxString sql = wxS("update ") + lijn.naam +
+                                 wxString::Format(wxS(" set gebruiktAantal=%d"), bestaand.gebruikt + lijn.gebruikt) +
+                                 wxS(",kumulatiefGebruiktAantal=ifnull(kumulatiefGebruiktAantal,0)+ifnull((select kumulatiefGebruiktAantal from ") +
+                                 lijn.naam + maakRegelVoorwaarde(lijn, verzamelingTabel) + wxS("),0)") +
+                                 maakRegelVoorwaarde(bestaand, doelTabel);
+            if (wijzigRijen(sql) != 1 || verwijderProjektOnderdeel(lijn, 0) != 0)
+            {
+                DLOG_FOUT(herkomst)("%s", _("Error while modifying a project assignement on :") + wxS(" ") + doel.naam);
+                return 2;
+            }
+            ++samen;
+        }
+        return 0;
+    });
+    if (resultaat != 0)
+        return 2;
+    if (samengevoegd)
+        *samengevoegd = samen;
+    meldWijziging();
+    zetGewijzigd();
+    return 0;
 }
 
 // ------------------------------------------------------------ deleting

@@ -199,7 +199,7 @@ void MorvikGridBasis::bewerkVerzamelingCel(int rij, int kolom, const wxString& c
         if (!leesAantalCel(rij, kolom, tekst, oud.aantal, aantal))
             return;
         nieuw.aantal = aantal;
-        if (applikatie->veranderAantal(nieuw, 1) == 0)
+        if (applikatie->veranderAantal(nieuw, batchModus ? 0 : 1) == 0)
         {
             vervangKomponent(rij, nieuw);
             gewijzigd = true;
@@ -227,7 +227,7 @@ void MorvikGridBasis::bewerkVerzamelingCel(int rij, int kolom, const wxString& c
         if (prijs == oud.eenheidprijs)
             return;
         nieuw.eenheidprijs = prijs;
-        if (applikatie->veranderPrijs(nieuw, 1) == 0)
+        if (applikatie->veranderPrijs(nieuw, batchModus ? 0 : 1) == 0)
         {
             vervangKomponent(rij, nieuw);
             gewijzigd = true;
@@ -275,7 +275,7 @@ void MorvikGridBasis::bewerkProjektCel(int rij, int kolom, const wxString& tekst
         if (!leesAantalCel(rij, kolom, tekst, oud.gebruikt, gebruikt))
             return;
         nieuw.gebruikt = gebruikt;
-        if (applikatie->veranderGebruikt(nieuw, 1) != 0)
+        if (applikatie->veranderGebruikt(nieuw, batchModus ? 0 : 1) != 0)
             return;
         // The row shows the new count until the queued query sorts again.
         vervangProjektOnderdeel(rij, nieuw);

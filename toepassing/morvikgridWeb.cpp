@@ -31,8 +31,12 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <ftw.h>
+#include <spawn.h>
+#include <string>
+#include <thread>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace
@@ -168,6 +172,38 @@ namespace
 
     const char* const WEBROOT_VOORVOEGSEL = "MorvikHTTP_";
 
+    // A web root taken out of the way at once and removed by a child of
+    // its own: unlinking thousands of pictures takes seconds, which must
+    // not hold up a stop. The new name keeps the prefix, so that a start's
+    // clean-up removes what an interrupted removal leaves.
+    void verwijderBoomOpAchtergrond(const std::string& pad)
+    {
+        static unsigned volgnummer = 0;
+        const std::string weg = pad.substr(0, pad.rfind('/') + 1) + WEBROOT_VOORVOEGSEL + "weg_"
+                                + std::to_string(::getpid()) + "_" + std::to_string(++volgnummer);
+        if (::rename(pad.c_str(), weg.c_str()) != 0)
+        {
+            verwijderBoom(pad);
+            return;
+        }
+        posix_spawn_file_actions_t acties;
+        posix_spawn_file_actions_init(&acties);
+        for (int fd : {0, 1, 2})
+            posix_spawn_file_actions_addopen(&acties, fd, "/dev/null", fd == 0 ? O_RDONLY : O_WRONLY, 0);
+        std::string rm = "rm", r = "-r", f = "-f", einde = "--", doel = weg;
+        char* argumenten[] = {rm.data(), r.data(), f.data(), einde.data(), doel.data(), nullptr};
+        pid_t kind = -1;
+        const bool gestart = ::posix_spawn(&kind, "/bin/rm", &acties, nullptr, argumenten, environ) == 0;
+        posix_spawn_file_actions_destroy(&acties);
+        if (!gestart)
+        {
+            verwijderBoom(weg);
+            return;
+        }
+        // Reaped when it ends; a program that ends first leaves it to finish.
+        std::thread([kind] { ::waitpid(kind, nullptr, 0); }).detach();
+    }
+
     // Web roots that a program which did not stop left behind: a running
     // server holds a lock on its own, so one that can be locked is stale.
     void ruimVerlatenWebRootsOp(const wxString& basis)
@@ -286,7 +322,7 @@ void MorvikGridBasis::verwijderWebRoot()
     // Page and pictures go with the server: nothing of the database stays
     // behind in the runtime folder.
     if (!webRoot.empty() && webRootSlot >= 0)
-        verwijderBoom(alsUtf8(webRoot));
+        verwijderBoomOpAchtergrond(alsUtf8(webRoot));
     if (webRootSlot >= 0)
         ::close(webRootSlot);
     webRootSlot = -1;

@@ -1,4 +1,5 @@
 #include "desktopAppBasis.h"
+#include "desktopBesturingssysteem.h"
 
 #include "desktopConstanten.h"
 #include "desktopFunkties.h"
@@ -137,7 +138,7 @@ wxString DesktopAppBasis::geefPlatformTekst(bool metToolkit) const
               << wxS(")") << SPATIE
               << wxString::Format(wxS("%d.%d.%d"), versie.GetMajor(), versie.GetMinor(), versie.GetMicro()) << SPATIE;
     }
-    tekst << platformInfo.GetOperatingSystemIdName() << SPATIE << platformInfo.GetOperatingSystemFamilyName() << SPATIE
+    tekst << DesktopBesturingssysteem::geefNaam(static_cast<uint32_t>(platformInfo.GetOperatingSystemId())) << SPATIE << platformInfo.GetOperatingSystemFamilyName() << SPATIE
           << wxS("(") << platformInfo.GetCpuArchitectureName() << wxS(" - ") << platformInfo.GetBitnessName() << wxS(")");
     return tekst;
 }

@@ -2,6 +2,10 @@
 // holds it read-write.
 
 #include "desktopAppBasis.h"
+#include "desktopBesturingssysteem.h"
+
+#include <wx/intl.h>
+#include <wx/platinfo.h>
 
 #include <unistd.h>
 
@@ -31,4 +35,12 @@ uint32_t DesktopAppBasis::geefProcesIdUitStempel(uint32_t stempel)
 unsigned long DesktopAppBasis::geefProcesId()
 {
     return static_cast<unsigned long>(getpid());
+}
+
+wxString DesktopBesturingssysteem::geefNaam(uint32_t systeem)
+{
+    const bool eenSysteem = systeem != 0 && (systeem & (systeem - 1)) == 0 && systeem <= static_cast<uint32_t>(wxOS_UNIX_AIX);
+    if (!eenSysteem)
+        return _("Unknown operating system");
+    return wxPlatformInfo::GetOperatingSystemIdName(static_cast<wxOperatingSystemId>(systeem));
 }

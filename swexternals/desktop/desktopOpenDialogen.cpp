@@ -11,34 +11,14 @@
 
 namespace
 {
-    // GTK is loaded by the toolkit; its few functions needed here are looked
-    // up in the running process rather than built against its headers.
-    struct Gtk
-    {
-        unsigned long (*dialoogType)() = DesktopGtk::zoek<unsigned long (*)()>("gtk_dialog_get_type");
-        int (*isSoort)(void*, unsigned long) =
-            DesktopGtk::zoek<int (*)(void*, unsigned long)>("g_type_check_instance_is_a");
-        int (*isZichtbaar)(void*) = DesktopGtk::zoek<int (*)(void*)>("gtk_widget_get_visible");
-        void (*antwoord)(void*, int) = DesktopGtk::zoek<void (*)(void*, int)>("gtk_dialog_response");
-
-        bool isVolledig() const
-        {
-            return dialoogType && isSoort && isZichtbaar && antwoord;
-        }
-    };
+    using DesktopGtk::gtk;
 
     // GTK_RESPONSE_CANCEL
     const int GTK_ANTWOORD_ANNULEER = -6;
 
-    const Gtk& gtk()
-    {
-        static const Gtk functies;
-        return functies;
-    }
-
     bool isGtkDialoog(void* widget)
     {
-        return widget && gtk().isVolledig() && gtk().isSoort(widget, gtk().dialoogType());
+        return widget && gtk().isVolledig() && gtk().isA(widget, gtk().dialoogType());
     }
 
     // One of GTK's top-level windows that still exist (asked without
@@ -51,19 +31,17 @@ namespace
         return std::find(vensters.begin(), vensters.end(), widget) != vensters.end();
     }
 
-    // The visible GTK dialogs that no dialog of ours stands for get Cancel.
-    int antwoordGtkDialogen()
+    // The GTK dialogs shown now: message boxes and the toolkit's other
+    // questions, which GTK runs in a loop of its own, and GTK's own ones.
+    std::vector<void*> zichtbareGtkDialogen()
     {
+        std::vector<void*> uit;
         if (!gtk().isVolledig())
-            return 0;
-        int aantal = 0;
+            return uit;
         for (void* venster : DesktopGtk::topVensters())
             if (isGtkDialoog(venster) && gtk().isZichtbaar(venster))
-            {
-                gtk().antwoord(venster, GTK_ANTWOORD_ANNULEER);
-                ++aantal;
-            }
-        return aantal;
+                uit.push_back(venster);
+        return uit;
     }
 }
 
@@ -115,20 +93,53 @@ bool DesktopOpenDialogen::beeindigBinnenste()
 {
     while (!open.empty() && open.back().dialoog != beeindigd && !isOpen(open.back()))
         open.pop_back();
-    if (open.empty())
-        return antwoordGtkDialogen() > 0;
-    wxDialog* binnenste = open.back().dialoog;
+    wxDialog* binnenste = open.empty() ? nullptr : open.back().dialoog;
+    void* widget = binnenste ? binnenste->GetHandle() : nullptr;
+
+    // A GTK dialog shown over the innermost dialog of ours runs a loop
+    // inside that dialog's: a message box (whose window the toolkit makes
+    // only once the hooks have seen it, so it is known here from GTK's list
+    // alone), a question of GTK's own. It ends first, with GTK's Cancel,
+    // which its loop returns as the answer; one answered already is left
+    // to its loop, which has not yet got back to GTK.
+    const std::vector<void*> gtkDialogen = zichtbareGtkDialogen();
+    beantwoord.erase(std::remove_if(beantwoord.begin(), beantwoord.end(),
+                                    [&gtkDialogen](void* w) {
+                                        return std::find(gtkDialogen.begin(), gtkDialogen.end(), w) == gtkDialogen.end();
+                                    }),
+                     beantwoord.end());
+    std::vector<void*> teBeantwoorden;
+    for (void* venster : gtkDialogen)
+        if (std::find(beantwoord.begin(), beantwoord.end(), venster) == beantwoord.end())
+            teBeantwoorden.push_back(venster);
+    // A dialog of ours opened over one of them is the innermost itself.
+    const bool onzeBinnen = widget && !isGtkDialoog(widget) &&
+                            std::any_of(teBeantwoorden.begin(), teBeantwoorden.end(),
+                                        [widget](void* venster) { return DesktopGtk::ligtBinnen(widget, venster); });
+    if (!teBeantwoorden.empty() && !onzeBinnen)
+    {
+        void* gtkBinnenste = DesktopGtk::binnensteVan(teBeantwoorden);
+        beantwoord.push_back(gtkBinnenste);
+        gtk().antwoord(gtkBinnenste, GTK_ANTWOORD_ANNULEER);
+        return true;
+    }
+    // One answered is still shown: its loop returns first.
+    if (!beantwoord.empty() && !onzeBinnen)
+        return true;
+    if (!binnenste)
+        return false;
     // Ended, and its loop is about to return.
     if (binnenste == beeindigd)
         return true;
     beeindigd = binnenste;
-    // A message box or file chooser of the toolkit's own is a GTK dialog,
-    // ended from its response.
-    void* widget = binnenste->GetHandle();
+    // A file chooser of the toolkit's own is a GTK dialog, ended from its
+    // response.
     if (isGtkDialoog(widget))
+    {
+        beantwoord.push_back(widget);
         gtk().antwoord(widget, GTK_ANTWOORD_ANNULEER);
+    }
     else if (binnenste->IsModal())
         binnenste->EndModal(wxID_CANCEL);
     return true;
 }
-

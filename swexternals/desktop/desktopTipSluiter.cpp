@@ -5,45 +5,12 @@
 #include <wx/app.h>
 #include <wx/dialog.h>
 
-#include <algorithm>
 #include <vector>
 
 namespace
 {
-    // The modal dialogs open now, innermost last: every registered hook
-    // sees each dialog, it is kept once.
-    std::vector<wxDialog*>& openDialogen()
-    {
-        static std::vector<wxDialog*> open;
-        return open;
-    }
-
 #ifdef __WXGTK__
-    using DesktopGtk::zoek;
-
-    struct Gtk
-    {
-        using Verbind = unsigned long (*)(void*, const char*, void (*)(), void*, void (*)(void*, void*), int);
-        unsigned long (*typeVanNaam)(const char*) = zoek<unsigned long (*)(const char*)>("g_type_from_name");
-        int (*isSoort)(void*, unsigned long) = zoek<int (*)(void*, unsigned long)>("g_type_check_instance_is_a");
-        int (*isZichtbaar)(void*) = zoek<int (*)(void*)>("gtk_widget_get_visible");
-        void (*verberg)(void*) = zoek<void (*)(void*)>("gtk_widget_hide");
-        void* (*ouder)(void*) = zoek<void* (*)(void*)>("gtk_window_get_transient_for");
-        Verbind verbind = zoek<Verbind>("g_signal_connect_data");
-        void* (*geefData)(void*, const char*) = zoek<void* (*)(void*, const char*)>("g_object_get_data");
-        void (*zetData)(void*, const char*, void*) = zoek<void (*)(void*, const char*, void*)>("g_object_set_data");
-
-        bool isVolledig() const
-        {
-            return typeVanNaam && isSoort && isZichtbaar && verberg && ouder && verbind && geefData && zetData;
-        }
-    };
-
-    const Gtk& gtk()
-    {
-        static const Gtk functies;
-        return functies;
-    }
+    using DesktopGtk::gtk;
 
     const char* const BEWAAKT = "morvik-tipsluiter";
 
@@ -58,7 +25,7 @@ namespace
         if (tipType == 0)
             return uit;
         for (void* venster : DesktopGtk::topVensters())
-            if (gtk().isSoort(venster, tipType))
+            if (gtk().isA(venster, tipType))
                 uit.push_back(venster);
         return uit;
     }
@@ -66,11 +33,27 @@ namespace
     // A tip that opens while a dialog is open: closed at once, unless it
     // is one of the dialog's own (GTK makes a tip transient for the window
     // of the control it belongs to). Closed from the event loop, not from
-    // inside GTK's showing of it.
+    // inside GTK's showing of it. Whether a dialog is open is asked of GTK:
+    // a hook called after ours may answer a dialog without showing it, and
+    // then no Exit ever follows.
     void tipGetoond(void*, void*)
     {
-        if (!openDialogen().empty() && wxTheApp)
+        if (!DesktopGtk::modaleVensters().empty() && wxTheApp)
             wxTheApp->CallAfter([] { DesktopTipSluiter::sluitTip(); });
+    }
+
+    // Hides the tips on show that do not belong to eigen (all of them for
+    // none); true when one was hidden.
+    bool sluitTipBuiten(void* eigen)
+    {
+        bool gesloten = false;
+        for (void* tip : tipVensters())
+            if (gtk().isZichtbaar(tip) && (!eigen || gtk().ouder(tip) != eigen))
+            {
+                gtk().verberg(tip);
+                gesloten = true;
+            }
+        return gesloten;
     }
 
     void bewaakTips()
@@ -97,20 +80,18 @@ DesktopTipSluiter::~DesktopTipSluiter()
 
 int DesktopTipSluiter::Enter(wxDialog* dialoog)
 {
-    std::vector<wxDialog*>& open = openDialogen();
-    if (std::find(open.begin(), open.end(), dialoog) == open.end())
-        open.push_back(dialoog);
-    sluitTip();
 #ifdef __WXGTK__
+    // The dialog is not yet shown: its own tips are the ones to keep.
+    sluitTipBuiten(dialoog->GetHandle());
     bewaakTips();
+#else
+    wxUnusedVar(dialoog);
 #endif
     return wxID_NONE;
 }
 
-void DesktopTipSluiter::Exit(wxDialog* dialoog)
+void DesktopTipSluiter::Exit(wxDialog*)
 {
-    std::vector<wxDialog*>& open = openDialogen();
-    open.erase(std::remove(open.begin(), open.end(), dialoog), open.end());
 }
 
 bool DesktopTipSluiter::sluitTip()
@@ -119,16 +100,7 @@ bool DesktopTipSluiter::sluitTip()
     // GTK takes a tip for hidden once its window is: hiding the window
     // closes the tip, and the next hover opens one again after the usual
     // delay.
-    const std::vector<wxDialog*>& open = openDialogen();
-    void* eigen = open.empty() ? nullptr : open.back()->GetHandle();
-    bool gesloten = false;
-    for (void* tip : tipVensters())
-        if (gtk().isZichtbaar(tip) && (!eigen || gtk().ouder(tip) != eigen))
-        {
-            gtk().verberg(tip);
-            gesloten = true;
-        }
-    return gesloten;
+    return sluitTipBuiten(DesktopGtk::binnensteVan(DesktopGtk::modaleVensters()));
 #else
     return false;
 #endif

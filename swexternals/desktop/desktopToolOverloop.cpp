@@ -9,49 +9,7 @@
 #ifdef __WXGTK__
 namespace
 {
-    using DesktopGtk::zoek;
-
-    struct Gtk
-    {
-        using Type = unsigned long;
-        int (*aantalItems)(void*) = zoek<int (*)(void*)>("gtk_toolbar_get_n_items");
-        void* (*item)(void*, int) = zoek<void* (*)(void*, int)>("gtk_toolbar_get_nth_item");
-        int (*isA)(void*, Type) = zoek<int (*)(void*, Type)>("g_type_check_instance_is_a");
-        Type (*toolKnopType)() = zoek<Type (*)()>("gtk_tool_button_get_type");
-        Type (*wisselKnopType)() = zoek<Type (*)()>("gtk_toggle_tool_button_get_type");
-        unsigned long (*verbind)(void*, const char*, void (*)(), void*, void (*)(void*, void*), int) =
-            zoek<unsigned long (*)(void*, const char*, void (*)(), void*, void (*)(void*, void*), int)>(
-                "g_signal_connect_data");
-        void (*zend)(void*, const char*, ...) = zoek<void (*)(void*, const char*, ...)>("g_signal_emit_by_name");
-        void (*zetProxy)(void*, const char*, void*) =
-            zoek<void (*)(void*, const char*, void*)>("gtk_tool_item_set_proxy_menu_item");
-        void* (*nieuwItem)() = zoek<void* (*)()>("gtk_menu_item_new");
-        void* (*nieuwVinkItem)() = zoek<void* (*)()>("gtk_check_menu_item_new");
-        int (*vinkAan)(void*) = zoek<int (*)(void*)>("gtk_check_menu_item_get_active");
-        void (*zetVink)(void*, int) = zoek<void (*)(void*, int)>("gtk_check_menu_item_set_active");
-        int (*wisselAan)(void*) = zoek<int (*)(void*)>("gtk_toggle_tool_button_get_active");
-        void (*zetWissel)(void*, int) = zoek<void (*)(void*, int)>("gtk_toggle_tool_button_set_active");
-        void* (*nieuweDoos)(int, int) = zoek<void* (*)(int, int)>("gtk_box_new");
-        void* (*nieuwPlaatje)(void*) = zoek<void* (*)(void*)>("gtk_image_new_from_pixbuf");
-        void* (*nieuwLabel)(const char*) = zoek<void* (*)(const char*)>("gtk_label_new");
-        void (*voegToe)(void*, void*) = zoek<void (*)(void*, void*)>("gtk_container_add");
-        void (*toonAlles)(void*) = zoek<void (*)(void*)>("gtk_widget_show_all");
-        int (*isGevoelig)(void*) = zoek<int (*)(void*)>("gtk_widget_get_sensitive");
-        void (*zetGevoelig)(void*, int) = zoek<void (*)(void*, int)>("gtk_widget_set_sensitive");
-
-        bool isVolledig() const
-        {
-            return aantalItems && item && isA && toolKnopType && wisselKnopType && verbind && zend && zetProxy &&
-                   nieuwItem && nieuwVinkItem && vinkAan && zetVink && wisselAan && zetWissel && nieuweDoos &&
-                   nieuwPlaatje && nieuwLabel && voegToe && toonAlles && isGevoelig && zetGevoelig;
-        }
-    };
-
-    const Gtk& gtk()
-    {
-        static const Gtk g;
-        return g;
-    }
+    using DesktopGtk::gtk;
 
     // What a tool's row shows, kept with the tool's GTK item.
     struct Rij
@@ -69,7 +27,7 @@ namespace
     // is clicked; either way the toolkit's own handler of the tool runs.
     void rijGekozen(void* menuItem, void* toolItem)
     {
-        const Gtk& g = gtk();
+        const DesktopGtk::Functies& g = gtk();
         if (g.isA(toolItem, g.wisselKnopType()))
         {
             const int aan = g.vinkAan(menuItem);
@@ -84,7 +42,7 @@ namespace
     // with the tool's state of now.
     int maakRij(void* toolItem, void* data)
     {
-        const Gtk& g = gtk();
+        const DesktopGtk::Functies& g = gtk();
         const Rij& rij = *static_cast<Rij*>(data);
         const bool wissel = g.isA(toolItem, g.wisselKnopType()) != 0;
         void* menuItem = wissel ? g.nieuwVinkItem() : g.nieuwItem();
@@ -108,7 +66,7 @@ namespace
 void DesktopToolOverloop::vulMenu(wxToolBar* balk)
 {
 #ifdef __WXGTK__
-    const Gtk& g = gtk();
+    const DesktopGtk::Functies& g = gtk();
     if (!balk || !g.isVolledig())
         return;
     void* gtkBalk = balk->GTKGetToolbar();

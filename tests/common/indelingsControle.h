@@ -26,8 +26,6 @@
 #include <wx/toolbar.h>
 #include <wx/toplevel.h>
 
-#include <dlfcn.h>
-
 #include <functional>
 #include <string>
 #include <vector>
@@ -237,20 +235,16 @@ namespace MorvikTest
     }
 
     // GTK's calls for what only GTK knows (which tools a tool bar hides
-    // behind its arrow, the rows it makes for them), looked up in the GTK
-    // that wxWidgets loaded.
-    template <class F>
-    F gtkFunktie(const char* naam)
-    {
-        return reinterpret_cast<F>(dlsym(RTLD_DEFAULT, naam));
-    }
+    // behind its arrow, the rows it makes for them), looked up as the
+    // program looks up its own.
+    using DesktopGtk::zoek;
 
     // The children of a GTK container, in order.
     inline std::vector<void*> gtkKinderen(void* container)
     {
         using DesktopGtk::GListRij;
-        static const auto kinderen = gtkFunktie<GListRij* (*)(void*)>("gtk_container_get_children");
-        static const auto wis = gtkFunktie<void (*)(GListRij*)>("g_list_free");
+        static const auto kinderen = zoek<GListRij* (*)(void*)>("gtk_container_get_children");
+        static const auto wis = zoek<void (*)(GListRij*)>("g_list_free");
         std::vector<void*> uit;
         GListRij* lijst = kinderen(container);
         for (GListRij* r = lijst; r; r = r->next)
@@ -261,8 +255,8 @@ namespace MorvikTest
 
     inline bool gtkIsA(void* widget, const char* typeFunktie)
     {
-        static const auto isA = gtkFunktie<int (*)(void*, unsigned long)>("g_type_check_instance_is_a");
-        const auto type = gtkFunktie<unsigned long (*)()>(typeFunktie);
+        static const auto isA = zoek<int (*)(void*, unsigned long)>("g_type_check_instance_is_a");
+        const auto type = zoek<unsigned long (*)()>(typeFunktie);
         return widget && type && isA(widget, type());
     }
 
@@ -273,10 +267,10 @@ namespace MorvikTest
         {
             int x, y, breedte, hoogte;
         };
-        static const auto venster = gtkFunktie<void* (*)(void*)>("gtk_widget_get_window");
-        static const auto oorsprong = gtkFunktie<int (*)(void*, int*, int*)>("gdk_window_get_origin");
-        static const auto toewijzing = gtkFunktie<void (*)(void*, Vak*)>("gtk_widget_get_allocation");
-        static const auto eigenVenster = gtkFunktie<int (*)(void*)>("gtk_widget_get_has_window");
+        static const auto venster = zoek<void* (*)(void*)>("gtk_widget_get_window");
+        static const auto oorsprong = zoek<int (*)(void*, int*, int*)>("gdk_window_get_origin");
+        static const auto toewijzing = zoek<void (*)(void*, Vak*)>("gtk_widget_get_allocation");
+        static const auto eigenVenster = zoek<int (*)(void*)>("gtk_widget_get_has_window");
         int x = 0, y = 0;
         oorsprong(venster(widget), &x, &y);
         Vak vak{};
@@ -290,7 +284,7 @@ namespace MorvikTest
     // The first shown GTK top-level window that passes a test, or null.
     inline void* getoondGtkVenster(const std::function<bool(void*)>& past)
     {
-        static const auto zichtbaar = gtkFunktie<int (*)(void*)>("gtk_widget_get_mapped");
+        static const auto zichtbaar = zoek<int (*)(void*)>("gtk_widget_get_mapped");
         for (void* venster : DesktopGtk::topVensters())
             if (zichtbaar(venster) && past(venster))
                 return venster;
@@ -300,7 +294,7 @@ namespace MorvikTest
     // GTK's tip window while it is on show, or null.
     inline void* getoondeTip()
     {
-        static const auto naam = gtkFunktie<const char* (*)(void*)>("gtk_widget_get_name");
+        static const auto naam = zoek<const char* (*)(void*)>("gtk_widget_get_name");
         return getoondGtkVenster([](void* v) { return std::string(naam(v)) == "GtkTooltipWindow"; });
     }
 
@@ -308,10 +302,10 @@ namespace MorvikTest
     // a picture with pixels is in it.
     inline std::pair<std::string, bool> menuRijInhoud(void* rij)
     {
-        static const auto kind = gtkFunktie<void* (*)(void*)>("gtk_bin_get_child");
-        static const auto tekst = gtkFunktie<const char* (*)(void*)>("gtk_label_get_text");
-        static const auto pixbuf = gtkFunktie<void* (*)(void*)>("gtk_image_get_pixbuf");
-        static const auto beeld = gtkFunktie<void* (*)(void*)>("gtk_image_menu_item_get_image");
+        static const auto kind = zoek<void* (*)(void*)>("gtk_bin_get_child");
+        static const auto tekst = zoek<const char* (*)(void*)>("gtk_label_get_text");
+        static const auto pixbuf = zoek<void* (*)(void*)>("gtk_image_get_pixbuf");
+        static const auto beeld = zoek<void* (*)(void*)>("gtk_image_menu_item_get_image");
         std::pair<std::string, bool> uit{"", false};
         std::vector<void*> delen;
         if (gtkIsA(rij, "gtk_image_menu_item_get_type") && beeld(rij))
@@ -335,9 +329,9 @@ namespace MorvikTest
     // The ids of the tools GTK put behind a tool bar's arrow.
     inline std::vector<int> toolsAchterPijl(wxToolBar* balk)
     {
-        static const auto aantal = gtkFunktie<int (*)(void*)>("gtk_toolbar_get_n_items");
-        static const auto item = gtkFunktie<void* (*)(void*, int)>("gtk_toolbar_get_nth_item");
-        static const auto zichtbaar = gtkFunktie<int (*)(void*)>("gtk_widget_get_child_visible");
+        static const auto aantal = zoek<int (*)(void*)>("gtk_toolbar_get_n_items");
+        static const auto item = zoek<void* (*)(void*, int)>("gtk_toolbar_get_nth_item");
+        static const auto zichtbaar = zoek<int (*)(void*)>("gtk_widget_get_child_visible");
         std::vector<int> uit;
         void* gtkBalk = balk->GTKGetToolbar();
         for (int i = 0; i < aantal(gtkBalk) && i < static_cast<int>(balk->GetToolsCount()); ++i)
@@ -353,8 +347,8 @@ namespace MorvikTest
     // tool's picture or a name: a blank row or a bare check box.
     inline Bevindingen onbereikbareTools(wxWindow* wortel)
     {
-        static const auto proxy = gtkFunktie<void* (*)(void*)>("gtk_tool_item_retrieve_proxy_menu_item");
-        static const auto item = gtkFunktie<void* (*)(void*, int)>("gtk_toolbar_get_nth_item");
+        static const auto proxy = zoek<void* (*)(void*)>("gtk_tool_item_retrieve_proxy_menu_item");
+        static const auto item = zoek<void* (*)(void*, int)>("gtk_toolbar_get_nth_item");
         Bevindingen uit;
         doorloop(wortel, [&](wxWindow* w) {
             auto* balk = dynamic_cast<wxToolBar*>(w);

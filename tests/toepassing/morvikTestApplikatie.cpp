@@ -182,17 +182,39 @@ std::string MorvikDBTest::tekst(const wxString& sql)
     return rij.NextRow() ? std::string(rij.GetAsString(0).utf8_str()) : std::string("<geen rij>");
 }
 
+namespace
+{
+    std::vector<std::string> alleRijen(wxSQLite3ResultSet& rij)
+    {
+        std::vector<std::string> uit;
+        while (rij.NextRow())
+        {
+            wxString regel;
+            for (int k = 0; k < rij.GetColumnCount(); ++k)
+                regel += (k ? wxS("|") : wxS("")) + (rij.IsNull(k) ? wxString(wxS("<null>")) : rij.GetAsString(k));
+            uit.push_back(std::string(regel.utf8_str()));
+        }
+        return uit;
+    }
+}
+
 std::vector<std::string> MorvikDBTest::rijen(const wxString& sql)
 {
-    std::vector<std::string> uit;
     wxSQLite3ResultSet rij = morvikApp().ExecuteQuery(sql);
-    while (rij.NextRow())
+    return alleRijen(rij);
+}
+
+std::vector<std::string> MorvikDBTest::bestandRijen(const wxString& sql) const
+{
+    wxSQLite3Database db;
+    db.Open(pad, wxEmptyString, WXSQLITE_OPEN_READONLY);
+    std::vector<std::string> uit;
     {
-        wxString regel;
-        for (int k = 0; k < rij.GetColumnCount(); ++k)
-            regel += (k ? wxS("|") : wxS("")) + (rij.IsNull(k) ? wxString(wxS("<null>")) : rij.GetAsString(k));
-        uit.push_back(std::string(regel.utf8_str()));
+        wxSQLite3ResultSet rij = db.ExecuteQuery(sql);
+        uit = alleRijen(rij);
+        rij.Finalize();
     }
+    db.Close();
     return uit;
 }
 

@@ -94,6 +94,9 @@ protected:
     static std::string tekst(const wxString& sql);
     // Every row of the query, its columns joined by "|".
     static std::vector<std::string> rijen(const wxString& sql);
+    // The same from the file through a read-only connection of its own, as
+    // another program sees it: only what was committed.
+    std::vector<std::string> bestandRijen(const wxString& sql) const;
     // The names of the objects of a kind ("table", "view") in a master table.
     static std::vector<std::string> objekten(const wxString& master, const wxString& soort);
 

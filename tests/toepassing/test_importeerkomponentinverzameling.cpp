@@ -198,6 +198,8 @@ TEST_F(ImporteerKomponentTest, getyptePrijsAlleenAlsGeheelGetal)
         float prijs;
         // Pasted with Ctrl+V: the field's key filter never sees it.
         bool geplakt = false;
+        // What the refusal says besides the text.
+        const char* melding = "is not a number";
     };
     const Geval gevallen[] = {
         {wxLANGUAGE_ENGLISH_US, "0,05", false, -1.0f},
@@ -208,6 +210,11 @@ TEST_F(ImporteerKomponentTest, getyptePrijsAlleenAlsGeheelGetal)
         {wxLANGUAGE_DUTCH, "0,05", true, 0.05f},
         // Digits beyond the largest price are no number either.
         {wxLANGUAGE_ENGLISH_US, "1000000000000000000000000000000000000000", true, -1.0f, true},
+        // Typed or pasted, one text gives one result.
+        {wxLANGUAGE_ENGLISH_US, "1.234,5", false, -1.0f},
+        {wxLANGUAGE_ENGLISH_US, "1.234,5", false, -1.0f, true},
+        {wxLANGUAGE_ENGLISH_US, "-3", false, -1.0f, true, "is less than 0."},
+        {wxLANGUAGE_ENGLISH_US, "-3", true, -1.0f, false, "is less than 0."},
     };
     for (const Geval& geval : gevallen)
     {
@@ -249,7 +256,7 @@ TEST_F(ImporteerKomponentTest, getyptePrijsAlleenAlsGeheelGetal)
         {
             EXPECT_EQ(resultaat, wxID_CANCEL);
             EXPECT_TRUE(log.bevat(wxS("\"") + wxString::FromUTF8(geval.getypt) + wxS("\"")) &&
-                        log.bevat(wxS("is not a number")))
+                        log.bevat(wxString::FromUTF8(geval.melding)))
                 << log.alles();
             continue;
         }

@@ -337,18 +337,25 @@ TEST_F(GridBewerkenTest, BatchModusBegintNietPerCel)
     app.rollbackTransaktie();
     EXPECT_EQ(rijen(wxS("select naam from komponenten0 order by naam")), (Teksten{"C5", "O'Neil", "R1", "R10"}));
 
-    // A quantity still begins its own step, committing the names before it.
+    // A quantity and a price join the command's transaction too: the whole
+    // command is undone together (a paste into those columns included).
     tabel->query(wxEmptyString, false);
     ASSERT_EQ(app.beginTransaktie(), 0);
     tabel->SetValue(rij("R1"), 1, wxS("A1"));
     tabel->SetValue(rij("C5"), 1, wxS("B1"));
     tabel->SetValue(rij("R10"), 1, wxS("C1"));
     tabel->SetValue(rij("A1"), 8, wxS("70"));
+    tabel->SetValue(rij("B1"), 9, wxS("0.5"));
     EXPECT_EQ(getal(wxS("select aantal from komponenten0 where naam=='A1'")), 70);
     app.rollbackTransaktie();
     tabel->zetBatchModus(false);
-    EXPECT_EQ(items(), (Teksten{"A1|DIP8|12|0.25", "B1|SO8|3|0.1", "C1|SMD|30|1234.5", "O'Neil|DIP8|0|2.0"}));
+    EXPECT_EQ(items(), (Teksten{"C5|SO8|3|0.1", "O'Neil|DIP8|0|2.0", "R1|DIP8|12|0.25", "R10|SMD|30|1234.5"}));
     verwachtFouten(log, {});
+    tabel->query(wxEmptyString, false);
+    ASSERT_EQ(app.beginTransaktie(), 0);
+    for (const auto& [oud, nieuw] : {std::pair<const char*, const char*>{"R1", "A1"}, {"C5", "B1"}, {"R10", "C1"}})
+        tabel->SetValue(rij(oud), 1, wxString::FromUTF8(nieuw));
+    app.commitTransaktie();
 
     // Without batch mode each name is a step of its own.
     tabel->query(wxEmptyString, false);

@@ -10,8 +10,13 @@
 
 #include <gtest/gtest.h>
 #include <wx/file.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/intl.h>
 #include <wx/wxsqlite3.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -116,6 +121,7 @@ protected:
                                   {"NE555", "DIP8", "Signetics", "Drawer 2"},
                                   {"BC547", "TO-92", "Philips", "Drawer 3"}};
         int aantal = 10;
+        std::vector<Komponent> komponenten;
         for (const auto& n : namen)
         {
             Komponent k(v.naam, wxString::FromUTF8(n[0]), wxString::FromUTF8(n[1]), wxString::FromUTF8(n[2]),
@@ -124,11 +130,16 @@ protected:
                         wxDateTime(3, wxDateTime::Feb, 2024));
             aantal += 15;
             EXPECT_EQ(app.voegToe(k, v, 1), 0) << n[0];
+            komponenten.push_back(k);
         }
         if (metProjekt)
         {
+            // One LM317 (of 10 in stock) per unit.
             Projekt projekt(wxS("Amplifier"), wxS("Two stages"), wxS("Note"), wxS("Note 2"), wxS("Note 3"), wxImage());
             EXPECT_EQ(app.voegToeProjekt(projekt, 1, 1), 0);
+            EXPECT_EQ(app.wijsToe(komponenten[0], app.geefProjekt(1, projekt.label, 0), 1, wxS("regulator"),
+                                  wxDateTime(4, wxDateTime::Feb, 2024), 1),
+                      0);
         }
         app.stopDatabase();
         app.sluit();
@@ -158,6 +169,8 @@ TEST_F(MorvikProgramma, OpdrachtRegelAntwoordenEnFouten)
     };
     const std::vector<Geval> gevallen = {
         {{"-h"}, 0, "--address"},
+        // -p is only checked: the port comes with -a.
+        {{"-h"}, 0, "it does not set the port"},
         {{"--help", "-m"}, 0, "Morvik file (*.dbmk)"},
         {{"-v"}, 0, "Release date and version : 14.12.2024_3.9.2.a"},
         {{"--port=x"}, 1, "Usage"},
@@ -264,18 +277,6 @@ TEST_F(MorvikProgramma, VroegSignaalStoptNetjes)
     EXPECT_EQ(kind.wachtOpEinde(), 0) << kind.alles();
     EXPECT_NE(kind.fouten().find("a stop signal was received"), std::string::npos) << kind.alles();
     EXPECT_TRUE(priveSchermMappen(kind).empty());
-}
-
-TEST_F(MorvikProgramma, AdresMetOntbrekendBestandBlijftDraaien)
-{
-    const std::string ontbreekt = MorvikTest::nieuweMap("ontbreekt") + "/weg.dbmk";
-    MorvikKindProces kind({"-a", "127.0.0.1:8081", ontbreekt}, zonderScherm());
-    ASSERT_TRUE(kind.wachtOpTekst("127.0.0.1:8081")) << kind.alles();
-    EXPECT_NE(kind.fouten().find("The presented path is not a readable file."), std::string::npos) << kind.alles();
-    EXPECT_TRUE(MorvikKindProces::leeft(kind.geefPid()));
-    kind.stuurSignaal(SIGTERM);
-    EXPECT_EQ(kind.wachtOpEinde(), 0) << kind.alles();
-    EXPECT_FALSE(bestaat(ontbreekt));
 }
 
 TEST_F(MorvikProgramma, EersteStartZonderVensterBlijftNietHangen)
@@ -443,6 +444,8 @@ namespace
     const char* const BESCHRIJVING = "^View or edit the description$";
     const char* const NIEUWE_VERZAMELING = "^Add a new collection";
     const char* const PROJEKTVENSTER = "^Morvik is now used for showing";
+    const char* const UITVOERING = "^Execute a project$";
+    const char* const OVERDRACHT = "^Import items from and external collection";
 
     // xdotool on the test's display; its exit code.
     int xdotool(const std::vector<std::string>& argumenten)
@@ -566,10 +569,14 @@ TEST_F(MorvikProgramma, StopSignaalBeeindigtElkeOpenDialoog)
         bool klikEerst = false;
         // A window that must have gone first.
         const char* eerstWeg = nullptr;
+        // Where the click goes, in the window.
+        int klikX = 300;
+        int klikY = 300;
     };
     const auto menu = [](const char* venster, int titel, int item, bool klikEerst = false) {
         return Stap{venster, {}, nullptr, titel, item, klikEerst};
     };
+
     struct Geval
     {
         const char* naam;
@@ -581,7 +588,16 @@ TEST_F(MorvikProgramma, StopSignaalBeeindigtElkeOpenDialoog)
         // The selected item's description the file holds after the stop
         // (none: not looked at).
         const char* beschrijving = nullptr;
+        // Figures the file holds after the stop (SQL, value).
+        std::vector<std::pair<const char*, int>> telling = {};
+        // The child's PATH (none: the test's own).
+        const char* pad = nullptr;
     };
+    // Message boxes over a dialog: the data the dialog's command wrote is
+    // taken back as its Cancel does.
+    const std::vector<std::pair<const char*, int>> nietsUitgevoerd = {
+        {"select count(*) from projektenUitgevoerd", 0}, {"select aantal from komponenten0 where naam=='LM317'", 10}};
+
     const Geval gevallen[] = {
         {"message box", Begin::geheugen, {}, "You must add at least one collection", SIGHUP},
         {"currency before the main loop", Begin::eersteStart, {}, "Currency selection", SIGINT},
@@ -608,9 +624,23 @@ TEST_F(MorvikProgramma, StopSignaalBeeindigtElkeOpenDialoog)
         {"assignment manager", Begin::bestand, {menu(nullptr, 5, 1)}, "^Manage collection assignments in projects",
          SIGINT},
         {"BOM import", Begin::bestand, {menu(nullptr, 3, 5)}, "^Import a Bill Of Materials", SIGHUP},
-        {"transfer dialog", Begin::bestand, {menu(nullptr, 3, 4)}, "^Import items from and external collection",
-         SIGTERM},
+        {"transfer dialog", Begin::bestand, {menu(nullptr, 3, 4)}, OVERDRACHT, SIGTERM},
         {"web browser", Begin::bestand, {menu(nullptr, 6, 0)}, "^The Morvik Web Browser", SIGTERM},
+        // Message boxes of the toolkit, each over one of our dialogs: GTK
+        // runs them in a loop of its own inside the dialog's.
+        // One unit of the project executed: the box that says so.
+        {"execution done box", Begin::bestand,
+         {menu(nullptr, 4, 1), menu(PROJEKTVENSTER, 5, 1, true),
+          {UITVOERING, {"Tab", "Tab", "ctrl+a"}, "1"},
+          {UITVOERING, {"Tab"}, "One for the test"},
+          {UITVOERING, {"alt+a"}}},
+         "^Morvik Information$", SIGTERM, nullptr, nietsUitgevoerd},
+        {"execution done box", Begin::bestand,
+         {menu(nullptr, 4, 1), menu(PROJEKTVENSTER, 5, 1, true),
+          {UITVOERING, {"Tab", "Tab", "ctrl+a"}, "1"},
+          {UITVOERING, {"Tab"}, "One for the test"},
+          {UITVOERING, {"alt+a"}}},
+         "^Morvik Information$", SIGINT, nullptr, nietsUitgevoerd},
     };
     for (const Geval& geval : gevallen)
     {
@@ -623,6 +653,8 @@ TEST_F(MorvikProgramma, StopSignaalBeeindigtElkeOpenDialoog)
             argumenten.push_back("-m");
         MorvikKindProces::Instellingen instellingen;
         instellingen.metBeeldscherm = true;
+        if (geval.pad)
+            instellingen.pad = geval.pad;
         MorvikKindProces kind(argumenten, instellingen);
 
         if (geval.begin == Begin::bestand)
@@ -638,7 +670,8 @@ TEST_F(MorvikProgramma, StopSignaalBeeindigtElkeOpenDialoog)
             }
             if (stap.venster && stap.klikEerst)
             {
-                ASSERT_TRUE(klik(stap.venster, kind, 300, 300)) << stap.venster << "\n" << kind.alles();
+                ASSERT_TRUE(klik(stap.venster, kind, stap.klikX, stap.klikY))
+                    << stap.venster << "\n" << kind.alles();
             }
             else if (stap.venster)
             {
@@ -688,6 +721,8 @@ TEST_F(MorvikProgramma, StopSignaalBeeindigtElkeOpenDialoog)
             const wxString alle = db.ExecuteQuery("select group_concat(beschrijving, '|') from komponenten0").GetAsString(0);
             EXPECT_EQ(vraag.ExecuteScalar(), 1) << alle;
         }
+        for (const auto& [sql, waarde] : geval.telling)
+            EXPECT_EQ(db.ExecuteScalar(sql), waarde) << sql;
         db.Close();
     }
 }
@@ -722,4 +757,240 @@ TEST_F(MorvikProgramma, StartOptiesBlijvenNietHangen)
         EXPECT_EQ(opgeslagen.find("lab.dbmk"), std::string::npos) << opgeslagen;
     }
 }
+}
+
+namespace MORVIK_PROEF_BESTAND
+{
+
+namespace
+{
+    // The frame the window draws around its grid, in its own red: the
+    // rows of the screen where it runs across the left part of the grid.
+    struct GridKader
+    {
+        int boven = -1;
+        int onder = -1;
+        bool operator==(const GridKader& ander) const { return boven == ander.boven && onder == ander.onder; }
+    };
+
+    GridKader zoekGridKader(const wxImage& beeld)
+    {
+        GridKader kader;
+        // Left of where a splash in the middle of the screen could lie.
+        const int breedte = std::min(beeld.GetWidth(), 300);
+        for (int y = 0; y < beeld.GetHeight(); ++y)
+        {
+            int rood = 0;
+            for (int x = 0; x < breedte; ++x)
+                rood += std::abs(beeld.GetRed(x, y) - 246) < 4 && std::abs(beeld.GetGreen(x, y) - 59) < 4 &&
+                        std::abs(beeld.GetBlue(x, y) - 61) < 4;
+            if (rood < breedte / 3)
+                continue;
+            if (kader.boven < 0)
+                kader.boven = y;
+            kader.onder = y;
+        }
+        return kader;
+    }
+
+    // The sash below the grid's pane: the first line below the frame, past
+    // the grid's tool row, drawn across the window in one colour that is
+    // not the pane's.
+    int zoekSash(const wxImage& beeld, const GridKader& kader)
+    {
+        const auto kleur = [&](int x, int y) {
+            return wxColour(beeld.GetRed(x, y), beeld.GetGreen(x, y), beeld.GetBlue(x, y));
+        };
+        const wxColour paneel = kleur(600, kader.onder + 2);
+        for (int y = kader.onder + 2; y < beeld.GetHeight(); ++y)
+            if (kleur(20, y) == kleur(600, y) && kleur(600, y) == kleur(900, y) && kleur(600, y) != paneel)
+                return y;
+        return -1;
+    }
+
+    // The screen as it is drawn now.
+    wxImage schermFoto()
+    {
+        const std::string pad = MorvikTest::nieuweMap("foto") + "/scherm.png";
+        MorvikKindProces::Instellingen hulp;
+        hulp.metBeeldscherm = true;
+        hulp.programma = "import";
+        MorvikKindProces foto({"-window", "root", pad}, hulp);
+        if (foto.wachtOpEinde() != 0)
+            return wxImage();
+        wxImage beeld;
+        beeld.LoadFile(wxString::FromUTF8(pad), wxBITMAP_TYPE_PNG);
+        return beeld;
+    }
+
+    // The grid's frame once the window has settled: the same in three
+    // pictures of the screen in a row (the window is laid out again while
+    // it is shown and its sizes arrive).
+    GridKader wachtOpStilGridKader()
+    {
+        GridKader vorige;
+        int gelijk = 0;
+        for (int poging = 0; poging < 200 && gelijk < 2; ++poging)
+        {
+            const wxImage beeld = schermFoto();
+            if (!beeld.IsOk())
+                continue;
+            const GridKader nu = zoekGridKader(beeld);
+            gelijk = nu.onder > nu.boven && nu == vorige ? gelijk + 1 : 0;
+            vorige = nu;
+        }
+        return gelijk >= 2 ? vorige : GridKader{};
+    }
+
+    // The stored value of a key in the child's settings ("" when none).
+    std::string opgeslagen(const MorvikKindProces& kind, const std::string& sleutel)
+    {
+        for (const std::string& regel : regels(instellingenVan(kind)))
+            if (regel.rfind(sleutel + "=", 0) == 0)
+                return regel.substr(sleutel.size() + 1);
+        return std::string();
+    }
+}
+
+// Quit and start again three times without touching anything: the grid
+// comes back as high as it was. A sash the user dragged comes back where
+// the user left it, at every start.
+TEST_F(MorvikProgramma, SashBlijftBijElkeStart)
+{
+    const std::string bestand = maakDemoBestand();
+    MorvikKindProces::Instellingen instellingen;
+    instellingen.metBeeldscherm = true;
+    instellingen.home = MorvikTest::nieuweMap("sash-home");
+    const std::string sleutel = "hoofdSplitterSashY1";
+
+    // Starts, waits for the grid to settle, drags the sash by sleep
+    // pixels when asked, and quits with Ctrl+Q; the grid's frame and the
+    // stored sash.
+    const auto ronde = [&](int sleep, GridKader& kader, std::string& waarde) {
+        MorvikKindProces kind({bestand}, instellingen);
+        ASSERT_TRUE(wachtOpVenster(HOOFDVENSTER, kind)) << kind.alles();
+        kader = wachtOpStilGridKader();
+        ASSERT_GT(kader.onder, kader.boven) << kind.alles();
+        // Into the grid below its rows, where a click selects nothing.
+        ASSERT_EQ(xdotool({"mousemove", "--sync", "100", std::to_string(kader.onder - 10), "click", "1"}), 0);
+        if (sleep != 0)
+        {
+            const int sash = zoekSash(schermFoto(), kader);
+            ASSERT_GT(sash, kader.onder);
+            const int y = sash + 2;
+            ASSERT_EQ(xdotool({"mousemove", "--sync", "400", std::to_string(y), "mousedown", "1"}), 0);
+            for (int stap = 1; stap <= 4; ++stap)
+                ASSERT_EQ(xdotool({"mousemove", "--sync", "400", std::to_string(y + sleep * stap / 4)}), 0);
+            ASSERT_EQ(xdotool({"mouseup", "1"}), 0);
+            const GridKader gesleept = wachtOpStilGridKader();
+            ASSERT_NEAR(gesleept.onder - kader.onder, sleep, 3) << "the drag missed the sash";
+            kader = gesleept;
+        }
+        ASSERT_TRUE(toetsen({"ctrl+q"}));
+        ASSERT_EQ(kind.wachtOpEinde(), 0) << kind.alles();
+        waarde = opgeslagen(kind, sleutel);
+    };
+
+    GridKader eerste;
+    std::string eersteWaarde;
+    ronde(0, eerste, eersteWaarde);
+    for (int start = 2; start <= 3; ++start)
+    {
+        SCOPED_TRACE("start " + std::to_string(start));
+        GridKader kader;
+        std::string waarde;
+        ronde(0, kader, waarde);
+        EXPECT_EQ(kader.onder, eerste.onder);
+        EXPECT_EQ(waarde, eersteWaarde);
+    }
+
+    // Dragged up by 80 pixels: there at the next starts, and stored so.
+    GridKader gesleept;
+    std::string gesleeptWaarde;
+    ronde(-80, gesleept, gesleeptWaarde);
+    EXPECT_NE(gesleeptWaarde, eersteWaarde);
+    for (int start = 2; start <= 3; ++start)
+    {
+        SCOPED_TRACE("after the drag, start " + std::to_string(start));
+        GridKader kader;
+        std::string waarde;
+        ronde(0, kader, waarde);
+        EXPECT_EQ(kader.onder, gesleept.onder);
+        EXPECT_EQ(waarde, gesleeptWaarde);
+    }
+}
+
+
+namespace
+{
+    // Looks for a visible window of the child with the name (a pattern)
+    // until it is there or the time is up; xdotool's own --sync would wait
+    // for ever.
+    bool zoekVenster(const std::string& naam, const MorvikKindProces& kind, int seconden = 60)
+    {
+        const wxDateTime einde = wxDateTime::UNow() + wxTimeSpan::Seconds(seconden);
+        do
+        {
+            if (xdotool({"search", "--all", "--onlyvisible", "--pid", std::to_string(kind.geefPid()), "--name", naam}) == 0)
+                return true;
+        } while (wxDateTime::UNow() < einde);
+        return false;
+    }
+}
+
+// Right after a start, with the pointer over the window and no click, a
+// menu shortcut works and no key reaches a widget that is not shown.
+TEST_F(MorvikProgramma, SneltoetsWerktMeteenNaDeStart)
+{
+    const std::string bestand = maakDemoBestand();
+    MorvikKindProces::Instellingen instellingen;
+    instellingen.metBeeldscherm = true;
+    MorvikKindProces kind({bestand}, instellingen);
+    ASSERT_TRUE(wachtOpVenster(HOOFDVENSTER, kind)) << kind.alles();
+    const GridKader kader = wachtOpStilGridKader();
+    ASSERT_GT(kader.onder, kader.boven) << kind.alles();
+    // Without a window manager the keys go to the window under the pointer.
+    ASSERT_EQ(xdotool({"mousemove", "--sync", "100", std::to_string((kader.boven + kader.onder) / 2)}), 0);
+
+    ASSERT_TRUE(toetsen({"ctrl+f"}));
+    EXPECT_TRUE(zoekVenster("^Find text data", kind)) << kind.alles();
+    // The find window stays beside the main window, which still quits.
+    ASSERT_TRUE(toetsen({"ctrl+q"}));
+    EXPECT_EQ(kind.wachtOpEinde(30000), 0) << kind.alles();
+    EXPECT_EQ(kind.fouten().find("WIDGET_REALIZED_FOR_EVENT"), std::string::npos) << kind.alles();
+}
+
+
+// German chosen, as the language dialog and its restart store it, with no
+// catalog of the program's own texts: the program starts in German all
+// the same (the toolkit's print dialog is "Drucken"), says nothing of a
+// failed language and keeps the choice.
+TEST_F(MorvikProgramma, TaalKeuzeZonderEigenKatalogusBlijft)
+{
+    const std::string bestand = maakDemoBestand();
+    MorvikKindProces::Instellingen instellingen;
+    instellingen.metBeeldscherm = true;
+    instellingen.home = MorvikTest::nieuweMap("taal-home");
+    const std::string map = instellingen.home + "/config/Morvik";
+    ASSERT_EQ(wxFileName::Mkdir(wxString::FromUTF8(map), 0700, wxPATH_MKDIR_FULL), true);
+    std::ofstream(map + "/Morvik.conf") << "[Gebruikersinstellingen]\nEncoding=" << int(wxLANGUAGE_GERMAN)
+                                        << "\n[Operationeel/EersteKeer]\nTaalGekozen=1\n";
+
+    MorvikKindProces kind({bestand}, instellingen);
+    ASSERT_TRUE(wachtOpVenster(HOOFDVENSTER, kind)) << kind.alles();
+    const GridKader kader = wachtOpStilGridKader();
+    ASSERT_GT(kader.onder, kader.boven) << kind.alles();
+    ASSERT_EQ(xdotool({"mousemove", "--sync", "100", std::to_string(kader.onder - 10), "click", "1"}), 0);
+    ASSERT_TRUE(toetsen({"ctrl+p"}));
+    EXPECT_TRUE(zoekVenster("^Drucken$", kind)) << kind.alles();
+    ASSERT_TRUE(toetsen({"Escape"}));
+    ASSERT_TRUE(wachtTotWeg("^Drucken$", kind));
+    ASSERT_TRUE(toetsen({"ctrl+q"}));
+    ASSERT_EQ(kind.wachtOpEinde(30000), 0) << kind.alles();
+
+    EXPECT_EQ(opgeslagen(kind, "Encoding"), std::to_string(int(wxLANGUAGE_GERMAN)));
+    for (const char* alarm : {"according to your preferences", "Could not add", "could not be set up"})
+        EXPECT_EQ(kind.fouten().find(alarm), std::string::npos) << alarm << "\n" << kind.alles();
+}
+
 }

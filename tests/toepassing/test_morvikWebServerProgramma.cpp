@@ -5,6 +5,7 @@
 #include "morvikTestApplikatie.h"
 #include "webProef.h"
 
+#include "guitest.h"
 #include "testomgeving.h"
 
 #include <gtest/gtest.h>
@@ -12,8 +13,11 @@
 #include <wx/image.h>
 
 #include <arpa/inet.h>
+#include <dirent.h>
+#include <sys/stat.h>
 #include <chrono>
 #include <condition_variable>
+#include <fstream>
 #include <mutex>
 #include <thread>
 #include <netinet/in.h>
@@ -209,6 +213,61 @@ namespace
         EXPECT_EQ(kind.fouten().find("rror"), std::string::npos) << kind.alles();
     }
 
+    // Thousands of pictures in the web root (as a cold picture query over a
+    // big collection leaves them) and a client that keeps a connection open
+    // without asking anything: neither holds up the stop. The program ends
+    // in order within the stop's bound, and the web root is gone.
+    TEST_F(WebServerProgramma, ABigWebRootAndAnIdleConnectionDoNotHoldTheStop)
+    {
+        const std::string bestand = maakBestand();
+        const uint16_t poort = vrijePoort();
+        ASSERT_NE(poort, 0);
+        MorvikKindProces kind({"-a", "127.0.0.1:" + std::to_string(poort), bestand}, MorvikKindProces::Instellingen{});
+        ASSERT_TRUE(kind.wachtOpTekst("The HTTP server started listening on")) << kind.alles();
+        const std::string runtime = kind.geefHome() + "/runtime";
+        const std::string wortel = runtime + "/MorvikHTTP_127_0_0_1_" + std::to_string(poort);
+        ASSERT_EQ(::access(wortel.c_str(), F_OK), 0);
+        const std::string plaatjes = wortel + "/morvikhttpquery_Images";
+        ::mkdir(plaatjes.c_str(), 0700);
+        for (int i = 0; i < 8000; ++i)
+            std::ofstream(plaatjes + "/k1_" + std::to_string(i) + "_afb.png") << std::string(2000, 'x');
+
+        const int stil = WebProef::verbind(poort);
+        ASSERT_GE(stil, 0);
+        const std::string pagina = curl(poort, "/");
+        ASSERT_NE(pagina.find("Morvik HTTP Server running on"), std::string::npos) << pagina.substr(0, 300);
+
+        const auto signaal = std::chrono::steady_clock::now();
+        kind.stuurSignaal(SIGTERM);
+        const int kode = kind.wachtOpEinde(10000);
+        const auto duur =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - signaal).count();
+        // The program's own watchdog ends a stop held past its bound with
+        // code 1: code 0 is the stop done in time.
+        EXPECT_EQ(kode, 0) << duur << " ms\n" << kind.alles();
+        EXPECT_EQ(kind.fouten().find("took too long"), std::string::npos) << kind.alles();
+        EXPECT_LT(duur, 3000) << "the stop took " << duur << " ms";
+        bool eof = false;
+        WebProef::lees(stil, 10000, &eof);
+        EXPECT_TRUE(eof) << "the idle connection was left open";
+        ::close(stil);
+
+        EXPECT_NE(::access(wortel.c_str(), F_OK), 0) << "the web root went with the server";
+        // What the removal works on goes too, once it is done.
+        auto webRoots = [&] {
+            size_t aantal = 0;
+            if (DIR* d = ::opendir(runtime.c_str()))
+            {
+                while (dirent* e = ::readdir(d))
+                    aantal += std::string(e->d_name).rfind("MorvikHTTP_", 0) == 0;
+                ::closedir(d);
+            }
+            return aantal;
+        };
+        EXPECT_TRUE(MorvikTest::wachtTot([&] { return webRoots() == 0; }, 60000))
+            << "pictures of the database stayed in the runtime folder";
+    }
+
     // An answer with its whole body, as its head announced it; a status
     // answer without a length ends with its connection.
     bool isHeel(const std::string& antwoord)
@@ -315,9 +374,11 @@ namespace
             EXPECT_EQ(kind.wachtOpEinde(), 0) << kind.alles();
         }
     }
-    // A port another program listens on: the start ends with code 1 and
-    // says why, as a bad address does, instead of serving nothing.
-    TEST_F(WebServerProgramma, APortInUseEndsTheStartWithCodeOne)
+    // A server that could serve nothing (a port another program listens
+    // on, a file that is missing or is no database) ends the start with
+    // code 1 and says why on standard error, instead of running on as if
+    // it served.
+    TEST_F(WebServerProgramma, AStartThatCannotServeEndsWithCodeOne)
     {
         const std::string bestand = maakBestand();
         const int bezet = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -329,12 +390,31 @@ namespace
         ASSERT_EQ(::listen(bezet, 1), 0);
         socklen_t n = sizeof a;
         ASSERT_EQ(::getsockname(bezet, reinterpret_cast<sockaddr*>(&a), &n), 0);
-        const std::string poort = std::to_string(ntohs(a.sin_port));
+        const std::string bezettePoort = std::to_string(ntohs(a.sin_port));
 
-        MorvikKindProces kind({"-a", "127.0.0.1:" + poort, bestand}, MorvikKindProces::Instellingen{});
-        EXPECT_EQ(kind.wachtOpEinde(), 1) << kind.alles();
-        EXPECT_NE(kind.fouten().find("Unable to start the server on the specified port."), std::string::npos)
-            << kind.alles();
+        const std::string map = MorvikTest::nieuweMap("geen-database");
+        const std::string tekst = map + "/notes.dbmk";
+        std::ofstream(tekst) << "These are my notes, not a database.\n";
+        struct Geval
+        {
+            const char* naam;
+            std::string poort;
+            std::string bestand;
+            const char* reden;
+        };
+        const Geval gevallen[] = {
+            {"port in use", bezettePoort, bestand, "Unable to start the server on the specified port."},
+            {"missing file", std::to_string(vrijePoort()), map + "/missing.dbmk", "The presented path is not a readable file."},
+            {"not a database", std::to_string(vrijePoort()), tekst, "The presented file is not a Morvik database."},
+        };
+        for (const Geval& g : gevallen)
+        {
+            SCOPED_TRACE(g.naam);
+            MorvikKindProces kind({"-a", "127.0.0.1:" + g.poort, g.bestand}, MorvikKindProces::Instellingen{});
+            EXPECT_EQ(kind.wachtOpEinde(), 1) << kind.alles();
+            EXPECT_NE(kind.fouten().find(g.reden), std::string::npos) << kind.alles();
+            EXPECT_EQ(kind.fouten().find("started listening"), std::string::npos) << kind.alles();
+        }
         ::close(bezet);
     }
 }

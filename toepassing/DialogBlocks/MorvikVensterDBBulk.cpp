@@ -42,31 +42,11 @@ namespace
     }
 
     // The command's transaction (begun unless the caller's is used) with a
-    // save point of its own around the work. A save point never commits
-    // half a command, and its rollback undoes the work also in the user's
-    // save-point mode, where rolling back to an empty name would not.
+    // save point of its own around the work.
     int inOpdracht(MorvikApplikatie& applikatie, const wxString& naam, bool beginEerst,
                    const std::function<int()>& werk)
     {
-        if (beginEerst)
-        {
-            const int begin = applikatie.beginTransaktie();
-            if (begin != 0)
-                return begin;
-        }
-        const wxString savepoint = SQLite3Basis::maakNaamLiteraal(naam);
-        int resultaat = applikatie.executeEnkel(wxS("savepoint ") + savepoint);
-        if (resultaat != 0)
-            return resultaat;
-        resultaat = werk();
-        if (resultaat == 0)
-            resultaat = applikatie.executeEnkel(wxS("release ") + savepoint);
-        if (resultaat != 0)
-        {
-            applikatie.executeEnkel(wxS("rollback to ") + savepoint);
-            applikatie.executeEnkel(wxS("release ") + savepoint);
-        }
-        return resultaat;
+        return beginEerst ? applikatie.voerOpdrachtUit(naam, werk) : applikatie.binnenSavepoint(naam, werk);
     }
 
     wxSingleChoiceDialog* maakKeuze(wxWindow* ouder, MorvikApplikatie& applikatie, const wxString& bericht,
@@ -169,12 +149,20 @@ void MorvikVensterDB::OnSamenvoegenIDClick(wxCommandEvent&)
         return;
     }
 
-    // Only what was removed is added: an item the user kept in its projects
-    // keeps its own stock, and its project lines stay as they are.
+    // The projects keep the part: each line of a merged item becomes a line
+    // of the leading item before the item goes, so no project is asked about.
+    // Only what was removed is added: an item the user still kept keeps
+    // its own stock.
+    int samengevoegd = 0;
     const int resultaat = inOpdracht(*applikatie, wxS("ItemsSamenvoegen"), true, [&]() -> int {
         int64_t som = leider.aantal;
         for (const Komponent& k : anderen)
         {
+            int samen = 0;
+            const int herwezen = applikatie->herwijsToewijzingen(k, leider, 0, &samen);
+            if (herwezen != 0)
+                return herwezen;
+            samengevoegd += samen;
             const int verwijderd = applikatie->verwijder(k, 0);
             if (verwijderd == 0)
                 som += k.aantal;
@@ -190,6 +178,10 @@ void MorvikVensterDB::OnSamenvoegenIDClick(wxCommandEvent&)
     if (resultaat != 0)
         DLOG_FOUT("MorvikVensterDB::OnSamenvoegenIDClick")
         ("%s", _("Merging the items failed. Nothing was changed."));
+    else if (samengevoegd > 0)
+        zetStatusTekst(wxString::Format(_("%d project lines of the merged items were joined with the lines of the leading item."),
+                                        samengevoegd),
+                       4);
     verversGridMetMelding(true);
 }
 

@@ -76,7 +76,7 @@ namespace
         venster->SetMinSize(venster->GetTextExtent(venster->GetLabel()) + rand);
     }
 
-    const wxColour labelKleur(50, 50, 204);
+    const wxColour& labelKleur = MorvikVensterDBKonstanten::sleutelLabelKleur();
     // The key fields' tint, pale enough that they still look editable.
     const wxColour sleutelVeldKleur(243, 240, 250);
     const wxColour paneelKleur(195, 233, 141);
@@ -307,7 +307,7 @@ void MorvikVensterDB::maakInvoerPagina()
     tip(valutaTekst, _("This is the currency associated with the current collection."));
     prijsRooster->Add(valutaTekst, 0, wxALIGN_CENTER_VERTICAL, 0);
     eenheidPrijsVeld = new wxTextCtrl(p, ID_EENHEIDPRIJS, wxS("0"), wxDefaultPosition, wxSize(dip(40), -1), 0);
-    eenheidPrijsVeld->SetMaxLength(10);
+    eenheidPrijsVeld->SetMaxLength(MAXIMALE_PRIJS_LENGTE);
     eenheidPrijsVeld->SetHelpText(
         _("If applicable, you can enter a price tag for the item you are describing. The price should be the unit price "
           "which is the price that one unit would cost. The price should be given in the collection's currency unit."));
@@ -500,6 +500,7 @@ void MorvikVensterDB::maakInvoerPagina()
 
     // Every field shows at least ten characters in its own font.
     tienTekensBreed(invoerPaneel);
+    kleurFormulierTeksten();
 
     // 8: the scrolled window takes its content's size; the page is third.
     invoerScroll->FitInside();
@@ -508,8 +509,9 @@ void MorvikVensterDB::maakInvoerPagina()
 
 void MorvikVensterDB::sluitInvoerAf()
 {
-    // The unit price takes numbers only, in the locale's form.
-    eenheidPrijsVeld->SetValidator(MorvikPrijsValidator(&eenheidPrijs, std::numeric_limits<float>::lowest()));
+    // The unit price takes numbers only, in the locale's form; the item
+    // tables refuse a price below 0, which Apply says before it writes.
+    eenheidPrijsVeld->SetValidator(MorvikPrijsValidator(&eenheidPrijs, 0.0f, MAXIMALE_PRIJS_LENGTE));
     afbeeldingKnop->Bind(wxEVT_RIGHT_DOWN, &MorvikVensterDB::afbeeldingMenuHandler, this);
 
     // The descriptor fields propose the names of their lists.

@@ -9,7 +9,6 @@
 #include "MorvikStatusBar.h"
 #include "desktopFunkties.h"
 #include "desktopLog.h"
-#include "morvikOpdrachtSavepoint.h"
 #include "morvikbase.h"
 #include "morvikgrid.h"
 
@@ -451,10 +450,11 @@ int MorvikVensterDB::schrijfCellen(const std::vector<wxGridCellCoords>& cellen, 
 {
     queryTimer.Stop();
     // The previous command's work is committed first, as every changing
-    // command does; the cells are written in one save point of their own.
-    applikatie->beginTransaktie();
+    // command does; the cells are written in one save point of their own
+    // and stay pending for Undo. The batch flag keeps each cell's write from
+    // committing by itself.
     gridBasis->zetBatchModus(true);
-    const int resultaat = MorvikOpdrachtSavepoint::voerUit(*applikatie, wxS("SchrijfCellen"), [&]() -> int {
+    const int resultaat = applikatie->voerOpdrachtUit(wxS("SchrijfCellen"), [&]() -> int {
         for (const wxGridCellCoords& cel : cellen)
         {
             // A cell that already shows the text is left alone.
@@ -503,7 +503,7 @@ void MorvikVensterDB::OnKnipItemIDClick(wxCommandEvent& event)
         else if (applikatie->beginTransaktie() != 2)
         {
             int verwijderd = 2;
-            resultaat = MorvikOpdrachtSavepoint::voerUit(*applikatie, wxS("KnipItems"), [&]() -> int {
+            resultaat = applikatie->binnenSavepoint(wxS("KnipItems"), [&]() -> int {
                 verwijderd = applikatie->verwijderKomponenten(itemKlembordKomponenten, 0);
                 // An item the user kept ends the list; what went before it
                 // stays deleted. A failure takes the whole cut back.

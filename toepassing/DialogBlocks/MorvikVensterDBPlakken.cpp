@@ -11,7 +11,6 @@
 #include "desktopFunkties.h"
 #include "desktopLog.h"
 #include "morvikAfbeeldingBestand.h"
-#include "morvikOpdrachtSavepoint.h"
 #include "morvikSchema.h"
 #include "morvikbase.h"
 #include "morvikgrid.h"
@@ -70,9 +69,10 @@ bool MorvikVensterDB::plakBitmapInRijen(const std::vector<int>& rijen)
     }
     if (rijen.empty())
         return false;
-    applikatie->beginTransaktie();
+    // One new transaction for all rows, pending for Undo as the file-name
+    // paste's is.
     gridBasis->zetBatchModus(true);
-    const int resultaat = MorvikOpdrachtSavepoint::voerUit(*applikatie, wxS("PlakAfbeelding"), [&]() -> int {
+    const int resultaat = applikatie->voerOpdrachtUit(wxS("PlakAfbeelding"), [&]() -> int {
         for (int rij : rijen)
         {
             if (gridBasis->controleerRij(rij) != 0)

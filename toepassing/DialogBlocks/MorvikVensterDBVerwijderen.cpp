@@ -7,7 +7,6 @@
 
 #include "desktopFunkties.h"
 #include "desktopLog.h"
-#include "morvikOpdrachtSavepoint.h"
 #include "morvikVoortgang.h"
 #include "morvikbase.h"
 #include "morvikgrid.h"
@@ -112,53 +111,57 @@ void MorvikVensterDB::OnDeleteClick(wxCommandEvent& event)
         return;
 
     int resultaat = 2;
+    KomponentLijst behouden;
     {
         // The deletion is one call: the dialog only shows that work goes on.
         // Nothing polls it, so it offers no Abort.
         MorvikVoortgang voortgang(wxString::Format(_("Deletion of %d items"), aantal), _("Deletion progress"), aantal,
                                   this, wxPD_APP_MODAL | wxPD_AUTO_HIDE | wxPD_ELAPSED_TIME | wxPD_SMOOTH);
         voortgang.werkBij(0, _("Deletion progress"));
-        if (applikatie->beginTransaktie() != 2)
+        // A new transaction that the next changing command commits: Undo
+        // takes the deletion back until then. A failure takes it all back;
+        // an item the user kept in its projects only stays itself.
+        if (modus == 0)
         {
-            int verwijderd = 2;
-            if (modus == 0)
+            KomponentLijst lijst;
+            for (int rij : rijen)
             {
-                KomponentLijst lijst;
-                for (int rij : rijen)
-                {
-                    Komponent komponent;
-                    gridBasis->geefKomponent(komponent, rij);
-                    komponent.afbeelding = wxImage();
-                    komponent.streepjesAfbeelding = wxImage();
-                    lijst.Add(komponent);
-                }
-                resultaat = MorvikOpdrachtSavepoint::voerUit(*applikatie, wxS("VerwijderItems"), [&]() -> int {
-                    verwijderd = applikatie->verwijderKomponenten(lijst, 0);
-                    // An item the user kept ends the list; those before it
-                    // stay deleted. A failure takes them all back.
-                    return verwijderd == 1 ? 0 : verwijderd;
-                });
+                Komponent komponent;
+                gridBasis->geefKomponent(komponent, rij);
+                komponent.afbeelding = wxImage();
+                komponent.streepjesAfbeelding = wxImage();
+                lijst.Add(komponent);
             }
-            else
+            resultaat = applikatie->voerOpdrachtUit(wxS("VerwijderItems"), [&]() -> int {
+                return applikatie->verwijderKomponenten(lijst, 0, &behouden);
+            });
+        }
+        else
+        {
+            ProjektOnderdeelLijst lijst;
+            for (int rij : rijen)
             {
-                ProjektOnderdeelLijst lijst;
-                for (int rij : rijen)
-                {
-                    ProjektOnderdeel lijn;
-                    gridBasis->geefProjektOnderdeel(lijn, rij);
-                    lijst.Add(lijn);
-                }
-                resultaat = MorvikOpdrachtSavepoint::voerUit(*applikatie, wxS("VerwijderItems"), [&]() -> int {
-                    verwijderd = applikatie->verwijder(lijst, 0);
-                    return verwijderd;
-                });
+                ProjektOnderdeel lijn;
+                gridBasis->geefProjektOnderdeel(lijn, rij);
+                lijst.Add(lijn);
             }
-            if (resultaat == 0)
-                resultaat = verwijderd;
+            resultaat = applikatie->voerOpdrachtUit(wxS("VerwijderItems"),
+                                                    [&]() -> int { return applikatie->verwijder(lijst, 0); });
         }
     }
-    if (resultaat == 0)
+    if (resultaat == 0 && behouden.empty())
         zetStatusTekst(wxString::Format(_("Items from rows %d through to %d were deleted."), eerste, laatste), 4);
+    else if (resultaat == 0)
+    {
+        wxString namen;
+        for (const Komponent& k : behouden)
+            namen += (namen.empty() ? wxString() : wxString(wxS(", "))) + aanhalingstekens(k.naam, false) + wxS(" (") +
+                     k.verpakking + wxS(")");
+        zetStatusTekst(wxString::Format(_("%d of the items from rows %d through to %d were deleted."),
+                                        aantal - static_cast<int>(behouden.size()), eerste, laatste) +
+                           wxS(" ") + _("Kept because projects use them:") + wxS(" ") + namen,
+                       4);
+    }
     verversNaVerwijderen();
 }
 

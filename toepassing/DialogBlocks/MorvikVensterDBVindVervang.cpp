@@ -14,6 +14,8 @@
 
 #include <wx/fdrepdlg.h>
 
+#include <functional>
+
 namespace
 {
     wxString aanhaling(const wxString& tekst)
@@ -37,8 +39,8 @@ void MorvikVensterDB::OnReplaceUpdate(wxUpdateUIEvent& event)
 namespace
 {
     // An empty find text starts from the clipboard's text, else from the
-    // cell under the grid's cursor.
-    void vulZoekTekst(wxFindReplaceData& data, wxGrid* grid, MorvikGridBasis* tabel)
+    // cell under the grid's cursor as the user sees it (celTekst).
+    void vulZoekTekst(wxFindReplaceData& data, wxGrid* grid, const std::function<wxString(int, int)>& celTekst)
     {
         if (!data.GetFindString().empty())
             return;
@@ -51,7 +53,7 @@ namespace
         const int rij = grid->GetGridCursorRow();
         const int kolom = grid->GetGridCursorCol();
         if (rij >= 0 && kolom >= 0 && rij < grid->GetNumberRows())
-            data.SetFindString(tabel->GetValue(rij, kolom));
+            data.SetFindString(celTekst(rij, kolom));
     }
 }
 
@@ -65,7 +67,7 @@ void MorvikVensterDB::OnVindTekstIDClick(wxCommandEvent&)
     }
     if (!gridBasis)
         return;
-    vulZoekTekst(vindData, grid, gridBasis);
+    vulZoekTekst(vindData, grid, [this](int rij, int kolom) { return geefCelTekst(rij, kolom); });
     vindData.SetReplaceString(wxEmptyString);
     vorigeVindData = vindData;
     vindVervangDialoog = new wxFindReplaceDialog(this, &vindData, _("Find text data"), 0);
@@ -82,7 +84,7 @@ void MorvikVensterDB::OnReplaceClick(wxCommandEvent&)
     }
     if (!gridBasis)
         return;
-    vulZoekTekst(vindData, grid, gridBasis);
+    vulZoekTekst(vindData, grid, [this](int rij, int kolom) { return geefCelTekst(rij, kolom); });
     if (vindData.GetReplaceString().empty())
         vindData.SetReplaceString(vindData.GetFindString());
     vorigeVindData = vindData;

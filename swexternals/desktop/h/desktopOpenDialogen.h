@@ -6,8 +6,10 @@
 // loop inside the loop of the one that opened it, and a loop ends only
 // while it is the active one: so they are ended one at a time, from the
 // inside out, each once the loop of the one before has returned. The
-// toolkit's own native dialogs (message boxes, the file chooser) get GTK's
-// Cancel response, which no EndModal reaches; our own get EndModal(Cancel).
+// toolkit's own native dialogs (message boxes, the file chooser) and GTK's
+// own get GTK's Cancel response, which no EndModal reaches; they are found
+// in GTK's list of windows, so that a kind of dialog needs nothing of its
+// own here. Our own get EndModal(Cancel).
 
 #include <wx/modalhook.h>
 
@@ -22,9 +24,9 @@ public:
     DesktopOpenDialogen();
     ~DesktopOpenDialogen() override;
 
-    // Ends the innermost open dialog, unless it was ended already and its
-    // loop has not returned yet; then, with no dialog of ours left, GTK
-    // dialogs of the toolkit's own. False when nothing is open any more.
+    // Ends the innermost open dialog, ours or a GTK dialog (a message box,
+    // GTK's own), unless it was ended already and its loop has not returned
+    // yet. False when nothing is open any more.
     bool beeindigBinnenste();
 
     size_t geefAantalOpen() const { return open.size(); }
@@ -46,6 +48,8 @@ private:
 
     std::vector<OpenDialoog> open;
     wxDialog* beeindigd = nullptr;
+    // GTK dialogs given Cancel whose loops have not yet returned.
+    std::vector<void*> beantwoord;
 };
 
 #endif

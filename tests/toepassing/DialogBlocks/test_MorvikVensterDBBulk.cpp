@@ -9,6 +9,7 @@
 #include "MorvikVensterDB.h"
 #include "../morvikTestApplikatie.h"
 #include "../dialoogProef.h"
+#include "../programmaProef.h"
 #include "importeerkomponentinverzameling.h"
 #include "morvikgrid.h"
 
@@ -31,6 +32,7 @@
 #include <wx/stattext.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include <algorithm>
 #include <ostream>
@@ -319,20 +321,64 @@ TEST_F(BulkTest, SamenvoegenTeltOpEnVerwijdert)
     bouwEnStart();
     selecteer({rij("R1", "0805"), rij("R1", "0603")});
     ASSERT_TRUE(ingeschakeld(10181));
-    wxTEST_DIALOG(opdracht(10181), KiesUitLijst(wxS("R1 [0805]")), BeantwoordBericht(wxID_YES));
+    // The removed item's lines went to the leading item first: no project
+    // is asked about.
+    wxTEST_DIALOG(opdracht(10181), KiesUitLijst(wxS("R1 [0805]")));
     EXPECT_EQ(items("C"), (std::vector<std::string>{"10K|0805|1", "NE555|DIP8|4", "R1|0805|15", "R2|0805|3"}));
-    // The removed item's line went with it.
-    EXPECT_EQ(lijnen("P1"), (std::vector<std::string>{"R2|0805|1|two"}));
+    EXPECT_EQ(lijnen("P1"), (std::vector<std::string>{"R1|0805|2|keep", "R2|0805|1|two"}));
 }
 
-TEST_F(BulkTest, SamenvoegenGeweigerdeVerwijderingTeltNietMee)
+// Both items in projects: each line of the merged item becomes the leading
+// item's; where the project had a line for the leading item already, that
+// one line keeps its comment and takes both used quantities. Read back
+// from the file after Commit, through another connection.
+TEST_F(BulkTest, SamenvoegenHoudtDeProjektRegels)
 {
     bouwEnStart();
+    app.beginTransaktie();
+    wijsToe("R1", "0805", "P1", 25, "leading");
+    wijsToe("R1", "0603", "P2", 4, "second");
+    app.commitTransaktie();
+    venster->verversGrid(true);
+    selecteer({rij("R1", "0805"), rij("R1", "0603")});
+    LogVanger log;
+    wxTEST_DIALOG(opdracht(10181), KiesUitLijst(wxS("R1 [0805]")));
+    EXPECT_EQ(log.aantal(wxLOG_Error), 0u) << log.alles();
+    EXPECT_EQ(veld(4), "1 project lines of the merged items were joined with the lines of the leading item.");
+    // Undo is offered until the user commits.
+    EXPECT_TRUE(ingeschakeld(wxID_UNDO));
+    ASSERT_TRUE(ingeschakeld(MorvikVensterDB::ID_LEGVAST));
+    GEEN_DIALOOG(opdracht(MorvikVensterDB::ID_LEGVAST));
+    const auto lijnenInBestand = [&](const char* projekt) {
+        const wxString tabel = app.geefProjekt(1, wxString::FromUTF8(projekt), 0).naam;
+        return bestandRijen(wxS("select k.naam,v.naam,p.gebruiktAantal,p.kommentaar from ") + tabel + wxS(" p join ") +
+                            c.naam + wxS(" k on k.comp_id==p.onderdeel join verpakkingen v on v.id==k.verpakking ") +
+                            wxS("where p.verzameling==(select id from verzamelingen where naam==") +
+                            SQLite3Basis::maakTekstLiteraal(c.naam) + wxS(") order by k.naam,v.naam"));
+    };
+    EXPECT_EQ(lijnenInBestand("P1"), (std::vector<std::string>{"R1|0805|27|leading", "R2|0805|1|two"}));
+    EXPECT_EQ(lijnenInBestand("P2"), (std::vector<std::string>{"R1|0805|4|second", "R2|0805|1|too"}));
+    EXPECT_EQ(bestandRijen(wxS("select naam,aantal from ") + c.naam + wxS(" where naam=='R1'")),
+              (std::vector<std::string>{"R1|15"}));
+}
+
+// A line that cannot be rewritten takes the whole merge back.
+TEST_F(BulkTest, SamenvoegenMislukteRegelHerstelt)
+{
+    const Projekt p1 = app.geefProjekt(1, wxS("P1"), 0);
+    app.beginTransaktie();
+    ASSERT_EQ(app.executeEnkel(wxS("create trigger houdVast before update on ") + p1.naam +
+                               wxS(" begin select raise(abort,'kept'); end")),
+              0);
+    app.commitTransaktie();
+    bouwEnStart();
+    const std::vector<std::string> itemsVoor = items("C");
     const std::vector<std::string> lijnenVoor = lijnen("P1");
     selecteer({rij("R1", "0805"), rij("R1", "0603")});
-    wxTEST_DIALOG(opdracht(10181), KiesUitLijst(wxS("R1 [0805]")), BeantwoordBericht(wxID_NO));
-    EXPECT_EQ(items("C"),
-              (std::vector<std::string>{"10K|0805|1", "NE555|DIP8|4", "R1|0603|5", "R1|0805|10", "R2|0805|3"}));
+    LogVanger log;
+    wxTEST_DIALOG(opdracht(10181), KiesUitLijst(wxS("R1 [0805]")));
+    EXPECT_TRUE(log.bevat(wxS("Merging the items failed. Nothing was changed."))) << log.alles();
+    EXPECT_EQ(items("C"), itemsVoor);
     EXPECT_EQ(lijnen("P1"), lijnenVoor);
 }
 
@@ -1127,5 +1173,43 @@ TEST_F(VindTest, AllesVervangenVanafDeGevondenRij)
     EXPECT_EQ(getal(wxS("select count(*) from ") + app.geefVerzamelingZichtVanLabel(wxS("C")) +
                     wxS(" where lokatie=='Shelf 1'")),
               0);
+}
+// Search and Replace opened with the grid's cursor on a cell the user
+// clicked: the find text is the cell's text as it is shown, without the
+// blanks the descriptor columns carry, and Find finds it.
+TEST_F(VindTest, ZoekTekstUitDeCelZoalsGetoond)
+{
+    bouwEnStart();
+    ASSERT_TRUE(ProgrammaProef::neemToetsenbord(venster)) << "xdotool is needed";
+    wxGrid* grid = venster->geefGrid();
+    const int r = rij("NE555");
+    struct Geval
+    {
+        int kolom;
+        const char* tekst;
+    };
+    for (const Geval& geval : {Geval{0, "C"}, Geval{2, "DIP8"}, Geval{4, "Maker A"}})
+    {
+        SCOPED_TRACE(geval.kolom);
+        grid->MakeCellVisible(r, geval.kolom);
+        MorvikTest::verwerkEvents(20);
+        wxRect cel = grid->CellToRect(r, geval.kolom);
+        cel.SetPosition(grid->CalcScrolledPosition(cel.GetPosition()));
+        wxUIActionSimulator sim;
+        sim.MouseMove(grid->GetGridWindow()->ClientToScreen(cel.GetPosition() + wxPoint(cel.width / 2, cel.height / 2)));
+        MorvikTest::verwerkEvents(20);
+        sim.MouseClick();
+        ASSERT_TRUE(MorvikTest::wachtTot(
+            [&] { return grid->GetGridCursorRow() == r && grid->GetGridCursorCol() == geval.kolom; }));
+        venster->vindData.SetFindString(wxEmptyString);
+        openDialoog(wxID_REPLACE);
+        EXPECT_EQ(s(venster->vindData.GetFindString()), geval.tekst);
+        stuur(wxEVT_FIND, venster->vindData.GetFindString(), wxFR_DOWN, venster->vindData.GetReplaceString());
+        EXPECT_EQ(veld(3), std::string("Found an occurrence of \"") + geval.tekst + "\" ");
+        wxFindDialogEvent dicht(wxEVT_FIND_CLOSE, venster->geefVindVervangDialoog()->GetId());
+        dicht.SetEventObject(venster->geefVindVervangDialoog());
+        venster->ProcessWindowEvent(dicht);
+        MorvikTest::wachtTot([&] { return venster->geefVindVervangDialoog() == nullptr; });
+    }
 }
 }

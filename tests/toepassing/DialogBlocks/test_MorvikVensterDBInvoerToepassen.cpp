@@ -26,6 +26,7 @@
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
 #include <wx/checklst.h>
+#include <wx/clipbrd.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/ffile.h>
@@ -1533,11 +1534,17 @@ TEST_F(InvoerTest, GetyptePrijsBlijftTotApplyHemBeoordeelt)
         bool eerstElders;
         // What the file holds; nullptr: refused, nothing stored.
         const char* opgeslagen;
+        // What the refusal says besides the text.
+        const char* melding = "Expected a number such as 1234.56";
     };
     const Geval gevallen[] = {
         {"1,5", true, nullptr},      {"0,045", false, nullptr}, {"1,5", false, nullptr},
         {"0.45", true, "0.45"},      {"0.02", false, "0.02"},   {"1,234.5", true, "1234.5"},
         {"0.045", false, "0.05"},
+        // A separator after the decimals reaches the reader, which refuses it.
+        {"1.234,5", false, nullptr}, {"1.2.3", true, nullptr},
+        // Below 0: refused before the write, in words.
+        {"-3", false, nullptr, "is less than 0."},
     };
     int nummer = 0;
     for (const Geval& geval : gevallen)
@@ -1563,15 +1570,54 @@ TEST_F(InvoerTest, GetyptePrijsBlijftTotApplyHemBeoordeelt)
         if (!geval.opgeslagen)
         {
             EXPECT_EQ(getal(wxS("select count(*)") + waar), 0);
-            EXPECT_TRUE(log.bevat(wxS("\"") + wxString::FromUTF8(geval.getypt) + wxS("\"")) &&
-                        log.bevat(wxS("Expected a number such as 1234.56")))
+            EXPECT_TRUE(log.bevat(wxS("The unit price \"") + wxString::FromUTF8(geval.getypt) + wxS("\"")) &&
+                        log.bevat(wxString::FromUTF8(geval.melding)))
                 << log.alles();
+            EXPECT_FALSE(log.bevat(wxS("CHECK constraint"))) << log.alles();
             continue;
         }
         EXPECT_EQ(log.aantal(wxLOG_Error), 0u) << log.alles();
         EXPECT_EQ(tekst(wxS("select eenheidprijs") + waar), geval.opgeslagen);
         // The same price from any path is the same number in a query.
         EXPECT_EQ(getal(wxS("select count(*)") + waar + wxS(" and eenheidprijs==") + geval.opgeslagen), 1);
+    }
+}
+
+// A digit string longer than the field takes, pasted with Ctrl+V from
+// another program: refused in words, the field as it was, nothing stored.
+TEST_F(InvoerTest, TeLangePrijsGeplaktWordtGemeld)
+{
+    wxLocale lokaal;
+    if (!startMetEngelsePrijzen(lokaal))
+        GTEST_SKIP() << "locale not installed";
+    neemToetsenbord();
+    vulInvoer("P9", "0805", "Maker A", "Drawer 1");
+    venster->voerQueryUit();
+    ASSERT_EQ(venster->invoerModus, 1);
+    venster->eenheidPrijsVeld->ChangeValue(wxS("2.5"));
+    const wxString bestand = wxString::FromUTF8(MorvikTest::nieuweMap("prijs")) + wxS("/prijs.txt");
+    {
+        wxFFile uit(bestand, wxS("wb"));
+        uit.Write(wxS("123456789012345"));
+    }
+    const ProgrammaProef::Uitkomst xclip = ProgrammaProef::voerUit(
+        ProgrammaProef::alsTekst({wxS("xclip"), wxS("-selection"), wxS("clipboard"), wxS("-i"), bestand}), 10);
+    ASSERT_EQ(xclip.kode, 0);
+    klikOp(venster->eenheidPrijsVeld);
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return wxWindow::FindFocus() == venster->eenheidPrijsVeld; }));
+    LogVanger log;
+    wxUIActionSimulator().Char('v', wxMOD_CONTROL);
+    EXPECT_TRUE(MorvikTest::wachtTot([&] { return log.aantal(wxLOG_Error) > 0; }));
+    EXPECT_TRUE(log.bevat(wxS("The unit price")) && log.bevat(wxS("123456789012345")) &&
+                log.bevat(wxS("is longer than the 10 characters the field takes.")))
+        << log.alles();
+    EXPECT_EQ(s(venster->eenheidPrijsVeld->GetValue()), "2.5");
+    EXPECT_EQ(getal(wxS("select count(*) from komponenten1 where naam=='P9'")), 0);
+    // xclip lets the clipboard go.
+    if (wxTheClipboard->Open())
+    {
+        wxTheClipboard->SetData(new wxTextDataObject(wxS("-")));
+        wxTheClipboard->Close();
     }
 }
 

@@ -31,9 +31,11 @@
 #include <wx/process.h>
 #include <wx/stopwatch.h>
 #include <wx/textdlg.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -440,6 +442,34 @@ namespace
         bool ingeschakeld(int id) { return VensterOpdrachtProef::ingeschakeld(venster, id); }
 
         std::string veld(int nummer) { return s(venster->geefStatusBar()->GetStatusText(nummer)); }
+
+        // A real click on a cell, with Shift held when asked: the rows are
+        // chosen as the user chooses them, and the grid takes the keys.
+        void klikCel(int r, int kolom, bool shift = false)
+        {
+            grid()->MakeCellVisible(r, kolom);
+            MorvikTest::verwerkEvents(20);
+            wxRect cel = grid()->CellToRect(r, kolom);
+            cel.SetPosition(grid()->CalcScrolledPosition(cel.GetPosition()));
+            wxUIActionSimulator sim;
+            sim.MouseMove(grid()->GetGridWindow()->ClientToScreen(cel.GetPosition() + wxPoint(cel.width / 2, cel.height / 2)));
+            MorvikTest::verwerkEvents(20);
+            if (shift)
+                sim.KeyDown(WXK_SHIFT);
+            sim.MouseClick();
+            if (shift)
+                sim.KeyUp(WXK_SHIFT);
+            ASSERT_TRUE(MorvikTest::wachtTot(
+                [&] { return grid()->GetGridCursorRow() == r && grid()->GetGridCursorCol() == kolom; }));
+        }
+
+        // A key with Ctrl, as the user presses it; waits until klaar holds.
+        void ctrl(char toets, const std::function<bool()>& klaar)
+        {
+            venster->geefStatusBar()->SetStatusText(wxEmptyString, 4);
+            wxUIActionSimulator().Char(toets, wxMOD_CONTROL);
+            EXPECT_TRUE(MorvikTest::wachtTot(klaar)) << "Ctrl+" << toets;
+        }
 
         // Waits until the window heard the clipboard's kind.
         bool wachtOpSoort(int soort)
@@ -1148,5 +1178,134 @@ TEST_F(KlembordTest, AndermansKlembordPlakken)
     EXPECT_EQ(afbeeldingVan(parts, "R2"), wxSize(33, 22));
     EXPECT_EQ(veld(4), "The clipboard content was pasted into the current cell.");
     EXPECT_FALSE(DialoogProef::schermafdruk(venster, wxS("na_plakken.png")).empty());
+}
+
+// ------------------------------------------------------------ deleting and pasting stay undoable
+
+// Four rows chosen with real clicks, Ctrl+W, Yes to the question and No for
+// the item a project uses: the other three go in a transaction of their own
+// that Undo (Ctrl+Z) takes back; the status says what went and what stayed;
+// the file holds the deletion only after Commit.
+TEST_F(KlembordTest, VerwijderenMetEenBehoudenItemIsOngedaanTeMaken)
+{
+    app.beginTransaktie();
+    ASSERT_EQ(app.wijsToe(lees(veel, "V03"), app.geefProjekt(1, wxS("Amp"), 0), 1, wxS("kept"),
+                          wxDateTime(1, wxDateTime::Apr, 2024), 0),
+              0);
+    app.commitTransaktie();
+    bouwEnStart();
+    toon(veel);
+    ASSERT_TRUE(ProgrammaProef::neemToetsenbord(venster)) << "xdotool is needed";
+    const wxString aantalInBestand = wxS("select count(*) from ") + veel.naam;
+    for (bool vastleggen : {false, true})
+    {
+        SCOPED_TRACE(vastleggen ? "committed" : "undone");
+        klikCel(rij("V00"), 1);
+        klikCel(rij("V03"), 1, true);
+        ASSERT_EQ(grid()->GetSelectedRows().size(), 4u);
+        wxTEST_DIALOG(ctrl('w', [&] { return !veld(4).empty(); }), wxExpectModal<wxMessageDialog>(wxYES),
+                      wxExpectModal<wxMessageDialog>(wxNO));
+        EXPECT_EQ(veld(4), "3 of the items from rows 1 through to 4 were deleted. Kept because projects use them: "
+                           "\"V03\" (DIP)");
+        EXPECT_EQ(namenIn(veel).size(), 12u);
+        EXPECT_EQ(getal(wxS("select count(*) from ") + veel.naam + wxS(" where naam=='V03'")), 1);
+        EXPECT_EQ(bestandRijen(aantalInBestand), std::vector<std::string>{"15"}) << "not yet committed";
+        ASSERT_TRUE(ingeschakeld(wxID_UNDO));
+        if (!vastleggen)
+        {
+            ctrl('z', [&] { return namenIn(veel).size() == 15u; });
+            EXPECT_EQ(grid()->GetNumberRows(), 15);
+            continue;
+        }
+        ASSERT_TRUE(ingeschakeld(MorvikVensterDB::ID_LEGVAST));
+        GEEN_DIALOOG(opdracht(MorvikVensterDB::ID_LEGVAST));
+        EXPECT_EQ(bestandRijen(aantalInBestand), std::vector<std::string>{"12"});
+    }
+}
+
+// Text of another program (xclip) pasted with Ctrl+V into one cell and
+// into three: pending until Commit, and Undo takes it back.
+TEST_F(KlembordTest, GeplakteTekstIsOngedaanTeMaken)
+{
+    bouwEnStart();
+    ASSERT_TRUE(ProgrammaProef::neemToetsenbord(venster)) << "xdotool is needed";
+    xclipNeemt(wxS("UTF8_STRING"), schrijf(wxS("tekst.txt"), "pasted text"));
+    ASSERT_TRUE(wachtOpSoort(0));
+    const wxString beschrijvingen = wxS("select beschrijving from ") + parts.naam + wxS(" order by naam");
+    const std::vector<std::string> voor{"d R1", "d R2", "d R3"};
+    struct Geval
+    {
+        const char* tot;
+        std::vector<std::string> na;
+    };
+    for (const Geval& geval : {Geval{"R1", {"pasted text", "d R2", "d R3"}},
+                               Geval{"R3", {"pasted text", "pasted text", "pasted text"}}})
+    {
+        SCOPED_TRACE(geval.tot);
+        for (bool vastleggen : {false, true})
+        {
+            // Another cell first: a click on the cursor's own cell opens its editor.
+            klikCel(rij("R2"), 12);
+            klikCel(rij("R1"), 11);
+            if (std::string(geval.tot) != "R1")
+                klikCel(rij(geval.tot), 11, true);
+            ASSERT_TRUE(MorvikTest::wachtTot([&] { return ingeschakeld(wxID_PASTE); }));
+            ctrl('v', [&] { return !veld(4).empty(); });
+            EXPECT_EQ(veld(4), "The clipboard content was pasted into the current cell.");
+            EXPECT_EQ(rijen(beschrijvingen), geval.na);
+            EXPECT_EQ(bestandRijen(beschrijvingen), voor) << "not yet committed";
+            ASSERT_TRUE(ingeschakeld(wxID_UNDO));
+            if (vastleggen)
+            {
+                GEEN_DIALOOG(opdracht(MorvikVensterDB::ID_LEGVAST));
+                EXPECT_EQ(bestandRijen(beschrijvingen), geval.na);
+                // Back to the start for the next case.
+                app.beginTransaktie();
+                for (const char* naam : {"R1", "R2", "R3"})
+                    ASSERT_EQ(app.executeEnkel(wxS("update ") + parts.naam + wxS(" set beschrijving='d ") +
+                                               wxString::FromUTF8(naam) + wxS("' where naam=='") +
+                                               wxString::FromUTF8(naam) + wxS("'")),
+                              0);
+                app.commitTransaktie();
+                venster->verversGrid(true);
+            }
+            else
+                ctrl('z', [&] { return rijen(beschrijvingen) == voor; });
+        }
+    }
+}
+
+// A picture of another program pasted with "Paste an image into the item":
+// pending until Commit, and Undo brings the old picture back.
+TEST_F(KlembordTest, GeplaktBeeldIsOngedaanTeMaken)
+{
+    bouwEnStart();
+    ASSERT_TRUE(ProgrammaProef::neemToetsenbord(venster)) << "xdotool is needed";
+    const wxString png = wxString::FromUTF8(MorvikTest::nieuweMap("xclipbeeld")) + wxS("/b.png");
+    ASSERT_TRUE(beeld(44, 11, 7).SaveFile(png, wxBITMAP_TYPE_PNG));
+    xclipNeemt(wxS("image/png"), png);
+    ASSERT_TRUE(wachtOpSoort(1));
+    const wxString beeldInBestand = wxS("select length(afbeelding) from ") + parts.naam + wxS(" where naam=='R2'");
+    const std::vector<std::string> voor = bestandRijen(beeldInBestand);
+    for (bool vastleggen : {false, true})
+    {
+        SCOPED_TRACE(vastleggen ? "committed" : "undone");
+        // Another cell first: a click on the cursor's own cell opens its editor.
+        klikCel(rij("R3"), 12);
+        klikCel(rij("R2"), 1);
+        ASSERT_TRUE(ingeschakeld(MorvikVensterDB::ID_PLAKAFBEELDING));
+        GEEN_DIALOOG(opdracht(MorvikVensterDB::ID_PLAKAFBEELDING));
+        EXPECT_EQ(veld(4), "The clipboard content was pasted into the current cell.");
+        EXPECT_EQ(afbeeldingVan(parts, "R2"), wxSize(44, 11));
+        EXPECT_EQ(bestandRijen(beeldInBestand), voor) << "not yet committed";
+        ASSERT_TRUE(ingeschakeld(wxID_UNDO));
+        if (vastleggen)
+        {
+            GEEN_DIALOOG(opdracht(MorvikVensterDB::ID_LEGVAST));
+            EXPECT_NE(bestandRijen(beeldInBestand), voor);
+        }
+        else
+            ctrl('z', [&] { return afbeeldingVan(parts, "R2") == wxSize(320, 240); });
+    }
 }
 }

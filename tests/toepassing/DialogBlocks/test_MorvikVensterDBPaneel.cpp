@@ -3,6 +3,7 @@
 
 #include "verzamelingVensterProef.h"
 #include "../programmaProef.h"
+#include "logvanger.h"
 
 #include "beheerToepassingSoorten.h"
 #include "vastewaardendialoog.h"
@@ -15,6 +16,7 @@
 #include <wx/spinctrl.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
+#include <wx/uiaction.h>
 
 namespace MORVIK_PROEF_BESTAND
 {
@@ -229,6 +231,53 @@ TEST_F(PaneelTest, ToolVerbergtEnToontHetPaneel)
 
     klikTool(MorvikVensterDB::ID_PROJEKTMODUS);
     EXPECT_FALSE(isAan(10233));
+}
+
+// Read-only mode with the panel shown: a real click on a row shows the
+// row's projects, and no click raises an error.
+TEST_F(PaneelTest, AlleenLezenToontDeProjektenVanDeRij)
+{
+    GEEN_DIALOOG(opdracht(MorvikVensterDB::ID_ALLEENLEZENMODUS));
+    ASSERT_TRUE(app.isAlleenLezen());
+    kies(wxS("Resistors"));
+    if (!venster->toewijzingsKader->IsShown())
+        klikTool(10233);
+    ASSERT_TRUE(venster->toewijzingsKader->IsShown());
+    venster->SetSize(wxSize(1024, 768));
+    MorvikTest::wachtTot([&] { return venster->geefGrid()->GetGridWindow()->GetSize().y > 40; });
+    wxCheckListBox* lijst = venster->projektToewijzingen;
+    const auto aangevinkt = [&] {
+        std::vector<std::string> uit;
+        for (unsigned int i = 0; i < lijst->GetCount(); ++i)
+            if (lijst->IsChecked(i))
+                uit.push_back(s(lijst->GetString(i)));
+        return uit;
+    };
+    struct Geval
+    {
+        const char* naam;
+        std::vector<std::string> projekten;
+    };
+    LogVanger log;
+    for (const Geval& geval : {Geval{"R1k", {"Amplifier"}}, Geval{"R10k", {}}, Geval{"R1k", {"Amplifier"}}})
+    {
+        SCOPED_TRACE(geval.naam);
+        const int rij = rijVan(geval.naam, 1);
+        ASSERT_GE(rij, 0);
+        wxGrid* grid = venster->geefGrid();
+        wxRect cel = grid->CellToRect(rij, 1);
+        cel.SetPosition(grid->CalcScrolledPosition(cel.GetPosition()));
+        wxUIActionSimulator sim;
+        sim.MouseMove(grid->GetGridWindow()->ClientToScreen(cel.GetPosition() + wxPoint(cel.width / 2, cel.height / 2)));
+        MorvikTest::verwerkEvents(20);
+        sim.MouseClick();
+        EXPECT_TRUE(MorvikTest::wachtTot(
+            [&] { return grid->GetGridCursorRow() == rij && aangevinkt() == geval.projekten; }))
+            << (aangevinkt().empty() ? std::string("none") : aangevinkt().front());
+        MorvikTest::verwerkEvents(50);
+    }
+    EXPECT_EQ(log.aantal(wxLOG_Error), 0u) << log.alles();
+    EXPECT_EQ(log.aantal(wxLOG_Warning), 0u) << log.alles();
 }
 
 // ------------------------------------------------------------ descriptor lists

@@ -473,7 +473,12 @@ void HttpVerbinding::leesWebSockets()
     {
         if (!ParseFrame(frames, config))
             return;
+        // Between messages nothing is being answered: a server that stops
+        // need not wait for this connection.
+        zetFase(STIL);
         const long n = leesTot(blok, sizeof blok, nuMs() + static_cast<long long>(config.grenzen.rustTijdMs));
+        if (n > 0)
+            zetFase(ANTWOORD);
         if (n == -2)
         {
             uint8_t data[2] = {WebSocket::WEG >> 8, WebSocket::WEG & 0xFF};

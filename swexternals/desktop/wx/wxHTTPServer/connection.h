@@ -54,9 +54,11 @@ public:
 
     // Results of leesVerzoek.
     enum LeesResultaat { GELEZEN = 0, SOCKET_FOUT = 2, TE_LAAT = 3, TE_GROOT = 4 };
-    // Where the connection is, for the server's limits: waiting for the
-    // request head, answering it, answer sent and our side shut.
-    enum Fase : int { KOP = 0, ANTWOORD = 1, KLAAR = 2 };
+    // Where the connection is, for the server's limits and its stop:
+    // waiting for the request head, answering it (or a WebSocket message),
+    // answer sent and our side shut, an upgraded connection waiting for
+    // its next message.
+    enum Fase : int { KOP = 0, ANTWOORD = 1, KLAAR = 2, STIL = 3 };
     // Reads until the request head is complete (verzoekBuffer holds it,
     // kopLengte is its length), the head breaks a limit, the time for it
     // runs out or the peer goes.

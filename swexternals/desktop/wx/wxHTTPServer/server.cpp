@@ -252,24 +252,23 @@ std::string HttpServer::klantAdres(int fd)
 
 bool HttpServer::sluitVerbindingen(unsigned milliseconden, unsigned afmaken)
 {
-    // A request that was taken gets its whole answer (its page, or the 503
-    // of a server that is going) before its connection is shut. A
-    // connection that asked nothing yet is shut too, at the end of that
-    // time: the request of a client that just connected, on a busy
-    // machine, may still come.
+    // A request being answered, or one that came in and is not yet read,
+    // gets its whole answer (its page, or the 503 of a server that is
+    // going) before its connection is shut. A connection with nothing in
+    // progress (one that asked nothing yet, a kept-open WebSocket between
+    // messages) is shut at once: it would only hold the stop.
     wxStopWatch afmaakKlok;
-    const long stilGrens = static_cast<long>(afmaken);
-    auto moetAfmaken = [&](Klant& klant) {
+    auto moetAfmaken = [](Klant& klant) {
         if (klant.verdrongen || klant.signaal->isGezet(klant.beeindigd))
             return false;
         const int fase = klant.fase.load();
         if (fase == HttpVerbinding::KLAAR)
             return false;
         int onGelezen = 0;
-        return fase == HttpVerbinding::ANTWOORD || afmaakKlok.Time() < stilGrens
+        return fase == HttpVerbinding::ANTWOORD
                || (::ioctl(klant.socket->GetSocket(), FIONREAD, &onGelezen) == 0 && onGelezen > 0);
     };
-    for (bool bezig = true; bezig && afmaakKlok.Time() < static_cast<long>(afmaken);)
+    for (bool bezig = true; bezig;)
     {
         bezig = false;
         for (auto& k : klanten)
@@ -277,6 +276,8 @@ bool HttpServer::sluitVerbindingen(unsigned milliseconden, unsigned afmaken)
                 bezig = true;
             else if (!k.second->signaal->isGezet(k.second->beeindigd))
                 ::shutdown(k.second->socket->GetSocket(), SHUT_RDWR);
+        if (bezig && afmaakKlok.Time() >= static_cast<long>(afmaken))
+            break;
         if (bezig)
             wxMilliSleep(2);
     }

@@ -122,8 +122,9 @@ public:
 
     // Ends the running connections: those answering a request (or whose
     // request came in unread) are given up to afmaken milliseconds to send
-    // their whole answer; then every one still running is shut and waited
-    // for at most milliseconden. True when all have ended.
+    // their whole answer, those with nothing in progress are shut at once;
+    // then every one still running is shut and waited for at most
+    // milliseconden. True when all have ended.
     bool sluitVerbindingen(unsigned milliseconden, unsigned afmaken = 0);
 
     const wxIPV4address& geefAdres() const { return adres; }

@@ -1,4 +1,5 @@
 #include "sqLite3App.h"
+#include "desktopBesturingssysteem.h"
 
 #include "desktopFunkties.h"
 #include "desktopLog.h"
@@ -288,12 +289,7 @@ int SQLite3App::backupDB(const wxString& achtervoegsel, bool maakStandaard)
 
 wxString SQLite3App::geefBesturingssysteemNaam(uint32_t stempel) const
 {
-    const uint32_t systeem = geefBesturingssysteemUitStempel(stempel);
-    // Only single known systems: the toolkit asserts on anything else.
-    const bool eenSysteem = systeem != 0 && (systeem & (systeem - 1)) == 0 && systeem <= static_cast<uint32_t>(wxOS_UNIX_AIX);
-    if (!eenSysteem)
-        return _("Unknown operating system");
-    return wxPlatformInfo::GetOperatingSystemIdName(static_cast<wxOperatingSystemId>(systeem));
+    return DesktopBesturingssysteem::geefNaam(geefBesturingssysteemUitStempel(stempel));
 }
 
 int SQLite3App::controleerGelijktijdigGebruik()

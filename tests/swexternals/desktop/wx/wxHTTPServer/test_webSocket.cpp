@@ -9,6 +9,7 @@
 #include "webSocket.h"
 
 #include <gtest/gtest.h>
+#include <wx/stopwatch.h>
 
 #include <poll.h>
 #include <sys/socket.h>
@@ -273,6 +274,37 @@ TEST_F(HttpServerTest, WebSocketStilleVerbindingWordtGesloten)
     EXPECT_EQ(statusKode(ontvangen), 101);
     EXPECT_NE(ontvangen.find(std::string("\x88\x02\x03\xe9", 4)), std::string::npos) << "close 1001";
     EXPECT_TRUE(dicht);
+}
+
+// A server that stops gives a request being answered its grace time; a
+// client that asked nothing and a WebSocket between messages have nothing in
+// progress and are shut at once, however long the grace time is.
+TEST_F(HttpServerTest, StopWachtNietOpVerbindingenZonderVerzoek)
+{
+    ASSERT_TRUE(start());
+    int stil = -1, webSocket = -1;
+    std::string handdruk;
+    terwijlLusDraait([&] {
+        stil = verbind(poort());
+        webSocket = verbind(poort());
+        stuur(webSocket, opening + "Sec-WebSocket-Version: 13\r\n\r\n");
+        handdruk = lees(webSocket, 500);
+    });
+    ASSERT_EQ(statusKode(handdruk), 101);
+    ASSERT_TRUE(pomp([&] { return server.geefAantalActief() == 2; }, 30000));
+
+    // Waiting out this grace time would take a minute.
+    const unsigned afmaken = 60000;
+    wxStopWatch klok;
+    EXPECT_TRUE(server.sluitVerbindingen(5000, afmaken));
+    EXPECT_LT(klok.Time(), static_cast<long>(afmaken / 2)) << "an idle connection held the stop for the grace time";
+    for (int fd : {stil, webSocket})
+    {
+        bool eof = false;
+        lees(fd, 10000, &eof);
+        EXPECT_TRUE(eof);
+        ::close(fd);
+    }
 }
 
 namespace
