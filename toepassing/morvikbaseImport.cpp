@@ -15,6 +15,7 @@
 #include "sqLite3BestandsControle.h"
 #include "sqLite3FoutSoort.h"
 
+#include <wx/app.h>
 #include <wx/progdlg.h>
 #include <wx/window.h>
 
@@ -30,7 +31,9 @@ namespace
         explicit ControleVoortgang(const wxFileName& bestand)
             : bericht(_("Checking database") + DesktopFunkties::tussenAanhalingstekens(bestand.GetFullName(), true) +
                       _("before it is used.")),
-              voortgang(_("Checking a database file"), bericht, PROMILLE, wxGetActiveWindow(),
+              // Over the dialog the file was chosen in, which stays in front
+              // when this one goes.
+              voortgang(_("Checking a database file"), bericht, PROMILLE, ouderVenster(),
                         wxPD_APP_MODAL | wxPD_AUTO_HIDE | wxPD_ELAPSED_TIME | wxPD_CAN_ABORT)
         {
         }
@@ -42,6 +45,13 @@ namespace
         }
 
     private:
+        static wxWindow* ouderVenster()
+        {
+            wxWindow* focus = wxWindow::FindFocus();
+            wxWindow* ouder = focus ? wxGetTopLevelParent(focus) : wxGetActiveWindow();
+            return ouder ? ouder : wxTheApp->GetTopWindow();
+        }
+
         static constexpr int PROMILLE = 1000;
         wxString bericht;
         MorvikVoortgang voortgang;

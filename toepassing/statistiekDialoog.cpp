@@ -1,6 +1,7 @@
 #include "statistiekDialoog.h"
 
 #include "MorvikVensterPlaatjes.h"
+#include "desktopFunkties.h"
 #include "morvikAfbeeldingVeld.h"
 #include "morvikLeesHulp.h"
 #include "morvikbase.h"
@@ -29,6 +30,9 @@ namespace
 {
     const wxString IKOON = wxS("../../../grafisch/ikonen/32x32/icons8-statistics.png");
 
+    const wxSize KLEINSTE_SCHERM(800, 600);
+    constexpr int TITELBALK = 40;
+
     wxString datumTekst(const wxDateTime& datum)
     {
         return datum.IsValid() ? datum.Format(wxS("%x")) : wxString();
@@ -51,7 +55,32 @@ StatistiekDialoog::StatistiekDialoog(const Soort& soort, wxWindow* ouder, Morvik
         keuze->SetSelection(labels.empty() ? wxNOT_FOUND : 0);
         vulStatistiek();
     }
+    pasInScherm();
+}
+
+void StatistiekDialoog::pasInScherm()
+{
+    // The top-ten lists give up height first: they scroll, and the rest of
+    // the dialog, its OK button above all, stays whole on a small screen.
     Fit();
+    // The free part of the screen, and never more than the smallest screen
+    // the program runs on leaves with a title bar: the same dialog on every
+    // screen.
+    const wxRect ruimte = DesktopFunkties::schermRuimte(GetParent() ? GetParent() : this);
+    const wxSize grens(std::min(ruimte.width, FromDIP(KLEINSTE_SCHERM.x)),
+                       std::min(ruimte.height, FromDIP(KLEINSTE_SCHERM.y - TITELBALK)));
+    const wxSize maat = GetSize();
+    if (maat.x > grens.x || maat.y > grens.y)
+    {
+        // Two lines each and a scroll bar, and the lists share what is left.
+        for (wxListBox* lijst : lijsten)
+            lijst->SetMinSize(wxSize(-1, 2 * lijst->GetCharHeight() + FromDIP(12)));
+        GetSizer()->SetSizeHints(this);
+        SetSize(std::min(maat.x, grens.x), std::min(maat.y, grens.y));
+    }
+    CentreOnParent(wxBOTH);
+    DesktopFunkties::houdOpScherm(*this);
+    DesktopFunkties::centreerNaTonen(*this);
 }
 
 bool StatistiekDialoog::Create(wxWindow* ouder, wxWindowID id, const wxString& titel, const wxPoint& positie,
@@ -73,7 +102,7 @@ void StatistiekDialoog::CreateControls()
     SetSizer(dialoogSizer);
     paneel = new wxPanel(this, ID_STATISTIEKDIALOOG_PANEEL, wxDefaultPosition, wxDefaultSize,
                          wxBORDER_SUNKEN | wxTAB_TRAVERSAL | wxFULL_REPAINT_ON_RESIZE);
-    dialoogSizer->Add(paneel, 0, wxGROW | wxALL, 3);
+    dialoogSizer->Add(paneel, 1, wxGROW | wxALL, 3);
     auto* paneelSizer = new wxBoxSizer(wxVERTICAL);
     paneel->SetSizer(paneelSizer);
 
@@ -85,7 +114,7 @@ void StatistiekDialoog::CreateControls()
     keuzeRij->Add(keuze, 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
 
     auto* groep = new wxStaticBoxSizer(wxVERTICAL, paneel, _("Statistics"));
-    paneelSizer->Add(groep, 0, wxGROW | wxALL, 3);
+    paneelSizer->Add(groep, 1, wxGROW | wxALL, 3);
     wxWindow* groepVenster = groep->GetStaticBox();
 
     auto* rij = new wxBoxSizer(wxHORIZONTAL);
@@ -112,15 +141,15 @@ void StatistiekDialoog::CreateControls()
     rij->Add(afbeelding, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
 
     auto* kolom = new wxBoxSizer(wxVERTICAL);
-    groep->Add(kolom, 0, wxGROW | wxALL, 3);
+    groep->Add(kolom, 1, wxGROW | wxALL, 3);
     const int lijstIds[3] = {ID_STATISTIEKDIALOOG_LIJST1, ID_STATISTIEKDIALOOG_LIJST2, ID_STATISTIEKDIALOOG_LIJST3};
     for (size_t i = 0; i < lijsten.size(); ++i)
     {
         auto* lijstGroep = new wxStaticBoxSizer(wxVERTICAL, groepVenster, wxGetTranslation(soort->lijstKoppen[i]));
-        kolom->Add(lijstGroep, 0, wxGROW | wxALL, 3);
+        kolom->Add(lijstGroep, 1, wxGROW | wxALL, 3);
         lijsten[i] = new wxListBox(lijstGroep->GetStaticBox(), lijstIds[i], wxDefaultPosition, FromDIP(wxSize(-1, 75)), 0,
                                    nullptr, wxLB_SINGLE | wxLB_HSCROLL | wxBORDER_SIMPLE | soort->lijstSchuifStijl);
-        lijstGroep->Add(lijsten[i], 0, wxGROW | wxALL, 3);
+        lijstGroep->Add(lijsten[i], 1, wxGROW | wxALL, 3);
     }
 
     auto* knoppenBalk = new wxStdDialogButtonSizer;

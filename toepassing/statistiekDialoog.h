@@ -96,6 +96,10 @@ protected:
                       const wxString& titel, const wxPoint& positie, const wxSize& grootte, long stijl);
 
 private:
+    // Its own size, no larger than the free part of the screen, centred on
+    // its parent and kept on the screen.
+    void pasInScherm();
+
     const Soort* soort = nullptr;
     MorvikApplikatie* applikatie = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "morvikbase.h"
 
 #include <wx/button.h>
+#include <wx/dcbuffer.h>
 #include <wx/dcclient.h>
 #include <wx/choice.h>
 #include <wx/panel.h>
@@ -19,32 +20,32 @@
 
 namespace
 {
-    // The toolkit's icon list lays its entries out in columns from top to
-    // bottom, with these margins (pixels): a border around all entries, a
-    // gap between columns, an entry as wide as its picture and a little,
-    // a name's frame around its text, and room under the name.
-    constexpr int LIJST_RAND = 2;
-    constexpr int KOLOM_TUSSENRUIMTE = 6;
-    constexpr int ICOON_RAND = 8;
-    constexpr int NAAM_RAND = 6;
-    constexpr int ONDER_RAND = 4;
-    // The gallery shows this many whole thumbnails across and down, and
-    // scrolls sideways for the rest.
+    // Pixels: a border around all entries, the gap between entries, the
+    // margin around a thumbnail and under its name.
+    constexpr int LIJST_RAND = 4;
+    constexpr int TUSSENRUIMTE = 6;
+    constexpr int ICOON_RAND = 4;
+    constexpr int NAAM_RAND = 4;
+    // The gallery shows this many entries across at its least width, and
+    // two rows and a half down: the cut row says there is more.
     constexpr int KOLOMMEN = 3;
-    constexpr int RIJEN = 2;
-
-    int entryBreedte()
-    {
-        return MorvikKomponentAfbeeldingRenderer::BREEDTE + ICOON_RAND;
-    }
+    constexpr double RIJEN = 2.5;
 }
 
 // ------------------------------------------------------------ the list
 
 AfbeeldingListCtrl::AfbeeldingListCtrl(wxWindow* ouder, wxWindowID id, const wxPoint& positie, const wxSize& grootte,
                                        long stijl)
-    : wxListCtrl(ouder, id, positie, grootte, stijl)
+    : wxVScrolledWindow(ouder, id, positie, grootte, stijl | wxWANTS_CHARS)
 {
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_LISTBOX));
+    SetRowCount(0);
+    Bind(wxEVT_PAINT, &AfbeeldingListCtrl::OnPaint, this);
+    Bind(wxEVT_SIZE, &AfbeeldingListCtrl::OnSize, this);
+    Bind(wxEVT_LEFT_DOWN, &AfbeeldingListCtrl::OnLinks, this);
+    Bind(wxEVT_LEFT_DCLICK, &AfbeeldingListCtrl::OnDubbel, this);
+    Bind(wxEVT_KEY_DOWN, &AfbeeldingListCtrl::OnToets, this);
 }
 
 AfbeeldingListCtrl::~AfbeeldingListCtrl()
@@ -71,7 +72,7 @@ namespace
 void AfbeeldingListCtrl::zetVerzamelingKeuze(const wxString& label)
 {
     static const char* const HERKOMST = "AfbeeldingListCtrl::zetVerzamelingKeuze";
-    if (!applikatie || !beeldLijst)
+    if (!applikatie)
         return;
     KomponentLijst komponenten;
     if (applikatie->geefKomponentenVanLabel(label, komponenten, wxS(" order by 1 asc")) != 0)
@@ -85,14 +86,14 @@ void AfbeeldingListCtrl::zetVerzamelingKeuze(const wxString& label)
                               wxPD_CAN_ABORT | wxPD_APP_MODAL | wxPD_AUTO_HIDE);
 
     DeleteAllItems();
-    beeldLijst->RemoveAll();
     afbeeldingen.Clear();
+    duimnagels.clear();
 
     auto neemOp = [this](const wxString& naam, const wxImage& afbeelding) {
         const wxBitmap duimnagel = maakDuimnagel(afbeelding);
         if (!duimnagel.IsOk())
             return;
-        beeldLijst->Add(duimnagel);
+        duimnagels.push_back(duimnagel);
         afbeeldingen.Add(MorvikAfbeelding(naam, afbeelding));
     };
 
@@ -117,20 +118,235 @@ void AfbeeldingListCtrl::zetVerzamelingKeuze(const wxString& label)
             gestopt = true;
     }
     // A stop stays a stop: the first entry is listed, the rest is not.
-    // Names no wider than their thumbnail, so that every column is as wide
-    // as the others and the list shows whole columns.
+    // Names no wider than their thumbnail's entry.
     wxClientDC dc(this);
     dc.SetFont(GetFont());
     const int getal = static_cast<int>(afbeeldingen.GetCount());
     for (int k = 0; k < getal; ++k)
     {
-        InsertItem(k,
-                   wxControl::Ellipsize(afbeeldingen[static_cast<size_t>(k)].geefNaam(), dc, wxELLIPSIZE_END,
-                                        entryBreedte() - NAAM_RAND),
-                   k);
+        namen.push_back(wxControl::Ellipsize(afbeeldingen[static_cast<size_t>(k)].geefNaam(), dc, wxELLIPSIZE_END,
+                                             geefEntryMaat(this).x - 2 * NAAM_RAND));
         if (gestopt || !voortgang.werkBij(getal + k, wxEmptyString))
             break;
     }
+    duimnagels.resize(namen.size());
+    pasRijenAan();
+}
+
+wxString AfbeeldingListCtrl::GetItemText(long item) const
+{
+    return item >= 0 && item < GetItemCount() ? namen[static_cast<size_t>(item)] : wxString();
+}
+
+bool AfbeeldingListCtrl::SetItemState(long item, long toestand, long masker)
+{
+    if (item < 0 || item >= GetItemCount())
+        return false;
+    if (!(masker & wxLIST_STATE_SELECTED))
+        return true;
+    if (toestand & wxLIST_STATE_SELECTED)
+        kies(item);
+    else if (gekozen == item)
+        kies(-1);
+    return true;
+}
+
+void AfbeeldingListCtrl::DeleteAllItems()
+{
+    namen.clear();
+    duimnagels.clear();
+    gekozen = -1;
+    pasRijenAan();
+}
+
+wxSize AfbeeldingListCtrl::geefEntryMaat(const wxWindow* venster)
+{
+    return wxSize(MorvikKomponentAfbeeldingRenderer::BREEDTE + 2 * ICOON_RAND,
+                  MorvikKomponentAfbeeldingRenderer::HOOGTE + 2 * ICOON_RAND + venster->GetCharHeight() + 2 * NAAM_RAND);
+}
+
+int AfbeeldingListCtrl::geefPerRij() const
+{
+    const int breedte = GetClientSize().x - 2 * LIJST_RAND + TUSSENRUIMTE;
+    return std::max(1, breedte / (geefEntryMaat(this).x + TUSSENRUIMTE));
+}
+
+wxSize AfbeeldingListCtrl::geefMaatVoor(int kolommen, double rijen) const
+{
+    const wxSize entry = geefEntryMaat(this);
+    return wxSize(2 * LIJST_RAND + kolommen * (entry.x + TUSSENRUIMTE) - TUSSENRUIMTE +
+                      wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this),
+                  LIJST_RAND + static_cast<int>(rijen * (entry.y + TUSSENRUIMTE)));
+}
+
+wxCoord AfbeeldingListCtrl::OnGetRowHeight(size_t rij) const
+{
+    // The first row carries the border above all entries.
+    return geefEntryMaat(this).y + TUSSENRUIMTE + (rij == 0 ? LIJST_RAND : 0);
+}
+
+void AfbeeldingListCtrl::pasRijenAan()
+{
+    const size_t perRij = static_cast<size_t>(geefPerRij());
+    const size_t rijen = (namen.size() + perRij - 1) / perRij;
+    if (rijen != GetRowCount())
+        SetRowCount(rijen);
+    Refresh();
+}
+
+bool AfbeeldingListCtrl::GetItemRect(long item, wxRect& vak, int code) const
+{
+    if (item < 0 || item >= GetItemCount())
+        return false;
+    const int perRij = geefPerRij();
+    const size_t rij = static_cast<size_t>(item / perRij);
+    const size_t eerste = GetVisibleRowsBegin();
+    // Rows above the first one shown lie above the window.
+    int y = 0;
+    if (rij >= eerste)
+        for (size_t r = eerste; r < rij; ++r)
+            y += OnGetRowHeight(r);
+    else
+        for (size_t r = rij; r < eerste; ++r)
+            y -= OnGetRowHeight(r);
+    if (rij == 0)
+        y += LIJST_RAND;
+    const wxSize entry = geefEntryMaat(this);
+    vak = wxRect(LIJST_RAND + static_cast<int>(item % perRij) * (entry.x + TUSSENRUIMTE), y, entry.x, entry.y);
+    if (code == wxLIST_RECT_ICON)
+        vak = wxRect(vak.x + ICOON_RAND, vak.y + ICOON_RAND, MorvikKomponentAfbeeldingRenderer::BREEDTE,
+                     MorvikKomponentAfbeeldingRenderer::HOOGTE);
+    else if (code == wxLIST_RECT_LABEL)
+        vak = wxRect(vak.x, vak.y + MorvikKomponentAfbeeldingRenderer::HOOGTE + 2 * ICOON_RAND, vak.width,
+                     vak.height - MorvikKomponentAfbeeldingRenderer::HOOGTE - 2 * ICOON_RAND);
+    return true;
+}
+
+long AfbeeldingListCtrl::entryOp(const wxPoint& punt) const
+{
+    const size_t begin = GetVisibleRowsBegin();
+    const size_t eind = std::min(GetVisibleRowsEnd() + 1, GetRowCount());
+    const long perRij = geefPerRij();
+    for (size_t rij = begin; rij < eind; ++rij)
+        for (long k = static_cast<long>(rij) * perRij; k < std::min(GetItemCount(), static_cast<long>(rij + 1) * perRij); ++k)
+        {
+            wxRect vak;
+            if (GetItemRect(k, vak) && vak.Contains(punt))
+                return k;
+        }
+    return -1;
+}
+
+void AfbeeldingListCtrl::meld(wxEventType soort, long item)
+{
+    wxListEvent melding(soort, GetId());
+    melding.SetEventObject(this);
+    melding.m_itemIndex = item;
+    melding.m_item.SetId(item);
+    ProcessWindowEvent(melding);
+}
+
+void AfbeeldingListCtrl::kies(long item)
+{
+    if (item == gekozen)
+        return;
+    const long vorige = gekozen;
+    gekozen = item;
+    Refresh();
+    if (vorige >= 0)
+        meld(wxEVT_LIST_ITEM_DESELECTED, vorige);
+    if (item >= 0)
+    {
+        // The chosen entry whole in sight.
+        const size_t rij = static_cast<size_t>(item / geefPerRij());
+        if (rij < GetVisibleRowsBegin())
+            ScrollToRow(rij);
+        wxRect vak;
+        for (size_t stap = 0; stap < GetRowCount() && GetItemRect(item, vak) && vak.GetBottom() >= GetClientSize().y &&
+                              GetVisibleRowsBegin() < rij;
+             ++stap)
+            ScrollToRow(GetVisibleRowsBegin() + 1);
+        meld(wxEVT_LIST_ITEM_SELECTED, item);
+    }
+}
+
+void AfbeeldingListCtrl::OnPaint(wxPaintEvent&)
+{
+    wxAutoBufferedPaintDC dc(this);
+    dc.SetBackground(wxBrush(GetBackgroundColour()));
+    dc.Clear();
+    dc.SetFont(GetFont());
+    const long perRij = geefPerRij();
+    const size_t eind = std::min(GetVisibleRowsEnd() + 1, GetRowCount());
+    for (size_t rij = GetVisibleRowsBegin(); rij < eind; ++rij)
+        for (long k = static_cast<long>(rij) * perRij; k < std::min(GetItemCount(), static_cast<long>(rij + 1) * perRij); ++k)
+        {
+            wxRect vak;
+            wxRect icoon;
+            wxRect naam;
+            GetItemRect(k, vak, wxLIST_RECT_BOUNDS);
+            GetItemRect(k, icoon, wxLIST_RECT_ICON);
+            GetItemRect(k, naam, wxLIST_RECT_LABEL);
+            const bool geselekteerd = k == gekozen;
+            if (geselekteerd)
+            {
+                dc.SetPen(*wxTRANSPARENT_PEN);
+                dc.SetBrush(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT)));
+                dc.DrawRectangle(vak);
+            }
+            const wxBitmap& duimnagel = duimnagels[static_cast<size_t>(k)];
+            if (duimnagel.IsOk())
+                dc.DrawBitmap(duimnagel, icoon.x + (icoon.width - duimnagel.GetWidth()) / 2,
+                              icoon.y + (icoon.height - duimnagel.GetHeight()) / 2, true);
+            dc.SetTextForeground(wxSystemSettings::GetColour(geselekteerd ? wxSYS_COLOUR_HIGHLIGHTTEXT
+                                                                           : wxSYS_COLOUR_LISTBOXTEXT));
+            dc.DrawLabel(namen[static_cast<size_t>(k)], naam, wxALIGN_CENTRE_HORIZONTAL | wxALIGN_TOP);
+        }
+}
+
+void AfbeeldingListCtrl::OnSize(wxSizeEvent& event)
+{
+    event.Skip();
+    pasRijenAan();
+}
+
+void AfbeeldingListCtrl::OnLinks(wxMouseEvent& event)
+{
+    event.Skip();
+    SetFocus();
+    kies(entryOp(event.GetPosition()));
+}
+
+void AfbeeldingListCtrl::OnDubbel(wxMouseEvent& event)
+{
+    const long item = entryOp(event.GetPosition());
+    if (item < 0)
+        return;
+    kies(item);
+    meld(wxEVT_LIST_ITEM_ACTIVATED, item);
+}
+
+void AfbeeldingListCtrl::OnToets(wxKeyEvent& event)
+{
+    const long perRij = geefPerRij();
+    long item = gekozen;
+    switch (event.GetKeyCode())
+    {
+    case WXK_LEFT: item = gekozen < 0 ? 0 : gekozen - 1; break;
+    case WXK_RIGHT: item = gekozen < 0 ? 0 : gekozen + 1; break;
+    case WXK_UP: item = gekozen < 0 ? 0 : gekozen - perRij; break;
+    case WXK_DOWN: item = gekozen < 0 ? 0 : gekozen + perRij; break;
+    case WXK_HOME: item = 0; break;
+    case WXK_END: item = GetItemCount() - 1; break;
+    case WXK_RETURN:
+    case WXK_NUMPAD_ENTER:
+        if (gekozen >= 0)
+            meld(wxEVT_LIST_ITEM_ACTIVATED, gekozen);
+        return;
+    default: event.Skip(); return;
+    }
+    if (GetItemCount() > 0)
+        kies(std::clamp(item, 0L, GetItemCount() - 1));
 }
 
 // ------------------------------------------------------------ the dialog
@@ -144,6 +360,8 @@ wxBEGIN_EVENT_TABLE(ToonVerzamelingenAfbeeldingenDialoog, wxDialog)
                            ToonVerzamelingenAfbeeldingenDialoog::OnAfbeeldingenLijstIDSelected)
     EVT_LIST_ITEM_DESELECTED(ToonVerzamelingenAfbeeldingenDialoog::ID_AFBEELDINGENLIJST,
                              ToonVerzamelingenAfbeeldingenDialoog::OnAfbeeldingenLijstIDDeselected)
+    EVT_LIST_ITEM_ACTIVATED(ToonVerzamelingenAfbeeldingenDialoog::ID_AFBEELDINGENLIJST,
+                            ToonVerzamelingenAfbeeldingenDialoog::OnAfbeeldingenLijstIDActivated)
     EVT_UPDATE_UI(wxID_OK, ToonVerzamelingenAfbeeldingenDialoog::OnOkUpdate)
 wxEND_EVENT_TABLE()
 
@@ -159,13 +377,8 @@ ToonVerzamelingenAfbeeldingenDialoog::ToonVerzamelingenAfbeeldingenDialoog(
         paneel->SetBackgroundColour(applikatie->geefPanelenAchtergrondKleur());
     vulVerzamelingKeuze(label);
 
-    auto* beeldLijst = new wxImageList(MorvikKomponentAfbeeldingRenderer::BREEDTE,
-                                       MorvikKomponentAfbeeldingRenderer::HOOGTE, true, 1);
-    afbeeldingenLijst->zetBeeldLijst(beeldLijst);
     afbeeldingenLijst->zetApplikatie(applikatie);
-    afbeeldingenLijst->AssignImageList(beeldLijst, wxIMAGE_LIST_NORMAL);
     afbeeldingenLijst->zetVerzamelingKeuze(label);
-    afbeeldingenLijst->Arrange(wxLIST_ALIGN_SNAP_TO_GRID);
 }
 
 bool ToonVerzamelingenAfbeeldingenDialoog::Create(wxWindow* ouder, wxWindowID id, const wxString& titel,
@@ -196,19 +409,12 @@ void ToonVerzamelingenAfbeeldingenDialoog::CreateControls()
     verzamelingKeuze->SetToolTip(_("Select the collection whose images will be displayed."));
     keuzeRij->Add(verzamelingKeuze, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
-    afbeeldingenLijst = new AfbeeldingListCtrl(paneel, ID_AFBEELDINGENLIJST, wxDefaultPosition, wxSize(250, 250),
-                                               wxLC_ICON | wxLC_SINGLE_SEL | wxBORDER_THEME | wxFULL_REPAINT_ON_RESIZE);
-    // Room for whole thumbnails, three across and two down with their
-    // names, and the sideways scroll bar below them; the next column starts
-    // just outside the right edge.
-    const int entryHoogte = MorvikKomponentAfbeeldingRenderer::HOOGTE + ICOON_RAND +
-                            afbeeldingenLijst->GetCharHeight() + NAAM_RAND + ONDER_RAND;
-    const wxSize binnen(LIJST_RAND + KOLOMMEN * (entryBreedte() + KOLOM_TUSSENRUIMTE) - KOLOM_TUSSENRUIMTE,
-                        2 * LIJST_RAND + RIJEN * entryHoogte +
-                            wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, afbeeldingenLijst) + 4);
-    afbeeldingenLijst->SetMinClientSize(binnen);
-    // Taller shows more rows; wider would show part of a column.
-    paneelSizer->Add(afbeeldingenLijst, 1, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    afbeeldingenLijst = new AfbeeldingListCtrl(paneel, ID_AFBEELDINGENLIJST, wxDefaultPosition, wxDefaultSize,
+                                               wxBORDER_THEME | wxFULL_REPAINT_ON_RESIZE);
+    // Three entries across and two rows and a half down at least; a larger
+    // dialog shows more of both.
+    afbeeldingenLijst->SetMinClientSize(afbeeldingenLijst->geefMaatVoor(KOLOMMEN, RIJEN));
+    paneelSizer->Add(afbeeldingenLijst, 1, wxGROW | wxALL, 5);
 
     auto* knoppen = new wxStdDialogButtonSizer;
     knoppen->AddButton(new wxButton(paneel, wxID_OK, _("&OK")));
@@ -244,12 +450,19 @@ void ToonVerzamelingenAfbeeldingenDialoog::OnVerzamelingKeuzeIDSelected(wxComman
 {
     // The index stays as it was: OK waits for a pick in the new content.
     afbeeldingenLijst->zetVerzamelingKeuze(verzamelingKeuze->GetStringSelection());
-    afbeeldingenLijst->Arrange(wxLIST_ALIGN_SNAP_TO_GRID);
 }
 
 void ToonVerzamelingenAfbeeldingenDialoog::OnAfbeeldingenLijstIDSelected(wxListEvent& event)
 {
     geselekteerdeIndex = static_cast<int32_t>(event.GetIndex());
+}
+
+void ToonVerzamelingenAfbeeldingenDialoog::OnAfbeeldingenLijstIDActivated(wxListEvent& event)
+{
+    // A double click picks as OK does.
+    geselekteerdeIndex = static_cast<int32_t>(event.GetIndex());
+    if (IsModal())
+        EndModal(wxID_OK);
 }
 
 void ToonVerzamelingenAfbeeldingenDialoog::OnAfbeeldingenLijstIDDeselected(wxListEvent&)

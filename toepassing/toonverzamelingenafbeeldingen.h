@@ -9,17 +9,25 @@
 
 #include "morvikAfbeelding.h"
 
+#include <wx/bitmap.h>
 #include <wx/dialog.h>
-#include <wx/imaglist.h>
 #include <wx/listctrl.h>
+#include <wx/vscroll.h>
+
+#include <vector>
 
 class MorvikApplikatie;
 class wxChoice;
 class wxPanel;
 
-// The gallery list: an icon-mode list that keeps the full picture behind
-// each entry. Entry k shows thumbnail k and stands for picture k.
-class AfbeeldingListCtrl : public wxListCtrl
+// The gallery: the thumbnails in rows as wide as the pane, the rows going
+// down, so that the wheel scrolls them and a row cut by the bottom edge
+// shows there is more. It keeps the full picture behind each entry: entry
+// k shows thumbnail k and stands for picture k. A click or the arrow keys
+// select (wxEVT_LIST_ITEM_SELECTED / _DESELECTED with the entry's index),
+// a double click or Enter activates (wxEVT_LIST_ITEM_ACTIVATED); the names
+// of the few list calls it answers are a list control's.
+class AfbeeldingListCtrl : public wxVScrolledWindow
 {
 public:
     AfbeeldingListCtrl() = default;
@@ -27,17 +35,48 @@ public:
     ~AfbeeldingListCtrl() override;
 
     void zetApplikatie(MorvikApplikatie* app) { applikatie = app; }
-    void zetBeeldLijst(wxImageList* lijst) { beeldLijst = lijst; }
     // Fills the gallery for the collection with that label; on a failed
     // read of the items it keeps what it showed.
     void zetVerzamelingKeuze(const wxString& label);
 
     const AfbeeldingLijst& geefAfbeeldingen() const { return afbeeldingen; }
 
+    long GetItemCount() const { return static_cast<long>(namen.size()); }
+    wxString GetItemText(long item) const;
+    // Only wxLIST_STATE_SELECTED counts; a change is reported as a click's.
+    bool SetItemState(long item, long toestand, long masker);
+    int GetSelectedItemCount() const { return gekozen >= 0 ? 1 : 0; }
+    // In the window's own coordinates: the entry (wxLIST_RECT_BOUNDS), its
+    // thumbnail (wxLIST_RECT_ICON) or its name (wxLIST_RECT_LABEL).
+    bool GetItemRect(long item, wxRect& vak, int code = wxLIST_RECT_BOUNDS) const;
+    void DeleteAllItems();
+
+    // Entries in a row at the window's width, and the size of one entry.
+    int geefPerRij() const;
+    static wxSize geefEntryMaat(const wxWindow* venster);
+    // Room for the given number of entries across and rows down.
+    wxSize geefMaatVoor(int kolommen, double rijen) const;
+
+protected:
+    wxCoord OnGetRowHeight(size_t rij) const override;
+
 private:
+    void OnPaint(wxPaintEvent& event);
+    void OnSize(wxSizeEvent& event);
+    void OnLinks(wxMouseEvent& event);
+    void OnDubbel(wxMouseEvent& event);
+    void OnToets(wxKeyEvent& event);
+    // The entry under a point of the window, -1 when none.
+    long entryOp(const wxPoint& punt) const;
+    void kies(long item);
+    void meld(wxEventType soort, long item);
+    void pasRijenAan();
+
     MorvikApplikatie* applikatie = nullptr;
     AfbeeldingLijst afbeeldingen;
-    wxImageList* beeldLijst = nullptr;
+    std::vector<wxBitmap> duimnagels;
+    std::vector<wxString> namen;
+    long gekozen = -1;
 };
 
 class ToonVerzamelingenAfbeeldingenDialoog : public wxDialog
@@ -74,6 +113,7 @@ public:
     void OnVerzamelingKeuzeIDSelected(wxCommandEvent& event);
     void OnAfbeeldingenLijstIDSelected(wxListEvent& event);
     void OnAfbeeldingenLijstIDDeselected(wxListEvent& event);
+    void OnAfbeeldingenLijstIDActivated(wxListEvent& event);
     void OnOkUpdate(wxUpdateUIEvent& event);
 
     // For those who look in.

@@ -1,11 +1,13 @@
 #include "desktopApp.h"
 
 #include "desktopConstanten.h"
+#include "desktopFunkties.h"
 #include "desktopHtmlPrinter.h"
 #include "desktopLog.h"
 
 #include <wx/frame.h>
 #include <wx/html/htmprint.h>
+#include <wx/intl.h>
 #include <wx/msgdlg.h>
 #include <wx/splash.h>
 #include <wx/statusbr.h>
@@ -215,6 +217,16 @@ void DesktopApp::veranderTaalEnHerstart(int nieuweTaal)
                            + _("Do you want to proceed (Any unsaved data might be lost) ?") + NIEUWE_REGEL
                            + _("Please select YES to put the changes into effect and restart the application.")
                            + NIEUWE_REGEL;
+    // A language whose locale the system cannot set would be dropped again
+    // by the next start: say so now and keep the one in use.
+    if (!wxLocale::IsAvailable(nieuweTaal))
+    {
+        wxMessageBox(_("The language") + DesktopFunkties::tussenAanhalingstekens(wxLocale::GetLanguageName(nieuweTaal), true)
+                         + _("cannot be set up on this system (its locale is not installed); the language in use stays.")
+                         + NIEUWE_REGEL,
+                     _("Restart the application"), wxOK | wxICON_WARNING, hoofdVenster);
+        return;
+    }
     if (wxMessageBox(tekst, _("Restart the application"), wxYES_NO, hoofdVenster) != wxYES)
         return;
     if (!sluitVoorHerstart(hoofdVenster))

@@ -1,6 +1,7 @@
 // Interface language: the start-up chain, the locale, the catalogs and
 // where they are looked for.
 #include "desktopAppBasis.h"
+#include "desktopTaalStatus.h"
 
 #include "desktopConstanten.h"
 #include "desktopFunkties.h"
@@ -30,11 +31,15 @@ namespace
 void DesktopAppBasis::startTaalKeten(int opgeslagenTaal, int systeemTaal)
 {
     const wxString herkomst = wxS("DesktopAppBasis::DesktopAppBasis");
+    // The start routine tells the user when the chosen language was not
+    // applied (a restart must not report it as a success).
     if (initLokaliteit(opgeslagenTaal) == 0)
     {
         taal = vervangTaal(opgeslagenTaal);
+        config.DeleteEntry(NIET_TOEGEPASTE_TAAL, false);
         return;
     }
+    config.Write(NIET_TOEGEPASTE_TAAL, static_cast<long>(opgeslagenTaal));
     DLOG_FOUT(herkomst)("%s", wxS("The application locale could not be set according to your preferences! A reset to the default system language will be attempted."));
     if (initLokaliteit(systeemTaal) == 0)
     {
@@ -102,48 +107,31 @@ int DesktopAppBasis::initLokaliteit(int gevraagd)
     if (nieuweTaal == wxLANGUAGE_ENGLISH)
         return 0;
 
+    // The locale is what makes a language work: dates, numbers and the
+    // system's own texts. A catalog that is not there only leaves its
+    // texts in English (no translation of the program's own texts
+    // exists), so it is noted for the developer and the choice stands.
     const wxString taalNaam = wxLocale::GetLanguageName(nieuweTaal);
-    int resultaat = 0;
     if (!vertalingen || !vertalingen->AddStdCatalog())
-    {
-        DLOG_FOUT(herkomst)("%s", wxS("Could not add the standard wxWidgets catalog for language ")
-                                      + DesktopFunkties::tussenAanhalingstekens(taalNaam, false));
-        lokaliteitStatus = 2;
-        resultaat = 2;
-    }
+        DLOG_TRACE("(DesktopAppBasis::initLokaliteit) : geen wxWidgets catalogus voor %s.", taalNaam);
     if (!vertalingen || !vertalingen->AddCatalog(wxS("Zembreldesktop"), wxLANGUAGE_ENGLISH_US))
-    {
-        DLOG_FOUT(herkomst)("%s", wxS("Could not add Zembrel catalog for language ")
-                                      + DesktopFunkties::tussenAanhalingstekens(taalNaam, false));
-        lokaliteitStatus = 2;
-        resultaat = 2;
-    }
+        DLOG_TRACE("(DesktopAppBasis::initLokaliteit) : geen Zembreldesktop catalogus voor %s.", taalNaam);
 
     wxArrayString kandidaten;
     kandidaten.Add(applikatieNaam);
     const int positie = applikatieNaam.Find(wxS("Applikatie"));
     if (positie > 1)
         kandidaten.Add(applikatieNaam.Left(positie));
-    bool toegevoegd = false;
     for (const wxString& kandidaat : kandidaten)
     {
         if (vertalingen && vertalingen->AddCatalog(kandidaat, wxLANGUAGE_ENGLISH_US))
         {
-            toegevoegd = true;
-            break;
+            lokaliteitStatus = 0;
+            return 0;
         }
     }
-    if (toegevoegd)
-        lokaliteitStatus = 0;
-    else
-    {
-        DLOG_FOUT(herkomst)("%s", wxS("Could not add language catalogs for application") + SPATIE
-                                      + DesktopFunkties::tussenAanhalingstekens(applikatieNaam, false) + SPATIE
-                                      + wxS("and language") + SPATIE
-                                      + DesktopFunkties::tussenAanhalingstekens(taalNaam, false) + SPATIE);
-        resultaat = 2;
-    }
-    return resultaat;
+    DLOG_TRACE("(DesktopAppBasis::initLokaliteit) : geen catalogus van %s voor %s.", applikatieNaam, taalNaam);
+    return 0;
 }
 
 int DesktopAppBasis::zetLokaliteit(int nieuweTaal, bool wegschrijven)

@@ -1,6 +1,7 @@
 // Start-up checks (restart flag, second instance, display size) and the
 // self-restart.
 #include "desktopAppBasis.h"
+#include "desktopTaalStatus.h"
 
 #include "desktopConstanten.h"
 #include "desktopFunkties.h"
@@ -8,6 +9,7 @@
 
 #include <wx/app.h>
 #include <wx/filename.h>
+#include <wx/intl.h>
 #include <wx/utils.h>
 
 #include <sys/stat.h>
@@ -65,7 +67,16 @@ int DesktopAppBasis::onInitRoutines(const wxSize& minimum, bool weigerTweedeInst
         // The old instance may still hold the mark while it shuts down.
         config.Write(wxS("/Operationeel/EigenHerstart"), false);
         config.Flush();
-        DLOG_BERICHT(herkomst)("%s", _("Application") + product + _("was restarted successfully."));
+        // A restart is for a language change: one that could not be set up
+        // is never reported as a success.
+        const long nietToegepast = config.Read(NIET_TOEGEPASTE_TAAL, static_cast<long>(wxLANGUAGE_UNKNOWN));
+        if (nietToegepast != wxLANGUAGE_UNKNOWN)
+            DLOG_WAARSCHUWING(herkomst)("%s", _("Application") + product + _("was restarted, but the chosen language")
+                                                  + DesktopFunkties::tussenAanhalingstekens(
+                                                        wxLocale::GetLanguageName(static_cast<int>(nietToegepast)), true)
+                                                  + _("could not be set up on this system; it was not applied."));
+        else
+            DLOG_BERICHT(herkomst)("%s", _("Application") + product + _("was restarted successfully."));
     }
     else if (andereInstantie && weigerTweedeInstantie)
     {

@@ -10,8 +10,13 @@
 
 #include <gtest/gtest.h>
 #include <wx/file.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/intl.h>
 #include <wx/wxsqlite3.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -748,4 +753,240 @@ TEST_F(MorvikProgramma, StartOptiesBlijvenNietHangen)
         EXPECT_EQ(opgeslagen.find("lab.dbmk"), std::string::npos) << opgeslagen;
     }
 }
+}
+
+namespace MORVIK_PROEF_BESTAND
+{
+
+namespace
+{
+    // The frame the window draws around its grid, in its own red: the
+    // rows of the screen where it runs across the left part of the grid.
+    struct GridKader
+    {
+        int boven = -1;
+        int onder = -1;
+        bool operator==(const GridKader& ander) const { return boven == ander.boven && onder == ander.onder; }
+    };
+
+    GridKader zoekGridKader(const wxImage& beeld)
+    {
+        GridKader kader;
+        // Left of where a splash in the middle of the screen could lie.
+        const int breedte = std::min(beeld.GetWidth(), 300);
+        for (int y = 0; y < beeld.GetHeight(); ++y)
+        {
+            int rood = 0;
+            for (int x = 0; x < breedte; ++x)
+                rood += std::abs(beeld.GetRed(x, y) - 246) < 4 && std::abs(beeld.GetGreen(x, y) - 59) < 4 &&
+                        std::abs(beeld.GetBlue(x, y) - 61) < 4;
+            if (rood < breedte / 3)
+                continue;
+            if (kader.boven < 0)
+                kader.boven = y;
+            kader.onder = y;
+        }
+        return kader;
+    }
+
+    // The sash below the grid's pane: the first line below the frame, past
+    // the grid's tool row, drawn across the window in one colour that is
+    // not the pane's.
+    int zoekSash(const wxImage& beeld, const GridKader& kader)
+    {
+        const auto kleur = [&](int x, int y) {
+            return wxColour(beeld.GetRed(x, y), beeld.GetGreen(x, y), beeld.GetBlue(x, y));
+        };
+        const wxColour paneel = kleur(600, kader.onder + 2);
+        for (int y = kader.onder + 2; y < beeld.GetHeight(); ++y)
+            if (kleur(20, y) == kleur(600, y) && kleur(600, y) == kleur(900, y) && kleur(600, y) != paneel)
+                return y;
+        return -1;
+    }
+
+    // The screen as it is drawn now.
+    wxImage schermFoto()
+    {
+        const std::string pad = MorvikTest::nieuweMap("foto") + "/scherm.png";
+        MorvikKindProces::Instellingen hulp;
+        hulp.metBeeldscherm = true;
+        hulp.programma = "import";
+        MorvikKindProces foto({"-window", "root", pad}, hulp);
+        if (foto.wachtOpEinde() != 0)
+            return wxImage();
+        wxImage beeld;
+        beeld.LoadFile(wxString::FromUTF8(pad), wxBITMAP_TYPE_PNG);
+        return beeld;
+    }
+
+    // The grid's frame once the window has settled: the same in three
+    // pictures of the screen in a row (the window is laid out again while
+    // it is shown and its sizes arrive).
+    GridKader wachtOpStilGridKader()
+    {
+        GridKader vorige;
+        int gelijk = 0;
+        for (int poging = 0; poging < 200 && gelijk < 2; ++poging)
+        {
+            const wxImage beeld = schermFoto();
+            if (!beeld.IsOk())
+                continue;
+            const GridKader nu = zoekGridKader(beeld);
+            gelijk = nu.onder > nu.boven && nu == vorige ? gelijk + 1 : 0;
+            vorige = nu;
+        }
+        return gelijk >= 2 ? vorige : GridKader{};
+    }
+
+    // The stored value of a key in the child's settings ("" when none).
+    std::string opgeslagen(const MorvikKindProces& kind, const std::string& sleutel)
+    {
+        for (const std::string& regel : regels(instellingenVan(kind)))
+            if (regel.rfind(sleutel + "=", 0) == 0)
+                return regel.substr(sleutel.size() + 1);
+        return std::string();
+    }
+}
+
+// Quit and start again three times without touching anything: the grid
+// comes back as high as it was. A sash the user dragged comes back where
+// the user left it, at every start.
+TEST_F(MorvikProgramma, SashBlijftBijElkeStart)
+{
+    const std::string bestand = maakDemoBestand();
+    MorvikKindProces::Instellingen instellingen;
+    instellingen.metBeeldscherm = true;
+    instellingen.home = MorvikTest::nieuweMap("sash-home");
+    const std::string sleutel = "hoofdSplitterSashY1";
+
+    // Starts, waits for the grid to settle, drags the sash by sleep
+    // pixels when asked, and quits with Ctrl+Q; the grid's frame and the
+    // stored sash.
+    const auto ronde = [&](int sleep, GridKader& kader, std::string& waarde) {
+        MorvikKindProces kind({bestand}, instellingen);
+        ASSERT_TRUE(wachtOpVenster(HOOFDVENSTER, kind)) << kind.alles();
+        kader = wachtOpStilGridKader();
+        ASSERT_GT(kader.onder, kader.boven) << kind.alles();
+        // Into the grid below its rows, where a click selects nothing.
+        ASSERT_EQ(xdotool({"mousemove", "--sync", "100", std::to_string(kader.onder - 10), "click", "1"}), 0);
+        if (sleep != 0)
+        {
+            const int sash = zoekSash(schermFoto(), kader);
+            ASSERT_GT(sash, kader.onder);
+            const int y = sash + 2;
+            ASSERT_EQ(xdotool({"mousemove", "--sync", "400", std::to_string(y), "mousedown", "1"}), 0);
+            for (int stap = 1; stap <= 4; ++stap)
+                ASSERT_EQ(xdotool({"mousemove", "--sync", "400", std::to_string(y + sleep * stap / 4)}), 0);
+            ASSERT_EQ(xdotool({"mouseup", "1"}), 0);
+            const GridKader gesleept = wachtOpStilGridKader();
+            ASSERT_NEAR(gesleept.onder - kader.onder, sleep, 3) << "the drag missed the sash";
+            kader = gesleept;
+        }
+        ASSERT_TRUE(toetsen({"ctrl+q"}));
+        ASSERT_EQ(kind.wachtOpEinde(), 0) << kind.alles();
+        waarde = opgeslagen(kind, sleutel);
+    };
+
+    GridKader eerste;
+    std::string eersteWaarde;
+    ronde(0, eerste, eersteWaarde);
+    for (int start = 2; start <= 3; ++start)
+    {
+        SCOPED_TRACE("start " + std::to_string(start));
+        GridKader kader;
+        std::string waarde;
+        ronde(0, kader, waarde);
+        EXPECT_EQ(kader.onder, eerste.onder);
+        EXPECT_EQ(waarde, eersteWaarde);
+    }
+
+    // Dragged up by 80 pixels: there at the next starts, and stored so.
+    GridKader gesleept;
+    std::string gesleeptWaarde;
+    ronde(-80, gesleept, gesleeptWaarde);
+    EXPECT_NE(gesleeptWaarde, eersteWaarde);
+    for (int start = 2; start <= 3; ++start)
+    {
+        SCOPED_TRACE("after the drag, start " + std::to_string(start));
+        GridKader kader;
+        std::string waarde;
+        ronde(0, kader, waarde);
+        EXPECT_EQ(kader.onder, gesleept.onder);
+        EXPECT_EQ(waarde, gesleeptWaarde);
+    }
+}
+
+
+namespace
+{
+    // Looks for a visible window of the child with the name (a pattern)
+    // until it is there or the time is up; xdotool's own --sync would wait
+    // for ever.
+    bool zoekVenster(const std::string& naam, const MorvikKindProces& kind, int seconden = 60)
+    {
+        const wxDateTime einde = wxDateTime::UNow() + wxTimeSpan::Seconds(seconden);
+        do
+        {
+            if (xdotool({"search", "--all", "--onlyvisible", "--pid", std::to_string(kind.geefPid()), "--name", naam}) == 0)
+                return true;
+        } while (wxDateTime::UNow() < einde);
+        return false;
+    }
+}
+
+// Right after a start, with the pointer over the window and no click, a
+// menu shortcut works and no key reaches a widget that is not shown.
+TEST_F(MorvikProgramma, SneltoetsWerktMeteenNaDeStart)
+{
+    const std::string bestand = maakDemoBestand();
+    MorvikKindProces::Instellingen instellingen;
+    instellingen.metBeeldscherm = true;
+    MorvikKindProces kind({bestand}, instellingen);
+    ASSERT_TRUE(wachtOpVenster(HOOFDVENSTER, kind)) << kind.alles();
+    const GridKader kader = wachtOpStilGridKader();
+    ASSERT_GT(kader.onder, kader.boven) << kind.alles();
+    // Without a window manager the keys go to the window under the pointer.
+    ASSERT_EQ(xdotool({"mousemove", "--sync", "100", std::to_string((kader.boven + kader.onder) / 2)}), 0);
+
+    ASSERT_TRUE(toetsen({"ctrl+f"}));
+    EXPECT_TRUE(zoekVenster("^Find text data", kind)) << kind.alles();
+    // The find window stays beside the main window, which still quits.
+    ASSERT_TRUE(toetsen({"ctrl+q"}));
+    EXPECT_EQ(kind.wachtOpEinde(30000), 0) << kind.alles();
+    EXPECT_EQ(kind.fouten().find("WIDGET_REALIZED_FOR_EVENT"), std::string::npos) << kind.alles();
+}
+
+
+// German chosen, as the language dialog and its restart store it, with no
+// catalog of the program's own texts: the program starts in German all
+// the same (the toolkit's print dialog is "Drucken"), says nothing of a
+// failed language and keeps the choice.
+TEST_F(MorvikProgramma, TaalKeuzeZonderEigenKatalogusBlijft)
+{
+    const std::string bestand = maakDemoBestand();
+    MorvikKindProces::Instellingen instellingen;
+    instellingen.metBeeldscherm = true;
+    instellingen.home = MorvikTest::nieuweMap("taal-home");
+    const std::string map = instellingen.home + "/config/Morvik";
+    ASSERT_EQ(wxFileName::Mkdir(wxString::FromUTF8(map), 0700, wxPATH_MKDIR_FULL), true);
+    std::ofstream(map + "/Morvik.conf") << "[Gebruikersinstellingen]\nEncoding=" << int(wxLANGUAGE_GERMAN)
+                                        << "\n[Operationeel/EersteKeer]\nTaalGekozen=1\n";
+
+    MorvikKindProces kind({bestand}, instellingen);
+    ASSERT_TRUE(wachtOpVenster(HOOFDVENSTER, kind)) << kind.alles();
+    const GridKader kader = wachtOpStilGridKader();
+    ASSERT_GT(kader.onder, kader.boven) << kind.alles();
+    ASSERT_EQ(xdotool({"mousemove", "--sync", "100", std::to_string(kader.onder - 10), "click", "1"}), 0);
+    ASSERT_TRUE(toetsen({"ctrl+p"}));
+    EXPECT_TRUE(zoekVenster("^Drucken$", kind)) << kind.alles();
+    ASSERT_TRUE(toetsen({"Escape"}));
+    ASSERT_TRUE(wachtTotWeg("^Drucken$", kind));
+    ASSERT_TRUE(toetsen({"ctrl+q"}));
+    ASSERT_EQ(kind.wachtOpEinde(30000), 0) << kind.alles();
+
+    EXPECT_EQ(opgeslagen(kind, "Encoding"), std::to_string(int(wxLANGUAGE_GERMAN)));
+    for (const char* alarm : {"according to your preferences", "Could not add", "could not be set up"})
+        EXPECT_EQ(kind.fouten().find(alarm), std::string::npos) << alarm << "\n" << kind.alles();
+}
+
 }

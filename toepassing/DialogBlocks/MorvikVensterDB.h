@@ -236,6 +236,17 @@ public:
     // The state without a view: the grid's picture in place of the grid and
     // the idle texts.
     void zetNietsBezigStatus();
+    // The keyboard to a widget the user sees: the name field when the form
+    // shows, else the grid, else the first field of the search page shown.
+    // Keys go to the focused widget before the menu's shortcuts, and one
+    // that is not shown takes them all. With alleenAlsVerborgen, a focus
+    // the user can see stays where it is.
+    void zetToetsenbordInZicht(bool alleenAlsVerborgen);
+    // Shown on screen, and not on a search page other than the one shown.
+    bool isInZicht(wxWindow* venster) const;
+    // The form's labels and Exclude boxes in colours that read on the
+    // form's background of the moment.
+    void kleurFormulierTeksten();
     // The version-control kind employed for the open database (0 none).
     int32_t geefActieveVBS() const;
 
@@ -675,8 +686,11 @@ protected:
     bool terminalModus;
     int32_t zoekMethode;
     std::array<int32_t, 3> sashPosities;
-    // Whether a page's sash was stored or set while the page showed; the
-    // others get one that shows the whole page.
+    // The splitter's height when the user placed a page's sash (0: not
+    // known); the sash keeps its share of later changes of the height.
+    std::array<int32_t, 3> sashHoogten{};
+    // Whether the user placed a page's sash (a drag, in this run or an
+    // earlier one); the others get one that shows the whole page.
     std::array<bool, 3> sashBewaard{};
     int32_t invoerModus;
     Schakelaar gebruikBrowser;
@@ -974,7 +988,8 @@ protected:
     void laatEditorsLos();
     void vulStatistiek();
     void zetKolommen();
-    // The sash position for a search page: the kept one, else one that
+    // The sash position for a search page: the user's, moved by the
+    // splitter's gravity from the height it was placed at, else one that
     // shows the whole page below the grid.
     int geefSashPositie(int pagina);
     // The one that shows the whole page, kept or not.

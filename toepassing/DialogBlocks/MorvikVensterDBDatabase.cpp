@@ -196,6 +196,9 @@ int MorvikVensterDB::morvikStart(bool startDB, bool biedVerzamelingAan, bool met
 
     richtVensterIn(biedVerzamelingAan);
     databaseGestart = true;
+    // The grid was hidden while the database started, and a shortcut
+    // typed before the first click must work.
+    zetToetsenbordInZicht(true);
     return 0;
 }
 

@@ -76,7 +76,7 @@ namespace
         venster->SetMinSize(venster->GetTextExtent(venster->GetLabel()) + rand);
     }
 
-    const wxColour labelKleur(50, 50, 204);
+    const wxColour& labelKleur = MorvikVensterDBKonstanten::sleutelLabelKleur();
     // The key fields' tint, pale enough that they still look editable.
     const wxColour sleutelVeldKleur(243, 240, 250);
     const wxColour paneelKleur(195, 233, 141);
@@ -500,6 +500,7 @@ void MorvikVensterDB::maakInvoerPagina()
 
     // Every field shows at least ten characters in its own font.
     tienTekensBreed(invoerPaneel);
+    kleurFormulierTeksten();
 
     // 8: the scrolled window takes its content's size; the page is third.
     invoerScroll->FitInside();

@@ -28,11 +28,14 @@
 #include <wx/numformatter.h>
 #include <wx/richtext/richtextctrl.h>
 #include <wx/scrolwin.h>
+#include <wx/settings.h>
 #include <wx/spinctrl.h>
 #include <wx/srchctrl.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
+
+#include <functional>
 
 namespace
 {
@@ -502,12 +505,35 @@ void MorvikVensterDB::zetAutoStreepjesKodeMode()
         geefFocus(naamVeld);
         invoerModus = 0;
     }
-    for (wxCheckBox* box : {verpakkingUitsluiten, fabrikantUitsluiten, lokatieUitsluiten})
-        if (box)
-            box->SetForegroundColour(MorvikVensterDBKonstanten::uitsluitKleurOp(invoerPaneel->GetBackgroundColour()));
+    kleurFormulierTeksten();
     morvikToonPolariteit(polariteitKnop, AutoInvoerStreepjesModeIsPositief.isAan());
     toonInvoerModus();
     invoerPaneel->Refresh(true);
+}
+
+void MorvikVensterDB::kleurFormulierTeksten()
+{
+    if (!invoerPaneel)
+        return;
+    const wxColour achtergrond = invoerPaneel->GetBackgroundColour();
+    for (wxCheckBox* box : {verpakkingUitsluiten, fabrikantUitsluiten, lokatieUitsluiten})
+        if (box)
+            box->SetForegroundColour(MorvikVensterDBKonstanten::uitsluitKleurOp(achtergrond));
+    // Every label of the form, those of fields that are off too.
+    const wxColour gewoon = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT);
+    std::function<void(wxWindow*)> kleur = [&](wxWindow* ouder) {
+        for (wxWindow* kind : ouder->GetChildren())
+        {
+            if (auto* label = dynamic_cast<wxStaticText*>(kind))
+            {
+                const bool sleutel = label == naamLabel || label == verpakkingLabel;
+                label->SetForegroundColour(MorvikVensterDBKonstanten::leesbareKleurOp(
+                    sleutel ? MorvikVensterDBKonstanten::sleutelLabelKleur() : gewoon, achtergrond));
+            }
+            kleur(kind);
+        }
+    };
+    kleur(invoerPaneel);
 }
 
 void MorvikVensterDB::OnStreepjesIngaveIDEnter(wxCommandEvent& event)

@@ -123,16 +123,42 @@ namespace MorvikVensterDBKonstanten
         return kleur;
     }
 
+    wxColour leesbareKleurOp(const wxColour& ontwerp, const wxColour& achtergrond)
+    {
+        // 3:1 for the large and bold texts of the form, with a margin for
+        // the toolkit's smoothing of the letters' edges.
+        constexpr double LEESBAAR = 3.5;
+        if (DesktopFunkties::kontrast(ontwerp, achtergrond) >= LEESBAAR)
+            return ontwerp;
+        // Towards black or white, whichever stands out more, only as far
+        // as needed: the colour keeps its hue where it can.
+        const wxColour doel =
+            DesktopFunkties::kontrast(*wxBLACK, achtergrond) >= DesktopFunkties::kontrast(*wxWHITE, achtergrond) ? *wxBLACK
+                                                                                                               : *wxWHITE;
+        constexpr int STAPPEN = 20;
+        for (int stap = 1; stap < STAPPEN; ++stap)
+        {
+            const auto meng = [stap](unsigned char van, unsigned char naar) {
+                return static_cast<unsigned char>(van + (naar - van) * stap / STAPPEN);
+            };
+            const wxColour kleur(meng(ontwerp.Red(), doel.Red()), meng(ontwerp.Green(), doel.Green()),
+                                 meng(ontwerp.Blue(), doel.Blue()));
+            if (DesktopFunkties::kontrast(kleur, achtergrond) >= LEESBAAR)
+                return kleur;
+        }
+        return doel;
+    }
+
     wxColour uitsluitKleurOp(const wxColour& achtergrond)
     {
         static const wxColour ontwerp(27, 142, 228);
-        // About what the design's blue gives on the form's own green.
-        constexpr double LEESBAAR = 2.0;
-        if (DesktopFunkties::kontrast(ontwerp, achtergrond) >= LEESBAAR)
-            return ontwerp;
-        return DesktopFunkties::kontrast(*wxBLACK, achtergrond) >= DesktopFunkties::kontrast(*wxWHITE, achtergrond)
-                   ? *wxBLACK
-                   : *wxWHITE;
+        return leesbareKleurOp(ontwerp, achtergrond);
+    }
+
+    const wxColour& sleutelLabelKleur()
+    {
+        static const wxColour kleur(50, 50, 204);
+        return kleur;
     }
 
     const wxColour& vasteWaardenEigenKleur()

@@ -36,10 +36,15 @@ namespace MorvikVensterDBKonstanten
     // so that resetting the colours gives what a first start shows.
     const wxColour& standaardPaneelKleur();
 
-    // The Exclude boxes' text: the design's blue where it reads on the form's
-    // background, else black or white, whichever reads better (the bar-code
-    // mode's blue form hides the design's blue).
+    // A text colour that reads on the background (3:1 at least): the
+    // design's where it does, else that colour taken towards black or
+    // white, whichever stands out more (the bar-code mode's blue form hides
+    // the design's blues).
+    wxColour leesbareKleurOp(const wxColour& ontwerp, const wxColour& achtergrond);
+    // The Exclude boxes' text: the design's blue, readable on the background.
     wxColour uitsluitKleurOp(const wxColour& achtergrond);
+    // The link-style labels of the key fields (name and packaging).
+    const wxColour& sleutelLabelKleur();
 
     // The three descriptor fields (package, manufacturer, location) while
     // descriptors are per collection.

@@ -17,6 +17,7 @@
 #include <wx/choice.h>
 #include <wx/generic/statbmpg.h>
 #include <wx/menu.h>
+#include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -336,8 +337,7 @@ void MorvikVensterDB::wisselVerzameling(bool voorkeurenBewaard)
     toonSorteerPijl();
     herbouwKolomMenus(0);
     gridKaderSizer->Layout();
-    if (naamVeld)
-        naamVeld->SetFocus();
+    zetToetsenbordInZicht(false);
 }
 
 // ------------------------------------------------------------ the current project
@@ -431,8 +431,7 @@ void MorvikVensterDB::wisselProjekt(bool voorkeurenBewaard)
     toonSorteerPijl();
     herbouwKolomMenus(1);
     gridKaderSizer->Layout();
-    if (naamVeld)
-        naamVeld->SetFocus();
+    zetToetsenbordInZicht(false);
 }
 
 // ------------------------------------------------------------ no view
@@ -454,6 +453,59 @@ void MorvikVensterDB::zetNietsBezigStatus()
         verzamelingProjektKeuze->Append(_("Nothing"));
         verzamelingProjektKeuze->Disable();
     }
+    zetToetsenbordInZicht(true);
+}
+
+namespace
+{
+    // The first control below a window that takes the keyboard, in the
+    // order of its children.
+    wxWindow* eersteVeld(wxWindow* ouder)
+    {
+        if (!ouder)
+            return nullptr;
+        for (wxWindow* kind : ouder->GetChildren())
+        {
+            if (!kind->IsShown() || !kind->IsEnabled())
+                continue;
+            if (kind->AcceptsFocusFromKeyboard())
+                return kind;
+            if (wxWindow* veld = eersteVeld(kind))
+                return veld;
+        }
+        return nullptr;
+    }
+}
+
+bool MorvikVensterDB::isInZicht(wxWindow* venster) const
+{
+    if (!venster || !venster->IsShownOnScreen())
+        return false;
+    // The notebook's other pages count as shown to wx, but GTK does not
+    // show them.
+    for (wxWindow* w = venster; w && w != this; w = w->GetParent())
+        if (zoekNotebook && w->GetParent() == zoekNotebook)
+            return w == zoekNotebook->GetCurrentPage();
+    return true;
+}
+
+void MorvikVensterDB::zetToetsenbordInZicht(bool alleenAlsVerborgen)
+{
+    // A window not shown (terminal mode, or still being built) is left alone.
+    if (!IsShown())
+        return;
+    if (alleenAlsVerborgen)
+    {
+        wxWindow* focus = FindFocus();
+        if (focus && wxGetTopLevelParent(focus) == this && focus != this && isInZicht(focus))
+            return;
+    }
+    if (isInZicht(naamVeld))
+        naamVeld->SetFocus();
+    else if (isInZicht(grid))
+        grid->SetFocus();
+    else if (wxWindow* veld = eersteVeld(zoekNotebook ? zoekNotebook->GetCurrentPage() : nullptr))
+        veld->SetFocus();
 }
 
 // ------------------------------------------------------------ update rules

@@ -112,6 +112,7 @@ namespace
         StreepjesKodeY,
         Zoekmethode,
         Sash,
+        SashHoogte,
         VerzamelingBreedte,
         ProjektBreedte,
         AANTAL_SLEUTELS
@@ -169,6 +170,8 @@ namespace
         {STREEPJESKODE, "afbeeldingVertoningYkoord", Soort::Getal, 0, -GROOT, GROOT, Buiten::Klem, 1},
         {OPERATIONEEL, "LaatstGebruikteZoekmethode", Soort::Getal, 1, 0, 2, Buiten::Standaard, 1},
         {OPERATIONEEL, "Splitters/hoofdSplitterSashY%d", Soort::Getal, 550, 0, GROOT, Buiten::Standaard, 3},
+        // The splitter's height the sash above was placed at (0: unknown).
+        {OPERATIONEEL, "Splitters/hoofdSplitterHoogteY%d", Soort::Getal, 0, 0, GROOT, Buiten::Standaard, 3},
         // The grid reads -1 as "fit to the label": no negative width is taken.
         {BREEDTEN, "Verzameling/Kolom%d_Breedte", Soort::Getal, 100, 0, GROOT, Buiten::Standaard, 14},
         {BREEDTEN, "Projekt/Kolom%d_Breedte", Soort::Getal, 100, 0, GROOT, Buiten::Standaard, 15},
@@ -427,6 +430,7 @@ void MorvikVensterDB::leesInstellingen()
     for (int i = 0; i < sleutels[Sash].aantal; ++i)
     {
         sashPosities[static_cast<size_t>(i)] = static_cast<int32_t>(leesGetal(config, Sash, i));
+        sashHoogten[static_cast<size_t>(i)] = static_cast<int32_t>(leesGetal(config, SashHoogte, i));
         sashBewaard[static_cast<size_t>(i)] = config.HasEntry(sleutelPad(sleutels[Sash], i));
     }
 
@@ -507,19 +511,25 @@ void MorvikVensterDB::slaOpInstellingen()
     schrijf(config, StreepjesKodeX, streepjesKodePlek.x);
     schrijf(config, StreepjesKodeY, streepjesKodePlek.y);
 
-    // The page shown now keeps the sash as it stands.
     const int pagina = zoekNotebook->GetSelection();
     if (pagina >= 0 && pagina < 3)
-    {
         zoekMethode = pagina;
-        sashPosities[static_cast<size_t>(pagina)] = hoofdSplitter->GetSashPosition();
-        sashBewaard[static_cast<size_t>(pagina)] = true;
-    }
     schrijf(config, Zoekmethode, std::clamp<int32_t>(zoekMethode, 0, 2));
-    // A page never shown keeps no sash: its default fits the page.
+    // Only a sash the user placed is stored, with the height it was placed
+    // at; the others follow the window, so the page shows whole at the
+    // next start at any size (where the sash stands now is where this
+    // run's sizes put it).
     for (int i = 0; i < sleutels[Sash].aantal; ++i)
         if (sashBewaard[static_cast<size_t>(i)])
+        {
             schrijf(config, Sash, sashPosities[static_cast<size_t>(i)], i);
+            schrijf(config, SashHoogte, sashHoogten[static_cast<size_t>(i)], i);
+        }
+        else
+        {
+            config.DeleteEntry(sleutelPad(sleutels[Sash], i), false);
+            config.DeleteEntry(sleutelPad(sleutels[SashHoogte], i), false);
+        }
     // Widths nothing measured yet stay unwritten, so the first rows shown
     // still give them.
     if (verzamelingBreedtenBewaard)

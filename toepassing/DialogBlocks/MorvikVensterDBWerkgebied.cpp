@@ -26,6 +26,7 @@
 #include <wx/toolbar.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -92,12 +93,14 @@ void MorvikVensterDB::maakGridPaneel()
             const int pagina = zoekNotebook->GetSelection();
             if (pagina < 0 || pagina > 2)
                 return;
-            if (!sashBewaard[static_cast<size_t>(pagina)])
-                hoofdSplitter->SetSashPosition(geefSashPositie(pagina), true);
+            // Worked out from the height, not from where the sash stands:
+            // the sizes a window passes through while it is built and shown
+            // would otherwise move the user's sash a little at every start.
             // A smaller window moves even the user's sash up as far as the
             // page needs, so the page in use stays whole.
-            else if (const int passend = geefPassendeSashPositie(pagina); hoofdSplitter->GetSashPosition() > passend)
-                hoofdSplitter->SetSashPosition(passend, true);
+            const int plek = std::min(geefSashPositie(pagina), geefPassendeSashPositie(pagina));
+            if (plek != hoofdSplitter->GetSashPosition())
+                hoofdSplitter->SetSashPosition(plek, true);
         });
     });
     // Only a drag sends "changing" (a resize moves the sash by its gravity
@@ -105,8 +108,11 @@ void MorvikVensterDB::maakGridPaneel()
     hoofdSplitter->Bind(wxEVT_SPLITTER_SASH_POS_CHANGING, [this](wxSplitterEvent& event) {
         event.Skip();
         const int pagina = zoekNotebook ? zoekNotebook->GetSelection() : -1;
-        if (pagina >= 0 && pagina <= 2)
-            sashBewaard[static_cast<size_t>(pagina)] = true;
+        if (pagina < 0 || pagina > 2 || event.GetSashPosition() < 0)
+            return;
+        sashBewaard[static_cast<size_t>(pagina)] = true;
+        sashPosities[static_cast<size_t>(pagina)] = event.GetSashPosition();
+        sashHoogten[static_cast<size_t>(pagina)] = hoofdSplitter->GetClientSize().y;
     });
 
     gridPaneel = new wxPanel(hoofdSplitter, ID_GRIDPANEEL, wxDefaultPosition, wxDefaultSize, wxNO_BORDER);
@@ -197,9 +203,13 @@ void MorvikVensterDB::pasGridHoogtesAan()
 int MorvikVensterDB::geefSashPositie(int pagina)
 {
     pagina = std::clamp(pagina, 0, 2);
-    if (sashBewaard[static_cast<size_t>(pagina)])
-        return sashPosities[static_cast<size_t>(pagina)];
-    return geefPassendeSashPositie(pagina);
+    const size_t i = static_cast<size_t>(pagina);
+    if (!sashBewaard[i])
+        return geefPassendeSashPositie(pagina);
+    const int hoogte = hoofdSplitter->GetClientSize().y;
+    if (sashHoogten[i] <= 0 || hoogte <= 0)
+        return sashPosities[i];
+    return sashPosities[i] + static_cast<int>(std::lround(hoofdSplitter->GetSashGravity() * (hoogte - sashHoogten[i])));
 }
 
 int MorvikVensterDB::geefPassendeSashPositie(int pagina)

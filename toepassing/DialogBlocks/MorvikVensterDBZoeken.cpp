@@ -547,12 +547,8 @@ void MorvikVensterDB::OnZoekNotebookPaginaGewisseld(wxBookCtrlEvent& event)
         }
     }
 
-    // Each page keeps its own sash.
-    if (oud >= 0 && oud <= 2)
-    {
-        sashPosities[static_cast<size_t>(oud)] = hoofdSplitter->GetSashPosition();
-        sashBewaard[static_cast<size_t>(oud)] = true;
-    }
+    // Each page keeps its own sash: the one the user dragged it to (kept
+    // by the drag), else one that shows that page whole.
     hoofdSplitter->SetSashPosition(geefSashPositie(nieuw), true);
 
     // The page shown decides which query a refresh runs; the form starts
@@ -562,4 +558,6 @@ void MorvikVensterDB::OnZoekNotebookPaginaGewisseld(wxBookCtrlEvent& event)
     OnClearClick(wis);
     if (verzamelingView && !selektieHerstelGepost && !selektieHerstelGeblokkeerd)
         vraagSelektieHerstelAan();
+    // A field of the page that went keeps no keyboard.
+    zetToetsenbordInZicht(true);
 }

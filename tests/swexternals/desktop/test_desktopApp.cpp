@@ -228,6 +228,21 @@ TEST_F(DesktopAppTest, TaalWisselenNeeVeranderdNiets)
     EXPECT_FALSE(venster.frame->IsBeingDeleted());
 }
 
+// A language whose locale the system cannot set (glibc has no Latin) is
+// refused before anything closes: the user is told, nothing restarts.
+TEST_F(DesktopAppTest, TaalZonderLokaliteitWordtNietGekozen)
+{
+    TestVenster venster;
+    app.zetHoofdVenster(venster.frame, false);
+    const int taal = app.geefTaal();
+    const wxString encoding = opSchijf("/Gebruikersinstellingen/Encoding");
+    wxTEST_DIALOG(app.veranderTaalEnHerstart(wxLANGUAGE_LATIN), wxExpectModal<wxMessageDialog>(wxOK));
+    EXPECT_EQ(app.geefTaal(), taal);
+    EXPECT_EQ(opSchijf("/Gebruikersinstellingen/Encoding"), encoding);
+    EXPECT_TRUE(app.gestart.empty());
+    EXPECT_FALSE(venster.frame->IsBeingDeleted());
+}
+
 TEST_F(DesktopAppTest, TaalWisselenGeweigerdDoorVenster)
 {
     TestVenster venster;

@@ -8,6 +8,7 @@
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
+#include <wx/stockitem.h>
 #include <wx/translation.h>
 #include <wx/utils.h>
 
@@ -277,6 +278,25 @@ TEST(DesktopAppBasis, TweedeInstantie)
     EXPECT_EQ(alleen.onInitRoutines(wxSize(800, 600), true), 0);
 }
 
+// A restart whose language the system cannot set up (glibc has no Latin)
+// says so, and never that it succeeded.
+TEST(DesktopAppBasis, HerstartMetOnbruikbareTaalMeldtDat)
+{
+    {
+        ZembrelWxConfig config("OnbruikbareTaal", ZEMBREL_LEVERANCIER, wxEmptyString);
+        config.Write("/Gebruikersinstellingen/Encoding", long(wxLANGUAGE_LATIN));
+        config.Write("/Operationeel/EigenHerstart", true);
+    }
+    LogVanger log;
+    TestBasis basis("OnbruikbareTaal", "dbmk");
+    EXPECT_NE(basis.geefTaal(), wxLANGUAGE_LATIN);
+    EXPECT_EQ(basis.onInitRoutines(wxSize(800, 600), true), 0);
+    EXPECT_FALSE(log.bevat("restarted successfully")) << log.alles();
+    const LogVanger::Regel* r = zoek(log, "was restarted, but the chosen language \"Latin\" could not be set up");
+    ASSERT_NE(r, nullptr) << log.alles();
+    EXPECT_EQ(r->niveau, wxLOG_Warning);
+}
+
 TEST(DesktopAppBasis, HerstartSchrijftVlagEnStartProgramma)
 {
     TestBasis basis("Herstart", "dbmk");
@@ -324,6 +344,7 @@ TEST(DesktopAppBasis, TaalKeten)
     log.wis();
     basis.startTaalKeten(wxLANGUAGE_LATIN, wxLANGUAGE_DUTCH);
     EXPECT_EQ(basis.geefTaal(), wxLANGUAGE_DUTCH);
+    EXPECT_EQ(basis.geefConfig()->Read("/Operationeel/NietToegepasteTaal", -1L), long(wxLANGUAGE_LATIN));
     EXPECT_TRUE(log.bevat("Could not initialise the Locale for \"Latin\" .")) << log.alles();
     EXPECT_TRUE(log.bevat("according to your preferences!"));
 
@@ -340,14 +361,19 @@ TEST(DesktopAppBasis, TaalKeten)
     EXPECT_TRUE(log.bevat("Could not initialise the Internationalization Locale system for \"TaalTest\"."));
     EXPECT_EQ(basis.geefConfig()->Read("/Gebruikersinstellingen/Encoding", 0L), long(wxLANGUAGE_ENGLISH));
 
+    EXPECT_EQ(basis.geefConfig()->Read("/Operationeel/NietToegepasteTaal", -1L), 99999);
+
     // A language with a locale and the toolkit's catalog (installed with
-    // the program) but none of ours: logged, and the chain moves on.
+    // the program) but none of ours: the choice stands, the toolkit speaks
+    // it, and nothing alarming is said.
     log.wis();
     basis.startTaalKeten(wxLANGUAGE_FRENCH, wxLANGUAGE_DUTCH);
-    EXPECT_EQ(basis.geefTaal(), wxLANGUAGE_DUTCH);
-    EXPECT_FALSE(log.bevat("Could not add the standard wxWidgets catalog")) << log.alles();
-    EXPECT_TRUE(log.bevat("Could not add Zembrel catalog for language \"French\""));
-    EXPECT_TRUE(log.bevat("Could not add language catalogs for application \"TaalTest\" and language \"French\" "));
+    EXPECT_EQ(basis.geefTaal(), wxLANGUAGE_FRENCH);
+    EXPECT_EQ(basis.geefConfig()->Read("/Operationeel/NietToegepasteTaal", -1L), -1);
+    EXPECT_EQ(log.aantal(wxLOG_Error) + log.aantal(wxLOG_Warning), 0u) << log.alles();
+    EXPECT_EQ(wxGetStockLabel(wxID_CANCEL, wxSTOCK_NOFLAGS), "Annuler");
+    EXPECT_EQ(basis.geefConfig()->Read("/Gebruikersinstellingen/Encoding", 0L), long(wxLANGUAGE_FRENCH));
+    basis.startTaalKeten(wxLANGUAGE_DUTCH, wxLANGUAGE_DUTCH);
 }
 
 TEST(DesktopAppBasis, InitLokaliteitGevallen)
@@ -408,11 +434,13 @@ TEST(DesktopAppBasis, ApplikatieKatalogusKandidaten)
     EXPECT_EQ(met.initLokaliteit(wxLANGUAGE_GERMAN), 0) << log.alles();
     EXPECT_EQ(met.geefLokaliteitStatus(), 0);
 
-    // One letter in front is not enough.
+    // One letter in front is not enough: no catalog of its own, which
+    // leaves its texts English but the language set up.
     TestBasis kort("KApplikatie", "dbmk");
     log.wis();
-    EXPECT_EQ(kort.initLokaliteit(wxLANGUAGE_GERMAN), 2);
-    EXPECT_TRUE(log.bevat("Could not add language catalogs for application \"KApplikatie\" and language \"German\" "));
+    EXPECT_EQ(kort.initLokaliteit(wxLANGUAGE_GERMAN), 0);
+    EXPECT_EQ(kort.geefTaal(), wxLANGUAGE_GERMAN);
+    EXPECT_EQ(log.aantal(wxLOG_Error) + log.aantal(wxLOG_Warning), 0u) << log.alles();
 }
 
 TEST(DesktopAppBasis, MislukteZetLokaliteitRaaktNietsAan)

@@ -1200,7 +1200,7 @@ TEST_F(VindTest, ZoekTekstUitDeCelZoalsGetoond)
         MorvikTest::verwerkEvents(20);
         sim.MouseClick();
         ASSERT_TRUE(MorvikTest::wachtTot(
-            [&] { return grid->GetGridCursorRow() == r && grid->GetGridCursorCol() == geval.kolom; }, 10000));
+            [&] { return grid->GetGridCursorRow() == r && grid->GetGridCursorCol() == geval.kolom; }));
         venster->vindData.SetFindString(wxEmptyString);
         openDialoog(wxID_REPLACE);
         EXPECT_EQ(s(venster->vindData.GetFindString()), geval.tekst);
@@ -1209,7 +1209,7 @@ TEST_F(VindTest, ZoekTekstUitDeCelZoalsGetoond)
         wxFindDialogEvent dicht(wxEVT_FIND_CLOSE, venster->geefVindVervangDialoog()->GetId());
         dicht.SetEventObject(venster->geefVindVervangDialoog());
         venster->ProcessWindowEvent(dicht);
-        MorvikTest::wachtTot([&] { return venster->geefVindVervangDialoog() == nullptr; }, 5000);
+        MorvikTest::wachtTot([&] { return venster->geefVindVervangDialoog() == nullptr; });
     }
 }
 }

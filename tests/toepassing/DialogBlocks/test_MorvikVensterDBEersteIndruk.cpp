@@ -16,7 +16,9 @@
 #include "lijstEditDialoog.h"
 #include "MorvikVensterDroppers.h"
 #include "morvikAfbeeldingRenderer.h"
+#include "projektStatistiekDialoog.h"
 #include "toonverzamelingenafbeeldingen.h"
+#include "verzamelingStatistiekDialoog.h"
 #include "../programmaProef.h"
 
 #include <wx/button.h>
@@ -29,12 +31,14 @@
 #include <wx/listctrl.h>
 #include <wx/scrolwin.h>
 #include <wx/settings.h>
+#include <wx/stattext.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <sstream>
 #include <unistd.h>
@@ -300,20 +304,72 @@ TEST_P(EersteIndruk, HoofdToolBarEnMenusBereikbaar)
     }
 }
 
+namespace
+{
+    // The colour most pixels of a part of a picture have: what a text
+    // there is drawn on.
+    wxColour meesteKleur(const wxImage& beeld, const wxRect& vak)
+    {
+        std::map<unsigned long, int> tellen;
+        const wxRect binnen = vak.Intersect(wxRect(beeld.GetSize()));
+        for (int y = binnen.y; y < binnen.GetBottom(); ++y)
+            for (int x = binnen.x; x < binnen.GetRight(); ++x)
+                ++tellen[(static_cast<unsigned long>(beeld.GetRed(x, y)) << 16) |
+                         (static_cast<unsigned long>(beeld.GetGreen(x, y)) << 8) | beeld.GetBlue(x, y)];
+        unsigned long meeste = 0;
+        int aantal = -1;
+        for (const auto& [kleur, n] : tellen)
+            if (n > aantal)
+            {
+                meeste = kleur;
+                aantal = n;
+            }
+        return wxColour(static_cast<unsigned char>(meeste >> 16), static_cast<unsigned char>(meeste >> 8),
+                        static_cast<unsigned char>(meeste));
+    }
+
+    void verzamelLabels(wxWindow* ouder, std::vector<wxStaticText*>& labels)
+    {
+        for (wxWindow* kind : ouder->GetChildren())
+        {
+            if (auto* label = dynamic_cast<wxStaticText*>(kind); label && !label->GetLabelText().empty())
+                labels.push_back(label);
+            verzamelLabels(kind, labels);
+        }
+    }
+}
+
 TEST_P(EersteIndruk, TekstLeesbaarInElkeModus)
 {
     kies(wxS("Resistors"));
     venster->zoekNotebook->SetSelection(2);
     MorvikTest::verwerkEvents(100);
-    // The Exclude labels on the form's green and on the bar-code mode's
-    // blue: some pixel of the text stands out from the form, as the
-    // design's blue does on the green.
+    // Every label of the form, the link-style ones and those of fields
+    // that are off included, on the form's green and on the bar-code
+    // mode's blue: the text stands out from what it is drawn on by at
+    // least 3:1.
     for (const char* modus : {"invoer", "streepjeskode"})
     {
         if (std::string(modus) == "streepjeskode")
             opdracht(MorvikVensterDB::ID_AUTOSTREEPJESKODE);
         bekijk(venster, std::string("venster_") + modus);
         const wxImage beeld = MorvikTest::schermBeeld(venster);
+        std::vector<wxStaticText*> labels;
+        verzamelLabels(venster->zoekNotebook->GetPage(2), labels);
+        int gemeten = 0;
+        for (wxStaticText* label : labels)
+        {
+            if (!label->IsShownOnScreen())
+                continue;
+            const wxPoint plek = venster->ScreenToClient(label->GetScreenPosition());
+            const wxRect vak(plek, label->GetSize());
+            if (!wxRect(beeld.GetSize()).Contains(vak))
+                continue;
+            ++gemeten;
+            EXPECT_GE(grootsteKontrast(beeld, vak, meesteKleur(beeld, vak)), 3.0)
+                << modus << " \"" << label->GetLabelText() << "\"" << (label->IsEnabled() ? "" : " (off)");
+        }
+        EXPECT_GE(gemeten, 8) << modus;
         for (int id : {MorvikVensterDB::ID_VERPAKKINGUITSLUITEN, MorvikVensterDB::ID_FABRIKANTUITSLUITEN,
                        MorvikVensterDB::ID_LOKATIEUITSLUITEN})
         {
@@ -325,7 +381,7 @@ TEST_P(EersteIndruk, TekstLeesbaarInElkeModus)
             const wxPoint plek = venster->ScreenToClient(box->GetScreenPosition());
             const wxRect label(plek.x + std::max(0, box->GetBestSize().x - tekst - 2), plek.y, tekst + 2,
                                box->GetSize().y);
-            EXPECT_GE(grootsteKontrast(beeld, label, box->GetParent()->GetBackgroundColour()), 2.0)
+            EXPECT_GE(grootsteKontrast(beeld, label, box->GetParent()->GetBackgroundColour()), 3.0)
                 << modus << " " << id;
         }
     }
@@ -487,22 +543,101 @@ TEST_P(EersteIndruk, Dialogen)
         ToonVerzamelingenAfbeeldingenDialoog d(venster, &app, wxS("Pictures"), 10000, wxS("Display collection images"),
                                                wxDefaultPosition, wxSize(400, 300));
         bekijkDialoog(d, "galerij");
-        wxListCtrl* lijst = d.geefAfbeeldingenLijst();
-        ASSERT_GE(lijst->GetItemCount(), 9);
+        AfbeeldingListCtrl* lijst = d.geefAfbeeldingenLijst();
+        ASSERT_EQ(lijst->GetItemCount(), 9);
+        // Rows as wide as the pane, going down: at least three across, the
+        // next row below the first.
+        const int perRij = lijst->geefPerRij();
+        ASSERT_GE(perRij, 3);
+        wxRect eerste, tweede, onder;
+        ASSERT_TRUE(lijst->GetItemRect(0, eerste, wxLIST_RECT_ICON));
+        ASSERT_TRUE(lijst->GetItemRect(1, tweede, wxLIST_RECT_ICON));
+        ASSERT_TRUE(lijst->GetItemRect(perRij, onder, wxLIST_RECT_ICON));
+        EXPECT_EQ(tweede.y, eerste.y);
+        EXPECT_GT(tweede.x, eerste.GetRight());
+        EXPECT_EQ(onder.x, eerste.x);
+        EXPECT_GT(onder.y, eerste.GetBottom());
+
+        // Drawn: the thumbnails on show are whole and each in its own
+        // colour; a row cut by the bottom edge tells there is more.
         const wxRect zicht(lijst->GetClientSize());
+        const auto kleurVan = [&](int item) {
+            return wxColour(static_cast<unsigned char>(25 * item), 120, 200);
+        };
+        const auto getekend = [&](const wxImage& beeld, const wxPoint& punt) {
+            const wxPoint p = d.ScreenToClient(lijst->ClientToScreen(punt));
+            return wxColour(beeld.GetRed(p.x, p.y), beeld.GetGreen(p.x, p.y), beeld.GetBlue(p.x, p.y));
+        };
+        const auto dichtbij = [](const wxColour& a, const wxColour& b) {
+            return std::abs(a.Red() - b.Red()) < 12 && std::abs(a.Green() - b.Green()) < 12 &&
+                   std::abs(a.Blue() - b.Blue()) < 12;
+        };
+        wxImage beeld = MorvikTest::schermBeeld(&d);
+        ASSERT_TRUE(beeld.IsOk());
         int heel = 0;
+        int half = 0;
         for (int i = 0; i < lijst->GetItemCount(); ++i)
         {
             wxRect vak;
             ASSERT_TRUE(lijst->GetItemRect(i, vak, wxLIST_RECT_ICON));
             if (!vak.Intersects(zicht))
                 continue;
-            EXPECT_TRUE(zicht.Contains(vak)) << "thumbnail " << i << " cut at " << vak.x << "," << vak.y << " "
-                                             << vak.width << "x" << vak.height << " in " << zicht.width << "x"
-                                             << zicht.height;
-            heel += zicht.Contains(vak);
+            if (!zicht.Contains(vak))
+            {
+                ++half;
+                EXPECT_GT(vak.GetBottom(), zicht.GetBottom()) << "thumbnail " << i << " cut elsewhere than below";
+                continue;
+            }
+            ++heel;
+            const wxPoint midden(vak.x + vak.width / 2, vak.y + vak.height / 2);
+            EXPECT_TRUE(dichtbij(getekend(beeld, midden), kleurVan(i))) << "thumbnail " << i;
         }
         EXPECT_GE(heel, 6);
+        EXPECT_GE(half, 1);
+
+        // The wheel, turned over the pictures, brings the next row up.
+        wxUIActionSimulator muis;
+        muis.MouseMove(lijst->ClientToScreen(wxPoint(zicht.width / 2, zicht.height / 2)));
+        MorvikTest::verwerkEvents(20);
+        ASSERT_EQ(ProgrammaProef::kode({"xdotool", "click", "5"}), 0);
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return lijst->GetVisibleRowsBegin() > 0; }, 20000));
+        const int boven = static_cast<int>(lijst->GetVisibleRowsBegin()) * perRij;
+        wxRect bovenVak;
+        ASSERT_TRUE(lijst->GetItemRect(boven, bovenVak, wxLIST_RECT_ICON));
+        ASSERT_TRUE(MorvikTest::wachtTot(
+            [&] {
+                beeld = MorvikTest::schermBeeld(&d);
+                return beeld.IsOk() &&
+                       dichtbij(getekend(beeld, wxPoint(bovenVak.x + bovenVak.width / 2, bovenVak.y + bovenVak.height / 2)),
+                                kleurVan(boven));
+            },
+            20000));
+    }
+    {
+        // The statistics with the tallest picture a record holds and names
+        // longer than the lists: whole on the screen, OK included.
+        wxImage groot(150, 150);
+        groot.SetRGB(wxRect(0, 0, 150, 150), 40, 160, 90);
+        Verzameling v(wxS("A big picture"), wxS("test"), wxS("Plant seeds"), wxS("EUR"), groot);
+        ASSERT_EQ(app.voegToeVerzameling(v, 1), 0);
+        for (int i = 0; i < 12; ++i)
+        {
+            Komponent k(v.naam, wxString::Format(wxS("Antirrhinum Brazilian Carnival, a long name of seeds %d"), i),
+                        wxS("Bag"), wxS("Maker"), wxS("d"), wxS("https://example.org"), wxString::Format(wxS("PN-%d"), i),
+                        wxS("Shelf"), i + 1, 0.5f, wxEmptyString, wxDateTime(3, wxDateTime::Mar, 2024),
+                        wxDateTime(3, wxDateTime::Mar, 2024));
+            ASSERT_EQ(app.voegToe(k, v, 1), 0);
+        }
+        VerzamelingStatistiekDialoog d(venster, &app, 10000, wxS("Statistics on collections"), wxDefaultPosition,
+                                       wxSize(200, 150), SYMBOL_STATISTIEKDIALOOG_STYLE);
+        ASSERT_EQ(d.keuze->GetStringSelection(), wxS("A big picture"));
+        bekijkDialoog(d, "verzameling_statistiek");
+        EXPECT_TRUE(MorvikTest::wachtTot([&] { return d.FindWindow(wxID_OK)->IsShownOnScreen(); }));
+    }
+    {
+        ProjektStatistiekDialoog d(venster, &app, 10000, wxS("Project Statistics"), wxDefaultPosition, wxSize(200, 150),
+                                   SYMBOL_STATISTIEKDIALOOG_STYLE);
+        bekijkDialoog(d, "projekt_statistiek");
     }
     {
         ImporteerBOMBestand d(venster, &app, 10000, wxS("Import a Bill Of Materials (BOM) file"), wxDefaultPosition,

@@ -7,6 +7,7 @@
 #include "MorvikVensterDBKonstanten.h"
 #include "../morvikTestApplikatie.h"
 #include "morvikgrid.h"
+#include "vensterStart.h"
 #include "zembrelWxConfig.h"
 
 #include "guitest.h"
@@ -957,8 +958,7 @@ TEST_F(FormulierTest, RondgangDoorDeSleuteltabel)
     // As a width the user set: kept and written.
     venster->verzamelingBreedtenBewaard = true;
     venster->zoekNotebook->SetSelection(2);
-    venster->hoofdSplitter->SetSashPosition(333);
-    MorvikTest::verwerkEvents(50);
+    ASSERT_TRUE(sleepSash(venster->hoofdSplitter, 333));
     const int sash = venster->hoofdSplitter->GetSashPosition();
     sluit();
     morvikApp().zetHoofdletterGevoelig(false);
@@ -1232,14 +1232,12 @@ TEST_F(FormulierDBTest, PaginaWisselHoudtDeSashPerPaginaEnWistHetFormulier)
     bouwEnStart();
     venster->zoekNotebook->SetSelection(0);
     MorvikTest::verwerkEvents(50);
-    venster->hoofdSplitter->SetSashPosition(venster->FromDIP(150), true);
-    MorvikTest::verwerkEvents(50);
+    ASSERT_TRUE(sleepSash(venster->hoofdSplitter, venster->FromDIP(150)));
     const int sash0 = venster->hoofdSplitter->GetSashPosition();
     venster->zoekNotebook->SetSelection(2);
     MorvikTest::verwerkEvents(50);
     EXPECT_EQ(venster->zoekMethode, 2);
-    venster->hoofdSplitter->SetSashPosition(venster->FromDIP(260), true);
-    MorvikTest::verwerkEvents(50);
+    ASSERT_TRUE(sleepSash(venster->hoofdSplitter, venster->FromDIP(260)));
     const int sash2 = venster->hoofdSplitter->GetSashPosition();
     ASSERT_NE(sash0, sash2);
 

@@ -1604,10 +1604,10 @@ TEST_F(InvoerTest, TeLangePrijsGeplaktWordtGemeld)
         ProgrammaProef::alsTekst({wxS("xclip"), wxS("-selection"), wxS("clipboard"), wxS("-i"), bestand}), 10);
     ASSERT_EQ(xclip.kode, 0);
     klikOp(venster->eenheidPrijsVeld);
-    ASSERT_TRUE(MorvikTest::wachtTot([&] { return wxWindow::FindFocus() == venster->eenheidPrijsVeld; }, 5000));
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return wxWindow::FindFocus() == venster->eenheidPrijsVeld; }));
     LogVanger log;
     wxUIActionSimulator().Char('v', wxMOD_CONTROL);
-    EXPECT_TRUE(MorvikTest::wachtTot([&] { return log.aantal(wxLOG_Error) > 0; }, 10000));
+    EXPECT_TRUE(MorvikTest::wachtTot([&] { return log.aantal(wxLOG_Error) > 0; }));
     EXPECT_TRUE(log.bevat(wxS("The unit price")) && log.bevat(wxS("123456789012345")) &&
                 log.bevat(wxS("is longer than the 10 characters the field takes.")))
         << log.alles();

@@ -460,7 +460,7 @@ namespace
             if (shift)
                 sim.KeyUp(WXK_SHIFT);
             ASSERT_TRUE(MorvikTest::wachtTot(
-                [&] { return grid()->GetGridCursorRow() == r && grid()->GetGridCursorCol() == kolom; }, 10000));
+                [&] { return grid()->GetGridCursorRow() == r && grid()->GetGridCursorCol() == kolom; }));
         }
 
         // A key with Ctrl, as the user presses it; waits until klaar holds.
@@ -468,7 +468,7 @@ namespace
         {
             venster->geefStatusBar()->SetStatusText(wxEmptyString, 4);
             wxUIActionSimulator().Char(toets, wxMOD_CONTROL);
-            EXPECT_TRUE(MorvikTest::wachtTot(klaar, 20000)) << "Ctrl+" << toets;
+            EXPECT_TRUE(MorvikTest::wachtTot(klaar)) << "Ctrl+" << toets;
         }
 
         // Waits until the window heard the clipboard's kind.
@@ -1249,7 +1249,7 @@ TEST_F(KlembordTest, GeplakteTekstIsOngedaanTeMaken)
             klikCel(rij("R1"), 11);
             if (std::string(geval.tot) != "R1")
                 klikCel(rij(geval.tot), 11, true);
-            ASSERT_TRUE(MorvikTest::wachtTot([&] { return ingeschakeld(wxID_PASTE); }, 5000));
+            ASSERT_TRUE(MorvikTest::wachtTot([&] { return ingeschakeld(wxID_PASTE); }));
             ctrl('v', [&] { return !veld(4).empty(); });
             EXPECT_EQ(veld(4), "The clipboard content was pasted into the current cell.");
             EXPECT_EQ(rijen(beschrijvingen), geval.na);

@@ -244,7 +244,7 @@ TEST_F(PaneelTest, AlleenLezenToontDeProjektenVanDeRij)
         klikTool(10233);
     ASSERT_TRUE(venster->toewijzingsKader->IsShown());
     venster->SetSize(wxSize(1024, 768));
-    MorvikTest::wachtTot([&] { return venster->geefGrid()->GetGridWindow()->GetSize().y > 40; }, 10000);
+    MorvikTest::wachtTot([&] { return venster->geefGrid()->GetGridWindow()->GetSize().y > 40; });
     wxCheckListBox* lijst = venster->projektToewijzingen;
     const auto aangevinkt = [&] {
         std::vector<std::string> uit;
@@ -272,7 +272,7 @@ TEST_F(PaneelTest, AlleenLezenToontDeProjektenVanDeRij)
         MorvikTest::verwerkEvents(20);
         sim.MouseClick();
         EXPECT_TRUE(MorvikTest::wachtTot(
-            [&] { return grid->GetGridCursorRow() == rij && aangevinkt() == geval.projekten; }, 10000))
+            [&] { return grid->GetGridCursorRow() == rij && aangevinkt() == geval.projekten; }))
             << (aangevinkt().empty() ? std::string("none") : aangevinkt().front());
         MorvikTest::verwerkEvents(50);
     }

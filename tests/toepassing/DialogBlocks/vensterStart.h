@@ -9,6 +9,8 @@
 #include "guitest.h"
 
 #include <gtest/gtest.h>
+#include <wx/splitter.h>
+#include <wx/uiaction.h>
 
 template <class Venster>
 void startVenster(Venster*& venster)
@@ -19,6 +21,31 @@ void startVenster(Venster*& venster)
     MorvikTest::verwerkEvents(100);
     GEEN_DIALOOG(ASSERT_EQ(venster->morvikStart(true, false, false), 0));
     MorvikTest::verwerkEvents(50);
+}
+
+// Drags a splitter's sash with the mouse, as the user does, towards a
+// position; true once it moved that way (as far as the panes let it go).
+inline bool sleepSash(wxSplitterWindow* splitter, int positie)
+{
+    const int x = splitter->GetClientSize().x / 2;
+    const int half = splitter->GetSashSize() / 2;
+    wxUIActionSimulator muis;
+    muis.MouseMove(splitter->ClientToScreen(wxPoint(x, splitter->GetSashPosition() + half)));
+    MorvikTest::verwerkEvents(20);
+    muis.MouseDown();
+    const int van = splitter->GetSashPosition();
+    for (int stap = 1; stap <= 4; ++stap)
+    {
+        muis.MouseMove(splitter->ClientToScreen(wxPoint(x, van + (positie - van) * stap / 4 + half)));
+        MorvikTest::verwerkEvents(20);
+    }
+    muis.MouseUp();
+    return MorvikTest::wachtTot(
+        [&] {
+            const int nu = splitter->GetSashPosition();
+            return std::abs(nu - positie) <= 1 || (nu != van && (nu - van > 0) == (positie - van > 0));
+        },
+        20000);
 }
 
 #endif
