@@ -1189,8 +1189,9 @@ TEST_F(FormulierDBTest, PrijsVeldInDeTaalVanDeGebruiker)
         {wxLANGUAGE_ENGLISH_US, "1,234.5", "1,234.5", 1234.5f},
         // Typed, but no group of three: shown as typed, never read as 1250.
         {wxLANGUAGE_ENGLISH_US, "12,50", "12,50", -1.0f},
-        // A separator where no group can end, or after the decimals: refused.
-        {wxLANGUAGE_ENGLISH_US, ",1,,2.3,4", "1,2.34", -1.0f},
+        // A separator where no group can end, or after the decimals: kept
+        // as typed, so that the reader refuses what the user typed.
+        {wxLANGUAGE_ENGLISH_US, ",1,,2.3,4", ",1,,2.3,4", -1.0f},
         {wxLANGUAGE_ENGLISH_US, "12x.5y", "12.5", 12.5f},
         {wxLANGUAGE_DUTCH, "12,50", "12,50", 12.5f},
         {wxLANGUAGE_DUTCH, "1.234,5", "1.234,5", 1234.5f},

@@ -40,12 +40,16 @@ inline bool sleepSash(wxSplitterWindow* splitter, int positie)
         MorvikTest::verwerkEvents(20);
     }
     muis.MouseUp();
+    // The drag ends when the splitter has the release and lets the mouse go:
+    // a release still on its way would put the sash back here after a later
+    // change.
     return MorvikTest::wachtTot(
         [&] {
+            if (wxWindow::GetCapture() == splitter)
+                return false;
             const int nu = splitter->GetSashPosition();
             return std::abs(nu - positie) <= 1 || (nu != van && (nu - van > 0) == (positie - van > 0));
-        },
-        20000);
+        });
 }
 
 #endif
