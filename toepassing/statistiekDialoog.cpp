@@ -2,6 +2,7 @@
 
 #include "MorvikVensterPlaatjes.h"
 #include "desktopFunkties.h"
+#include "desktopGtkFunktie.h"
 #include "morvikAfbeeldingVeld.h"
 #include "morvikLeesHulp.h"
 #include "morvikbase.h"
@@ -32,6 +33,23 @@ namespace
 
     const wxSize KLEINSTE_SCHERM(800, 600);
     constexpr int TITELBALK = 40;
+
+    // The least height GTK lays a control out in (its scroll bars whole);
+    // 0 when GTK cannot say.
+    int kleinsteHoogte(wxWindow* control)
+    {
+#ifdef __WXGTK__
+        using DesktopGtk::gtk;
+        int kleinste = 0, gewenst = 0;
+        if (gtk().voorkeurHoogte && control->GetHandle())
+        {
+            gtk().voorkeurHoogte(control->GetHandle(), &kleinste, &gewenst);
+            return kleinste;
+        }
+#endif
+        wxUnusedVar(control);
+        return 0;
+    }
 
     wxString datumTekst(const wxDateTime& datum)
     {
@@ -72,9 +90,10 @@ void StatistiekDialoog::pasInScherm()
     const wxSize maat = GetSize();
     if (maat.x > grens.x || maat.y > grens.y)
     {
-        // Two lines each and a scroll bar, and the lists share what is left.
+        // Two lines each, and no less than GTK needs for the list's scroll
+        // bars; the lists share what is left.
         for (wxListBox* lijst : lijsten)
-            lijst->SetMinSize(wxSize(-1, 2 * lijst->GetCharHeight() + FromDIP(12)));
+            lijst->SetMinSize(wxSize(-1, std::max(2 * lijst->GetCharHeight() + FromDIP(12), kleinsteHoogte(lijst))));
         GetSizer()->SetSizeHints(this);
         SetSize(std::min(maat.x, grens.x), std::min(maat.y, grens.y));
     }

@@ -31,15 +31,32 @@ namespace
         return std::find(vensters.begin(), vensters.end(), widget) != vensters.end();
     }
 
-    // The GTK dialogs shown now: message boxes and the toolkit's other
-    // questions, which GTK runs in a loop of its own, and GTK's own ones.
+    // The mark a GTK dialog given Cancel carries until it is freed.
+    const char* const BEANTWOORD_MERK = "morvik-beantwoord";
+
+    bool isBeantwoord(void* dialoog)
+    {
+        return gtk().geefData(dialoog, BEANTWOORD_MERK) != nullptr;
+    }
+
+    // Cancel for a GTK dialog, once.
+    void beantwoord(void* dialoog)
+    {
+        gtk().zetData(dialoog, BEANTWOORD_MERK, dialoog);
+        gtk().antwoord(dialoog, GTK_ANTWOORD_ANNULEER);
+    }
+
+    // The GTK dialogs shown modally now: message boxes and the toolkit's
+    // other questions, which GTK runs in a loop of its own, and GTK's own
+    // ones. A dialog shown beside the window (the about box) runs no loop
+    // and is left alone.
     std::vector<void*> zichtbareGtkDialogen()
     {
         std::vector<void*> uit;
         if (!gtk().isVolledig())
             return uit;
         for (void* venster : DesktopGtk::topVensters())
-            if (isGtkDialoog(venster) && gtk().isZichtbaar(venster))
+            if (isGtkDialoog(venster) && gtk().isModaal(venster) && gtk().isZichtbaar(venster))
                 uit.push_back(venster);
         return uit;
     }
@@ -70,6 +87,9 @@ void DesktopOpenDialogen::Exit(wxDialog* dialoog)
             open.erase(std::next(rij).base());
             break;
         }
+    // A file chooser shown again is answered anew.
+    if (void* widget = dialoog->GetHandle(); isGtkDialoog(widget))
+        gtk().zetData(widget, BEANTWOORD_MERK, nullptr);
     if (beeindigd == dialoog &&
         std::none_of(open.begin(), open.end(), [dialoog](const OpenDialoog& rij) { return rij.dialoog == dialoog; }))
         beeindigd = nullptr;
@@ -101,16 +121,15 @@ bool DesktopOpenDialogen::beeindigBinnenste()
     // only once the hooks have seen it, so it is known here from GTK's list
     // alone), a question of GTK's own. It ends first, with GTK's Cancel,
     // which its loop returns as the answer; one answered already is left
-    // to its loop, which has not yet got back to GTK.
-    const std::vector<void*> gtkDialogen = zichtbareGtkDialogen();
-    beantwoord.erase(std::remove_if(beantwoord.begin(), beantwoord.end(),
-                                    [&gtkDialogen](void* w) {
-                                        return std::find(gtkDialogen.begin(), gtkDialogen.end(), w) == gtkDialogen.end();
-                                    }),
-                     beantwoord.end());
+    // to its loop, which has not yet got back to GTK. The mark of an answer
+    // lives on the widget itself, so a dialog made later where a freed one
+    // lay is not taken for it.
     std::vector<void*> teBeantwoorden;
-    for (void* venster : gtkDialogen)
-        if (std::find(beantwoord.begin(), beantwoord.end(), venster) == beantwoord.end())
+    bool beantwoordGetoond = false;
+    for (void* venster : zichtbareGtkDialogen())
+        if (isBeantwoord(venster))
+            beantwoordGetoond = true;
+        else
             teBeantwoorden.push_back(venster);
     // A dialog of ours opened over one of them is the innermost itself.
     const bool onzeBinnen = widget && !isGtkDialoog(widget) &&
@@ -118,13 +137,11 @@ bool DesktopOpenDialogen::beeindigBinnenste()
                                         [widget](void* venster) { return DesktopGtk::ligtBinnen(widget, venster); });
     if (!teBeantwoorden.empty() && !onzeBinnen)
     {
-        void* gtkBinnenste = DesktopGtk::binnensteVan(teBeantwoorden);
-        beantwoord.push_back(gtkBinnenste);
-        gtk().antwoord(gtkBinnenste, GTK_ANTWOORD_ANNULEER);
+        beantwoord(DesktopGtk::binnensteVan(teBeantwoorden));
         return true;
     }
     // One answered is still shown: its loop returns first.
-    if (!beantwoord.empty() && !onzeBinnen)
+    if (beantwoordGetoond && !onzeBinnen)
         return true;
     if (!binnenste)
         return false;
@@ -135,10 +152,7 @@ bool DesktopOpenDialogen::beeindigBinnenste()
     // A file chooser of the toolkit's own is a GTK dialog, ended from its
     // response.
     if (isGtkDialoog(widget))
-    {
-        beantwoord.push_back(widget);
-        gtk().antwoord(widget, GTK_ANTWOORD_ANNULEER);
-    }
+        beantwoord(widget);
     else if (binnenste->IsModal())
         binnenste->EndModal(wxID_CANCEL);
     return true;

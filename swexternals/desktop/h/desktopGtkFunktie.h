@@ -57,6 +57,7 @@ namespace DesktopGtk
         int (*isGevoelig)(void*) = zoek<int (*)(void*)>("gtk_widget_get_sensitive");
         void (*zetGevoelig)(void*, int) = zoek<void (*)(void*, int)>("gtk_widget_set_sensitive");
         void* (*topWidget)(void*) = zoek<void* (*)(void*)>("gtk_widget_get_toplevel");
+        void (*voorkeurHoogte)(void*, int*, int*) = zoek<void (*)(void*, int*, int*)>("gtk_widget_get_preferred_height");
         void* (*widgetVenster)(void*) = zoek<void* (*)(void*)>("gtk_widget_get_window");
         void* (*kind)(void*) = zoek<void* (*)(void*)>("gtk_bin_get_child");
         void (*voegToe)(void*, void*) = zoek<void (*)(void*, void*)>("gtk_container_add");
@@ -105,7 +106,7 @@ namespace DesktopGtk
         {
             return alle(typeVanNaam, isA, comboType, dialoogType, entryType, vensterType, toolKnopType,
                         wisselKnopType, houd, laatLos, geefData, zetData, verbind, zend, wisLijst, isZichtbaar,
-                        verberg, toonAlles, heeftFocus, isGevoelig, zetGevoelig, topWidget, widgetVenster, kind,
+                        verberg, toonAlles, heeftFocus, isGevoelig, zetGevoelig, topWidget, voorkeurHoogte, widgetVenster, kind,
                         voegToe, nieuweDoos, nieuwPlaatje, nieuwLabel, topVensterLijst, ouder, isModaal, vensterGroep,
                         groepGreep, antwoord, aanvulling, zetModel, aantalItems, item, zetProxy, nieuwItem,
                         nieuwVinkItem, vinkAan, zetVink, wisselAan, zetWissel, soort, gebeurtenisVenster, verwerk,

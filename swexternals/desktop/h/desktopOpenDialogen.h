@@ -48,8 +48,6 @@ private:
 
     std::vector<OpenDialoog> open;
     wxDialog* beeindigd = nullptr;
-    // GTK dialogs given Cancel whose loops have not yet returned.
-    std::vector<void*> beantwoord;
 };
 
 #endif
