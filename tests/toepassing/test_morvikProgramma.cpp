@@ -590,11 +590,23 @@ TEST_F(MorvikProgramma, StopSignaalBeeindigtElkeOpenDialoog)
         const char* beschrijving = nullptr;
         // Figures the file holds after the stop (SQL, value).
         std::vector<std::pair<const char*, int>> telling = {};
+        // The child's PATH (none: the test's own).
+        const char* pad = nullptr;
     };
     // Message boxes over a dialog: the data the dialog's command wrote is
     // taken back as its Cancel does.
     const std::vector<std::pair<const char*, int>> nietsUitgevoerd = {
         {"select count(*) from projektenUitgevoerd", 0}, {"select aantal from komponenten0 where naam=='LM317'", 10}};
+    // A PATH with no program in it.
+    const std::string leegPad = MorvikTest::nieuweMap("geen-programmas");
+    // Another file whose items the open one lacks, to transfer from.
+    const std::string ander = maakDemoBestand("ander.dbmk");
+    {
+        wxSQLite3Database db;
+        db.Open(wxString::FromUTF8(ander));
+        db.ExecuteUpdate("update komponenten0 set naam=naam||'B'");
+        db.Close();
+    }
 
     const Geval gevallen[] = {
         {"message box", Begin::geheugen, {}, "You must add at least one collection", SIGHUP},
@@ -639,6 +651,28 @@ TEST_F(MorvikProgramma, StopSignaalBeeindigtElkeOpenDialoog)
           {UITVOERING, {"Tab"}, "One for the test"},
           {UITVOERING, {"alt+a"}}},
          "^Morvik Information$", SIGINT, nullptr, nietsUitgevoerd},
+        // A new collection named as the one there is (OK waits for a
+        // summary): the box that refuses the name.
+        {"duplicate collection name", Begin::bestand,
+         {menu(nullptr, 3, 0),
+          {NIEUWE_VERZAMELING, {}, "Resistors and chips"},
+          {NIEUWE_VERZAMELING, {"Tab", "Tab", "Tab", "Tab"}, "Again"},
+          {NIEUWE_VERZAMELING, {"shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab", "Return"}}},
+         "^Morvik Error$", SIGTERM, nullptr, {{"select count(*) from verzamelingen", 1}}},
+        // The other file typed into the transfer dialog, its first item
+        // selected in the list and the transfer button pressed: its
+        // question.
+        {"transfer question", Begin::bestand,
+         {menu(nullptr, 3, 4),
+          {OVERDRACHT, {}, ander.c_str()},
+          {OVERDRACHT, {"Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "space"}},
+          {OVERDRACHT, {"shift+Tab", "space"}}},
+         "^Transfer of items is imminent", SIGINT, nullptr, {{"select count(*) from komponenten0", 3}}},
+        // Show beside the file's path in the database information, with no
+        // program that shows folders.
+        {"no program for the folder", Begin::bestand,
+         {menu(nullptr, 0, 4), {"^Information about the database$", {"Tab", "Tab", "space"}}}, "^Morvik Error$", SIGHUP,
+         nullptr, {}, leegPad.c_str()},
     };
     for (const Geval& geval : gevallen)
     {
@@ -651,6 +685,8 @@ TEST_F(MorvikProgramma, StopSignaalBeeindigtElkeOpenDialoog)
             argumenten.push_back("-m");
         MorvikKindProces::Instellingen instellingen;
         instellingen.metBeeldscherm = true;
+        if (geval.pad)
+            instellingen.pad = geval.pad;
         MorvikKindProces kind(argumenten, instellingen);
 
         if (geval.begin == Begin::bestand)
