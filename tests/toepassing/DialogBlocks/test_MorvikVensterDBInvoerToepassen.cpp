@@ -1669,9 +1669,16 @@ TEST_F(InvoerTest, AanvulLijstLaatDeKlikInHetVolgendeVeld)
     kies("Parts");
     neemToetsenbord();
     void* lijst = nullptr;
+    // The list is the window shown below the field; GTK keeps other windows
+    // of its own mapped off the screen (the one it talks drag and drop
+    // through, once something was dropped), which are not it.
+    const wxRect verpakking = venster->verpakkingVeld->GetScreenRect();
     const auto lijstOpen = [&] {
-        lijst = MorvikTest::getoondGtkVenster(
-            [&](void* v) { return v != venster->GetHandle() && v != MorvikTest::getoondeTip(); });
+        lijst = MorvikTest::getoondGtkVenster([&](void* v) {
+            const wxRect vak = MorvikTest::gtkSchermVak(v);
+            return v != venster->GetHandle() && v != MorvikTest::getoondeTip() &&
+                   vak.y >= verpakking.y + verpakking.height / 2 && vak.Intersects(verpakking.Inflate(0, vak.height));
+        });
         return lijst != nullptr;
     };
     vulInvoer("", "");
