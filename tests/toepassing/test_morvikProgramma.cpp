@@ -446,6 +446,7 @@ namespace
     const char* const PROJEKTVENSTER = "^Morvik is now used for showing";
     const char* const UITVOERING = "^Execute a project$";
     const char* const OVERDRACHT = "^Import items from and external collection";
+    const char* const WIZARD = "^An easy introduction to Morvik$";
 
     // xdotool on the test's display; its exit code.
     int xdotool(const std::vector<std::string>& argumenten)
@@ -673,6 +674,17 @@ TEST_F(MorvikProgramma, StopSignaalBeeindigtElkeOpenDialoog)
         {"no program for the folder", Begin::bestand,
          {menu(nullptr, 0, 4), {"^Information about the database$", {"Tab", "Tab", "space"}}}, "^Morvik Error$", SIGHUP,
          nullptr, {}, leegPad.c_str()},
+        // The database closed, the wizard run from the menu and its button
+        // for a new file pressed, the file chooser cancelled: the box that
+        // says no database was made.
+        {"wizard's refused new file", Begin::bestand,
+         {{HOOFDVENSTER, {"ctrl+d"}},
+          menu(nullptr, 0, 4),
+          {WIZARD, {"space"}},
+          {WIZARD, {"space"}},
+          {WIZARD, {"space"}},
+          {"^Please choose the storage path", {"Escape"}}},
+         "^Morvik Warning$", SIGTERM},
     };
     for (const Geval& geval : gevallen)
     {
