@@ -6,7 +6,6 @@
 #include "desktopVersie.h"
 
 #include <wx/convauto.h>
-#include <wx/protocol/ftp.h>
 #include <wx/sckaddr.h>
 #include <wx/socket.h>
 #include <wx/stdpaths.h>
@@ -21,17 +20,93 @@
 
 // ---------------------------------------------------------------- the client
 
-// wxFTP with data connections of our own: blocking sockets (a non-blocking
-// one made in a worker thread would be watched by the GUI thread's event
-// loop), passive, and connected to the control connection's own peer: the
-// address in a PASV reply is never followed elsewhere.
-class ZembrelFTPKlient : public wxFTP
+// The FTP control connection, spoken by us on a blocking socket: wxFTP
+// reads its replies with Peek(), which switches the socket to non-blocking
+// for the call and so registers it with the GUI thread's event loop while
+// this worker uses (and later deletes) it. Here only Read() and Write() are
+// used, which keep the socket blocking. Data connections are passive and
+// go to the control connection's own peer: the address in a PASV reply is
+// never followed elsewhere.
+class ZembrelFTPKlient : public wxSocketClient
 {
 public:
-    ZembrelFTPKlient()
+    ZembrelFTPKlient() : wxSocketClient(wxSOCKET_BLOCK | wxSOCKET_WAITALL) { Notify(false); }
+
+    // Connects and logs in; true once the server accepted the login.
+    bool meldAan(const wxIPV4address& adres, const wxString& gebruiker, const wxString& wachtwoord)
     {
-        SetFlags(wxSOCKET_BLOCK | wxSOCKET_WAITALL);
-        Notify(false);
+        if (!Connect(adres, true) || leesAntwoord() != '2')
+            return false;
+        const char antwoord = stuur(wxS("USER ") + gebruiker);
+        return antwoord == '2' || (antwoord == '3' && stuur(wxS("PASS ") + wachtwoord) == '2');
+    }
+
+    // Sends one command; the first digit of the server's reply, or 0 when
+    // it was not sent or no whole reply came. A text that would end the
+    // command line early is never sent.
+    char stuur(const wxString& opdracht)
+    {
+        if (kapot || opdracht.find_first_of(wxS("\r\n")) != wxString::npos ||
+            opdracht.find(wxUniChar(0)) != wxString::npos)
+            return 0;
+        const std::string regel = (opdracht + wxS("\r\n")).utf8_string();
+        if (Write(regel.data(), regel.size()).Error() || LastWriteCount() != regel.size())
+        {
+            kapot = true;
+            return 0;
+        }
+        return leesAntwoord();
+    }
+
+    // Reads one reply, over several lines when it has them; its first digit,
+    // 0 for a broken or unreadable reply. After one the connection is not
+    // trusted further.
+    char leesAntwoord()
+    {
+        laatste.clear();
+        if (kapot)
+            return 0;
+        wxString code;
+        for (int regels = 0; regels < 1000; ++regels)
+        {
+            wxString regel;
+            if (!leesRegel(regel))
+            {
+                kapot = true;
+                return 0;
+            }
+            if (!laatste.empty())
+                laatste += wxS("\n");
+            laatste += regel;
+            const bool metCode = regel.length() >= 4 && wxIsdigit(regel[0]) && wxIsdigit(regel[1]) &&
+                                 wxIsdigit(regel[2]) && (regel[3] == ' ' || regel[3] == '-');
+            if (code.empty())
+            {
+                if (!metCode)
+                    break;
+                code = regel.Left(3);
+                if (regel[3] == ' ')
+                    return static_cast<char>(code[0]);
+            }
+            else if (metCode && regel[3] == ' ' && regel.StartsWith(code))
+                return static_cast<char>(code[0]);
+        }
+        kapot = true;
+        return 0;
+    }
+
+    // The last reply's text, its lines joined by newlines.
+    const wxString& geefAntwoord() const { return laatste; }
+
+    bool gaNaarMap(const wxString& map) { return stuur(wxS("CWD ") + map) == '2'; }
+    bool zetType(bool binair) { return stuur(binair ? wxS("TYPE I") : wxS("TYPE A")) == '2'; }
+
+    // Says goodbye and closes; false when the server did not answer it.
+    bool sluit()
+    {
+        const bool goed = stuur(wxS("QUIT")) == '2';
+        wxSocketBase::Close();
+        return goed;
     }
 
     // Sends the command on a new data connection; the data socket when the
@@ -41,7 +116,7 @@ public:
         wxSocketClient* data = openData();
         if (!data)
             return nullptr;
-        if (SendCommand(opdracht) != '1')
+        if (stuur(opdracht) != '1')
         {
             delete data;
             return nullptr;
@@ -54,18 +129,44 @@ public:
     bool eind(wxSocketClient* data)
     {
         delete data;
-        return GetResult() == '2';
+        return leesAntwoord() == '2';
     }
 
     // Ends the control connection without a further word to the server.
     void verbreek() { wxSocketBase::Close(); }
 
 private:
+    // One line without its line end, byte by byte so that nothing of the
+    // next reply is taken; false on a closed connection, a time-out or a
+    // line longer than any reply needs.
+    bool leesRegel(wxString& regel)
+    {
+        std::string bytes;
+        char teken = 0;
+        while (bytes.size() < 8192)
+        {
+            Read(&teken, 1);
+            if (LastReadCount() != 1)
+                return false;
+            if (teken == '\n')
+            {
+                if (!bytes.empty() && bytes.back() == '\r')
+                    bytes.pop_back();
+                regel = wxString::FromUTF8(bytes.data(), bytes.size());
+                if (regel.empty() && !bytes.empty())
+                    regel = wxString::From8BitData(bytes.data(), bytes.size());
+                return true;
+            }
+            bytes += teken;
+        }
+        return false;
+    }
+
     wxSocketClient* openData()
     {
-        if (SendCommand(wxS("PASV")) != '2')
+        if (stuur(wxS("PASV")) != '2')
             return nullptr;
-        const wxString antwoord = GetLastResult();
+        const wxString antwoord = geefAntwoord();
         const int open = antwoord.Find('(');
         const int dicht = antwoord.Find(')', true);
         if (open == wxNOT_FOUND || dicht == wxNOT_FOUND || dicht <= open)
@@ -93,6 +194,11 @@ private:
         }
         return data;
     }
+
+    wxString laatste;
+    // A reply went wrong: what the server sends next cannot be matched to
+    // a command any more.
+    bool kapot = false;
 };
 
 namespace
@@ -283,13 +389,11 @@ int ZembrelDesktopFTPThread::verbind(int richting)
         }
         ftp = std::make_unique<ZembrelFTPKlient>();
         ftp->SetTimeout(klientTijd);
-        ftp->SetUser(toegang.gebruikersNaam);
-        ftp->SetPassword(toegang.wachtwoord);
         wxString host;
         uint16_t poort = 21;
         wxIPV4address adres;
         if (!toegang.geefHostEnPoort(host, poort) || !adres.Hostname(host) || !adres.Service(poort) ||
-            !ftp->Connect(adres))
+            !ftp->meldAan(adres, toegang.gebruikersNaam, toegang.wachtwoord))
         {
             // The start-up check keeps quiet about an unreachable server.
             if (meldFouten)
@@ -302,7 +406,7 @@ int ZembrelDesktopFTPThread::verbind(int richting)
     {
         if (isGestopt())
             ftp->verbreek();
-        else if (!ftp->Close())
+        else if (!ftp->sluit())
             DLOG_FOUT("ZembrelDesktopFTPThread::verbind")("%s", _("FTP : unable to close the connection."));
     }
     return 0;
@@ -364,8 +468,7 @@ wxThread::ExitCode ZembrelFTPUpdateDraad::Entry()
     if (verbonden != 0)
         return nullptr;
 
-    ftp->SetTransferMode(toegang.binair ? wxFTP::BINARY : wxFTP::ASCII);
-    ftp->SetPassive(true);
+    ftp->zetType(toegang.binair);
 
     // An updater that gave up while we connected wants nothing more.
     if (isGestopt())
@@ -385,7 +488,7 @@ int ZembrelFTPUpdateDraad::zoekUpdate()
     int status = 5;
     zetStatus(status);
     wxString gevonden;
-    if (!ftp->ChDir(applikatieMap))
+    if (!ftp->gaNaarMap(applikatieMap))
     {
         if (meldFouten)
             DLOG_FOUT("ZembrelFTPUpdateDraad::zoekUpdate")
@@ -462,7 +565,7 @@ int ZembrelFTPUpdateDraad::zetPaden()
     installatieNaam = geefInstallatieNaam(product, versie);
     zetStatus(5);
     bronMap = applikatieMap + wxS("/Versie_") + versie;
-    if (!ftp->ChDir(bronMap))
+    if (!ftp->gaNaarMap(bronMap))
     {
         DLOG_FOUT("ZembrelFTPUpdateDraad::zetPaden")
         ("%s", _("FTP : could not find the requested file") +
@@ -484,13 +587,13 @@ int ZembrelFTPUpdateDraad::zetPaden()
 int ZembrelFTPUpdateDraad::bepaalGrootte()
 {
     zetStatus(5);
-    if (!ftp->ChDir(bronMap))
+    if (!ftp->gaNaarMap(bronMap))
     {
         zetStatus(2);
         return 2;
     }
-    ftp->SendCommand(wxS("size ") + installatieNaam);
-    const wxString antwoord = ftp->GetLastResult().BeforeFirst('\n').Strip(wxString::both);
+    ftp->stuur(wxS("size ") + installatieNaam);
+    const wxString antwoord = ftp->geefAntwoord().BeforeFirst('\n').Strip(wxString::both);
     uint64_t grootte = 0;
     bool bekend = leesGrootte(antwoord.AfterFirst(' ').Strip(wxString::both), grootte);
     if (!bekend)

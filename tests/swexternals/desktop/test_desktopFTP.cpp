@@ -20,9 +20,25 @@
 #include <wx/stdpaths.h>
 #include <wx/stopwatch.h>
 
+#include <dlfcn.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <fstream>
+
+// Every socket the toolkit hands to the GUI thread's event loop passes
+// through GLib's g_io_add_watch: this stand-in counts the ones asked for
+// by a worker thread and passes every call on.
+static std::atomic<int> watchesVanWerkers{0};
+
+extern "C" unsigned int g_io_add_watch(void* kanaal, int voorwaarde, void* functie, void* gegevens)
+{
+    using Echt = unsigned int (*)(void*, int, void*, void*);
+    static const Echt echt = reinterpret_cast<Echt>(dlsym(RTLD_NEXT, "g_io_add_watch"));
+    if (wxThread::This())
+        ++watchesVanWerkers;
+    return echt(kanaal, voorwaarde, functie, gegevens);
+}
 
 namespace MORVIK_PROEF_BESTAND
 {
@@ -318,6 +334,22 @@ TEST_F(UpdaterTest, NieuwerEnJaBewaartHetBestandEnNoemtHet)
     EXPECT_EQ(s(updater.geefLokaalBestand().GetFullPath()), privePad(naam));
     EXPECT_TRUE(lees(privePad(naam)) == inhoud);
     EXPECT_EQ(modus(privePad(naam)), 0600u);
+}
+
+// The worker's sockets are its own: none is ever watched by the GUI
+// thread's loop, which would serve it while the worker reads and deletes it.
+TEST_F(UpdaterTest, WerkerSocketsNooitInDeGUILus)
+{
+    ASSERT_TRUE(start());
+    const std::string naam = zetNieuwste("3.10.0");
+    ZembrelFTPUpdater updater(&desktopTestApp(), toegang(), wxS("/pub/Morvik"), false, true);
+    watchesVanWerkers = 0;
+    int resultaat = -1;
+    wxTEST_DIALOG(resultaat = updater.ga(10000), Vraag(wxYES), Vraag(wxNO));
+    EXPECT_EQ(resultaat, 0);
+    EXPECT_TRUE(lees(privePad(naam)) == inhoud);
+    EXPECT_TRUE(wachtOpWerkers());
+    EXPECT_EQ(watchesVanWerkers.load(), 0);
 }
 
 TEST_F(UpdaterTest, ZelfdeVersie)
