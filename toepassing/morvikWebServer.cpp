@@ -349,14 +349,16 @@ bool MorvikHTTPVerbinding::beantwoordQuery(const HttpRequest& verzoek, const Mor
         std::unique_lock<std::mutex> slot(opdracht->mutex);
         // As long as the GUI thread works through the requests (this one's
         // pictures, or those before it), the answer is worth the wait,
-        // however long a large picture query takes.
+        // however long a large picture query takes: a pass that began, or
+        // one still running (a busy machine may stretch a single picture's
+        // pass), is progress.
         bool klaar = false;
         for (uint64_t beurten = morvikServer->geefPompBeurten();;)
         {
             klaar = opdracht->conditie.wait_for(slot, std::chrono::milliseconds(guiWachttijdMs.load()),
                                                 [&] { return opdracht->klaar; });
             const uint64_t nu = morvikServer->geefPompBeurten();
-            if (klaar || nu == beurten)
+            if (klaar || (nu == beurten && !morvikServer->isPompBezig()))
                 break;
             beurten = nu;
         }
@@ -396,6 +398,17 @@ MorvikHTTPServer::MorvikHTTPServer(MorvikGridBasis* grid) : grid(grid), pompKlok
     Bind(wxEVT_TIMER, [this](wxTimerEvent&) { pomp(); }, pompKlok.GetId());
 }
 
+namespace
+{
+    // When the stop signal came, in steady-clock ticks (0: none).
+    std::atomic<std::chrono::steady_clock::rep> stopBegin{0};
+}
+
+void MorvikHTTPServer::zetStopBegin(std::chrono::steady_clock::time_point begin)
+{
+    stopBegin = begin.time_since_epoch().count();
+}
+
 MorvikHTTPServer::~MorvikHTTPServer()
 {
     pompKlok.Stop();
@@ -407,7 +420,15 @@ MorvikHTTPServer::~MorvikHTTPServer()
     beeindigOpdrachten();
     paginaGeheugen->sluit();
     stopLezing(false);
-    sluitVerbindingen(500, AFMAAK_TIJD_MS);
+    unsigned afmaken = AFMAAK_TIJD_MS;
+    if (const auto begin = stopBegin.load(); begin != 0)
+    {
+        using namespace std::chrono;
+        const auto verstreken = duration_cast<milliseconds>(steady_clock::now().time_since_epoch()
+                                                            - steady_clock::duration(begin)).count();
+        afmaken = verstreken >= AFMAAK_TIJD_MS ? 0 : AFMAAK_TIJD_MS - static_cast<unsigned>(verstreken);
+    }
+    sluitVerbindingen(500, afmaken);
 }
 
 size_t MorvikHTTPServer::beeindigOpdrachten()
@@ -571,6 +592,12 @@ void MorvikHTTPServer::pomp()
     // its timers for as long as clients keep asking.
     const auto begin = std::chrono::steady_clock::now();
     ++pompBeurten;
+    struct Bezig
+    {
+        std::atomic<bool>& vlag;
+        explicit Bezig(std::atomic<bool>& vlag) : vlag(vlag) { vlag = true; }
+        ~Bezig() { vlag = false; }
+    } bezig(pompBezig);
     // While this pass runs, the read is ours to step, not to be stopped.
     meldLezerAan(false);
     for (;;)

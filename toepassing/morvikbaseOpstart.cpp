@@ -13,6 +13,7 @@
 #include "desktopOpenDialogen.h"
 #include "desktopSocket.h"
 #include "morvikOpdrachtRegel.h"
+#include "morvikWebServer.h"
 #include "morvikNoodStop.h"
 #include "sqLite3StartKeuze.h"
 #include "valutaKeuzeDialoog.h"
@@ -475,6 +476,7 @@ void MorvikApplikatie::stopNaSignaal()
     else
         std::fprintf(stderr, "%s\n", static_cast<const char*>(bericht.utf8_str()));
 
+    MorvikHTTPServer::zetStopBegin(std::chrono::steady_clock::now());
     // Should anything still hold the stop up, main ends the program after
     // a short while all the same; an open transaction is then rolled back
     // by SQLite's journal when the file is next opened.
