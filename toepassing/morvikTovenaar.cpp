@@ -464,6 +464,18 @@ MorvikTovenaar::MorvikTovenaar(wxWindow* ouder, MorvikApplikatie* applikatie, wx
             CentreOnParent();
         event.Skip();
     });
+    // A page with nothing to type into or press leaves the keyboard on the
+    // Next (or Finish) button, so that space goes on as it does in any
+    // wizard; the toolkit leaves it on the bare page, where keys do nothing.
+    Bind(wxEVT_WIZARD_PAGE_SHOWN, [this](wxWizardEvent& event) {
+        event.Skip();
+        wxWindow* pagina = GetCurrentPage();
+        wxWindow* focus = wxWindow::FindFocus();
+        if (pagina && focus && focus != pagina && pagina->IsDescendant(focus))
+            return;
+        if (wxWindow* verder = FindWindow(wxID_FORWARD))
+            verder->SetFocus();
+    });
 }
 
 bool MorvikTovenaar::Create(wxWindow* ouder, wxWindowID id, const wxPoint& positie)

@@ -7,6 +7,7 @@
 #include "httpRequest.h"
 #include "httpResponse.h"
 #include "desktopFunkties.h"
+#include "morvikNoodStop.h"
 #include "morvikTypes.h"
 #include "morvikbase.h"
 #include "morvikgrid.h"
@@ -398,17 +399,6 @@ MorvikHTTPServer::MorvikHTTPServer(MorvikGridBasis* grid) : grid(grid), pompKlok
     Bind(wxEVT_TIMER, [this](wxTimerEvent&) { pomp(); }, pompKlok.GetId());
 }
 
-namespace
-{
-    // When the stop signal came, in steady-clock ticks (0: none).
-    std::atomic<std::chrono::steady_clock::rep> stopBegin{0};
-}
-
-void MorvikHTTPServer::zetStopBegin(std::chrono::steady_clock::time_point begin)
-{
-    stopBegin = begin.time_since_epoch().count();
-}
-
 MorvikHTTPServer::~MorvikHTTPServer()
 {
     pompKlok.Stop();
@@ -420,15 +410,10 @@ MorvikHTTPServer::~MorvikHTTPServer()
     beeindigOpdrachten();
     paginaGeheugen->sluit();
     stopLezing(false);
-    unsigned afmaken = AFMAAK_TIJD_MS;
-    if (const auto begin = stopBegin.load(); begin != 0)
-    {
-        using namespace std::chrono;
-        const auto verstreken = duration_cast<milliseconds>(steady_clock::now().time_since_epoch()
-                                                            - steady_clock::duration(begin)).count();
-        afmaken = verstreken >= AFMAAK_TIJD_MS ? 0 : AFMAAK_TIJD_MS - static_cast<unsigned>(verstreken);
-    }
-    sluitVerbindingen(500, afmaken);
+    // Its grace time is a step of a stop after a signal, not a hang.
+    MorvikNoodStop::voortgang();
+    sluitVerbindingen(500, AFMAAK_TIJD_MS);
+    MorvikNoodStop::voortgang();
 }
 
 size_t MorvikHTTPServer::beeindigOpdrachten()

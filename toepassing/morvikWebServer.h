@@ -210,13 +210,9 @@ public:
     // True while a read waits for the next turn of the pump (for tests).
     bool isLezingOpen() const { return lopend != nullptr; }
     // How long the server, when it goes, lets the requests in progress
-    // finish their answers: well within the 2.5 s after which a stop signal
-    // ends the program anyway.
+    // finish their answers: well within the 2.5 s without a step after
+    // which a stop signal ends the program anyway.
     static constexpr unsigned AFMAAK_TIJD_MS = 1500;
-    // A stop signal came: the time counts from now, not from when a busy
-    // machine gets round to ending the server, so that what it took is
-    // answered before the program is ended.
-    static void zetStopBegin(std::chrono::steady_clock::time_point begin);
     // The budget of the pages in flight (256 MB; a test may change it).
     static constexpr size_t PAGINA_GEHEUGEN = 256u * 1024 * 1024;
     const std::shared_ptr<MorvikPaginaGeheugen>& geefPaginaGeheugen() const { return paginaGeheugen; }

@@ -4,6 +4,7 @@
 #include "morvikbase.h"
 
 #include "desktopLog.h"
+#include "morvikNoodStop.h"
 #include "morvikSchema.h"
 
 #include <wx/cshelp.h>
@@ -86,6 +87,7 @@ void MorvikApplikatie::schrijfVoorkeuren()
 
 int MorvikApplikatie::OnExit()
 {
+    MorvikNoodStop::voortgang();
     wxHelpProvider::Set(nullptr);
     delete hulpAanbieder;
     hulpAanbieder = nullptr;

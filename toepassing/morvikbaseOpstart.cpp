@@ -13,7 +13,6 @@
 #include "desktopOpenDialogen.h"
 #include "desktopSocket.h"
 #include "morvikOpdrachtRegel.h"
-#include "morvikWebServer.h"
 #include "morvikNoodStop.h"
 #include "sqLite3StartKeuze.h"
 #include "valutaKeuzeDialoog.h"
@@ -35,6 +34,7 @@
 #include <wx/stdpaths.h>
 #include <wx/timer.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -55,10 +55,36 @@ namespace
     // The start could not do what the command line asked: the main loop
     // never starts and the program ends with this code.
     int startMislukt = 0;
-    // What main does when the orderly stop after a signal takes too long.
+    // What main does when the orderly stop after a signal hangs.
     void (*noodStop)() = nullptr;
-    // The orderly stop's limit, counted from the signal.
-    const auto NOODSTOP_NA = std::chrono::milliseconds(2500);
+    // The steps of the orderly stop done so far.
+    std::atomic<unsigned> stopVoortgang{0};
+    // The watchdog of the orderly stop looks at its steps once a tick. It
+    // ends the program when STIL ticks in a row saw no step (a stop that
+    // hangs still ends within 3 s), or after MAX ticks in all. A loaded
+    // machine may take far longer over the whole stop, step by step, and a
+    // stopped or starved process longer between two ticks: neither is a
+    // hang, so ticks count and not the clock.
+    const auto NOODSTOP_TIK = std::chrono::milliseconds(100);
+    const int NOODSTOP_STIL = 25;
+    const int NOODSTOP_MAX = 600;
+    // Its name among the process's threads (ps, a debugger).
+    const char* const STOPDRAAD_NAAM = "morvik-stop";
+
+    void waakOverStop()
+    {
+        pthread_setname_np(pthread_self(), STOPDRAAD_NAAM);
+        unsigned gezien = stopVoortgang.load();
+        int stil = 0;
+        for (int tik = 0; tik < NOODSTOP_MAX && stil < NOODSTOP_STIL; ++tik)
+        {
+            std::this_thread::sleep_for(NOODSTOP_TIK);
+            const unsigned nu = stopVoortgang.load();
+            stil = nu == gezien ? stil + 1 : 0;
+            gezien = nu;
+        }
+        noodStop();
+    }
 
     // An assertion of the toolkit in a run nobody watches, or in a release
     // build, must not stop the program with a dialog: it goes to standard
@@ -140,7 +166,13 @@ namespace
     public:
         void Notify() override
         {
-            if (openDialogen().beeindigBinnenste())
+            const bool verder = openDialogen().beeindigBinnenste();
+            if (const unsigned nu = openDialogen().geefVoortgang(); nu != gezien)
+            {
+                gezien = nu;
+                MorvikNoodStop::voortgang();
+            }
+            if (verder)
             {
                 StartOnce(STAP_MS);
                 return;
@@ -151,6 +183,7 @@ namespace
 
     private:
         static const int STAP_MS = 10;
+        unsigned gezien = openDialogen().geefVoortgang();
     };
     std::unique_ptr<StopStappen> stopStappen;
 
@@ -187,6 +220,11 @@ namespace
 void MorvikNoodStop::zet(void (*functie)())
 {
     noodStop = functie;
+}
+
+void MorvikNoodStop::voortgang()
+{
+    ++stopVoortgang;
 }
 
 void MorvikApplikatie::zetZonderGebruiker(bool waarde)
@@ -476,15 +514,12 @@ void MorvikApplikatie::stopNaSignaal()
     else
         std::fprintf(stderr, "%s\n", static_cast<const char*>(bericht.utf8_str()));
 
-    MorvikHTTPServer::zetStopBegin(std::chrono::steady_clock::now());
-    // Should anything still hold the stop up, main ends the program after
-    // a short while all the same; an open transaction is then rolled back
-    // by SQLite's journal when the file is next opened.
+    // Should anything still hold the stop up, main ends the program all the
+    // same once the stop has made no step for a short while; an open
+    // transaction is then rolled back by SQLite's journal when the file is
+    // next opened.
     if (noodStop)
-        std::thread([]() {
-            std::this_thread::sleep_for(NOODSTOP_NA);
-            noodStop();
-        }).detach();
+        std::thread(waakOverStop).detach();
 
     // Nothing may hold the stop up: every open dialog, our own and the
     // toolkit's native ones, is cancelled, and later ones are answered No
@@ -500,6 +535,7 @@ int MorvikApplikatie::OnRun()
     // A signal that came while the start still asked something.
     const bool zonderLus = stopGevraagd || startMislukt != 0;
     const int resultaat = zonderLus ? startMislukt : SQLite3App::OnRun();
+    MorvikNoodStop::voortgang();
     stopStappen.reset();
     // The window stops the open database when it goes; the toolkit deletes
     // it after OnExit.

@@ -80,6 +80,7 @@ int DesktopOpenDialogen::Enter(wxDialog* dialoog)
 
 void DesktopOpenDialogen::Exit(wxDialog* dialoog)
 {
+    ++voortgang;
     // A file chooser passes here twice (its own show and the dialog's).
     for (auto rij = open.rbegin(); rij != open.rend(); ++rij)
         if (rij->dialoog == dialoog)
@@ -138,6 +139,7 @@ bool DesktopOpenDialogen::beeindigBinnenste()
     if (!teBeantwoorden.empty() && !onzeBinnen)
     {
         beantwoord(DesktopGtk::binnensteVan(teBeantwoorden));
+        ++voortgang;
         return true;
     }
     // One answered is still shown: its loop returns first.
@@ -149,6 +151,7 @@ bool DesktopOpenDialogen::beeindigBinnenste()
     if (binnenste == beeindigd)
         return true;
     beeindigd = binnenste;
+    ++voortgang;
     // A file chooser of the toolkit's own is a GTK dialog, ended from its
     // response.
     if (isGtkDialoog(widget))

@@ -8,7 +8,9 @@
 // refused, so the listing gives the size); "breekAf" (ends every download
 // after 12,288 bytes with "426 transfer aborted"); "stil" (accepts
 // connections and never greets). The server is started directly (no shell) and stopped
-// with its process.
+// with its process; it also dies with the test program, should that crash:
+// left behind, it would hold CTest's output pipe open, and CTest would wait
+// for it until its time limit.
 
 #include <gtest/gtest.h>
 
@@ -37,8 +39,12 @@ public:
     bool start(const std::string& soort, const std::string& wortel)
     {
         static const char* script = R"PY(
-import logging, socket, sys
+import ctypes, logging, os, signal, socket, sys
 soort, wortel = sys.argv[1], sys.argv[2]
+# PR_SET_PDEATHSIG; a parent gone before this line is seen by its pid.
+ctypes.CDLL(None).prctl(1, signal.SIGKILL)
+if os.getppid() != int(sys.argv[3]):
+    sys.exit(1)
 logging.basicConfig(level=logging.CRITICAL)
 if soort == "stil":
     s = socket.socket()
@@ -94,7 +100,8 @@ server.serve_forever()
         posix_spawn_file_actions_init(&acties);
         posix_spawn_file_actions_adddup2(&acties, pijp[1], 1);
         posix_spawn_file_actions_addopen(&acties, 0, "/dev/null", O_RDONLY, 0);
-        const char* argv[] = {"/usr/bin/python3", "-c", script, soort.c_str(), wortel.c_str(), nullptr};
+        const std::string ouder = std::to_string(::getpid());
+        const char* argv[] = {"/usr/bin/python3", "-c", script, soort.c_str(), wortel.c_str(), ouder.c_str(), nullptr};
         const int fout = posix_spawn(&pid, argv[0], &acties, nullptr, const_cast<char**>(argv), environ);
         posix_spawn_file_actions_destroy(&acties);
         ::close(pijp[1]);

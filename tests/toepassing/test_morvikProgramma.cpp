@@ -16,10 +16,12 @@
 #include <wx/wxsqlite3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <dirent.h>
@@ -446,6 +448,7 @@ namespace
     const char* const PROJEKTVENSTER = "^Morvik is now used for showing";
     const char* const UITVOERING = "^Execute a project$";
     const char* const OVERDRACHT = "^Import items from and external collection";
+    const char* const WIZARD = "^An easy introduction to Morvik$";
 
     // xdotool on the test's display; its exit code.
     int xdotool(const std::vector<std::string>& argumenten)
@@ -673,6 +676,17 @@ TEST_F(MorvikProgramma, StopSignaalBeeindigtElkeOpenDialoog)
         {"no program for the folder", Begin::bestand,
          {menu(nullptr, 0, 4), {"^Information about the database$", {"Tab", "Tab", "space"}}}, "^Morvik Error$", SIGHUP,
          nullptr, {}, leegPad.c_str()},
+        // The database closed, the wizard run from the menu and its button
+        // for a new file pressed, the file chooser cancelled: the box that
+        // says no database was made.
+        {"wizard's refused new file", Begin::bestand,
+         {{HOOFDVENSTER, {"ctrl+d"}},
+          menu(nullptr, 0, 4),
+          {WIZARD, {"space"}},
+          {WIZARD, {"space"}},
+          {WIZARD, {"space"}},
+          {"^Please choose the storage path", {"Escape"}}},
+         "^Morvik Warning$", SIGTERM},
     };
     for (const Geval& geval : gevallen)
     {
@@ -757,6 +771,58 @@ TEST_F(MorvikProgramma, StopSignaalBeeindigtElkeOpenDialoog)
             EXPECT_EQ(db.ExecuteScalar(sql), waarde) << sql;
         db.Close();
     }
+}
+
+// A stop the machine holds up on its way still ends in order: the process
+// is stopped between the signal and its end for longer than a stop that
+// hangs is given, as a loaded machine may leave it without the processor.
+// Only a stop that makes no step is cut short.
+TEST_F(MorvikProgramma, EenOpgehoudenStopEindigtInOrde)
+{
+    const std::string bestand = maakDemoBestand("demo.dbmk", true);
+    MorvikKindProces::Instellingen instellingen;
+    instellingen.metBeeldscherm = true;
+    MorvikKindProces kind({bestand}, instellingen);
+    ASSERT_TRUE(klik(HOOFDVENSTER, kind, 15, 150)) << kind.alles();
+    ASSERT_TRUE(toetsen({"ctrl+g"}));
+    ASSERT_TRUE(wachtOpVenster(BESCHRIJVING, kind)) << kind.alles();
+
+    // The stop is under way once its watchdog's thread is there: the
+    // process is stopped at once, before it can end.
+    const std::string taken = "/proc/" + std::to_string(kind.geefPid()) + "/task";
+    const auto stopDraad = [&] {
+        for (const std::string& taak : mapInhoud(taken))
+            if (leesBestand(taken + "/" + taak + "/comm") == "morvik-stop\n")
+                return true;
+        return false;
+    };
+    kind.stuurSignaal(SIGTERM);
+    const auto eind = std::chrono::steady_clock::now() + std::chrono::milliseconds(MorvikTest::WACHTTIJD);
+    bool gezien = false;
+    while (!(gezien = stopDraad()) && std::chrono::steady_clock::now() < eind && MorvikKindProces::leeft(kind.geefPid()))
+        ;
+    kind.stuurSignaal(SIGSTOP);
+    ASSERT_TRUE(gezien) << kind.alles();
+    const auto toestand = [&] {
+        // The third field of the process's stat line: T while it is stopped.
+        std::istringstream stat(leesBestand("/proc/" + std::to_string(kind.geefPid()) + "/stat"));
+        std::string pid, naam, letter;
+        stat >> pid >> naam >> letter;
+        return letter;
+    };
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return toestand() == "T"; })) << "the stop ended before it was held up";
+    // Held past what a stop that makes no step is given (2.5 s): the
+    // pause is what this test is about, not a wait for a state.
+    std::this_thread::sleep_for(std::chrono::milliseconds(3500));
+    kind.stuurSignaal(SIGCONT);
+
+    EXPECT_EQ(kind.wachtOpEinde(MorvikTest::WACHTTIJD), 0) << kind.alles();
+    EXPECT_EQ(kind.fouten().find("took too long"), std::string::npos) << kind.alles();
+    EXPECT_FALSE(bestaat(bestand + "-journal"));
+    wxSQLite3Database db;
+    db.Open(wxString::FromUTF8(bestand), wxEmptyString, WXSQLITE_OPEN_READONLY);
+    EXPECT_EQ(db.ExecuteScalar("pragma user_version"), 0);
+    db.Close();
 }
 
 // What the command line chose holds for that run: a read-only window on a

@@ -8,6 +8,7 @@
 #include "MorvikVensterDBKonstanten.h"
 #include "MorvikWebBrowser.h"
 #include "maakstreepjeskode.h"
+#include "morvikNoodStop.h"
 #include "toonkomponentafbeelding.h"
 #include "morvikbase.h"
 #include "morvikgrid.h"
@@ -171,7 +172,11 @@ MorvikVensterDB::~MorvikVensterDB()
     if (!instellingenNietOpslaan)
     {
         slaOpInstellingen();
+        // Each a step of a stop after a signal, which may take its time on
+        // a busy machine (the server lets answers in progress finish).
+        MorvikNoodStop::voortgang();
         morvikStop(true);
+        MorvikNoodStop::voortgang();
     }
     else
     {

@@ -30,6 +30,9 @@ public:
     bool beeindigBinnenste();
 
     size_t geefAantalOpen() const { return open.size(); }
+    // Counts each step towards the end: a dialog answered or ended, and a
+    // dialog's loop that returned. A stop that hangs counts none.
+    unsigned geefVoortgang() const { return voortgang; }
 
 protected:
     int Enter(wxDialog* dialoog) override;
@@ -48,6 +51,7 @@ private:
 
     std::vector<OpenDialoog> open;
     wxDialog* beeindigd = nullptr;
+    unsigned voortgang = 0;
 };
 
 #endif
