@@ -7,6 +7,7 @@
 #include "httpRequest.h"
 #include "httpResponse.h"
 #include "desktopFunkties.h"
+#include "morvikNoodStop.h"
 #include "morvikTypes.h"
 #include "morvikbase.h"
 #include "morvikgrid.h"
@@ -349,14 +350,16 @@ bool MorvikHTTPVerbinding::beantwoordQuery(const HttpRequest& verzoek, const Mor
         std::unique_lock<std::mutex> slot(opdracht->mutex);
         // As long as the GUI thread works through the requests (this one's
         // pictures, or those before it), the answer is worth the wait,
-        // however long a large picture query takes.
+        // however long a large picture query takes: a pass that began, or
+        // one still running (a busy machine may stretch a single picture's
+        // pass), is progress.
         bool klaar = false;
         for (uint64_t beurten = morvikServer->geefPompBeurten();;)
         {
             klaar = opdracht->conditie.wait_for(slot, std::chrono::milliseconds(guiWachttijdMs.load()),
                                                 [&] { return opdracht->klaar; });
             const uint64_t nu = morvikServer->geefPompBeurten();
-            if (klaar || nu == beurten)
+            if (klaar || (nu == beurten && !morvikServer->isPompBezig()))
                 break;
             beurten = nu;
         }
@@ -407,7 +410,10 @@ MorvikHTTPServer::~MorvikHTTPServer()
     beeindigOpdrachten();
     paginaGeheugen->sluit();
     stopLezing(false);
+    // Its grace time is a step of a stop after a signal, not a hang.
+    MorvikNoodStop::voortgang();
     sluitVerbindingen(500, AFMAAK_TIJD_MS);
+    MorvikNoodStop::voortgang();
 }
 
 size_t MorvikHTTPServer::beeindigOpdrachten()
@@ -571,6 +577,12 @@ void MorvikHTTPServer::pomp()
     // its timers for as long as clients keep asking.
     const auto begin = std::chrono::steady_clock::now();
     ++pompBeurten;
+    struct Bezig
+    {
+        std::atomic<bool>& vlag;
+        explicit Bezig(std::atomic<bool>& vlag) : vlag(vlag) { vlag = true; }
+        ~Bezig() { vlag = false; }
+    } bezig(pompBezig);
     // While this pass runs, the read is ours to step, not to be stopped.
     meldLezerAan(false);
     for (;;)

@@ -196,6 +196,8 @@ public:
     // Passes of the pump so far: a waiting connection sees the GUI thread
     // still working through the requests.
     uint64_t geefPompBeurten() const { return pompBeurten.load(); }
+    // True while a pass of the pump runs.
+    bool isPompBezig() const { return pompBezig.load(); }
 
     // A test may stand in for the grid's answer (GUI thread).
     std::function<int(const MorvikWebVraag&, MorvikQueryGegevens&)> opdrachtNaad;
@@ -208,8 +210,8 @@ public:
     // True while a read waits for the next turn of the pump (for tests).
     bool isLezingOpen() const { return lopend != nullptr; }
     // How long the server, when it goes, lets the requests in progress
-    // finish their answers: well within the 2.5 s after which a stop signal
-    // ends the program anyway.
+    // finish their answers: well within the 2.5 s without a step after
+    // which a stop signal ends the program anyway.
     static constexpr unsigned AFMAAK_TIJD_MS = 1500;
     // The budget of the pages in flight (256 MB; a test may change it).
     static constexpr size_t PAGINA_GEHEUGEN = 256u * 1024 * 1024;
@@ -259,6 +261,7 @@ private:
 
     MorvikGridBasis* grid;
     std::atomic<uint64_t> pompBeurten{0};
+    std::atomic<bool> pompBezig{false};
     std::mutex opdrachtMutex;
     bool sluitend = false;
     // Under opdrachtMutex: the requests in arrival order, and whether the

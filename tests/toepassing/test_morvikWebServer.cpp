@@ -708,6 +708,28 @@ TEST_F(WebServerTest, ABusyGuiGives503AndTheLateQueryIsDropped)
     EXPECT_EQ(tabel->geefHTTPServer()->geefAantalOpdrachten(), 0u);
 }
 
+TEST_F(WebServerTest, AQueryTheGuiWorksOnLongerThanTheWaitIsAnswered)
+{
+    // One pass of the pump that takes several times the wait (a slow
+    // machine, a large picture): the GUI is working, not stuck.
+    MorvikHTTPVerbinding::guiWachttijdMs = 300;
+    tabel->geefHTTPServer()->opdrachtNaad = [&](const MorvikWebVraag& vraag, MorvikQueryGegevens& gegevens) {
+        const auto einde = std::chrono::steady_clock::now() + std::chrono::milliseconds(4 * 300);
+        int kode = 0;
+        do
+        {
+            gegevens = MorvikQueryGegevens();
+            kode = tabel->query(vraag, gegevens);
+        } while (std::chrono::steady_clock::now() < einde);
+        return kode;
+    };
+    const std::string antwoord = zoek("voerin=x&zoekveld=R1&toonKolomVelden=kol1");
+    tabel->geefHTTPServer()->opdrachtNaad = nullptr;
+    MorvikHTTPVerbinding::guiWachttijdMs = MorvikHTTPVerbinding::GUI_WACHTTIJD_MS;
+    EXPECT_EQ(statusKode(antwoord), 200);
+    EXPECT_NE(antwoord.find(">R1<"), std::string::npos);
+}
+
 TEST_F(WebServerTest, ServerFullOfSilentClientsServesTheNextOne)
 {
     // 128 connections that never send a full head, 16 from each of 8

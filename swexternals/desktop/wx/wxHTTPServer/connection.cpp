@@ -164,6 +164,8 @@ long HttpVerbinding::leesTot(void* doel, size_t grootte, long long deadlineMs)
 
 bool HttpVerbinding::schrijfAlles(const void* bytes, size_t lengte)
 {
+    if (!begintAntwoord())
+        return false;
     const uint8_t* p = static_cast<const uint8_t*>(bytes);
     while (lengte > 0)
     {

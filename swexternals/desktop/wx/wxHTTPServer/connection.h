@@ -134,6 +134,19 @@ private:
         if (fase != nullptr)
             fase->store(nieuw);
     }
+    // Who writes the answer: the thread once it writes its first byte, or
+    // the server, whose stop answers 503 for a thread that had not begun
+    // in time. Only one of them ever writes.
+    enum AntwoordStand : int { OPEN = 0, BEGONNEN = 1, OVERGENOMEN = 2 };
+    std::atomic<int>* antwoordStand = nullptr; // the server's
+    // False when the server answered this request already.
+    bool begintAntwoord()
+    {
+        if (antwoordStand == nullptr)
+            return true;
+        int stand = OPEN;
+        return antwoordStand->compare_exchange_strong(stand, BEGONNEN) || stand == BEGONNEN;
+    }
     long long startMs = 0;
 };
 

@@ -282,6 +282,12 @@ bool HttpServer::sluitVerbindingen(unsigned milliseconden, unsigned afmaken)
             wxMilliSleep(2);
     }
     for (auto& k : klanten)
+    {
+        int stand = HttpVerbinding::OPEN;
+        if (moetAfmaken(*k.second) && k.second->antwoordStand.compare_exchange_strong(stand, HttpVerbinding::OVERGENOMEN))
+            stuur503(k.second->socket->GetSocket());
+    }
+    for (auto& k : klanten)
         if (!k.second->signaal->isGezet(k.second->beeindigd))
             ::shutdown(k.second->socket->GetSocket(), SHUT_RDWR);
     wxStopWatch klok;
@@ -333,12 +339,8 @@ HttpVerbinding* HttpServer::maakVerbinding(wxSocketBase* socket, ZembrelDesktopS
     return new HttpVerbinding(this, socket, signaal, config);
 }
 
-void HttpServer::weiger(wxSocketBase* socket)
+void HttpServer::stuur503(int fd)
 {
-    // Over the limit: a short answer without waiting, then closed. Bytes
-    // the client already sent are read away first, so that the close does
-    // not reset the connection before the answer is read.
-    const int fd = socket->GetSocket();
     static const char antwoord[] = "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
     char weg[4096];
     while (::recv(fd, weg, sizeof weg, MSG_DONTWAIT) > 0)
@@ -349,6 +351,14 @@ void HttpServer::weiger(wxSocketBase* socket)
     while (::recv(fd, weg, sizeof weg, MSG_DONTWAIT) > 0)
     {
     }
+}
+
+void HttpServer::weiger(wxSocketBase* socket)
+{
+    // Over the limit: a short answer without waiting, then closed. Bytes
+    // the client already sent are read away first, so that the close does
+    // not reset the connection before the answer is read.
+    stuur503(socket->GetSocket());
     // Never watched by the loop, so no event can refer to it: deleted now
     // rather than put on the idle list, which is searched on every add.
     delete socket;
@@ -400,6 +410,7 @@ void HttpServer::accepteerVerbindingen()
         }
         verbinding->beeindigd = &klant->beeindigd;
         verbinding->fase = &klant->fase;
+        verbinding->antwoordStand = &klant->antwoordStand;
         klant->volgnummer = ++aanvaard;
         if (verbinding->Create(static_cast<unsigned>(config.grenzen.draadStapel)) != wxTHREAD_NO_ERROR
             || verbinding->Run() != wxTHREAD_NO_ERROR)

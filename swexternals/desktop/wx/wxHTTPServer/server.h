@@ -123,7 +123,9 @@ public:
     // Ends the running connections: those answering a request (or whose
     // request came in unread) are given up to afmaken milliseconds to send
     // their whole answer, those with nothing in progress are shut at once;
-    // then every one still running is shut and waited for at most
+    // a request whose thread has not begun its answer by then (a busy
+    // machine may keep the thread from running) is answered 503 here.
+    // Then every one still running is shut and waited for at most
     // milliseconden. True when all have ended.
     bool sluitVerbindingen(unsigned milliseconden, unsigned afmaken = 0);
 
@@ -179,12 +181,17 @@ private:
         bool beeindigd = false; // set under the signal's mutex by the thread
         // Where the thread is (HttpVerbinding::Fase), set by the thread.
         std::atomic<int> fase{0};
+        // HttpVerbinding::AntwoordStand.
+        std::atomic<int> antwoordStand{0};
         // Accept order, for the oldest idle connection.
         uint64_t volgnummer = 0;
         // Shut to make room: no longer counted.
         bool verdrongen = false;
     };
     void weiger(wxSocketBase* socket);
+    // The 503 of a server that cannot take the request, bytes the client
+    // sent read away around it; then our side is shut.
+    static void stuur503(int fd);
     // Open connections (of one address when given): not ended, answer not
     // yet sent, not made room for; with nagaan, those whose client closed
     // them are not counted either.
