@@ -14,7 +14,9 @@
 #include <wx/string.h>
 #include <wx/toplevel.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -55,10 +57,21 @@ namespace ProgrammaProef
         }
     };
 
-    // Starts argv[0] (looked for in PATH) with standard input /dev/null and
-    // standard output to uitvoer (the test's own when -1), standard error
-    // left to the test's; 0 when it could not start.
-    inline pid_t start(const std::vector<std::string>& argv, int uitvoer = -1)
+    // xdotool ends with an X error when a window it meets in a search goes
+    // away before it has read it (a dialog closing while another opens):
+    // such a search found nothing wrong and is run again. Only a search
+    // (and what it chains) is run again; it sends nothing before its
+    // windows are found.
+    inline bool xdotoolOpnieuw(const std::vector<std::string>& argv, int kode, const std::string& fouten)
+    {
+        const bool zoekt = std::find(argv.begin(), argv.end(), "search") != argv.end();
+        return kode != 0 && zoekt && fouten.find("X Error of failed request") != std::string::npos;
+    }
+
+    // Starts argv[0] (looked for in PATH) with standard input /dev/null,
+    // standard output to uitvoer and standard error to fouten (the test's
+    // own when -1); 0 when it could not start.
+    inline pid_t start(const std::vector<std::string>& argv, int uitvoer = -1, int fouten = -1)
     {
         if (argv.empty())
             return 0;
@@ -67,6 +80,8 @@ namespace ProgrammaProef
         posix_spawn_file_actions_addopen(&acties, 0, "/dev/null", O_RDONLY, 0);
         if (uitvoer >= 0)
             posix_spawn_file_actions_adddup2(&acties, uitvoer, 1);
+        if (fouten >= 0)
+            posix_spawn_file_actions_adddup2(&acties, fouten, 2);
         std::vector<char*> args;
         for (const std::string& a : argv)
             args.push_back(const_cast<char*>(a.c_str()));
@@ -102,29 +117,51 @@ namespace ProgrammaProef
             uitkomst.kode = WEXITSTATUS(status);
     }
 
-    // Runs a helper to its end and keeps its standard output.
+    // Runs a helper to its end and keeps its standard output; its standard
+    // error goes on to the test's. An xdotool search that met a window going
+    // away is run again within the time limit (xdotoolOpnieuw).
     inline Uitkomst voerUit(const std::vector<std::string>& argv, int seconden = 60)
     {
         Uitkomst uitkomst;
         if (argv.empty())
             return uitkomst;
         const char* tmp = std::getenv("TMPDIR");
-        std::string pad = std::string(tmp && *tmp ? tmp : "/tmp") + "/programma-uitvoer-XXXXXX";
-        const int fd = ::mkstemp(pad.data());
-        if (fd < 0)
-            return uitkomst;
-        if (const pid_t pid = start(argv, fd))
-        {
-            wachtOp(pid, seconden, uitkomst);
+        const std::string map = std::string(tmp && *tmp ? tmp : "/tmp");
+        const auto leesEnSluit = [](int fd, const std::string& pad) {
+            std::string inhoud;
             char buffer[4096];
             ::lseek(fd, 0, SEEK_SET);
             ssize_t n;
             while ((n = ::read(fd, buffer, sizeof buffer)) > 0)
-                uitkomst.uitvoer.append(buffer, static_cast<size_t>(n));
+                inhoud.append(buffer, static_cast<size_t>(n));
+            ::close(fd);
+            ::unlink(pad.c_str());
+            return inhoud;
+        };
+        const auto einde = std::chrono::steady_clock::now() + std::chrono::seconds(seconden);
+        for (;;)
+        {
+            std::string uitPad = map + "/programma-uitvoer-XXXXXX";
+            std::string foutPad = map + "/programma-fouten-XXXXXX";
+            const int uit = ::mkstemp(uitPad.data());
+            const int fout = uit >= 0 ? ::mkstemp(foutPad.data()) : -1;
+            if (fout < 0)
+            {
+                if (uit >= 0)
+                    leesEnSluit(uit, uitPad);
+                return uitkomst;
+            }
+            uitkomst = Uitkomst();
+            const auto rest = std::chrono::duration_cast<std::chrono::seconds>(einde - std::chrono::steady_clock::now());
+            if (const pid_t pid = start(argv, uit, fout))
+                wachtOp(pid, std::max(1, static_cast<int>(rest.count())), uitkomst);
+            uitkomst.uitvoer = leesEnSluit(uit, uitPad);
+            const std::string fouten = leesEnSluit(fout, foutPad);
+            if (xdotoolOpnieuw(argv, uitkomst.kode, fouten) && std::chrono::steady_clock::now() < einde)
+                continue;
+            std::fputs(fouten.c_str(), stderr);
+            return uitkomst;
         }
-        ::close(fd);
-        ::unlink(pad.c_str());
-        return uitkomst;
     }
 
     inline int kode(const std::vector<std::string>& argv, int seconden = 60)

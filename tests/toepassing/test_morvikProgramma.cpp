@@ -5,6 +5,7 @@
 #include "guitest.h"
 #include "morvikKindProces.h"
 #include "morvikTestApplikatie.h"
+#include "programmaProef.h"
 
 #include "testomgeving.h"
 
@@ -39,6 +40,33 @@ namespace MORVIK_PROEF_BESTAND
 namespace
 {
     const char* const NIET_GUI = "Morvik is running in non-GUI mode.";
+
+    // xdotool on the test's display, to its end: its exit code, and its
+    // output. A search that met a window of the child going away is run
+    // again (ProgrammaProef::xdotoolOpnieuw).
+    struct Xdotool
+    {
+        int kode = -1;
+        std::string uitvoer;
+        std::string alles;
+    };
+    Xdotool xdotoolUit(const std::vector<std::string>& argumenten, int milliseconden = 120000)
+    {
+        MorvikKindProces::Instellingen hulp;
+        hulp.metBeeldscherm = true;
+        hulp.programma = "xdotool";
+        const auto einde = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconden);
+        for (;;)
+        {
+            const auto rest =
+                std::chrono::duration_cast<std::chrono::milliseconds>(einde - std::chrono::steady_clock::now()).count();
+            MorvikKindProces x(argumenten, hulp);
+            Xdotool uit{x.wachtOpEinde(static_cast<int>(std::max<long long>(rest, 1000))), x.uitvoer(), x.alles()};
+            if (!ProgrammaProef::xdotoolOpnieuw(argumenten, uit.kode, x.fouten()) ||
+                std::chrono::steady_clock::now() >= einde)
+                return uit;
+        }
+    }
 
     std::string leesBestand(const std::string& pad)
     {
@@ -323,16 +351,13 @@ TEST_F(MorvikProgramma, TerminalModusToontGeenVenster)
     MorvikKindProces kind({"-nw", "-m"}, instellingen);
     ASSERT_TRUE(kind.wachtOpTekst(NIET_GUI)) << kind.alles();
 
-    MorvikKindProces::Instellingen hulp;
-    hulp.metBeeldscherm = true;
-    hulp.programma = "xdotool";
     // Every window of the process, then the visible ones: there are some,
     // and none of them is shown.
-    MorvikKindProces alle({"search", "--sync", "--pid", std::to_string(kind.geefPid())}, hulp);
-    ASSERT_EQ(alle.wachtOpEinde(), 0) << alle.alles();
-    MorvikKindProces zichtbaar({"search", "--onlyvisible", "--pid", std::to_string(kind.geefPid())}, hulp);
-    EXPECT_EQ(zichtbaar.wachtOpEinde(), 1) << zichtbaar.alles();
-    EXPECT_TRUE(regels(zichtbaar.uitvoer()).empty());
+    const Xdotool alle = xdotoolUit({"search", "--sync", "--pid", std::to_string(kind.geefPid())});
+    ASSERT_EQ(alle.kode, 0) << alle.alles;
+    const Xdotool zichtbaar = xdotoolUit({"search", "--onlyvisible", "--pid", std::to_string(kind.geefPid())});
+    EXPECT_EQ(zichtbaar.kode, 1) << zichtbaar.alles;
+    EXPECT_TRUE(regels(zichtbaar.uitvoer).empty());
 
     kind.stuurSignaal(SIGTERM);
     EXPECT_EQ(kind.wachtOpEinde(), 0) << kind.alles();
@@ -376,18 +401,16 @@ TEST_F(MorvikProgramma, VensterMetBestandOpHetBeeldscherm)
     instellingen.metBeeldscherm = true;
     MorvikKindProces kind({bestand}, instellingen);
 
-    MorvikKindProces::Instellingen hulp;
-    hulp.metBeeldscherm = true;
-    hulp.programma = "xdotool";
     // The window takes the shown collection's type into its title.
-    MorvikKindProces zoek({"search", "--sync", "--onlyvisible", "--name", "^Morvik is now used for keeping track of"},
-                          hulp);
-    ASSERT_EQ(zoek.wachtOpEinde(), 0) << zoek.alles() << kind.alles();
-    EXPECT_FALSE(regels(zoek.uitvoer()).empty());
+    const Xdotool zoek = xdotoolUit({"search", "--sync", "--onlyvisible", "--name", "^Morvik is now used for keeping track of"});
+    ASSERT_EQ(zoek.kode, 0) << zoek.alles << kind.alles();
+    EXPECT_FALSE(regels(zoek.uitvoer).empty());
 
     // The splash lies over the window for its first seconds.
     const char* bewaar = std::getenv("MORVIK_SCHERMAFDRUK_MAP");
     const std::string map = bewaar ? std::string(bewaar) : MorvikTest::nieuweMap("programma");
+    MorvikKindProces::Instellingen hulp;
+    hulp.metBeeldscherm = true;
     hulp.programma = "import";
     MorvikKindProces foto({"-window", "root", map + "/morvik-start.png"}, hulp);
     EXPECT_EQ(foto.wachtOpEinde(), 0) << foto.alles();
@@ -412,12 +435,8 @@ namespace
     // one condition, and the child's main window has its process id.
     bool wachtOpVenster(const std::string& naam, const MorvikKindProces& kind)
     {
-        MorvikKindProces::Instellingen hulp;
-        hulp.metBeeldscherm = true;
-        hulp.programma = "xdotool";
-        MorvikKindProces zoek({"search", "--all", "--sync", "--onlyvisible", "--pid", std::to_string(kind.geefPid()), "--name", naam},
-                              hulp);
-        return zoek.wachtOpEinde() == 0;
+        return xdotoolUit({"search", "--all", "--sync", "--onlyvisible", "--pid", std::to_string(kind.geefPid()), "--name", naam})
+                   .kode == 0;
     }
 
     // The lines of the child's settings files that store the last database
@@ -453,11 +472,7 @@ namespace
     // xdotool on the test's display; its exit code.
     int xdotool(const std::vector<std::string>& argumenten)
     {
-        MorvikKindProces::Instellingen hulp;
-        hulp.metBeeldscherm = true;
-        hulp.programma = "xdotool";
-        MorvikKindProces x(argumenten, hulp);
-        return x.wachtOpEinde();
+        return xdotoolUit(argumenten).kode;
     }
 
     // Waits for a visible window of the child with the name (a pattern)
@@ -495,12 +510,7 @@ namespace
     // The window of the menu that is shown: its id, empty when none is.
     std::string getoondMenu()
     {
-        MorvikKindProces::Instellingen hulp;
-        hulp.metBeeldscherm = true;
-        hulp.programma = "xdotool";
-        MorvikKindProces zoek({"search", "--onlyvisible", "--name", "^morvik$"}, hulp);
-        zoek.wachtOpEinde();
-        return zoek.uitvoer();
+        return xdotoolUit({"search", "--onlyvisible", "--name", "^morvik$"}).uitvoer;
     }
 
     // A menu item by keyboard: F10 opens the first title and Right moves on
