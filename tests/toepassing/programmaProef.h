@@ -92,6 +92,21 @@ namespace ProgrammaProef
         return fout == 0 ? pid : 0;
     }
 
+    // Starts an xdotool search (with what it chains) in the background as
+    // start does; a shell runs it again while it dies of an X error
+    // (xdotoolOpnieuw).
+    inline pid_t startXdotoolZoek(const std::vector<std::string>& argumenten)
+    {
+        std::vector<std::string> argv = {
+            "sh", "-c",
+            "exec 3>&1; while :; do fout=$(xdotool \"$@\" 2>&1 >&3); kode=$?; "
+            "case \"$kode $fout\" in '0 '*) ;; *'X Error of failed request'*) continue ;; esac; "
+            "[ -z \"$fout\" ] || printf '%s\\n' \"$fout\" >&2; exit $kode; done",
+            "xdotool", "search"};
+        argv.insert(argv.end(), argumenten.begin(), argumenten.end());
+        return start(argv);
+    }
+
     // Waits for a started helper while the toolkit's events run, and ends it
     // after the time limit. Fills in the code and afgebroken.
     inline void wachtOp(pid_t pid, int seconden, Uitkomst& uitkomst)

@@ -641,8 +641,8 @@ TEST_F(ExportTest, AfdrukNaarPdfHeeftAlleTekensKolommenEnRijen)
     printer->GetPrintData()->SetPrinterName(wxS("Print to File"));
     const wxString vorigeMap = wxGetCwd();
     ASSERT_TRUE(wxSetWorkingDirectory(map));
-    const pid_t toetsen = ProgrammaProef::start({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^Print$",
-                                                 "windowfocus", "--sync", "%1", "key", "Return"});
+    const pid_t toetsen = ProgrammaProef::startXdotoolZoek({"--sync", "--onlyvisible", "--name", "^Print$", "windowfocus",
+                                                            "--sync", "%1", "key", "Return"});
     ASSERT_GT(toetsen, 0);
     // Should the print dialog not take the key, Escape ends it: the test
     // fails instead of waiting for ever.
@@ -650,8 +650,8 @@ TEST_F(ExportTest, AfdrukNaarPdfHeeftAlleTekensKolommenEnRijen)
     wxTimer wacht;
     wacht.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
         afgebroken = true;
-        ProgrammaProef::start({"xdotool", "search", "--onlyvisible", "--name", "^Print$", "windowfocus", "--sync",
-                               "%1", "key", "Escape"});
+        ProgrammaProef::startXdotoolZoek({"--onlyvisible", "--name", "^Print$", "windowfocus", "--sync", "%1", "key",
+                                          "Escape"});
     });
     wacht.StartOnce(60000);
     VraagTijdensAfdruk vragen;
