@@ -75,6 +75,29 @@ DesktopApp::~DesktopApp()
     config.Write(wxS("/Gebruikersinstellingen/toonHulptoolTips"), toolTips.isAan());
 }
 
+int DesktopApp::FilterEvent(wxEvent& event)
+{
+    // Controls are enabled and disabled in idle time, after the events that
+    // change what they depend on. Keys typed ahead on a busy machine wait in
+    // the queue and are all handled before that idle time comes: Tab then
+    // skips a button the key before it enabled, and space or Enter presses
+    // nothing. So before each key that moves the keyboard or presses
+    // something, the enabled state is brought up to date, as a machine that
+    // keeps up shows it.
+    if (event.GetEventType() == wxEVT_KEY_DOWN)
+    {
+        const auto& toets = static_cast<const wxKeyEvent&>(event);
+        const int kode = toets.GetKeyCode();
+        const bool beweegtOfDrukt = kode == WXK_TAB || kode == WXK_SPACE || kode == WXK_RETURN ||
+                                    kode == WXK_NUMPAD_ENTER || toets.GetModifiers() == wxMOD_ALT;
+        auto* venster = wxDynamicCast(event.GetEventObject(), wxWindow);
+        if (beweegtOfDrukt && venster)
+            if (wxWindow* boven = wxGetTopLevelParent(venster))
+                boven->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    }
+    return wxApp::FilterEvent(event);
+}
+
 void DesktopApp::zetHoofdVenster(wxWindow* venster, bool maakPrinter)
 {
     if (!venster)

@@ -585,9 +585,18 @@ TEST_F(MorvikProgramma, StopSignaalBeeindigtElkeOpenDialoog)
         // Where the click goes, in the window.
         int klikX = 300;
         int klikY = 300;
+        // The keys typed while the child is not run, as on a busy machine:
+        // they wait in its queue and are handled one right after the other,
+        // with no idle time between them.
+        bool opgehouden = false;
     };
     const auto menu = [](const char* venster, int titel, int item, bool klikEerst = false) {
         return Stap{venster, {}, nullptr, titel, item, klikEerst};
+    };
+    const auto opgehouden = [](const char* venster, std::vector<std::string> toetsen) {
+        Stap stap{venster, std::move(toetsen)};
+        stap.opgehouden = true;
+        return stap;
     };
 
     struct Geval
@@ -674,12 +683,12 @@ TEST_F(MorvikProgramma, StopSignaalBeeindigtElkeOpenDialoog)
          "^Morvik Error$", SIGTERM, nullptr, {{"select count(*) from verzamelingen", 1}}},
         // The other file typed into the transfer dialog, its first item
         // selected in the list and the transfer button pressed: its
-        // question.
+        // question. The keys come at once, as typed ahead on a busy
+        // machine: the button the selection enables takes the keyboard.
         {"transfer question", Begin::bestand,
          {menu(nullptr, 3, 4),
           {OVERDRACHT, {}, ander.c_str()},
-          {OVERDRACHT, {"Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "space"}},
-          {OVERDRACHT, {"shift+Tab", "space"}}},
+          opgehouden(OVERDRACHT, {"Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "space", "shift+Tab", "space"})},
          "^Transfer of items is imminent", SIGINT, nullptr, {{"select count(*) from komponenten0", 3}}},
         // Show beside the file's path in the database information, with no
         // program that shows folders.
@@ -733,9 +742,14 @@ TEST_F(MorvikProgramma, StopSignaalBeeindigtElkeOpenDialoog)
             {
                 ASSERT_TRUE(geefFocus(stap.venster, kind)) << stap.venster << "\n" << kind.alles();
             }
+            if (stap.opgehouden)
+                kind.stuurSignaal(SIGSTOP);
             if (!stap.toetsen.empty())
             {
-                ASSERT_TRUE(toetsen(stap.toetsen));
+                const bool getypt = toetsen(stap.toetsen);
+                if (stap.opgehouden)
+                    kind.stuurSignaal(SIGCONT);
+                ASSERT_TRUE(getypt);
             }
             if (stap.tekst)
             {

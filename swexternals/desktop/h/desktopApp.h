@@ -31,6 +31,10 @@ public:
     // Both bases have OnExit; this keeps wxApp's the one that runs.
     int OnExit() override { return wxApp::OnExit(); }
 
+    // Brings the enabled state of the window's controls up to date before a
+    // key that moves the keyboard or presses something (see the source).
+    int FilterEvent(wxEvent& event) override;
+
     void zetHoofdVenster(wxWindow* venster, bool maakPrinter);
     wxWindow* geefHoofdVenster() const { return hoofdVenster; }
     wxHtmlEasyPrinting* geefHtmlPrinter() const { return htmlPrinter; }
