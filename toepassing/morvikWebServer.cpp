@@ -632,6 +632,8 @@ void MorvikHTTPServer::pomp()
     // More may wait: the loop runs its timers and input first. The flag
     // stays set, so arrivals meanwhile post nothing. A read left open is
     // ended by whatever needs the connection without it meanwhile.
+    if (lopend)
+        ++onderbrokenLezingen;
     meldLezerAan(true);
     pompKlok.StartOnce(1);
 }

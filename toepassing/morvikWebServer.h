@@ -198,6 +198,9 @@ public:
     uint64_t geefPompBeurten() const { return pompBeurten.load(); }
     // True while a pass of the pump runs.
     bool isPompBezig() const { return pompBezig.load(); }
+    // Passes of the pump that gave the event loop its turn in the middle
+    // of a read (for tests).
+    uint64_t geefOnderbrokenLezingen() const { return onderbrokenLezingen.load(); }
 
     // A test may stand in for the grid's answer (GUI thread).
     std::function<int(const MorvikWebVraag&, MorvikQueryGegevens&)> opdrachtNaad;
@@ -261,6 +264,7 @@ private:
 
     MorvikGridBasis* grid;
     std::atomic<uint64_t> pompBeurten{0};
+    std::atomic<uint64_t> onderbrokenLezingen{0};
     std::atomic<bool> pompBezig{false};
     std::mutex opdrachtMutex;
     bool sluitend = false;

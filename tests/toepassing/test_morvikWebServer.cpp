@@ -556,11 +556,8 @@ TEST_F(WebServerTest, PictureQueriesAreMadeInSlicesAndBoundedInMemory)
         wxWakeUpIdle();
     });
     // The GUI loop gets its turn between the rows' pictures.
-    int open = 0;
-    WebProef::pomp([&] {
-        open += server.isLezingOpen() ? 1 : 0;
-        return klaar.load();
-    });
+    const uint64_t onderbrokenVoor = server.geefOnderbrokenLezingen();
+    WebProef::pomp([&] { return klaar.load(); });
     klant.join();
     EXPECT_EQ(statusKode(antwoord), 200);
     KomponentLijst alle;
@@ -568,7 +565,7 @@ TEST_F(WebServerTest, PictureQueriesAreMadeInSlicesAndBoundedInMemory)
     const size_t rijen = alle.GetCount();
     ASSERT_GT(rijen, 2u);
     EXPECT_EQ(plaatjes(lichaam(antwoord)).size(), rijen);
-    EXPECT_GT(open, static_cast<int>(rijen)) << "more passes of the loop than rows";
+    EXPECT_GE(server.geefOnderbrokenLezingen() - onderbrokenVoor, rijen - 1) << "a turn of the loop between every two rows";
 
     // Pages in flight share a budget: when it is spent, a query waits and
     // then hears 503 rather than taking more memory.
