@@ -59,12 +59,12 @@ namespace ProgrammaProef
 
     // xdotool ends with an X error when a window it meets in a search goes
     // away before it has read it (a dialog closing while another opens):
-    // such a search found nothing wrong and is run again. Only a search
-    // (and what it chains) is run again; it sends nothing before its
-    // windows are found.
+    // such a search found nothing wrong and is run again. Only a run that
+    // begins with a search (and what it chains) is run again; it sends
+    // nothing before its windows are found.
     inline bool xdotoolOpnieuw(const std::vector<std::string>& argv, int kode, const std::string& fouten)
     {
-        const bool zoekt = std::find(argv.begin(), argv.end(), "search") != argv.end();
+        const bool zoekt = argv.size() >= 2 && argv[0] == "xdotool" && argv[1] == "search";
         return kode != 0 && zoekt && fouten.find("X Error of failed request") != std::string::npos;
     }
 

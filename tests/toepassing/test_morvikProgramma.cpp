@@ -41,31 +41,12 @@ namespace
 {
     const char* const NIET_GUI = "Morvik is running in non-GUI mode.";
 
-    // xdotool on the test's display, to its end: its exit code, and its
-    // output. A search that met a window of the child going away is run
-    // again (ProgrammaProef::xdotoolOpnieuw).
-    struct Xdotool
+    // xdotool on the test's display, to its end (a search that met a window
+    // of the child going away is run again): its exit code and output.
+    ProgrammaProef::Uitkomst xdotoolUit(std::vector<std::string> argumenten, int seconden = 120)
     {
-        int kode = -1;
-        std::string uitvoer;
-        std::string alles;
-    };
-    Xdotool xdotoolUit(const std::vector<std::string>& argumenten, int milliseconden = 120000)
-    {
-        MorvikKindProces::Instellingen hulp;
-        hulp.metBeeldscherm = true;
-        hulp.programma = "xdotool";
-        const auto einde = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconden);
-        for (;;)
-        {
-            const auto rest =
-                std::chrono::duration_cast<std::chrono::milliseconds>(einde - std::chrono::steady_clock::now()).count();
-            MorvikKindProces x(argumenten, hulp);
-            Xdotool uit{x.wachtOpEinde(static_cast<int>(std::max<long long>(rest, 1000))), x.uitvoer(), x.alles()};
-            if (!ProgrammaProef::xdotoolOpnieuw(argumenten, uit.kode, x.fouten()) ||
-                std::chrono::steady_clock::now() >= einde)
-                return uit;
-        }
+        argumenten.insert(argumenten.begin(), "xdotool");
+        return ProgrammaProef::voerUit(argumenten, seconden);
     }
 
     std::string leesBestand(const std::string& pad)
@@ -353,10 +334,10 @@ TEST_F(MorvikProgramma, TerminalModusToontGeenVenster)
 
     // Every window of the process, then the visible ones: there are some,
     // and none of them is shown.
-    const Xdotool alle = xdotoolUit({"search", "--sync", "--pid", std::to_string(kind.geefPid())});
-    ASSERT_EQ(alle.kode, 0) << alle.alles;
-    const Xdotool zichtbaar = xdotoolUit({"search", "--onlyvisible", "--pid", std::to_string(kind.geefPid())});
-    EXPECT_EQ(zichtbaar.kode, 1) << zichtbaar.alles;
+    const ProgrammaProef::Uitkomst alle = xdotoolUit({"search", "--sync", "--pid", std::to_string(kind.geefPid())});
+    ASSERT_EQ(alle.kode, 0) << alle.uitvoer;
+    const ProgrammaProef::Uitkomst zichtbaar = xdotoolUit({"search", "--onlyvisible", "--pid", std::to_string(kind.geefPid())});
+    EXPECT_EQ(zichtbaar.kode, 1) << zichtbaar.uitvoer;
     EXPECT_TRUE(regels(zichtbaar.uitvoer).empty());
 
     kind.stuurSignaal(SIGTERM);
@@ -402,8 +383,8 @@ TEST_F(MorvikProgramma, VensterMetBestandOpHetBeeldscherm)
     MorvikKindProces kind({bestand}, instellingen);
 
     // The window takes the shown collection's type into its title.
-    const Xdotool zoek = xdotoolUit({"search", "--sync", "--onlyvisible", "--name", "^Morvik is now used for keeping track of"});
-    ASSERT_EQ(zoek.kode, 0) << zoek.alles << kind.alles();
+    const ProgrammaProef::Uitkomst zoek = xdotoolUit({"search", "--sync", "--onlyvisible", "--name", "^Morvik is now used for keeping track of"});
+    ASSERT_EQ(zoek.kode, 0) << zoek.uitvoer << kind.alles();
     EXPECT_FALSE(regels(zoek.uitvoer).empty());
 
     // The splash lies over the window for its first seconds.
