@@ -149,7 +149,25 @@ protected:
         grid->SetColSize(3, 100);
         grid->SetColSize(6, 300);
         vulKeuzes();
-        MorvikTest::verwerkEvents(50);
+        wachtOpTekening();
+    }
+
+    // Until the grid has drawn its cells (and with them read the thumbnails
+    // of its rows), as the user sees them before touching a cell.
+    void wachtOpTekening()
+    {
+        int tekeningen = 0;
+        wxWindow* cellen = grid->GetGridWindow();
+        const auto teller = [&tekeningen](wxPaintEvent& event) {
+            ++tekeningen;
+            event.Skip();
+        };
+        cellen->Bind(wxEVT_PAINT, teller);
+        grid->ForceRefresh();
+        // The paint handler draws after this one: done once the events are
+        // back with the test.
+        EXPECT_TRUE(MorvikTest::wachtTot([&] { return tekeningen > 0; })) << "the grid was never drawn";
+        cellen->Unbind(wxEVT_PAINT, teller);
     }
 
     void toonAmp()

@@ -234,8 +234,7 @@ TEST_F(GridBewerkenTest, VerplaatsenNaarEenAndereVerzameling)
     tabel->SetValue(rij("R10"), 0, wxS("Spare    "));
     // The reload waits until the edit has ended.
     EXPECT_EQ(tabel->geefAantalRijen(0), 4);
-    MorvikTest::verwerkEvents(50);
-    EXPECT_EQ(tabel->geefAantalRijen(0), 3);
+    EXPECT_TRUE(MorvikTest::wachtTot([&] { return tabel->geefAantalRijen(0) == 3; }));
     EXPECT_EQ(grid->GetNumberRows(), 3);
     EXPECT_EQ(rijen(wxS("select naam, aantal, eenheidprijs from komponenten1 order by naam")),
               (Teksten{"R10|30|1234.5", "R2|7|1.0"}));
@@ -251,8 +250,7 @@ TEST_F(GridBewerkenTest, VerplaatsenNaarEenAndereVerzameling)
     // A collection that does not exist: the operation says so, the grid
     // shows what the database holds.
     tabel->SetValue(rij("O'Neil"), 0, wxS("Nowhere"));
-    MorvikTest::verwerkEvents(50);
-    EXPECT_GE(log.aantal(wxLOG_Error), 1u);
+    EXPECT_TRUE(MorvikTest::wachtTot([&] { return log.aantal(wxLOG_Error) >= 1u; }));
     EXPECT_EQ(tabel->geefAantalRijen(0), 3);
     EXPECT_EQ(items(), (Teksten{"C5|SO8|3|0.1", "O'Neil|DIP8|0|2.0", "R1|DIP8|12|0.25"}));
 }
