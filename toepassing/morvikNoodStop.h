@@ -9,6 +9,11 @@ namespace MorvikNoodStop
     // A step of the orderly stop is done (a dialog ended, the main loop
     // left, the database stopped): the stop is not hanging.
     void voortgang();
+    // The main loop has ended: what is left of the stop (the windows, the
+    // database, the settings, the toolkit's own clearing up) waits for no
+    // one, and a busy machine may take long over it without a step; only
+    // the stop's overall limit still holds.
+    void lusVoorbij();
 }
 
 #endif

@@ -59,12 +59,17 @@ namespace
     void (*noodStop)() = nullptr;
     // The steps of the orderly stop done so far.
     std::atomic<unsigned> stopVoortgang{0};
+    // The main loop has ended (or never ran).
+    std::atomic<bool> lusGeeindigd{false};
     // The watchdog of the orderly stop looks at its steps once a tick. It
     // ends the program when STIL ticks in a row saw no step (a stop that
     // hangs still ends within 3 s), or after MAX ticks in all. A loaded
     // machine may take far longer over the whole stop, step by step, and a
     // stopped or starved process longer between two ticks: neither is a
-    // hang, so ticks count and not the clock.
+    // hang, so ticks count and not the clock. What hangs a stop is a loop
+    // that does not end (a dialog we cannot reach); once the main loop has
+    // ended, quiet ticks no longer count: the clearing up after it has
+    // stretches without a step that a busy machine makes seconds long.
     const auto NOODSTOP_TIK = std::chrono::milliseconds(100);
     const int NOODSTOP_STIL = 25;
     const int NOODSTOP_MAX = 600;
@@ -80,7 +85,7 @@ namespace
         {
             std::this_thread::sleep_for(NOODSTOP_TIK);
             const unsigned nu = stopVoortgang.load();
-            stil = nu == gezien ? stil + 1 : 0;
+            stil = nu == gezien && !lusGeeindigd.load() ? stil + 1 : 0;
             gezien = nu;
         }
         noodStop();
@@ -220,6 +225,11 @@ namespace
 void MorvikNoodStop::zet(void (*functie)())
 {
     noodStop = functie;
+}
+
+void MorvikNoodStop::lusVoorbij()
+{
+    lusGeeindigd = true;
 }
 
 void MorvikNoodStop::voortgang()
@@ -535,6 +545,7 @@ int MorvikApplikatie::OnRun()
     // A signal that came while the start still asked something.
     const bool zonderLus = stopGevraagd || startMislukt != 0;
     const int resultaat = zonderLus ? startMislukt : SQLite3App::OnRun();
+    MorvikNoodStop::lusVoorbij();
     MorvikNoodStop::voortgang();
     stopStappen.reset();
     // The window stops the open database when it goes; the toolkit deletes

@@ -17,9 +17,11 @@
 #include <wx/wxsqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -778,56 +780,126 @@ TEST_F(MorvikProgramma, StopSignaalBeeindigtElkeOpenDialoog)
     }
 }
 
+// A process given a small slice of the processor, as a machine much
+// busier than it has processors (or a container's quota) gives it: it runs
+// 2 ms out of every 100 ms, and is stopped for the rest. All its threads
+// run in the slice, the stop's watchdog among them, which therefore still
+// looks once a slice. It runs freely again once this goes.
+class KleinDeel
+{
+public:
+    explicit KleinDeel(pid_t pid)
+        : proces(pid), wisselaar([this] {
+              while (!klaar.load())
+              {
+                  kill(proces, SIGCONT);
+                  std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                  kill(proces, SIGSTOP);
+                  std::this_thread::sleep_for(std::chrono::milliseconds(98));
+              }
+              kill(proces, SIGCONT);
+          })
+    {
+    }
+    ~KleinDeel()
+    {
+        klaar = true;
+        wisselaar.join();
+    }
+
+private:
+    pid_t proces;
+    std::atomic<bool> klaar{false};
+    std::thread wisselaar;
+};
+
 // A stop the machine holds up on its way still ends in order: the process
 // is stopped between the signal and its end for longer than a stop that
-// hangs is given, as a loaded machine may leave it without the processor.
-// Only a stop that makes no step is cut short.
+// hangs is given, or it gets only a small slice of the processor for as
+// long, as a loaded machine gives it. Only a stop that makes no step is cut
+// short; once the main loop has ended, nothing waits for a user any more
+// and the rest of the stop takes the time it needs.
 TEST_F(MorvikProgramma, EenOpgehoudenStopEindigtInOrde)
 {
-    const std::string bestand = maakDemoBestand("demo.dbmk", true);
-    MorvikKindProces::Instellingen instellingen;
-    instellingen.metBeeldscherm = true;
-    MorvikKindProces kind({bestand}, instellingen);
-    ASSERT_TRUE(klik(HOOFDVENSTER, kind, 15, 150)) << kind.alles();
-    ASSERT_TRUE(toetsen({"ctrl+g"}));
-    ASSERT_TRUE(wachtOpVenster(BESCHRIJVING, kind)) << kind.alles();
-
-    // The stop is under way once its watchdog's thread is there: the
-    // process is stopped at once, before it can end.
-    const std::string taken = "/proc/" + std::to_string(kind.geefPid()) + "/task";
-    const auto stopDraad = [&] {
-        for (const std::string& taak : mapInhoud(taken))
-            if (leesBestand(taken + "/" + taak + "/comm") == "morvik-stop\n")
-                return true;
-        return false;
+    enum class Ophouden
+    {
+        gestopt,
+        kleinDeel
     };
-    kind.stuurSignaal(SIGTERM);
-    const auto eind = std::chrono::steady_clock::now() + std::chrono::milliseconds(MorvikTest::WACHTTIJD);
-    bool gezien = false;
-    while (!(gezien = stopDraad()) && std::chrono::steady_clock::now() < eind && MorvikKindProces::leeft(kind.geefPid()))
-        ;
-    kind.stuurSignaal(SIGSTOP);
-    ASSERT_TRUE(gezien) << kind.alles();
-    const auto toestand = [&] {
-        // The third field of the process's stat line: T while it is stopped.
-        std::istringstream stat(leesBestand("/proc/" + std::to_string(kind.geefPid()) + "/stat"));
-        std::string pid, naam, letter;
-        stat >> pid >> naam >> letter;
-        return letter;
-    };
-    ASSERT_TRUE(MorvikTest::wachtTot([&] { return toestand() == "T"; })) << "the stop ended before it was held up";
-    // Held past what a stop that makes no step is given (2.5 s): the
-    // pause is what this test is about, not a wait for a state.
-    std::this_thread::sleep_for(std::chrono::milliseconds(3500));
-    kind.stuurSignaal(SIGCONT);
+    for (const Ophouden ophouden : {Ophouden::gestopt, Ophouden::kleinDeel})
+    {
+        SCOPED_TRACE(ophouden == Ophouden::gestopt ? "stopped" : "a small slice");
+        const std::string bestand =
+            maakDemoBestand(ophouden == Ophouden::gestopt ? "gestopt.dbmk" : "kleindeel.dbmk", true);
+        MorvikKindProces::Instellingen instellingen;
+        instellingen.metBeeldscherm = true;
+        MorvikKindProces kind({bestand}, instellingen);
+        ASSERT_TRUE(klik(HOOFDVENSTER, kind, 15, 150)) << kind.alles();
+        std::unique_ptr<KleinDeel> kleinDeel;
+        if (ophouden == Ophouden::gestopt)
+        {
+            ASSERT_TRUE(toetsen({"ctrl+g"}));
+            ASSERT_TRUE(wachtOpVenster(BESCHRIJVING, kind)) << kind.alles();
+        }
+        else
+        {
+            // The web browser open, whose window has the most to clear away
+            // at the end. From before the signal on: no dialog is open, so
+            // the main loop ends with the stop's first steps, and the rest
+            // of the stop (the windows, the database, the settings) runs
+            // slice by slice.
+            ASSERT_TRUE(kiesMenu(6, 0)) << kind.alles();
+            ASSERT_TRUE(wachtOpVenster("^The Morvik Web Browser", kind)) << kind.alles();
+            kleinDeel = std::make_unique<KleinDeel>(kind.geefPid());
+        }
 
-    EXPECT_EQ(kind.wachtOpEinde(MorvikTest::WACHTTIJD), 0) << kind.alles();
-    EXPECT_EQ(kind.fouten().find("took too long"), std::string::npos) << kind.alles();
-    EXPECT_FALSE(bestaat(bestand + "-journal"));
-    wxSQLite3Database db;
-    db.Open(wxString::FromUTF8(bestand), wxEmptyString, WXSQLITE_OPEN_READONLY);
-    EXPECT_EQ(db.ExecuteScalar("pragma user_version"), 0);
-    db.Close();
+        // The stop is under way once its watchdog's thread is there; a
+        // stopped process is stopped at once, before it can end.
+        const std::string taken = "/proc/" + std::to_string(kind.geefPid()) + "/task";
+        const auto stopDraad = [&] {
+            for (const std::string& taak : mapInhoud(taken))
+                if (leesBestand(taken + "/" + taak + "/comm") == "morvik-stop\n")
+                    return true;
+            return false;
+        };
+        kind.stuurSignaal(SIGTERM);
+        const auto eind = std::chrono::steady_clock::now() + std::chrono::milliseconds(MorvikTest::WACHTTIJD);
+        bool gezien = false;
+        while (!(gezien = stopDraad()) && std::chrono::steady_clock::now() < eind &&
+               MorvikKindProces::leeft(kind.geefPid()))
+            ;
+        if (ophouden == Ophouden::gestopt)
+        {
+            kind.stuurSignaal(SIGSTOP);
+            ASSERT_TRUE(gezien) << kind.alles();
+            const auto toestand = [&] {
+                // The third field of the process's stat line: T while it is stopped.
+                std::istringstream stat(leesBestand("/proc/" + std::to_string(kind.geefPid()) + "/stat"));
+                std::string pid, naam, letter;
+                stat >> pid >> naam >> letter;
+                return letter;
+            };
+            ASSERT_TRUE(MorvikTest::wachtTot([&] { return toestand() == "T"; })) << "the stop ended before it was held up";
+        }
+        else
+        {
+            ASSERT_TRUE(gezien) << kind.alles();
+        }
+        // Held well past what a stop that makes no step is given (2.5 s):
+        // the pause is what this test is about, not a wait for a state.
+        std::this_thread::sleep_for(std::chrono::milliseconds(ophouden == Ophouden::gestopt ? 3500 : 5000));
+        if (ophouden == Ophouden::gestopt)
+            kind.stuurSignaal(SIGCONT);
+        kleinDeel.reset();
+
+        EXPECT_EQ(kind.wachtOpEinde(MorvikTest::WACHTTIJD), 0) << kind.alles();
+        EXPECT_EQ(kind.fouten().find("took too long"), std::string::npos) << kind.alles();
+        EXPECT_FALSE(bestaat(bestand + "-journal"));
+        wxSQLite3Database db;
+        db.Open(wxString::FromUTF8(bestand), wxEmptyString, WXSQLITE_OPEN_READONLY);
+        EXPECT_EQ(db.ExecuteScalar("pragma user_version"), 0);
+        db.Close();
+    }
 }
 
 // What the command line chose holds for that run: a read-only window on a
