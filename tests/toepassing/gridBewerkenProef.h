@@ -175,7 +175,7 @@ protected:
         tabel->zetSorteerKolom(2);
         tabel->zetSorteerRichting(1);
         toonProjekt("Amp");
-        MorvikTest::verwerkEvents(50);
+        wachtOpTekening();
     }
 
     void vulKeuzes()
