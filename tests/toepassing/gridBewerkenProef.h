@@ -74,6 +74,24 @@ private:
     std::function<void()> tussendoor;
 };
 
+// Counts the paints of one window.
+class VerfTeller : public wxEventFilter
+{
+public:
+    explicit VerfTeller(wxWindow* venster) : venster(venster) { wxEvtHandler::AddFilter(this); }
+    ~VerfTeller() override { wxEvtHandler::RemoveFilter(this); }
+    int FilterEvent(wxEvent& event) override
+    {
+        if (event.GetEventType() == wxEVT_PAINT && event.GetEventObject() == venster)
+            ++aantal;
+        return Event_Skip;
+    }
+    int aantal = 0;
+
+private:
+    wxWindow* venster;
+};
+
 class GridBewerkenTest : public GridTest
 {
 protected:
@@ -156,18 +174,11 @@ protected:
     // of its rows), as the user sees them before touching a cell.
     void wachtOpTekening()
     {
-        int tekeningen = 0;
-        wxWindow* cellen = grid->GetGridWindow();
-        const auto teller = [&tekeningen](wxPaintEvent& event) {
-            ++tekeningen;
-            event.Skip();
-        };
-        cellen->Bind(wxEVT_PAINT, teller);
+        VerfTeller verven(grid->GetGridWindow());
         grid->ForceRefresh();
-        // The paint handler draws after this one: done once the events are
-        // back with the test.
-        EXPECT_TRUE(MorvikTest::wachtTot([&] { return tekeningen > 0; })) << "the grid was never drawn";
-        cellen->Unbind(wxEVT_PAINT, teller);
+        // The filter sees the paint before the window draws: done once the
+        // events are back with the test.
+        EXPECT_TRUE(MorvikTest::wachtTot([&] { return verven.aantal > 0; })) << "the grid was never drawn";
     }
 
     void toonAmp()

@@ -236,27 +236,6 @@ TEST_F(GridRenderersTest, WeinigVolledigeDecoderingenPerTekenBeurt)
         EXPECT_NE(nullptr, tabel->haalAfbeeldingOp(rij(("X" + std::to_string(i)).c_str()), 3)) << i;
 }
 
-namespace
-{
-    // Counts the paints of one window.
-    class VerfTeller : public wxEventFilter
-    {
-    public:
-        explicit VerfTeller(wxWindow* venster) : venster(venster) { wxEvtHandler::AddFilter(this); }
-        ~VerfTeller() override { wxEvtHandler::RemoveFilter(this); }
-        int FilterEvent(wxEvent& event) override
-        {
-            if (event.GetEventType() == wxEVT_PAINT && event.GetEventObject() == venster)
-                ++aantal;
-            return Event_Skip;
-        }
-        int aantal = 0;
-
-    private:
-        wxWindow* venster;
-    };
-}
-
 TEST_F(GridRenderersTest, RijenZonderPlaatjeVragenNietsBijHetTekenen)
 {
     // Only R10 and O'Neil have neither picture: their first paint after the
