@@ -12,6 +12,7 @@
 #include "desktopLog.h"
 #include "desktopOpenDialogen.h"
 #include "desktopSocket.h"
+#include "desktopStopVerzoek.h"
 #include "morvikOpdrachtRegel.h"
 #include "morvikNoodStop.h"
 #include "sqLite3StartKeuze.h"
@@ -517,6 +518,7 @@ void MorvikApplikatie::stopNaSignaal()
     if (stopGevraagd)
         return;
     stopGevraagd = true;
+    DesktopStopVerzoek::zet();
     const wxString bericht = _("Morvik stops: a stop signal was received.");
     // The window's log would wait for a click on a message box.
     if (terminalModus)
