@@ -1,8 +1,8 @@
 #include "valutaKeuzeDialoog.h"
 #include "desktopPlaatjes.h"
+#include "desktopPlaatjesKeuze.h"
 #include "voegValutaToe.h"
 
-#include <wx/bmpcbox.h>
 #include <wx/button.h>
 #include <wx/config.h>
 #include <wx/panel.h>
@@ -216,9 +216,10 @@ void ValutaKeuzeDialoog::CreateControls()
     paneelSizer->Add(keuzeSizer, 0, wxGROW | wxALL, wxDLG_UNIT(paneel, wxSize(2, -1)).x);
 
     const wxArrayString regels = geefIngebouwdeRegels();
-    valutaKeuze = new wxBitmapComboBox(paneel, ID_VALUTAKEUZE_LIJST, regels[0], wxDefaultPosition, wxDefaultSize,
-                                       regels, wxCB_READONLY);
-    valutaKeuze->SetStringSelection(regels[0]);
+    // Drawn by wxWidgets: GTK's own list with pictures took the keyboard
+    // (see DesktopPlaatjesKeuze).
+    valutaKeuze = new DesktopPlaatjesKeuze(paneel, ID_VALUTAKEUZE_LIJST, regels);
+    valutaKeuze->SetSelection(0);
     keuzeSizer->Add(valutaKeuze, 3, wxALIGN_CENTER_VERTICAL | wxALL, wxDLG_UNIT(paneel, wxSize(5, -1)).x);
 
     wxButton* nieuw = new wxButton(paneel, wxID_NEW, _("New"));
@@ -230,10 +231,12 @@ void ValutaKeuzeDialoog::CreateControls()
     keuzeSizer->Add(uil, 0, wxALIGN_CENTER_VERTICAL | wxALL, wxDLG_UNIT(paneel, wxSize(2, -1)).x);
 
     wxStdDialogButtonSizer* knoppen = new wxStdDialogButtonSizer;
+    // Made in the order GTK shows them, Cancel left of OK, so that Tab
+    // goes along them as they are seen.
+    knoppen->AddButton(new wxButton(paneel, wxID_CANCEL, _("Cancel")));
     wxButton* ok = new wxButton(paneel, wxID_OK, _("OK"));
     ok->SetDefault();
     knoppen->AddButton(ok);
-    knoppen->AddButton(new wxButton(paneel, wxID_CANCEL, _("Cancel")));
     knoppen->Realize();
     paneelSizer->Add(knoppen, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, wxDLG_UNIT(paneel, wxSize(5, -1)).x);
 }

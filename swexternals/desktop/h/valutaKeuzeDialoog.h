@@ -12,7 +12,7 @@
 #include <wx/hashmap.h>
 #include <wx/intl.h>
 
-class wxBitmapComboBox;
+class DesktopPlaatjesKeuze;
 class wxConfigBase;
 
 #define ID_VALUTAKEUZEDIALOOG 10000
@@ -63,7 +63,7 @@ private:
     void leesEigenValuta();
     void toonEigenValuta();
 
-    wxBitmapComboBox* valutaKeuze = nullptr;
+    DesktopPlaatjesKeuze* valutaKeuze = nullptr;
     ValutaLijst eigenValuta;
     wxStringToStringHashMap vlagPerValuta{100};
     wxConfigBase* config = nullptr;

@@ -1,5 +1,6 @@
 // The currency choice dialog and the add-currency dialog, driven under Xvfb
 // with their modal loops answered through wx/testing.h.
+#include "desktopPlaatjesKeuze.h"
 #include "valutaKeuzeDialoog.h"
 #include "voegValutaToe.h"
 #include "zembrelWxConfig.h"
@@ -8,14 +9,23 @@
 #include "testomgeving.h"
 
 #include <gtest/gtest.h>
-#include <wx/bmpcbox.h>
 #include <wx/listbox.h>
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
 
+#include <wx/uiaction.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace MORVIK_PROEF_BESTAND
 {
@@ -44,9 +54,9 @@ namespace
         return std::make_unique<ZembrelWxConfig>(wxS("Morvik"), wxS("Zembrel Embedded Systemen"), pad);
     }
 
-    wxBitmapComboBox* keuzeLijst(wxWindow* dialoog)
+    DesktopPlaatjesKeuze* keuzeLijst(wxWindow* dialoog)
     {
-        return wxDynamicCast(dialoog->FindWindow(ID_VALUTAKEUZE_LIJST), wxBitmapComboBox);
+        return dynamic_cast<DesktopPlaatjesKeuze*>(dialoog->FindWindow(ID_VALUTAKEUZE_LIJST));
     }
 
     wxTextCtrl* veld(wxWindow* dialoog, int id)
@@ -98,7 +108,7 @@ TEST(ValutaKeuzeDialoog, OngedefinieerdKiestEuroEnSchrijftSlotsOokNaAnnuleren)
     auto config = nieuweConfig("valutakeuze1");
     {
         ValutaKeuzeDialoog dialoog(nullptr, Valuta(), config.get());
-        wxBitmapComboBox* lijst = keuzeLijst(&dialoog);
+        DesktopPlaatjesKeuze* lijst = keuzeLijst(&dialoog);
         ASSERT_NE(lijst, nullptr);
         ASSERT_EQ(lijst->GetCount(), 21u); // no user currencies yet
         EXPECT_EQ(lijst->GetSelection(), 0);
@@ -147,7 +157,7 @@ TEST(ValutaKeuzeDialoog, VoorselektieEnEigenValutasUitConfig)
     {
         SCOPED_TRACE(g.naam);
         ValutaKeuzeDialoog dialoog(nullptr, g.huidig, config.get());
-        wxBitmapComboBox* lijst = keuzeLijst(&dialoog);
+        DesktopPlaatjesKeuze* lijst = keuzeLijst(&dialoog);
         ASSERT_EQ(lijst->GetCount(), 22u); // only the valid slot is listed
         EXPECT_EQ(lijst->GetString(21), eigen);
         EXPECT_TRUE(lijst->GetItemBitmap(21).IsOk()); // the owl
@@ -171,7 +181,7 @@ namespace
              {"ILS\t\t Israel New Shekel \t\t\xE2\x82\xAA", "ILS\t\t Israelische sjekel \t\t\xE2\x82\xAA"},
              {"Undefined", "Onbepaald"}});
         ValutaKeuzeDialoog dialoog(nullptr, Valuta(wxS("USD"), wxS(" Amerikaanse dollar "), wxS("US$")), nullptr);
-        wxBitmapComboBox* lijst = keuzeLijst(&dialoog);
+        DesktopPlaatjesKeuze* lijst = keuzeLijst(&dialoog);
         KLOPT(lijst->GetString(1) == wxS("USD\t\t Amerikaanse dollar \t\tUS$"));
         KLOPT(lijst->GetItemBitmap(1).IsOk());
         KLOPT(lijst->GetString(20) == wxString(L"ILS\t\t Israelische sjekel \t\t\u20AA"));
@@ -223,7 +233,7 @@ TEST(ValutaKeuzeDialoog, NieuweValutaViaToevoegDialoog)
                 return wxID_CANCEL;
             }));
         EXPECT_EQ(resultaat, wxID_OK);
-        wxBitmapComboBox* lijst = keuzeLijst(&dialoog);
+        DesktopPlaatjesKeuze* lijst = keuzeLijst(&dialoog);
         ASSERT_EQ(lijst->GetCount(), 22u); // listed once after the shekel
         EXPECT_EQ(lijst->GetString(21), wxS("MMT\t\t My Own Coin \t\tmc"));
         EXPECT_TRUE(lijst->GetItemBitmap(21).IsOk());
@@ -348,6 +358,101 @@ TEST(VoegValutaToe, BewerkenToepassenEnHerstellen)
     int resultaat = 0;
     wxTEST_DIALOG(resultaat = dialoog.ShowModal(), wxExpectDismissableModal<VoegValutaToe>(wxID_OK));
     EXPECT_EQ(resultaat, wxID_OK);
+}
+
+namespace
+{
+    // Standard error of this process into a file while it lives: what GTK
+    // prints there goes past the program's own log.
+    class StandaardFoutVanger
+    {
+    public:
+        StandaardFoutVanger() : pad(MorvikTest::nieuweMap("stderr") + "/stderr.txt")
+        {
+            std::fflush(stderr);
+            oud = ::dup(STDERR_FILENO);
+            const int bestand = ::open(pad.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            ::dup2(bestand, STDERR_FILENO);
+            ::close(bestand);
+        }
+        ~StandaardFoutVanger() { herstel(); }
+
+        std::string tekst()
+        {
+            herstel();
+            std::ifstream in(pad);
+            return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+
+    private:
+        void herstel()
+        {
+            if (oud < 0)
+                return;
+            std::fflush(stderr);
+            ::dup2(oud, STDERR_FILENO);
+            ::close(oud);
+            oud = -1;
+        }
+
+        std::string pad;
+        int oud = -1;
+    };
+
+    int focusId()
+    {
+        const wxWindow* focus = wxWindow::FindFocus();
+        // The list's drawn part may hold the focus for it.
+        while (focus && focus->GetId() == wxID_ANY && focus->GetParent())
+            focus = focus->GetParent();
+        return focus ? focus->GetId() : wxID_NONE;
+    }
+}
+
+// As at a first start, with the keyboard alone: Tab goes round the list,
+// New, Cancel and OK; the arrows choose a line; Return in the list presses
+// OK; and GTK prints nothing on standard error meanwhile.
+TEST(ValutaKeuzeDialoog, AlleenMetHetToetsenbord)
+{
+    auto config = nieuweConfig("valutatoetsen");
+    ValutaKeuzeDialoog dialoog(nullptr, Valuta(), config.get());
+    DesktopPlaatjesKeuze* lijst = keuzeLijst(&dialoog);
+    ASSERT_NE(lijst, nullptr);
+    StandaardFoutVanger fouten;
+    std::vector<int> rondgang;
+    int gekozen = -1;
+    dialoog.CallAfter([&] {
+        const bool klaar = MorvikTest::wachtTot([&] { return dialoog.IsShownOnScreen(); });
+        // Without a window manager the keys go where the pointer is.
+        wxUIActionSimulator sim;
+        const wxRect plek = dialoog.FindWindow(ID_VALUTAKEUZE_PAPIERGELD)->GetScreenRect();
+        sim.MouseMove(plek.GetLeftTop() + wxPoint(plek.width / 2, plek.height / 2));
+        if (klaar && MorvikTest::wachtTot([&] { return focusId() == ID_VALUTAKEUZE_LIJST; }))
+        {
+            for (int stap = 0; stap < 4; ++stap)
+            {
+                const int voor = focusId();
+                sim.Char(WXK_TAB);
+                MorvikTest::wachtTot([&] { return focusId() != voor; });
+                rondgang.push_back(focusId());
+            }
+            sim.Char(WXK_DOWN);
+            MorvikTest::wachtTot([&] { return lijst->GetSelection() == 1; });
+            gekozen = lijst->GetSelection();
+            sim.Char(WXK_RETURN);
+            MorvikTest::wachtTot([&] { return !dialoog.IsModal(); });
+        }
+        if (dialoog.IsModal())
+            dialoog.EndModal(wxID_ABORT);
+    });
+    const int resultaat = dialoog.ShowModal();
+    const std::string gtk = fouten.tekst();
+    EXPECT_EQ(rondgang, (std::vector<int>{wxID_NEW, wxID_CANCEL, wxID_OK, ID_VALUTAKEUZE_LIJST}));
+    EXPECT_EQ(gekozen, 1);
+    EXPECT_EQ(resultaat, wxID_OK);
+    EXPECT_EQ(dialoog.geefGekozenValuta().geefKode(), wxS("USD"));
+    EXPECT_EQ(gtk.find("Gtk-"), std::string::npos) << gtk;
+    EXPECT_EQ(gtk.find("GLib"), std::string::npos) << gtk;
 }
 
 TEST(ValutaDialogen, Schermafdrukken)
