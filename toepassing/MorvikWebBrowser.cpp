@@ -33,6 +33,7 @@
 #include <wx/wrapsizer.h>
 
 #include <map>
+#include <sys/stat.h>
 #include <vector>
 
 namespace
@@ -414,6 +415,15 @@ void MorvikWebBrowser::laadURL(const wxString& tekst)
         wxFileName bestand(bestandsPadVan(tekst));
         bestand.MakeAbsolute();
         const wxString pad = bestand.GetFullPath();
+        // Something there that is no file (a FIFO, a device) is never
+        // read: it could hold the window for ever.
+        struct stat st;
+        if (::stat(pad.fn_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))
+        {
+            if (venster)
+                venster->meldUitBrowser(_("This is not a file and is not shown:") + wxS(" ") + pad);
+            return;
+        }
         if (!wxFileName::FileExists(pad) || !wxFileName::IsFileReadable(pad))
         {
             DLOG_FOUT("MorvikWebBrowser::laadURL")("%s %s", _("Cannot open the file"), pad);
@@ -531,6 +541,8 @@ void MorvikWebBrowser::OnClose(wxCloseEvent&)
 void MorvikWebBrowser::OnIdle(wxIdleEvent& event)
 {
     event.Skip();
+    if (koppeling && koppeling->aantalDownloads() > 0)
+        koppeling->vergeetDodeDownloads();
     if (!webView || webView->IsBusy())
         return;
     if (ikoonTeller.tel())
@@ -612,6 +624,10 @@ void MorvikWebBrowser::OnVooruitUpdate(wxUpdateUIEvent& event)
 
 void MorvikWebBrowser::OnStopClick(wxCommandEvent&)
 {
+    // A page that holds the view with its dialogs is ended: Stop is the
+    // user's way out.
+    if (koppeling && koppeling->toontScriptDialoog())
+        koppeling->stopPagina();
     webView->Stop();
     if (koppeling)
         koppeling->stopDownloads();
@@ -619,7 +635,8 @@ void MorvikWebBrowser::OnStopClick(wxCommandEvent&)
 
 void MorvikWebBrowser::OnStopUpdate(wxUpdateUIEvent& event)
 {
-    event.Enable((webView && webView->IsBusy()) || aantalDownloads() > 0);
+    event.Enable((webView && webView->IsBusy()) || aantalDownloads() > 0 ||
+                 (koppeling && koppeling->toontScriptDialoog()));
 }
 
 void MorvikWebBrowser::OnKopieerURLClick(wxCommandEvent&)

@@ -9,15 +9,90 @@
 
 #include <webkit2/webkit2.h>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <vector>
+
+namespace
+{
+    // A process, known by its id and its start time: an id can be given out
+    // again once the process is gone.
+    struct Proces
+    {
+        pid_t pid = 0;
+        unsigned long long start = 0;
+    };
+
+    // The process's state letter, parent and start time from its stat line.
+    bool leesStat(pid_t pid, std::string& naam, char& toestand, pid_t& ouder, unsigned long long& start)
+    {
+        char pad[64];
+        std::snprintf(pad, sizeof pad, "/proc/%d/stat", static_cast<int>(pid));
+        FILE* bestand = ::fopen(pad, "re");
+        if (!bestand)
+            return false;
+        char regel[1024];
+        const bool gelezen = ::fgets(regel, sizeof regel, bestand) != nullptr;
+        ::fclose(bestand);
+        const char* open = gelezen ? std::strchr(regel, '(') : nullptr;
+        const char* dicht = gelezen ? std::strrchr(regel, ')') : nullptr;
+        if (!open || !dicht || dicht < open)
+            return false;
+        naam.assign(open + 1, dicht);
+        int ouderNummer = 0;
+        // Fields 3 and 4, then the start time, field 22.
+        if (std::sscanf(dicht + 1, " %c %d %*s %*s %*s %*s %*s %*s %*s %*s %*s %*s %*s %*s %*s %*s %*s %*s %*s %llu",
+                        &toestand, &ouderNummer, &start) != 3)
+            return false;
+        ouder = static_cast<pid_t>(ouderNummer);
+        return true;
+    }
+
+    // The engine's network processes, children of ours: a download lives
+    // in one of them.
+    std::vector<Proces> netwerkProcessen()
+    {
+        std::vector<Proces> uit;
+        DIR* proc = ::opendir("/proc");
+        if (!proc)
+            return uit;
+        while (const dirent* rij = ::readdir(proc))
+        {
+            char* einde = nullptr;
+            const long nummer = std::strtol(rij->d_name, &einde, 10);
+            if (nummer <= 0 || *einde)
+                continue;
+            std::string naam;
+            char toestand = 0;
+            pid_t ouder = 0;
+            Proces p{static_cast<pid_t>(nummer), 0};
+            // The kernel keeps 15 characters of the name.
+            if (leesStat(p.pid, naam, toestand, ouder, p.start) && ouder == ::getpid() &&
+                naam == "WebKitNetworkPr" && toestand != 'Z')
+                uit.push_back(p);
+        }
+        ::closedir(proc);
+        return uit;
+    }
+
+    bool leeft(const Proces& p)
+    {
+        std::string naam;
+        char toestand = 0;
+        pid_t ouder = 0;
+        unsigned long long start = 0;
+        return leesStat(p.pid, naam, toestand, ouder, start) && start == p.start && toestand != 'Z';
+    }
+}
 
 // One download and what we made for it: the hidden file in the chosen
 // folder that the engine writes, which becomes the chosen file only when
@@ -25,6 +100,10 @@
 struct MorvikWebKoppeling::Download
 {
     WebKitDownload* download = nullptr;
+    // The engine tells nothing of a download whose network process died,
+    // and cancelling it then crashes: whether that process still runs is
+    // looked at here.
+    std::vector<Proces> processen;
     bool gevraagd = false;
     bool mislukt = false;
     wxString naam;
@@ -51,10 +130,59 @@ namespace
         return klein.StartsWith(wxS("http://")) || klein.StartsWith(wxS("https://"));
     }
 
+    // Something there that is neither a file nor a folder: a FIFO, a
+    // device, a socket.
+    bool isGeenBestand(const char* pad)
+    {
+        struct stat st;
+        return ::stat(pad, &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode);
+    }
+
     void verwijder(const wxString& pad)
     {
         if (!pad.empty())
             ::unlink(pad.fn_str());
+    }
+
+    // The mode a new file gets under the process's umask, read where the
+    // kernel shows it: umask() itself would change it for every thread.
+    mode_t nieuwBestandsModus()
+    {
+        unsigned int masker = 022;
+        if (FILE* status = ::fopen("/proc/self/status", "re"))
+        {
+            char regel[256];
+            while (::fgets(regel, sizeof regel, status))
+                if (std::sscanf(regel, "Umask: %o", &masker) == 1)
+                    break;
+            ::fclose(status);
+        }
+        return static_cast<mode_t>(0666 & ~masker);
+    }
+
+    // The file name an answer offers when it holds a folder ("a/b.txt",
+    // "../x"), else empty. Read here from the raw header: the network
+    // library the engine uses frees memory it does not own on such a name
+    // and ends the engine's network process, with every download and page
+    // load of the window in it, as soon as the answer becomes a download.
+    wxString naamMetMappen(WebKitURIResponse* antwoord)
+    {
+        SoupMessageHeaders* koppen = antwoord ? webkit_uri_response_get_http_headers(antwoord) : nullptr;
+        const char* beschikking = koppen ? soup_message_headers_get_one(koppen, "Content-Disposition") : nullptr;
+        const char* parameters = beschikking ? std::strchr(beschikking, ';') : nullptr;
+        if (!parameters)
+            return wxString();
+        wxString naam;
+        // The list's own parser reads quoted and encoded (filename*) values.
+        if (GHashTable* lijst = soup_header_parse_semi_param_list(parameters + 1))
+        {
+            for (const char* sleutel : {"filename", "filename*"})
+                if (const auto* waarde = static_cast<const char*>(g_hash_table_lookup(lijst, sleutel)))
+                    if (std::strchr(waarde, '/'))
+                        naam = uitUtf8(waarde);
+            soup_header_free_param_list(lijst);
+        }
+        return naam;
     }
 
     // The engine's own file beside the destination while it writes.
@@ -124,14 +252,67 @@ struct MorvikWebKoppeling::Signalen
         {
             WebKitNavigationAction* actie =
                 webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(beslissing));
-            // A server's redirect keeps the question of the load it follows.
-            if (!webkit_navigation_action_is_redirect(actie))
-                zelf->laadtOpVraag = zelf->volgendeOpVraag || webkit_navigation_action_is_user_gesture(actie);
-            zelf->volgendeOpVraag = false;
             WebKitURIRequest* verzoek = webkit_navigation_action_get_request(actie);
-            zelf->kiesTekenset(verzoek ? webkit_uri_request_get_uri(verzoek) : nullptr);
+            const char* uri = verzoek ? webkit_uri_request_get_uri(verzoek) : nullptr;
+            // Something on this machine that is not a file (a FIFO, a
+            // device) is never read: it could hold the window for ever.
+            if (uri && g_str_has_prefix(uri, "file:"))
+                if (gchar* pad = g_filename_from_uri(uri, nullptr, nullptr))
+                {
+                    const bool geenBestand = isGeenBestand(pad);
+                    g_free(pad);
+                    if (geenBestand)
+                    {
+                        if (zelf->haken.meld)
+                            zelf->haken.meld(_("This is not a file and is not shown:") + wxS(" ") + uitUtf8(uri));
+                        webkit_policy_decision_ignore(beslissing);
+                        return TRUE;
+                    }
+                }
+            // The addresses the user asked for: a click, a key, a load of
+            // the program's own, and a server's redirect of one of them.
+            // Another frame's load on its own asks for nothing and takes
+            // nothing away.
+            const bool omleiding = webkit_navigation_action_is_redirect(actie);
+            if (uri && (webkit_navigation_action_is_user_gesture(actie) || (zelf->volgendeOpVraag && !omleiding) ||
+                        (omleiding && !zelf->gevraagd.empty())))
+                zelf->onthoudGevraagd(uri);
+            if (!omleiding)
+                zelf->volgendeOpVraag = false;
+            zelf->kiesTekenset(uri);
+        }
+        else if (soort == WEBKIT_POLICY_DECISION_TYPE_RESPONSE)
+        {
+            WebKitURIResponse* antwoord =
+                webkit_response_policy_decision_get_response(WEBKIT_RESPONSE_POLICY_DECISION(beslissing));
+            const wxString naam = naamMetMappen(antwoord);
+            if (!naam.empty())
+            {
+                if (zelf->haken.meld)
+                    zelf->haken.meld(_("A download offered under a name with folders in it was refused:") + wxS(" ") +
+                                     naam);
+                webkit_policy_decision_ignore(beslissing);
+                return TRUE;
+            }
         }
         return FALSE;
+    }
+
+    // The page's process ended (a crash, its memory, our Stop): what the
+    // user asked of that page is gone with it.
+    static void paginaProcesWeg(WebKitWebView*, WebKitWebProcessTerminationReason reden, gpointer data)
+    {
+        auto* zelf = static_cast<MorvikWebKoppeling*>(data);
+        zelf->gevraagd.clear();
+        if (reden != WEBKIT_WEB_PROCESS_TERMINATED_BY_API && zelf->haken.meld)
+            zelf->haken.meld(_("The page ended unexpectedly; load it again to see it."));
+    }
+
+    // The page the user asked for is there: what was asked is answered.
+    static void laadtVeranderd(WebKitWebView*, WebKitLoadEvent gebeurtenis, gpointer data)
+    {
+        if (gebeurtenis == WEBKIT_LOAD_COMMITTED)
+            static_cast<MorvikWebKoppeling*>(data)->gevraagd.clear();
     }
 
     static void downloadBegint(WebKitWebContext*, WebKitDownload* download, gpointer data)
@@ -141,9 +322,10 @@ struct MorvikWebKoppeling::Signalen
             return;
         auto nieuw = std::make_unique<Download>();
         nieuw->download = WEBKIT_DOWNLOAD(g_object_ref(download));
+        nieuw->processen = netwerkProcessen();
         // One request of the user brings one download.
-        nieuw->gevraagd = zelf->laadtOpVraag;
-        zelf->laadtOpVraag = false;
+        WebKitURIRequest* verzoek = webkit_download_get_request(download);
+        nieuw->gevraagd = zelf->neemGevraagd(verzoek ? webkit_uri_request_get_uri(verzoek) : nullptr);
         g_signal_connect(download, "decide-destination", G_CALLBACK(&Signalen::kiesBestemming), zelf);
         g_signal_connect(download, "failed", G_CALLBACK(&Signalen::mislukt), zelf);
         g_signal_connect(download, "finished", G_CALLBACK(&Signalen::klaar), zelf);
@@ -247,6 +429,8 @@ MorvikWebKoppeling::MorvikWebKoppeling(wxWebView* webView_, Haken haken_) : webV
                                          nullptr, nullptr, webView);
     g_signal_connect(view, "create", G_CALLBACK(&Signalen::nieuwVenster), this);
     g_signal_connect(view, "decide-policy", G_CALLBACK(&Signalen::beslis), this);
+    g_signal_connect(view, "load-changed", G_CALLBACK(&Signalen::laadtVeranderd), this);
+    g_signal_connect(view, "web-process-terminated", G_CALLBACK(&Signalen::paginaProcesWeg), this);
     beslisHaak = g_signal_add_emission_hook(g_signal_lookup("decide-policy", WEBKIT_TYPE_WEB_VIEW), 0,
                                             &Signalen::vraagVooraf, this, nullptr);
     if (const char* tekenset = webkit_settings_get_default_charset(webkit_web_view_get_settings(view)))
@@ -268,6 +452,7 @@ MorvikWebKoppeling::~MorvikWebKoppeling()
     if (kontekst)
         g_signal_handlers_disconnect_by_data(kontekst, this);
     // A window that closes takes its unfinished downloads with it.
+    vergeetDodeDownloads();
     for (auto& [sleutel, d] : downloads)
     {
         g_signal_handlers_disconnect_by_data(d->download, this);
@@ -282,13 +467,104 @@ void MorvikWebKoppeling::gebruikerVraagt()
     volgendeOpVraag = true;
 }
 
+bool MorvikWebKoppeling::toontScriptDialoog() const
+{
+    if (!motor)
+        return false;
+    // The engine shows a page's alert, confirm and prompt inside the view,
+    // as a child of its own.
+    bool gevonden = false;
+    gtk_container_forall(
+        GTK_CONTAINER(motor),
+        [](GtkWidget* kind, gpointer data) {
+            if (g_str_equal(G_OBJECT_TYPE_NAME(kind), "WebKitScriptDialogImpl"))
+                *static_cast<bool*>(data) = true;
+        },
+        &gevonden);
+    return gevonden;
+}
+
+void MorvikWebKoppeling::stopPagina()
+{
+    if (!motor)
+        return;
+    // A page that shows one dialog after another never lets go of the
+    // view: its script ends with its process, the window and the other
+    // pages stay.
+    webkit_web_view_terminate_web_process(static_cast<WebKitWebView*>(motor));
+    // The engine leaves the dialog of the ended page in the view: it is
+    // closed as its Escape key closes it.
+    std::vector<GtkWidget*> dialogen;
+    gtk_container_forall(
+        GTK_CONTAINER(motor),
+        [](GtkWidget* kind, gpointer data) {
+            if (g_str_equal(G_OBJECT_TYPE_NAME(kind), "WebKitScriptDialogImpl"))
+                static_cast<std::vector<GtkWidget*>*>(data)->push_back(GTK_WIDGET(g_object_ref(kind)));
+        },
+        &dialogen);
+    for (GtkWidget* dialoog : dialogen)
+    {
+        if (GdkWindow* venster = gtk_widget_get_window(dialoog))
+        {
+            GdkEvent* toets = gdk_event_new(GDK_KEY_PRESS);
+            toets->key.window = GDK_WINDOW(g_object_ref(venster));
+            toets->key.send_event = TRUE;
+            toets->key.time = GDK_CURRENT_TIME;
+            toets->key.keyval = GDK_KEY_Escape;
+            gtk_widget_event(dialoog, toets);
+            gdk_event_free(toets);
+        }
+        g_object_unref(dialoog);
+    }
+    if (haken.meld)
+        haken.meld(_("The page's script was stopped."));
+}
+
+void MorvikWebKoppeling::onthoudGevraagd(const char* uri)
+{
+    gevraagd.push_back(uri);
+    // A few clicks ahead of the engine are remembered, not every one.
+    if (gevraagd.size() > 16)
+        gevraagd.erase(gevraagd.begin());
+}
+
+bool MorvikWebKoppeling::neemGevraagd(const char* uri)
+{
+    if (!uri)
+        return false;
+    const auto gevonden = std::find(gevraagd.begin(), gevraagd.end(), uri);
+    if (gevonden == gevraagd.end())
+        return false;
+    gevraagd.erase(gevonden);
+    return true;
+}
+
 size_t MorvikWebKoppeling::aantalDownloads() const
 {
     return downloads.size();
 }
 
+void MorvikWebKoppeling::vergeetDodeDownloads()
+{
+    std::vector<void*> dood;
+    for (auto& [sleutel, d] : downloads)
+        if (std::any_of(d->processen.begin(), d->processen.end(), [](const Proces& p) { return !leeft(p); }))
+            dood.push_back(sleutel);
+    for (void* sleutel : dood)
+    {
+        Download& d = *downloads[sleutel];
+        verwijderMetTussenBestand(d.tijdelijk);
+        if (d.gevraagd && haken.meld)
+            haken.meld(_("The download failed; nothing was saved:") + wxS(" ") + d.naam + wxS(" (") +
+                       _("the web engine's network process ended") + wxS(")"));
+        // Never cancelled: the engine no longer knows it.
+        vergeet(sleutel);
+    }
+}
+
 void MorvikWebKoppeling::stopDownloads()
 {
+    vergeetDodeDownloads();
     std::vector<WebKitDownload*> lopend;
     for (auto& [sleutel, d] : downloads)
         lopend.push_back(d->download);
@@ -321,6 +597,7 @@ void MorvikWebKoppeling::vraagBestemming(void* sleutel)
     const wxString naam = gevonden->second->naam;
     const Bestemming doel = haken.vraagBestemming ? haken.vraagBestemming(naam) : Bestemming{};
     // The question runs the event loop: the download may have ended meanwhile.
+    vergeetDodeDownloads();
     gevonden = downloads.find(download);
     if (gevonden == downloads.end())
         return;
@@ -363,16 +640,19 @@ void MorvikWebKoppeling::zetOpZijnPlaats(Download& d)
 {
     const wxCharBuffer van = d.tijdelijk.fn_str();
     const wxCharBuffer naar = d.doel.pad.fn_str();
-    // The mode a new file of the user gets.
-    const mode_t masker = ::umask(0);
-    ::umask(masker);
-    ::chmod(van.data(), 0666 & ~masker);
-    // A file of that name that came after the question is not replaced.
-    const int gelukt = d.doel.vervang ? ::rename(van.data(), naar.data())
-                                      : ::renameat2(AT_FDCWD, van.data(), AT_FDCWD, naar.data(), RENAME_NOREPLACE);
-    if (gelukt != 0)
+    // The mode a new file of the user gets, set on the file itself: the
+    // process's umask is shared with every other thread.
+    const int fd = ::open(van.data(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd >= 0)
     {
-        const int fout = errno;
+        ::fchmod(fd, nieuwBestandsModus());
+        ::close(fd);
+    }
+    // A file of that name that came after the question is not replaced.
+    const int fout = d.doel.vervang ? (::rename(van.data(), naar.data()) == 0 ? 0 : errno)
+                                    : zetNieuwNeer(van.data(), naar.data());
+    if (fout != 0)
+    {
         verwijder(d.tijdelijk);
         d.tijdelijk.clear();
         if (haken.meld)
@@ -385,6 +665,76 @@ void MorvikWebKoppeling::zetOpZijnPlaats(Download& d)
         haken.meld(_("Download saved:") + wxS(" ") + d.doel.pad);
 }
 
+MorvikWebKoppeling::BestandsNaden MorvikWebKoppeling::bestandsNaden;
+
+int MorvikWebKoppeling::zetNieuwNeer(const char* van, const char* naar)
+{
+    const int hernoemd = bestandsNaden.hernoemZonderVervangen
+                             ? bestandsNaden.hernoemZonderVervangen(van, naar)
+                             : ::renameat2(AT_FDCWD, van, AT_FDCWD, naar, RENAME_NOREPLACE);
+    if (hernoemd == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+        return errno;
+    // A file system without that rename (many FUSE and network mounts): a
+    // second name for the file, which is refused where one exists.
+    const int gekoppeld = bestandsNaden.koppel ? bestandsNaden.koppel(van, naar) : ::link(van, naar);
+    if (gekoppeld == 0)
+    {
+        ::unlink(van);
+        return 0;
+    }
+    if (errno == EEXIST)
+        return EEXIST;
+    // Nor links: a new file made only where none is, and the bytes copied.
+    const int in = ::open(van, O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return errno;
+    const int uit = ::open(naar, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (uit < 0)
+    {
+        const int fout = errno;
+        ::close(in);
+        return fout;
+    }
+    int fout = 0;
+    std::vector<char> blok(1 << 16);
+    for (;;)
+    {
+        const ssize_t n = ::read(in, blok.data(), blok.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+        {
+            fout = n < 0 ? errno : 0;
+            break;
+        }
+        for (ssize_t gedaan = 0; gedaan < n && fout == 0;)
+        {
+            const ssize_t w = ::write(uit, blok.data() + gedaan, static_cast<size_t>(n - gedaan));
+            if (w < 0 && errno == EINTR)
+                continue;
+            if (w <= 0)
+                fout = w < 0 ? errno : EIO;
+            else
+                gedaan += w;
+        }
+        if (fout != 0)
+            break;
+    }
+    if (::close(uit) != 0 && fout == 0)
+        fout = errno;
+    ::close(in);
+    if (fout != 0)
+    {
+        // Only the file made here goes.
+        ::unlink(naar);
+        return fout;
+    }
+    ::unlink(van);
+    return 0;
+}
+
 void MorvikWebKoppeling::kiesTekenset(const char* uri)
 {
     if (!motor)
@@ -394,16 +744,30 @@ void MorvikWebKoppeling::kiesTekenset(const char* uri)
         if (gchar* pad = g_filename_from_uri(uri, nullptr, nullptr))
         {
             // The first megabytes tell UTF-8 from 8-bit text well enough.
-            std::vector<char> begin(4 << 20);
-            size_t gelezen = 0;
-            if (FILE* bestand = ::fopen(pad, "rb"))
-            {
-                gelezen = ::fread(begin.data(), 1, begin.size(), bestand);
-                ::fclose(bestand);
-            }
+            // Only a file is read: a FIFO or a device would never end.
+            std::vector<char> begin;
+            const int fd = ::open(pad, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
             g_free(pad);
-            if (gelezen > 0)
-                tekenset = std::string(MorvikTekenset::bepaal(begin.data(), gelezen).utf8_str());
+            struct stat st;
+            if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+            {
+                begin.resize(static_cast<size_t>(std::min<off_t>(st.st_size, 4 << 20)));
+                size_t gelezen = 0;
+                while (gelezen < begin.size())
+                {
+                    const ssize_t n = ::read(fd, begin.data() + gelezen, begin.size() - gelezen);
+                    if (n < 0 && errno == EINTR)
+                        continue;
+                    if (n <= 0)
+                        break;
+                    gelezen += static_cast<size_t>(n);
+                }
+                begin.resize(gelezen);
+            }
+            if (fd >= 0)
+                ::close(fd);
+            if (!begin.empty())
+                tekenset = std::string(MorvikTekenset::bepaal(begin.data(), begin.size()).utf8_str());
         }
     if (!tekenset.empty())
         webkit_settings_set_default_charset(webkit_web_view_get_settings(static_cast<WebKitWebView*>(motor)),

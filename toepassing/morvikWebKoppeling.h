@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 class wxWebView;
 
@@ -54,10 +55,28 @@ public:
     // Downloads under way, and stopping them (their partial files go).
     size_t aantalDownloads() const;
     void stopDownloads();
+    // Forgets the downloads whose network process has ended: the engine
+    // reports nothing of them. Cheap; for the window's idle time.
+    void vergeetDodeDownloads();
+
+    // Whether the page shows one of its dialogs (alert, confirm, prompt)
+    // in the view, and ending that page's script and dialogs.
+    bool toontScriptDialoog() const;
+    void stopPagina();
 
     // An offered name as a plain file name: no folders, no leading dots,
     // no control characters; "download" when nothing is left.
     static wxString veiligeNaam(const wxString& aangeboden);
+
+    // The steps that put a complete download in place under a name no file
+    // has yet; empty: the system's own. A test gives them the answers of a
+    // file system that lacks them.
+    struct BestandsNaden
+    {
+        std::function<int(const char* van, const char* naar)> hernoemZonderVervangen;
+        std::function<int(const char* van, const char* naar)> koppel;
+    };
+    static BestandsNaden bestandsNaden;
 
     // For the engine's signals only.
     struct Signalen;
@@ -70,7 +89,12 @@ private:
     void vraagBestemming(void* download);
     // The complete download takes the chosen name.
     void zetOpZijnPlaats(Download& d);
+    // Moves the file to a name that must not exist yet: 0, or the errno.
+    static int zetNieuwNeer(const char* van, const char* naar);
     void vergeet(void* download);
+    void onthoudGevraagd(const char* uri);
+    // Whether the user asked for the address; the question is used up.
+    bool neemGevraagd(const char* uri);
     // A local page without a declared character set is read as UTF-8 when
     // it is valid UTF-8, else as windows-1252; other pages as the engine
     // reads them.
@@ -82,9 +106,9 @@ private:
     Haken haken;
     bool gekoppeld = false;
     unsigned long beslisHaak = 0;
-    // Whether the page load under way was asked for by the user, and
-    // whether the next one will be (a load the program starts itself).
-    bool laadtOpVraag = false;
+    // The addresses the user asked for since the page shown was loaded, and
+    // whether the next load will be one (a load the program starts itself).
+    std::vector<std::string> gevraagd;
     bool volgendeOpVraag = false;
     std::map<void*, std::unique_ptr<Download>> downloads;
     std::string standaardTekenset;

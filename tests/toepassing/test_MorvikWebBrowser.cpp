@@ -8,6 +8,8 @@
 #include "desktopFunkties.h"
 #include "../swexternals/desktop/wx/wxSQLite3/dbDialoogHaak.h"
 #include "guitest.h"
+#include "indelingsControle.h"
+#include "morvikKindProces.h"
 #include "morvikTestApplikatie.h"
 #include "morvikVensterHaak.h"
 #include "testomgeving.h"
@@ -22,18 +24,29 @@
 #include <wx/frame.h>
 #include <wx/mstream.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
 #include <wx/toolbar.h>
 #include <wx/uiaction.h>
 #include <wx/webview.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <map>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace MORVIK_PROEF_BESTAND
 {
@@ -758,5 +771,273 @@ TEST_F(BrowserTest, GereedschapPastIn500Bij400)
         EXPECT_LE(bar->GetRect().GetRight(), breedte) << id;
     }
     EXPECT_TRUE(MorvikTest::bewaarSchermafdruk(browser, VerzamelingDialoogProef::schermafdrukPad("webbrowser_500x400")));
+}
+
+
+// On a file system whose rename cannot refuse to replace (many FUSE and
+// network mounts answer EINVAL), the download is still put in place, never
+// over a file that came meanwhile, with the mode a new file of the user gets.
+TEST_F(BrowserTest, DownloadZonderHernoemZonderVervangen)
+{
+    ProefWebServer web({{"/l.html", "<html><head><title>L</title></head><body style=\"font-size:20px\">"
+                                    "<p><a id=\"dl\" href=\"/dl\">download</a></p></body></html>"},
+                        {"/dl", download("data.txt", "the download\n")}});
+    const wxString map = wxString::FromUTF8(MorvikTest::nieuweMap("zonderhernoem"));
+    unsigned int masker = 022;
+    {
+        std::ifstream status("/proc/self/status");
+        for (std::string regel; std::getline(status, regel);)
+            if (std::sscanf(regel.c_str(), "Umask: %o", &masker) == 1)
+                break;
+    }
+    maak();
+    ASSERT_TRUE(geladen(server->url("/a.html")));
+    auto geenRename = [](const char*, const char*) {
+        errno = EINVAL;
+        return -1;
+    };
+    struct Geval
+    {
+        const char* naam;
+        bool linkKan;     // the file system makes hard links
+        bool kwamErtussen; // another file of that name came after the question
+    };
+    const Geval gevallen[] = {{"link.txt", true, false}, {"kopie.txt", false, false},
+                              {"ertussen-link.txt", true, true}, {"ertussen-kopie.txt", false, true}};
+    for (const Geval& g : gevallen)
+    {
+        SCOPED_TRACE(g.naam);
+        const wxString doel = map + wxS("/") + wxString::FromUTF8(g.naam);
+        MorvikWebKoppeling::bestandsNaden.hernoemZonderVervangen = [&](const char* van, const char* naar) {
+            if (g.kwamErtussen)
+                std::ofstream(naar) << "came meanwhile";
+            return geenRename(van, naar);
+        };
+        MorvikWebKoppeling::bestandsNaden.koppel = [&](const char* van, const char* naar) {
+            if (g.linkKan)
+                return ::link(van, naar);
+            errno = EPERM;
+            return -1;
+        };
+        browser->laadURL(wxString::FromUTF8(web.url("/l.html")));
+        ASSERT_TRUE(geladen(web.url("/l.html")));
+        const size_t gemeld = venster.meldingen.size();
+        wxTEST_DIALOG(
+            {
+                klik("dl");
+                ASSERT_TRUE(MorvikTest::wachtTot(
+                    [&] { return venster.meldingen.size() > gemeld && browser->aantalDownloads() == 0; }));
+            },
+            KiesBestand(doel));
+        MorvikWebKoppeling::bestandsNaden = {};
+        if (g.kwamErtussen)
+        {
+            EXPECT_EQ(leesBestand(doel), "came meanwhile");
+            EXPECT_NE(venster.meldingen.back().find("could not be saved"), std::string::npos) << venster.meldingen.back();
+        }
+        else
+        {
+            EXPECT_EQ(leesBestand(doel), "the download\n");
+            EXPECT_NE(venster.meldingen.back().find("saved"), std::string::npos) << venster.meldingen.back();
+            struct stat st{};
+            ASSERT_EQ(::stat(doel.fn_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 0777, 0666 & ~masker);
+        }
+        // Nothing of ours stays beside it.
+        const auto inhoud = inhoudVan(map);
+        for (const auto& [naam, grootte] : inhoud)
+            EXPECT_EQ(naam.find(".morvik-download"), std::string::npos) << naam;
+        wxRemoveFile(doel);
+    }
+}
+
+// A page that shows one alert after another holds the view: Stop is lit
+// while one is shown and ends the page's script, and the window works on.
+TEST_F(BrowserTest, StopEindigtDialogenVanEenBladzijde)
+{
+    ProefWebServer web(std::map<std::string, std::string>{
+        {"/lus.html", "<html><head><title>Lus</title></head><body style=\"font-size:20px\">"
+                      "<p><button id=\"lus\" onclick=\"for(;;)alert('again');\">alerts</button></p></body></html>"}});
+    maak();
+    ASSERT_TRUE(geladen(server->url("/a.html")));
+    browser->laadURL(wxString::FromUTF8(web.url("/lus.html")));
+    ASSERT_TRUE(geladen(web.url("/lus.html")));
+    MorvikTest::bewaarSchermafdruk(browser, VerzamelingDialoogProef::schermafdrukPad("webbrowser_lus_voor"));
+    klik("lus");
+    // The page's dialog is shown in the view, and Stop is lit for it.
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return aan(wxID_STOP); }));
+    EXPECT_TRUE(MorvikTest::bewaarSchermafdruk(browser, VerzamelingDialoogProef::schermafdrukPad("webbrowser_lus_alert")));
+    opdracht(wxID_STOP);
+    EXPECT_TRUE(MorvikTest::wachtTot([&] { return !aan(wxID_STOP); }));
+    EXPECT_NE(venster.meldingen.back().find("stopped"), std::string::npos) << venster.meldingen.back();
+    // The window loads and shows pages again.
+    browser->laadURL(server->url("/b.html"));
+    EXPECT_TRUE(geladen(server->url("/b.html")));
+    EXPECT_EQ(script("document.title"), "B");
+}
+
+// Something on this machine that is no file (a FIFO, a device) is never
+// read on the window's thread: a link to it or its path typed is refused in
+// words, and the window goes on. Reading a FIFO waits for a writer that
+// never comes; a helper here would find the reader at once.
+TEST_F(BrowserTest, GeenBestandWordtNietGelezen)
+{
+    const std::string map = MorvikTest::nieuweMap("geenbestand");
+    const std::string fifo = map + "/pipe.html";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    {
+        std::ofstream pagina(map + "/links.html");
+        pagina << "<html><head><title>F</title></head><body style=\"font-size:20px\"><p><a id=\"fifo\" href=\"pipe.html\">"
+                  "a pipe</a></p></body></html>";
+    }
+    // Whoever opens the FIFO to read is let go at once, and counted.
+    std::atomic<bool> klaar{false};
+    std::atomic<int> gelezen{0};
+    std::thread schrijver([&] {
+        while (!klaar)
+        {
+            const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0)
+            {
+                ++gelezen;
+                ::close(fd);
+            }
+            pollfd niets{-1, 0, 0};
+            ::poll(&niets, 1, 5);
+        }
+    });
+    maak();
+    ASSERT_TRUE(geladen(server->url("/a.html")));
+    size_t aantal = geladenAdressen.size();
+    browser->laadURL(wxString::FromUTF8("file://" + map + "/links.html"));
+    ASSERT_TRUE(geladenNa(aantal, "F"));
+    size_t gemeld = venster.meldingen.size();
+    klik("fifo");
+    EXPECT_TRUE(MorvikTest::wachtTot([&] { return venster.meldingen.size() > gemeld; }));
+    EXPECT_EQ(s(browser->geefWebView()->GetCurrentTitle()), "F");
+    for (const std::string& pad : {fifo, std::string("/dev/zero")})
+    {
+        SCOPED_TRACE(pad);
+        gemeld = venster.meldingen.size();
+        browser->laadURL(wxString::FromUTF8("file://" + pad));
+        ASSERT_GT(venster.meldingen.size(), gemeld);
+        EXPECT_NE(venster.meldingen.back().find("not a file"), std::string::npos) << venster.meldingen.back();
+    }
+    klaar = true;
+    schrijver.join();
+    EXPECT_EQ(gelezen.load(), 0);
+    // The window still loads pages.
+    browser->laadURL(server->url("/b.html"));
+    EXPECT_TRUE(geladen(server->url("/b.html")));
+}
+
+// A download offered under a name with folders in it ("a/b/c.txt",
+// "../../evil.txt", an encoded "/") is refused in words before the engine
+// makes a download of it: its network library frees memory it does not own
+// on such a name, which ended the engine's network process and left a dead
+// download that Stop, closing the window or the program's stop then
+// cancelled in a crash. The engine's processes live on, Stop is lit only
+// while something runs, and the window closes in order.
+TEST_F(BrowserTest, DownloadNaamMetMappenGeweigerd)
+{
+    auto ruw = [](const std::string& beschikking) {
+        return "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Disposition: " + beschikking +
+               "\r\nContent-Length: 6\r\nConnection: close\r\n\r\nslash\n";
+    };
+    ProefWebServer web({{"/links.html", "<html><head><title>L</title></head><body style=\"font-size:20px\">"
+                                        "<p><a id=\"mappen\" href=\"/mappen\">folders</a></p>"
+                                        "<p><a id=\"omhoog\" href=\"/omhoog\">up</a></p>"
+                                        "<p><a id=\"gekodeerd\" href=\"/gekodeerd\">encoded</a></p>"
+                                        "<p><a id=\"gewoon\" href=\"/gewoon\">plain</a></p></body></html>"},
+                        {"/mappen", ruw("attachment; filename=\"a/b/c.txt\"")},
+                        {"/omhoog", ruw("attachment; filename=\"../../evil.txt\"")},
+                        {"/gekodeerd", ruw("attachment; filename*=UTF-8''x%2Fy.txt")},
+                        {"/gewoon", download("plain.txt", "plain\n")}});
+    const wxString map = wxString::FromUTF8(MorvikTest::nieuweMap("mappen"));
+    maak();
+    ASSERT_TRUE(geladen(server->url("/a.html")));
+    const auto netwerk = [] { return MorvikKindProces::kinderen(::getpid(), "WebKitNetworkPr"); };
+    for (const auto& [element, naam] : {std::pair<std::string, std::string>{"mappen", "a/b/c.txt"},
+                                        {"omhoog", "../../evil.txt"},
+                                        {"gekodeerd", "x/y.txt"}})
+    {
+        SCOPED_TRACE(element);
+        browser->laadURL(wxString::FromUTF8(web.url("/links.html")));
+        ASSERT_TRUE(geladen(web.url("/links.html")));
+        const auto processen = netwerk();
+        const size_t gemeld = venster.meldingen.size();
+        GEEN_DIALOOG({
+            klik(element);
+            ASSERT_TRUE(MorvikTest::wachtTot([&] { return venster.meldingen.size() > gemeld; }));
+        });
+        EXPECT_NE(venster.meldingen.back().find("refused"), std::string::npos) << venster.meldingen.back();
+        EXPECT_NE(venster.meldingen.back().find(naam), std::string::npos) << venster.meldingen.back();
+        EXPECT_EQ(browser->aantalDownloads(), 0u);
+        EXPECT_TRUE(MorvikTest::wachtTot([&] { return !aan(wxID_STOP); }));
+        EXPECT_EQ(netwerk(), processen);
+        opdracht(wxID_STOP);
+    }
+    // The engine still downloads what it is given under a plain name.
+    browser->laadURL(wxString::FromUTF8(web.url("/links.html")));
+    ASSERT_TRUE(geladen(web.url("/links.html")));
+    const size_t gemeld = venster.meldingen.size();
+    wxTEST_DIALOG(
+        {
+            klik("gewoon");
+            ASSERT_TRUE(MorvikTest::wachtTot(
+                [&] { return venster.meldingen.size() > gemeld && browser->aantalDownloads() == 0; }));
+        },
+        KiesBestand(map + wxS("/plain.txt")));
+    EXPECT_EQ(leesBestand(map + wxS("/plain.txt")), "plain\n");
+    EXPECT_EQ(inhoudVan(map).size(), 1u);
+
+    // Closed with its close box, the window goes in order.
+    wxWeakRef<wxWindow> weg(browser);
+    browser->Close();
+    browser = nullptr;
+    EXPECT_TRUE(MorvikTest::wachtTot([&] { return !weg; }));
+}
+
+// The engine's network process dies under a download (killed here, as the
+// system's memory guard or a crash ends it): the engine says nothing of it,
+// so the window finds out itself, forgets the download and its partial file
+// and says so; Stop goes out, and Stop, a new page and closing the window
+// work on. Cancelling such a download crashed inside the engine.
+TEST_F(BrowserTest, DownloadVanEenGestorvenNetwerkProces)
+{
+    const std::string begin(20000, 'x');
+    ProefWebServer web({{"/l.html", "<html><head><title>L</title></head><body style=\"font-size:20px\">"
+                                    "<p><a id=\"hangt\" href=\"/hangt\">hangs</a></p></body></html>"},
+                        {"/hangt", download("hangs.bin", begin + ProefWebServer::WACHT, 200000)}});
+    const wxString map = wxString::FromUTF8(MorvikTest::nieuweMap("netwerkdood"));
+    maak();
+    ASSERT_TRUE(geladen(server->url("/a.html")));
+    browser->laadURL(wxString::FromUTF8(web.url("/l.html")));
+    ASSERT_TRUE(geladen(web.url("/l.html")));
+    wxTEST_DIALOG(
+        {
+            klik("hangt");
+            ASSERT_TRUE(MorvikTest::wachtTot([&] { return browser->aantalDownloads() == 1 && !inhoudVan(map).empty(); }));
+        },
+        KiesBestand(map + wxS("/hangs.bin")));
+    ASSERT_TRUE(aan(wxID_STOP));
+    const size_t gemeld = venster.meldingen.size();
+    const auto processen = MorvikKindProces::kinderen(::getpid(), "WebKitNetworkPr");
+    ASSERT_FALSE(processen.empty());
+    for (const pid_t pid : processen)
+        ::kill(pid, SIGKILL);
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return browser->aantalDownloads() == 0 && !aan(wxID_STOP); }))
+        << browser->aantalDownloads() << " busy " << browser->geefWebView()->IsBusy() << " "
+        << testing::PrintToString(venster.meldingen);
+    ASSERT_GT(venster.meldingen.size(), gemeld);
+    EXPECT_NE(venster.meldingen.back().find("network process"), std::string::npos) << venster.meldingen.back();
+    EXPECT_TRUE(MorvikTest::wachtTot([&] { return inhoudVan(map).empty(); })) << testing::PrintToString(inhoudVan(map));
+    opdracht(wxID_STOP);
+    browser->laadURL(server->url("/b.html"));
+    EXPECT_TRUE(geladen(server->url("/b.html")));
+    wxWeakRef<wxWindow> weg(browser);
+    browser->Close();
+    browser = nullptr;
+    EXPECT_TRUE(MorvikTest::wachtTot([&] { return !weg; }));
 }
 }

@@ -2,6 +2,7 @@
 // line's answers and errors, the starts without a display (a private Xvfb
 // that is gone again after SIGTERM, or a clear message), and the window on
 // a display with a data file.
+#include "browserProef.h"
 #include "guitest.h"
 #include "morvikKindProces.h"
 #include "morvikTestApplikatie.h"
@@ -1166,6 +1167,69 @@ TEST_F(MorvikProgramma, TaalKeuzeZonderEigenKatalogusBlijft)
     EXPECT_EQ(opgeslagen(kind, "Encoding"), std::to_string(int(wxLANGUAGE_GERMAN)));
     for (const char* alarm : {"according to your preferences", "Could not add", "could not be set up"})
         EXPECT_EQ(kind.fouten().find(alarm), std::string::npos) << alarm << "\n" << kind.alles();
+}
+
+// In the web browser, a click on a download offered under a name with
+// folders in it, and then a stop signal: the program ends in order, the
+// edit made before it kept. The engine's network process used to die on
+// such a name, and the stop then cancelled its dead download in a crash.
+TEST_F(MorvikProgramma, BrowserDownloadMetMappenEnStopSignaal)
+{
+    const std::string bestand = maakDemoBestand("browser.dbmk", true);
+    ProefWebServer web(
+        {{"/links.html", "<html><head><title>Links</title></head><body style=\"margin:0\"><a href=\"/mappen\" "
+                         "style=\"display:block;height:100vh;font-size:40px\">folders</a></body></html>"},
+         {"/mappen", "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Disposition: attachment; "
+                     "filename=\"a/b/c.txt\"\r\nContent-Length: 6\r\nConnection: close\r\n\r\nslash\n"}});
+    MorvikKindProces::Instellingen instellingen;
+    instellingen.metBeeldscherm = true;
+    instellingen.home = MorvikTest::nieuweMap("browser-home");
+    const std::string map = instellingen.home + "/config/Morvik";
+    ASSERT_TRUE(wxFileName::Mkdir(wxString::FromUTF8(map), 0700, wxPATH_MKDIR_FULL));
+    std::ofstream(map + "/Morvik.conf") << "[Operationeel/Webbrowser]\nthuisbladzijde=" << web.url("/links.html") << "\n";
+    MorvikKindProces kind({bestand}, instellingen);
+
+    // An edit of the first item's description, confirmed: pending work.
+    ASSERT_TRUE(klik(HOOFDVENSTER, kind, 15, 150)) << kind.alles();
+    ASSERT_TRUE(toetsen({"ctrl+g"}));
+    ASSERT_TRUE(geefFocus(BESCHRIJVING, kind)) << kind.alles();
+    ASSERT_TRUE(toetsen({"ctrl+End"}));
+    ASSERT_EQ(xdotool({"type", "--delay", "30", " Checked by the stop."}), 0);
+    ASSERT_TRUE(toetsen({"alt+o"}));
+    ASSERT_TRUE(wachtTotWeg(BESCHRIJVING, kind)) << kind.alles();
+
+    // The browser opens on the page, whose every point is the link.
+    ASSERT_TRUE(geefFocus(HOOFDVENSTER, kind)) << kind.alles();
+    ASSERT_TRUE(kiesMenu(6, 0)) << kind.alles();
+    const char* const BROWSER = "^The Morvik Web Browser";
+    ASSERT_TRUE(wachtOpVenster(BROWSER, kind)) << kind.alles();
+    const auto gevraagd = [&](const char* pad) {
+        const auto v = web.verzoeken();
+        return std::find(v.begin(), v.end(), pad) != v.end();
+    };
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return gevraagd("/links.html"); })) << kind.alles();
+    // A click before the page is laid out meets nothing: clicked until the
+    // server is asked.
+    bool geklikt = false;
+    for (int poging = 0; poging < 10 && !geklikt; ++poging)
+    {
+        ASSERT_TRUE(klik(BROWSER, kind, 380, 420)) << kind.alles();
+        geklikt = MorvikTest::wachtTot([&] { return gevraagd("/mappen"); }, 3000);
+    }
+    ASSERT_TRUE(geklikt) << kind.alles();
+    // Where the engine's network process dies it says so at once.
+    kind.wachtOpTekst("invalid pointer", 3000);
+
+    kind.stuurSignaal(SIGTERM);
+    EXPECT_EQ(kind.wachtOpEinde(MorvikTest::WACHTTIJD), 0) << kind.alles();
+    EXPECT_EQ(kind.fouten().find("invalid pointer"), std::string::npos) << kind.alles();
+    EXPECT_FALSE(bestaat(bestand + "-journal"));
+    wxSQLite3Database db;
+    db.Open(wxString::FromUTF8(bestand), wxEmptyString, WXSQLITE_OPEN_READONLY);
+    EXPECT_EQ(db.ExecuteScalar("pragma user_version"), 0);
+    EXPECT_EQ(db.ExecuteScalar("select count(*) from komponenten0 where beschrijving=='A part of the demo Checked by the stop.'"),
+              1);
+    db.Close();
 }
 
 }
