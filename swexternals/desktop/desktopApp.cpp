@@ -3,6 +3,7 @@
 #include "desktopConstanten.h"
 #include "desktopFunkties.h"
 #include "desktopHtmlPrinter.h"
+#include "desktopKiezerMaat.h"
 #include "desktopLog.h"
 
 #include <wx/frame.h>
@@ -58,6 +59,8 @@ DesktopApp::DesktopApp(const wxString& naam, const wxString& extensie)
     SetAppDisplayName(naam);
     SetVendorName(ZEMBREL_LEVERANCIER);
     SetVendorDisplayName(ZEMBREL_LEVERANCIER);
+    // Every file chooser inside the screen, for the whole run.
+    static DesktopKiezerMaat kiezerMaat;
 
     bool tonen = true;
     config.Read(wxS("/Gebruikersinstellingen/toonHulptoolTips"), &tonen, true);
