@@ -8,7 +8,6 @@
 #include "desktopFunkties.h"
 #include "../swexternals/desktop/wx/wxSQLite3/dbDialoogHaak.h"
 #include "guitest.h"
-#include "indelingsControle.h"
 #include "morvikKindProces.h"
 #include "morvikTestApplikatie.h"
 #include "morvikVensterHaak.h"
@@ -24,7 +23,6 @@
 #include <wx/frame.h>
 #include <wx/mstream.h>
 #include <wx/textctrl.h>
-#include <wx/timer.h>
 #include <wx/toolbar.h>
 #include <wx/uiaction.h>
 #include <wx/webview.h>
@@ -929,66 +927,6 @@ TEST_F(BrowserTest, GeenBestandWordtNietGelezen)
     // The window still loads pages.
     browser->laadURL(server->url("/b.html"));
     EXPECT_TRUE(geladen(server->url("/b.html")));
-}
-
-// The download's save dialog, GTK's file chooser, fits the screen even
-// when GTK remembers a size larger than it: its name field, Save and Cancel
-// on the screen. Looked at as drawn, while it is shown.
-TEST_F(BrowserTest, BestandsKiezerPastOpHetScherm)
-{
-    using DesktopGtk::zoek;
-    // GTK's own memory of the chooser's size, larger than this screen.
-    static const auto instellingen = zoek<void* (*)(const char*)>("g_settings_new");
-    static const auto zet = zoek<int (*)(void*, const char*, const char*, ...)>("g_settings_set");
-    static const auto laatLos = zoek<void (*)(void*)>("g_object_unref");
-    static const auto antwoord = zoek<void (*)(void*, int)>("gtk_dialog_response");
-    static const auto grootte = zoek<void (*)(void*, int*, int*)>("gtk_window_get_size");
-    ASSERT_TRUE(instellingen && zet && laatLos && antwoord && grootte);
-    void* kiezerInstellingen = instellingen("org.gtk.Settings.FileChooser");
-    ASSERT_TRUE(zet(kiezerInstellingen, "window-size", "(ii)", 3000, 2400));
-
-    ProefWebServer web({{"/l.html", "<html><head><title>L</title></head><body style=\"font-size:20px\">"
-                                    "<p><a id=\"dl\" href=\"/dl\">download</a></p></body></html>"},
-                        {"/dl", download("data.txt", "the download\n")}});
-    maak();
-    ASSERT_TRUE(geladen(server->url("/a.html")));
-    browser->laadURL(wxString::FromUTF8(web.url("/l.html")));
-    ASSERT_TRUE(geladen(web.url("/l.html")));
-    const wxRect scherm = DesktopFunkties::schermRuimte(browser);
-
-    // The chooser runs a loop of its own: a timer looks at it from there,
-    // once it is shown and keeps its size, and then cancels it.
-    wxRect getekend;
-    wxSize vorige;
-    wxTimer kijker;
-    kijker.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        void* kiezer = MorvikTest::getoondGtkVenster(
-            [](void* v) { return MorvikTest::gtkIsA(v, "gtk_file_chooser_dialog_get_type"); });
-        if (!kiezer)
-            return;
-        int b = 0, h = 0;
-        grootte(kiezer, &b, &h);
-        if (wxSize(b, h) != vorige)
-        {
-            vorige = wxSize(b, h);
-            return;
-        }
-        getekend = MorvikTest::gtkSchermVak(kiezer);
-        MorvikTest::schermBeeld(nullptr).SaveFile(VerzamelingDialoogProef::schermafdrukPad("webbrowser_bewaarkiezer"),
-                                                  wxBITMAP_TYPE_PNG);
-        kijker.Stop();
-        antwoord(kiezer, -6); // GTK_RESPONSE_CANCEL
-    });
-    kijker.Start(50);
-    const size_t gemeld = venster.meldingen.size();
-    klik("dl");
-    ASSERT_TRUE(MorvikTest::wachtTot([&] { return venster.meldingen.size() > gemeld && browser->aantalDownloads() == 0; }));
-    kijker.Stop();
-    zet(kiezerInstellingen, "window-size", "(ii)", -1, -1);
-    laatLos(kiezerInstellingen);
-    ASSERT_FALSE(getekend.IsEmpty()) << "the chooser was not seen";
-    EXPECT_TRUE(scherm.Contains(getekend)) << getekend.x << "," << getekend.y << " " << getekend.width << "x"
-                                           << getekend.height << " on " << scherm.width << "x" << scherm.height;
 }
 
 // A download offered under a name with folders in it ("a/b/c.txt",

@@ -1232,4 +1232,108 @@ TEST_F(MorvikProgramma, BrowserDownloadMetMappenEnStopSignaal)
     db.Close();
 }
 
+// The download's save dialog on a screen of 800x600, looked at as drawn on
+// a private display of that size: GTK's chooser made itself 1096x822 from
+// the font, with its name field, Save and Cancel off the screen.
+TEST_F(MorvikProgramma, BewaarKiezerPastOp800x600)
+{
+    int pijp[2];
+    ASSERT_EQ(::pipe(pijp), 0);
+    ::fcntl(pijp[0], F_SETFD, FD_CLOEXEC);
+    std::vector<std::string> argv = {"Xvfb", "-displayfd", std::to_string(pijp[1]), "-screen", "0", "800x600x24",
+                                     "-nolisten", "tcp", "-noreset"};
+    if (const char* koekje = std::getenv("XAUTHORITY"))
+        argv.insert(argv.end(), {"-auth", koekje});
+    const pid_t xvfb = ProgrammaProef::start(argv);
+    ::close(pijp[1]);
+    ASSERT_GT(xvfb, 0);
+    std::string nummer;
+    char teken = 0;
+    pollfd wacht{pijp[0], POLLIN, 0};
+    while (::poll(&wacht, 1, MorvikTest::WACHTTIJD) > 0 && ::read(pijp[0], &teken, 1) == 1 && teken != '\n')
+        nummer += teken;
+    ::close(pijp[0]);
+    ASSERT_FALSE(nummer.empty());
+    const std::string klein = ":" + nummer;
+    // The helpers (xdotool, import) go to the small display from here on.
+    const std::string eigen = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
+    ::setenv("DISPLAY", klein.c_str(), 1);
+    struct Terug
+    {
+        std::string display;
+        pid_t xvfb;
+        ~Terug()
+        {
+            ::setenv("DISPLAY", display.c_str(), 1);
+            ::kill(xvfb, SIGTERM);
+            ::waitpid(xvfb, nullptr, 0);
+        }
+    } terug{eigen, xvfb};
+
+    const std::string bestand = maakDemoBestand("kiezer.dbmk");
+    ProefWebServer web(
+        {{"/l.html", "<html><head><title>L</title></head><body style=\"margin:0\"><a href=\"/dl\" "
+                     "style=\"display:block;height:100vh;font-size:40px\">download</a></body></html>"},
+         {"/dl", "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Disposition: attachment; "
+                 "filename=\"plain.txt\"\r\nContent-Length: 6\r\nConnection: close\r\n\r\nplain\n"}});
+    MorvikKindProces::Instellingen instellingen;
+    instellingen.metBeeldscherm = true;
+    instellingen.extra["DISPLAY"] = klein;
+    instellingen.home = MorvikTest::nieuweMap("kiezer-home");
+    const std::string map = instellingen.home + "/config/Morvik";
+    ASSERT_TRUE(wxFileName::Mkdir(wxString::FromUTF8(map), 0700, wxPATH_MKDIR_FULL));
+    std::ofstream(map + "/Morvik.conf") << "[Operationeel/Webbrowser]\nthuisbladzijde=" << web.url("/l.html")
+                                        << "\n[Voorkeuren]\ngebruikBrowser=1\n";
+    MorvikKindProces kind({bestand}, instellingen);
+    const char* const BROWSER = "^The Morvik Web Browser";
+    ASSERT_TRUE(wachtOpVenster(BROWSER, kind)) << kind.alles();
+    const auto gevraagd = [&](const char* pad) {
+        const auto v = web.verzoeken();
+        return std::find(v.begin(), v.end(), pad) != v.end();
+    };
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return gevraagd("/l.html"); })) << kind.alles();
+    // Without a window manager the main window, shown after it, lies over it.
+    ASSERT_EQ(xdotool({"search", "--all", "--onlyvisible", "--pid", std::to_string(kind.geefPid()), "--name", BROWSER,
+                       "windowraise"}),
+              0);
+    bool geklikt = false;
+    for (int poging = 0; poging < 10 && !geklikt; ++poging)
+    {
+        ASSERT_TRUE(klik(BROWSER, kind, 380, 400)) << kind.alles();
+        geklikt = MorvikTest::wachtTot([&] { return gevraagd("/dl"); }, 3000);
+    }
+    ASSERT_TRUE(geklikt) << kind.alles();
+    ASSERT_TRUE(wachtOpVenster("^Save the download as", kind)) << kind.alles();
+    // Its place and size once it has them.
+    std::string vorige, maat;
+    ASSERT_TRUE(MorvikTest::wachtTot([&] {
+        const ProgrammaProef::Uitkomst u = xdotoolUit(
+            {"search", "--all", "--onlyvisible", "--pid", std::to_string(kind.geefPid()), "--name", "^Save the download as",
+             "getwindowgeometry", "--shell", "%1"});
+        const bool vast = u.kode == 0 && u.uitvoer == vorige;
+        vorige = u.uitvoer;
+        maat = u.uitvoer;
+        return vast;
+    }));
+    int x = -1, y = -1, b = 0, h = 0;
+    for (const std::string& regel : regels(maat))
+    {
+        std::sscanf(regel.c_str(), "X=%d", &x);
+        std::sscanf(regel.c_str(), "Y=%d", &y);
+        std::sscanf(regel.c_str(), "WIDTH=%d", &b);
+        std::sscanf(regel.c_str(), "HEIGHT=%d", &h);
+    }
+    const char* bewaar = std::getenv("MORVIK_SCHERMAFDRUK_MAP");
+    const std::string afdrukken = bewaar ? std::string(bewaar) : MorvikTest::nieuweMap("kiezer");
+    ProgrammaProef::voerUit({"import", "-window", "root", afdrukken + "/bewaarkiezer_800x600.png"});
+    EXPECT_GE(x, 0) << maat;
+    EXPECT_GE(y, 0) << maat;
+    EXPECT_GT(b, 0) << maat;
+    EXPECT_LE(x + b, 800) << maat;
+    EXPECT_LE(y + h, 600) << maat;
+
+    kind.stuurSignaal(SIGTERM);
+    EXPECT_EQ(kind.wachtOpEinde(MorvikTest::WACHTTIJD), 0) << kind.alles();
+}
+
 }
