@@ -781,6 +781,115 @@ TEST_F(MorvikProgramma, StopSignaalBeeindigtElkeOpenDialoog)
     }
 }
 
+namespace
+{
+    // Every key typed before has been handled (and what it queued for later)
+    // once the program has shown its first menu for F10 twice; false when it
+    // died on the way.
+    bool toetsenVerwerkt(const MorvikKindProces& kind)
+    {
+        for (int keer = 0; keer < 2; ++keer)
+        {
+            if (!toetsen({"F10"}))
+                return false;
+            std::string menu;
+            MorvikTest::wachtTot([&] { return !(menu = getoondMenu()).empty() || !MorvikKindProces::leeft(kind.geefPid()); });
+            if (menu.empty() || !toetsen({"Escape"}) || !MorvikTest::wachtTot([&] { return getoondMenu().empty(); }))
+                return false;
+        }
+        return true;
+    }
+
+    // The number of items of the file with the name.
+    int aantalMetNaam(const std::string& bestand, const char* naam)
+    {
+        wxSQLite3Database db;
+        db.Open(wxString::FromUTF8(bestand), wxEmptyString, WXSQLITE_OPEN_READONLY);
+        wxSQLite3Statement vraag = db.PrepareStatement("select count(*) from komponenten0 where naam==?");
+        vraag.Bind(1, wxString::FromUTF8(naam));
+        const int aantal = vraag.ExecuteScalar();
+        db.Close();
+        return aantal;
+    }
+}
+
+// A command that empties, reloads or rebuilds the grid, given while a cell
+// is being edited: the editor ends first, as Enter ends it, so the program
+// lives and the file holds what was typed (after Undo, what Enter then Undo
+// leave).
+TEST_F(MorvikProgramma, OpdrachtBeeindigtDeCelBewerkingEerst)
+{
+    struct Geval
+    {
+        const char* naam;
+        // The command's keys, or a menu title and item (kiesMenu).
+        std::vector<std::string> toetsen;
+        int menuTitel = -1;
+        int menuItem = 0;
+        // A window the command opens, closed again with Escape.
+        const char* venster = nullptr;
+        // Quit: the program ends by itself.
+        bool eindigt = false;
+        bool tekstBewaard = true;
+    };
+    const Geval gevallen[] = {
+        {"Quit", {"ctrl+q"}, -1, 0, nullptr, true},
+        {"Close", {"ctrl+d"}},
+        {"read-only switch", {"ctrl+l"}},
+        {"Commit", {"ctrl+s"}},
+        {"Undo", {"ctrl+z"}, -1, 0, nullptr, false, false},
+        {"Search and Replace", {"ctrl+r"}, -1, 0, "^Find and replace text data$"},
+        {"refresh", {}, 4, 2},
+        {"view switch", {}, 4, 1},
+        {"Modify collections", {}, 3, 7, "^Please select a collection"},
+    };
+    for (const Geval& geval : gevallen)
+    {
+        SCOPED_TRACE(geval.naam);
+        const std::string bestand = maakDemoBestand("celbewerking.dbmk", true);
+        MorvikKindProces::Instellingen instellingen;
+        instellingen.metBeeldscherm = true;
+        MorvikKindProces kind({bestand}, instellingen);
+
+        // The first row's name typed and stored with Enter, which moves on
+        // to the second row; that one's name typed into its editor.
+        ASSERT_TRUE(klik(HOOFDVENSTER, kind, 15, 150)) << kind.alles();
+        ASSERT_TRUE(toetsen({"Right"}));
+        ASSERT_EQ(xdotool({"type", "--delay", "30", "FIRST"}), 0);
+        ASSERT_TRUE(toetsen({"Return"}));
+        ASSERT_EQ(xdotool({"type", "--delay", "30", "CELLEDIT"}), 0);
+
+        if (geval.menuTitel >= 0)
+        {
+            ASSERT_TRUE(kiesMenu(geval.menuTitel, geval.menuItem)) << kind.alles();
+        }
+        else
+        {
+            ASSERT_TRUE(toetsen(geval.toetsen));
+        }
+        if (geval.eindigt)
+        {
+            EXPECT_EQ(kind.wachtOpEinde(), 0) << kind.alles();
+        }
+        else
+        {
+            if (geval.venster)
+            {
+                ASSERT_TRUE(geefFocus(geval.venster, kind)) << geval.venster << "\n" << kind.alles();
+                ASSERT_TRUE(toetsen({"Escape"}));
+                ASSERT_TRUE(wachtTotWeg(geval.venster, kind)) << kind.alles();
+            }
+            EXPECT_TRUE(toetsenVerwerkt(kind)) << kind.alles();
+            EXPECT_TRUE(MorvikKindProces::leeft(kind.geefPid())) << kind.alles();
+            kind.stuurSignaal(SIGTERM);
+            EXPECT_EQ(kind.wachtOpEinde(), 0) << kind.alles();
+        }
+        EXPECT_EQ(aantalMetNaam(bestand, "FIRST"), 1);
+        EXPECT_EQ(aantalMetNaam(bestand, "CELLEDIT"), geval.tekstBewaard ? 1 : 0);
+        EXPECT_FALSE(bestaat(bestand + "-journal"));
+    }
+}
+
 // A process given a small slice of the processor, as a machine much
 // busier than it has processors (or a container's quota) gives it: it runs
 // 2 ms out of every 100 ms, and is stopped for the rest. All its threads

@@ -986,6 +986,13 @@ protected:
     // Ends an open cell edit and forgets the editor controls, before the
     // rows and columns go with the database.
     void laatEditorsLos();
+    // Ends an open cell edit as Enter does, its text stored.
+    void beeindigCelBewerking();
+    // A command (a menu item, its key, a tool, a control outside the grid)
+    // first ends an open cell edit as Enter would: many commands empty,
+    // reload or rebuild the grid, and a row taken away under a shown
+    // editor crashes the toolkit. Here, so that no command can forget it.
+    bool TryBefore(wxEvent& event) override;
     void vulStatistiek();
     void zetKolommen();
     // The sash position for a search page: the user's, moved by the

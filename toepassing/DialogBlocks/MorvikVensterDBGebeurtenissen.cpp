@@ -24,6 +24,10 @@
 #include <wx/splitter.h>
 #include <wx/srchctrl.h>
 #include <wx/textctrl.h>
+#include <wx/tglbtn.h>
+
+#include <algorithm>
+#include <iterator>
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(MorvikVensterDB, wxFrame)
@@ -541,6 +545,28 @@ void MorvikVensterDB::OnOnmiddelijkeDeleteIDClick(wxCommandEvent& event)
     onmiddelijkeDelete.wissel();
     if (GetMenuBar())
         GetMenuBar()->Check(ID_ONMIDDELIJKEDELETE, onmiddelijkeDelete.isAan());
+}
+
+bool MorvikVensterDB::TryBefore(wxEvent& event)
+{
+    // The kinds of event a user's command arrives as. Tools send menu
+    // events; the controls take the keyboard when clicked, which ends the
+    // edit by itself only once the loop is idle again.
+    static const wxEventType opdrachten[] = {wxEVT_MENU,     wxEVT_BUTTON,       wxEVT_CHOICE,
+                                             wxEVT_COMBOBOX, wxEVT_CHECKBOX,     wxEVT_CHECKLISTBOX,
+                                             wxEVT_LISTBOX,  wxEVT_TOGGLEBUTTON, wxEVT_TEXT_ENTER};
+    const wxEventType soort = event.GetEventType();
+    if (grid && std::find(std::begin(opdrachten), std::end(opdrachten), soort) != std::end(opdrachten))
+    {
+        // The editor's own controls (a choice in a cell) are part of the edit.
+        const auto* bron = wxDynamicCast(event.GetEventObject(), wxWindow);
+        bool inGrid = false;
+        for (const wxWindow* venster = bron; venster && !inGrid; venster = venster->GetParent())
+            inGrid = venster == grid;
+        if (!inGrid)
+            beeindigCelBewerking();
+    }
+    return wxFrame::TryBefore(event);
 }
 
 bool MorvikVensterDB::isGridFocus() const

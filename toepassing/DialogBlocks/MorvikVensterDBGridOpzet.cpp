@@ -131,12 +131,17 @@ void MorvikVensterDB::OnGridEditorGemaakt(wxGridEditorCreatedEvent& event)
     }
 }
 
+void MorvikVensterDB::beeindigCelBewerking()
+{
+    if (grid && gridGeinitialiseerd && grid->IsCellEditControlEnabled())
+        grid->DisableCellEditControl();
+}
+
 void MorvikVensterDB::laatEditorsLos()
 {
     // An editor still shown when the rows go would be hidden for a row that
     // no longer exists.
-    if (grid && gridGeinitialiseerd && grid->IsCellEditControlEnabled())
-        grid->DisableCellEditControl();
+    beeindigCelBewerking();
     // The grid owns the controls and destroys them with itself; the window
     // holds no handler of its own on them.
     keuzeEditorControls.clear();

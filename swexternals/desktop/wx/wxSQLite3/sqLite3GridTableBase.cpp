@@ -157,10 +157,20 @@ bool SQLite3GridTableBase::selekteerSleutels(const std::vector<wxString>& sleute
     return true;
 }
 
+void SQLite3GridTableBase::sluitEditor(wxGrid* grid)
+{
+    // The toolkit hides a shown editor for its row when rows go, and that
+    // row may be gone by then. The window's commands end an edit before
+    // they change anything; this is the last guard.
+    if (grid && grid->IsCellEditControlEnabled())
+        grid->DisableCellEditControl();
+}
+
 void SQLite3GridTableBase::pasGridAan(wxGrid* grid)
 {
     if (!grid)
         return;
+    sluitEditor(grid);
     grid->BeginBatch();
     if (GetView())
     {
@@ -177,6 +187,7 @@ void SQLite3GridTableBase::pasGridAan(wxGrid* grid)
 
 void SQLite3GridTableBase::wisGrid(wxGrid* grid)
 {
+    sluitEditor(grid);
     tabelNaam.clear();
     if (!grid)
         return;

@@ -75,6 +75,8 @@ protected:
     bool heeftTabel() const;
     void stuurBericht(int soort, int eerste, int tweede);
     static void draaiRichting(int32_t& richting);
+    // Ends an edit still open in the view before its rows change.
+    static void sluitEditor(wxGrid* grid);
     // What identifies the record of a row (empty: no record, never kept
     // selected). The base has no records.
     virtual wxString geefRijSleutel(int rij) const;
