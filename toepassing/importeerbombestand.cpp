@@ -1093,8 +1093,12 @@ void ImporteerBOMBestand::importGridInVerzameling(wxCommandEvent&)
         if (!bewerken && !wxString(komponent.naam).empty() && !wxString(komponent.verpakking).empty())
         {
             controleerBestaandKomponent(komponent, bestaatEnkel(komponent), nieuw, wachtend, aantallen);
-            if (voortgang && voortgang->wilBijwerking(k))
-                voortgang->werkBij(k, wxString::Format(_("Import item #%d of #%d"), k, n));
+            if (voortgang && voortgang->wilBijwerking(k) &&
+                !voortgang->werkBij(k, wxString::Format(_("Import item #%d of #%d"), k, n)))
+            {
+                DLOG_BERICHT(herkomst)("%s", _("Import of items was cancelled."));
+                return;
+            }
             continue;
         }
 

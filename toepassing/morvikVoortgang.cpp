@@ -1,5 +1,7 @@
 #include "morvikVoortgang.h"
 
+#include "desktopStopVerzoek.h"
+
 #include <wx/progdlg.h>
 
 #include <algorithm>
@@ -43,8 +45,10 @@ bool MorvikVoortgang::wilBijwerking(int waarde) const
 
 bool MorvikVoortgang::werkBij(int waarde, const wxString& bericht)
 {
-    bool doorgaan = !(dialoog && dialoog->WasCancelled());
-    if (isRedrawTijd(waarde))
+    // A stop of the program ends the loop as the user's Cancel does.
+    const bool stop = DesktopStopVerzoek::isGezet();
+    bool doorgaan = !stop && !(dialoog && dialoog->WasCancelled());
+    if (!stop && isRedrawTijd(waarde))
     {
         const long long nu = nuMs();
         if (!dialoog && waarde < maximum && nu - begin >= TOON_NA_MS)

@@ -22,7 +22,8 @@ public:
     MorvikVoortgang(const MorvikVoortgang&) = delete;
     MorvikVoortgang& operator=(const MorvikVoortgang&) = delete;
 
-    // False when the user stopped the loop. The dialog itself is redrawn a
+    // False when the user stopped the loop, or the program is stopping. The
+    // dialog itself is redrawn a
     // few times a second and at the end: every redraw runs the event loop,
     // which would cost a long loop more than its own work.
     bool werkBij(int waarde, const wxString& bericht);

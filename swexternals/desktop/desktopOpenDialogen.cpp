@@ -1,8 +1,10 @@
 #include "desktopOpenDialogen.h"
 
 #include "desktopGtkFunktie.h"
+#include "desktopOpenGrepen.h"
 
 #include <wx/dialog.h>
+#include <wx/progdlg.h>
 #include <wx/toplevel.h>
 
 #include <algorithm>
@@ -110,8 +112,44 @@ bool DesktopOpenDialogen::isOpen(const OpenDialoog& rij) const
     return isGtkVenster(rij.widget) && isGtkDialoog(rij.widget) && gtk().isZichtbaar(rij.widget);
 }
 
+void DesktopOpenDialogen::annuleerVoortgang()
+{
+    const auto isGetoond = [](wxWindow* venster) {
+        return std::find(wxTopLevelWindows.begin(), wxTopLevelWindows.end(), venster) != wxTopLevelWindows.end();
+    };
+    geannuleerd.erase(std::remove_if(geannuleerd.begin(), geannuleerd.end(),
+                                     [&](wxWindow* venster) { return !isGetoond(venster); }),
+                      geannuleerd.end());
+    for (wxWindow* venster : wxTopLevelWindows)
+    {
+        auto* dialoog = dynamic_cast<wxGenericProgressDialog*>(venster);
+        // One shown modally at its end is a dialog like any other.
+        if (!dialoog || !dialoog->IsShown() || dialoog->IsModal() ||
+            std::find(geannuleerd.begin(), geannuleerd.end(), venster) != geannuleerd.end())
+            continue;
+        geannuleerd.push_back(venster);
+        ++voortgang;
+        wxCommandEvent annuleer(wxEVT_BUTTON, wxID_CANCEL);
+        annuleer.SetEventObject(dialoog);
+        dialoog->GetEventHandler()->ProcessEvent(annuleer);
+    }
+}
+
 bool DesktopOpenDialogen::beeindigBinnenste()
 {
+    annuleerVoortgang();
+    // A menu or a drag holds the pointer over everything, the dialog it
+    // was opened from too: it ends first.
+    switch (DesktopOpenGrepen::beeindigBinnenste())
+    {
+    case DesktopOpenGrepen::Stand::beeindigd:
+        ++voortgang;
+        return true;
+    case DesktopOpenGrepen::Stand::wacht:
+        return true;
+    case DesktopOpenGrepen::Stand::geen:
+        break;
+    }
     while (!open.empty() && open.back().dialoog != beeindigd && !isOpen(open.back()))
         open.pop_back();
     wxDialog* binnenste = open.empty() ? nullptr : open.back().dialoog;

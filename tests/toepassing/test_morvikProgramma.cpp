@@ -452,6 +452,16 @@ namespace
     const char* const UITVOERING = "^Execute a project$";
     const char* const OVERDRACHT = "^Import items from and external collection";
     const char* const WIZARD = "^An easy introduction to Morvik$";
+    // GTK's menus, and a drag's windows, carry the program's name.
+    const char* const MENU = "^morvik$";
+    const char* const AFBEELDING_VENSTER = "^Display the associated image$";
+    // Points in the main window: a cell of the first row, the column titles
+    // above it; and one in the picture of the image viewer.
+    const int GRID_CEL_X = 240;
+    const int GRID_CEL_Y = 150;
+    const int GRID_LABEL_Y = 96;
+    const int AFBEELDING_X = 60;
+    const int AFBEELDING_Y = 100;
 
     // xdotool on the test's display; its exit code.
     int xdotool(const std::vector<std::string>& argumenten)
@@ -467,12 +477,18 @@ namespace
                         "windowfocus", "--sync"}) == 0;
     }
 
-    // A click at a point of a visible window of the child, once it is there.
-    bool klik(const std::string& naam, const MorvikKindProces& kind, int x, int y)
+    // A click with a mouse button at a point of a visible window of the
+    // child, once it is there.
+    bool klikMet(int knop, const std::string& naam, const MorvikKindProces& kind, int x, int y)
     {
         return geefFocus(naam, kind) &&
                xdotool({"search", "--all", "--onlyvisible", "--pid", std::to_string(kind.geefPid()), "--name", naam, "mousemove",
-                        "--window", "%1", "--sync", std::to_string(x), std::to_string(y), "click", "1"}) == 0;
+                        "--window", "%1", "--sync", std::to_string(x), std::to_string(y), "click", std::to_string(knop)}) == 0;
+    }
+
+    bool klik(const std::string& naam, const MorvikKindProces& kind, int x, int y)
+    {
+        return klikMet(1, naam, kind, x, y);
     }
 
     bool toetsen(const std::vector<std::string>& toetsen)
@@ -505,11 +521,11 @@ namespace
     // before is shown, as keys typed between two menus are lost. The pointer
     // goes off the window first, so that no tool tip (a window with the
     // same name) comes up under it.
-    bool kiesMenu(int titel, int item)
+    bool openMenu(int titel, std::string& getoond)
     {
         if (xdotool({"mousemove", "--sync", "1279", "1023"}) != 0)
             return false;
-        std::string getoond = getoondMenu();
+        getoond = getoondMenu();
         for (int stap = 0; stap <= titel; ++stap)
         {
             if (!toetsen({stap == 0 ? "F10" : "Right"}))
@@ -519,10 +535,57 @@ namespace
                 return false;
             getoond = nu;
         }
+        return true;
+    }
+
+    bool kiesMenu(int titel, int item)
+    {
+        std::string getoond;
+        if (!openMenu(titel, getoond))
+            return false;
         std::vector<std::string> kiezen = {"Down", "Home"};
         kiezen.insert(kiezen.end(), static_cast<size_t>(item), "Down");
         kiezen.push_back("Return");
         return toetsen(kiezen);
+    }
+
+    // The left button pressed at a point of a window of the child and the
+    // pointer moved on with it held, far enough to start a drag.
+    bool sleepVanaf(const std::string& naam, const MorvikKindProces& kind, int x, int y)
+    {
+        if (!geefFocus(naam, kind) ||
+            xdotool({"search", "--all", "--onlyvisible", "--pid", std::to_string(kind.geefPid()), "--name", naam, "mousemove",
+                     "--window", "%1", "--sync", std::to_string(x), std::to_string(y), "mousedown", "1"}) != 0)
+            return false;
+        for (int stap = 0; stap < 6; ++stap)
+            if (xdotool({"mousemove_relative", "--sync", "15", "10"}) != 0)
+                return false;
+        return true;
+    }
+
+    // A picture for each of the demo file's items.
+    void geefAfbeeldingen(const std::string& bestand)
+    {
+        MorvikTestApplikatie& app = morvikApp();
+        ASSERT_EQ(app.openDBBestand(wxFileName(wxString::FromUTF8(bestand)), false, wxEmptyString), 0);
+        app.maakKomponentKolommen();
+        app.maakProjektKolommen();
+        EXPECT_EQ(app.startDatabase(), 0);
+        wxImage beeld(200, 150);
+        beeld.SetRGB(wxRect(0, 0, 200, 150), 200, 40, 40);
+        beeld.SetType(wxBITMAP_TYPE_PNG);
+        for (const char* naam : {"LM317", "NE555", "BC547"})
+        {
+            Komponent komponent;
+            komponent.verzameling = wxS("komponenten0");
+            komponent.naam = wxString::FromUTF8(naam);
+            komponent.verpakking = wxString::FromUTF8(naam == std::string("LM317") ? "TO-220"
+                                                      : naam == std::string("NE555") ? "DIP8"
+                                                                                     : "TO-92");
+            EXPECT_EQ(app.veranderAfbeelding(komponent, 0, beeld, 1), 0) << naam;
+        }
+        app.stopDatabase();
+        app.sluit();
     }
 
     // The lines of every settings file of the child.
@@ -573,9 +636,39 @@ TEST_F(MorvikProgramma, StopSignaalBeeindigtElkeOpenDialoog)
         // they wait in its queue and are handled one right after the other,
         // with no idle time between them.
         bool opgehouden = false;
+        // The mouse button of the click first.
+        int knop = 1;
+        // A drag begun at the click's point, the button kept down.
+        bool sleep = false;
     };
     const auto menu = [](const char* venster, int titel, int item, bool klikEerst = false) {
         return Stap{venster, {}, nullptr, titel, item, klikEerst};
+    };
+    // A right click into the window.
+    const auto rechtsKlik = [](const char* venster, int x, int y) {
+        Stap stap{venster, {}, nullptr, -1, 0, true};
+        stap.knop = 3;
+        stap.klikX = x;
+        stap.klikY = y;
+        return stap;
+    };
+    const auto sleepPlaatje = [](const char* venster, int x, int y) {
+        Stap stap{venster, {}};
+        stap.sleep = true;
+        stap.klikX = x;
+        stap.klikY = y;
+        return stap;
+    };
+    // The edit made and confirmed in the description editor, then what
+    // follows: the stop commits the pending edit.
+    const char* const BEWERKT = "A part of the demo Checked by the stop.";
+    const auto naBewerking = [](std::vector<Stap> verder) {
+        std::vector<Stap> stappen = {{nullptr, {"ctrl+g"}},
+                                     {BESCHRIJVING, {"ctrl+End"}, " Checked by the stop."},
+                                     {BESCHRIJVING, {"alt+o"}}};
+        verder.front().eerstWeg = BESCHRIJVING;
+        stappen.insert(stappen.end(), verder.begin(), verder.end());
+        return stappen;
     };
     const auto opgehouden = [](const char* venster, std::vector<std::string> toetsen) {
         Stap stap{venster, std::move(toetsen)};
@@ -598,6 +691,8 @@ TEST_F(MorvikProgramma, StopSignaalBeeindigtElkeOpenDialoog)
         std::vector<std::pair<const char*, int>> telling = {};
         // The child's PATH (none: the test's own).
         const char* pad = nullptr;
+        // Pictures for the file's items.
+        bool afbeeldingen = false;
     };
     // Message boxes over a dialog: the data the dialog's command wrote is
     // taken back as its Cancel does.
@@ -690,6 +785,19 @@ TEST_F(MorvikProgramma, StopSignaalBeeindigtElkeOpenDialoog)
           {WIZARD, {"space"}},
           {"^Please choose the storage path", {"Escape"}}},
          "^Morvik Warning$", SIGTERM},
+        // Loops that are no dialog: GTK's menus and drags. Each after an
+        // edit confirmed.
+        {"grid context menu", Begin::bestand, naBewerking({rechtsKlik(HOOFDVENSTER, GRID_CEL_X, GRID_CEL_Y)}), MENU,
+         SIGTERM, BEWERKT},
+        {"grid context menu", Begin::bestand, naBewerking({rechtsKlik(HOOFDVENSTER, GRID_CEL_X, GRID_CEL_Y)}), MENU,
+         SIGINT, BEWERKT},
+        {"grid context menu", Begin::bestand, naBewerking({rechtsKlik(HOOFDVENSTER, GRID_CEL_X, GRID_CEL_Y)}), MENU,
+         SIGHUP, BEWERKT},
+        {"column header menu", Begin::bestand, naBewerking({rechtsKlik(HOOFDVENSTER, GRID_CEL_X, GRID_LABEL_Y)}), MENU,
+         SIGTERM, BEWERKT},
+        // Auxiliary windows > Show Image Viewer, the picture dragged.
+        {"picture drag", Begin::bestand, naBewerking({menu(HOOFDVENSTER, 6, 1), sleepPlaatje(AFBEELDING_VENSTER, AFBEELDING_X, AFBEELDING_Y)}),
+         MENU, SIGTERM, BEWERKT, {}, nullptr, true},
     };
     for (const Geval& geval : gevallen)
     {
@@ -698,6 +806,8 @@ TEST_F(MorvikProgramma, StopSignaalBeeindigtElkeOpenDialoog)
         std::string bestand;
         if (geval.begin == Begin::bestand)
             argumenten.push_back(bestand = maakDemoBestand("demo.dbmk", true));
+        if (geval.afbeeldingen)
+            geefAfbeeldingen(bestand);
         else if (geval.begin == Begin::geheugen)
             argumenten.push_back("-m");
         MorvikKindProces::Instellingen instellingen;
@@ -717,9 +827,13 @@ TEST_F(MorvikProgramma, StopSignaalBeeindigtElkeOpenDialoog)
             {
                 ASSERT_TRUE(wachtTotWeg(stap.eerstWeg, kind)) << stap.eerstWeg << "\n" << kind.alles();
             }
-            if (stap.venster && stap.klikEerst)
+            if (stap.venster && stap.sleep)
             {
-                ASSERT_TRUE(klik(stap.venster, kind, stap.klikX, stap.klikY))
+                ASSERT_TRUE(sleepVanaf(stap.venster, kind, stap.klikX, stap.klikY)) << stap.venster << "\n" << kind.alles();
+            }
+            else if (stap.venster && stap.klikEerst)
+            {
+                ASSERT_TRUE(klikMet(stap.knop, stap.venster, kind, stap.klikX, stap.klikY))
                     << stap.venster << "\n" << kind.alles();
             }
             else if (stap.venster)
@@ -790,11 +904,20 @@ namespace
     {
         for (int keer = 0; keer < 2; ++keer)
         {
-            if (!toetsen({"F10"}))
-                return false;
+            // The main window has the keyboard (its title follows the
+            // database), the pointer is off it (no tool tip comes).
             std::string menu;
-            MorvikTest::wachtTot([&] { return !(menu = getoondMenu()).empty() || !MorvikKindProces::leeft(kind.geefPid()); });
-            if (menu.empty() || !toetsen({"Escape"}) || !MorvikTest::wachtTot([&] { return getoondMenu().empty(); }))
+            if (!geefFocus("^(The )?Morvik", kind) || !openMenu(0, menu))
+                return false;
+            // The menu's own windows go with Escape; others may stay.
+            const std::vector<std::string> menuVensters = regels(menu);
+            const auto menuWeg = [&] {
+                const std::vector<std::string> nu = regels(getoondMenu());
+                return std::none_of(menuVensters.begin(), menuVensters.end(), [&](const std::string& venster) {
+                    return std::find(nu.begin(), nu.end(), venster) != nu.end();
+                });
+            };
+            if (!toetsen({"Escape"}) || !MorvikTest::wachtTot(menuWeg))
                 return false;
         }
         return true;
@@ -831,10 +954,13 @@ TEST_F(MorvikProgramma, OpdrachtBeeindigtDeCelBewerkingEerst)
         // Quit: the program ends by itself.
         bool eindigt = false;
         bool tekstBewaard = true;
+        // The main window's title once the command is done (none: the
+        // menu shows for F10 again).
+        const char* titel = nullptr;
     };
     const Geval gevallen[] = {
         {"Quit", {"ctrl+q"}, -1, 0, nullptr, true},
-        {"Close", {"ctrl+d"}},
+        {"Close", {"ctrl+d"}, -1, 0, nullptr, false, true, "^Morvik$"},
         {"read-only switch", {"ctrl+l"}},
         {"Commit", {"ctrl+s"}},
         {"Undo", {"ctrl+z"}, -1, 0, nullptr, false, false},
@@ -879,7 +1005,18 @@ TEST_F(MorvikProgramma, OpdrachtBeeindigtDeCelBewerkingEerst)
                 ASSERT_TRUE(toetsen({"Escape"}));
                 ASSERT_TRUE(wachtTotWeg(geval.venster, kind)) << kind.alles();
             }
-            EXPECT_TRUE(toetsenVerwerkt(kind)) << kind.alles();
+            if (geval.titel)
+            {
+                EXPECT_TRUE(MorvikTest::wachtTot([&] {
+                    return !MorvikKindProces::leeft(kind.geefPid()) ||
+                           xdotool({"search", "--all", "--onlyvisible", "--pid", std::to_string(kind.geefPid()), "--name",
+                                    geval.titel}) == 0;
+                })) << kind.alles();
+            }
+            else
+            {
+                EXPECT_TRUE(toetsenVerwerkt(kind)) << kind.alles();
+            }
             EXPECT_TRUE(MorvikKindProces::leeft(kind.geefPid())) << kind.alles();
             kind.stuurSignaal(SIGTERM);
             EXPECT_EQ(kind.wachtOpEinde(), 0) << kind.alles();

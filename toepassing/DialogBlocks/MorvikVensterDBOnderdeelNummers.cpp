@@ -54,7 +54,9 @@ void MorvikVensterDB::OnAutoGenereerOntbrekendeIDsClick(wxCommandEvent& event)
             // pictures, so it gets the stored ones.
             if (applikatie->geefVolledigeKomponent(komponent) == 0 && applikatie->maakStreepjesKode(komponent) == 0)
                 lijst.Add(komponent);
-            voortgang.werkBij(k, wxString::Format(_("Auto generate item #%d of #%d"), k, aantal));
+            // Stopped half way: nothing is stored.
+            if (!voortgang.werkBij(k, wxString::Format(_("Auto generate item #%d of #%d"), k, aantal)))
+                return;
             ++k;
         }
         if (applikatie->veranderKomponenten(lijst, 0, 0) == 2)

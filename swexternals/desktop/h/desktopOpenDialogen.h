@@ -9,7 +9,9 @@
 // toolkit's own native dialogs (message boxes, the file chooser) and GTK's
 // own get GTK's Cancel response, which no EndModal reaches; they are found
 // in GTK's list of windows, so that a kind of dialog needs nothing of its
-// own here. Our own get EndModal(Cancel).
+// own here. Our own get EndModal(Cancel). A menu or a drag shown over them
+// ends before them (DesktopOpenGrepen), and a progress dialog beside a loop
+// of the program's own gets its Cancel.
 
 #include <wx/modalhook.h>
 
@@ -24,9 +26,10 @@ public:
     DesktopOpenDialogen();
     ~DesktopOpenDialogen() override;
 
-    // Ends the innermost open dialog, ours or a GTK dialog (a message box,
-    // GTK's own), unless it was ended already and its loop has not returned
-    // yet. False when nothing is open any more.
+    // Ends the innermost open loop: a menu or a drag first, then a dialog,
+    // ours or a GTK dialog (a message box, GTK's own), unless it was ended
+    // already and its loop has not returned yet. Every progress dialog on
+    // show is cancelled on the way. False when nothing is open any more.
     bool beeindigBinnenste();
 
     size_t geefAantalOpen() const { return open.size(); }
@@ -48,9 +51,13 @@ private:
 
     // Still shown modally (or by GTK) and not yet destroyed.
     bool isOpen(const OpenDialoog& rij) const;
+    // Cancel, once, for each progress dialog on show: the loop it stands
+    // beside asks it after each step whether to go on.
+    void annuleerVoortgang();
 
     std::vector<OpenDialoog> open;
     wxDialog* beeindigd = nullptr;
+    std::vector<wxWindow*> geannuleerd;
     unsigned voortgang = 0;
 };
 
