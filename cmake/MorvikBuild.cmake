@@ -35,6 +35,8 @@ pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(UUID REQUIRED IMPORTED_TARGET uuid)
 # Xlib: asking whether a display is there before GTK starts.
 pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
+# FTP for the update check.
+pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 # The web engine behind wxWebView: its new-window requests and downloads.
 pkg_check_modules(WEBKIT2 REQUIRED IMPORTED_TARGET webkit2gtk-4.0)
 

@@ -5,14 +5,21 @@
 #include "desktopLog.h"
 #include "desktopVersie.h"
 
+#include "desktopStopVerzoek.h"
+
 #include <wx/convauto.h>
-#include <wx/sckaddr.h>
-#include <wx/socket.h>
 #include <wx/stdpaths.h>
+#include <wx/stopwatch.h>
 #include <wx/tokenzr.h>
 
+#include <curl/curl.h>
+
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
+#include <functional>
+#include <mutex>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,191 +27,265 @@
 
 // ---------------------------------------------------------------- the client
 
-// The FTP control connection, spoken by us on a blocking socket: wxFTP
-// reads its replies with Peek(), which switches the socket to non-blocking
-// for the call and so registers it with the GUI thread's event loop while
-// this worker uses (and later deletes) it. Here only Read() and Write() are
-// used, which keep the socket blocking. Data connections are passive and
-// go to the control connection's own peer: the address in a PASV reply is
-// never followed elsewhere.
-class ZembrelFTPKlient : public wxSocketClient
+namespace
+{
+    // libcurl's global set-up, once, before any worker runs.
+    void initialiseerCurl()
+    {
+        static std::once_flag eenmaal;
+        std::call_once(eenmaal, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    }
+
+    // A folder as a URL path: every part escaped, and an absolute folder
+    // entered as one CWD with its leading slash.
+    std::string urlPad(CURL* handvat, const wxString& map)
+    {
+        std::string pad = map.StartsWith(wxS("/")) ? "%2F" : "";
+        bool eerste = true;
+        for (const wxString& deel : wxStringTokenize(map, wxS("/"), wxTOKEN_STRTOK))
+        {
+            const std::string tekst(deel.utf8_str());
+            char* ontsnapt = curl_easy_escape(handvat, tekst.data(), static_cast<int>(tekst.size()));
+            if (!ontsnapt)
+                return std::string();
+            if (!eerste)
+                pad += "/";
+            pad += ontsnapt;
+            curl_free(ontsnapt);
+            eerste = false;
+        }
+        return pad;
+    }
+}
+
+// The thread's FTP session: one libcurl easy handle, whose control
+// connection is kept from one request to the next. Every request waits at
+// most the stall time for a connection, a reply or a byte, and ends at the
+// next look of its progress callback once the updater let the worker go or
+// the program is asked to stop.
+class ZembrelFTPKlient
 {
 public:
-    ZembrelFTPKlient() : wxSocketClient(wxSOCKET_BLOCK | wxSOCKET_WAITALL) { Notify(false); }
+    // Receives one block of a file; false refuses it, which ends the
+    // transfer.
+    using Ontvanger = std::function<bool(const char*, size_t)>;
 
-    // Connects and logs in; true once the server accepted the login.
-    bool meldAan(const wxIPV4address& adres, const wxString& gebruiker, const wxString& wachtwoord)
+    ZembrelFTPKlient(const FTPToegang& toegang, ZembrelFTPGedeeld& gedeeld, uint32_t tijdGrens, int stilstand)
+        : gedeeld(gedeeld), tijdGrens(tijdGrens), stilstand(stilstand), handvat(curl_easy_init())
     {
-        if (!Connect(adres, true) || leesAntwoord() != '2')
-            return false;
-        const char antwoord = stuur(wxS("USER ") + gebruiker);
-        return antwoord == '2' || (antwoord == '3' && stuur(wxS("PASS ") + wachtwoord) == '2');
+        wxString host;
+        uint16_t poort = 21;
+        if (!handvat || !toegang.geefHostEnPoort(host, poort))
+            return;
+        basis = "ftp://" + std::string((host.Contains(wxS(":")) ? wxS("[") + host + wxS("]") : host).utf8_str()) +
+                ":" + std::to_string(poort) + "/";
+        gebruiker = toegang.gebruikersNaam.utf8_string();
+        wachtwoord = toegang.wachtwoord.utf8_string();
+        binair = toegang.binair;
+    }
+    ~ZembrelFTPKlient()
+    {
+        // Says QUIT on a connection that is still whole.
+        if (handvat)
+            curl_easy_cleanup(handvat);
+    }
+    ZembrelFTPKlient(const ZembrelFTPKlient&) = delete;
+    ZembrelFTPKlient& operator=(const ZembrelFTPKlient&) = delete;
+
+    bool isBruikbaar() const { return handvat && !basis.empty(); }
+    bool isVerbonden() const { return aangemeld; }
+
+    // Connects and logs in; nothing else is asked.
+    CURLcode meldAan()
+    {
+        const CURLcode kode = voerUit(std::string(), true);
+        aangemeld = kode == CURLE_OK;
+        return kode;
+    }
+    // Enters the folder; nothing else is asked.
+    CURLcode gaNaarMap(const wxString& map) { return voerUit(mapPad(map), true); }
+    // The file's size, as the server's SIZE reply (code 213) gives it.
+    CURLcode geefGrootte(const wxString& map, const wxString& naam, uint64_t& grootte)
+    {
+        CURLcode kode = voerUit(bestandPad(map, naam), true);
+        curl_off_t lengte = -1;
+        if (kode == CURLE_OK && (curl_easy_getinfo(handvat, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &lengte) != CURLE_OK ||
+                                 lengte < 0 || static_cast<uint64_t>(lengte) > 0xFFFFFFFFULL))
+            kode = CURLE_FTP_COULDNT_RETR_FILE;
+        if (kode == CURLE_OK)
+            grootte = static_cast<uint64_t>(lengte);
+        return kode;
+    }
+    // RETR of the file, block by block into the receiver; at most maximum
+    // bytes are taken (0: no limit).
+    CURLcode haal(const wxString& map, const wxString& naam, const Ontvanger& ontvanger, uint64_t maximum = 0)
+    {
+        return voerUit(bestandPad(map, naam), false, &ontvanger, maximum);
+    }
+    // The listing "LIST naam" in the folder, at most grens bytes of it.
+    CURLcode lijst(const wxString& map, const wxString& naam, std::string& uit, size_t grens)
+    {
+        const Ontvanger ontvanger = [&](const char* data, size_t n) {
+            if (uit.size() + n > grens)
+                return false;
+            uit.append(data, n);
+            return true;
+        };
+        const std::string opdracht = "LIST " + naam.utf8_string();
+        if (opdracht.find_first_of("\r\n") != std::string::npos)
+            return CURLE_URL_MALFORMAT;
+        curl_easy_setopt(handvat, CURLOPT_CUSTOMREQUEST, opdracht.c_str());
+        const CURLcode kode = voerUit(mapPad(map), false, &ontvanger);
+        curl_easy_setopt(handvat, CURLOPT_CUSTOMREQUEST, nullptr);
+        return kode;
     }
 
-    // Sends one command; the first digit of the server's reply, or 0 when
-    // it was not sent or no whole reply came. A text that would end the
-    // command line early is never sent.
-    char stuur(const wxString& opdracht)
+    // The last reply's code from the server (0 when none came).
+    long geefAntwoordKode() const
     {
-        if (kapot || opdracht.find_first_of(wxS("\r\n")) != wxString::npos ||
-            opdracht.find(wxUniChar(0)) != wxString::npos)
-            return 0;
-        const std::string regel = (opdracht + wxS("\r\n")).utf8_string();
-        if (Write(regel.data(), regel.size()).Error() || LastWriteCount() != regel.size())
-        {
-            kapot = true;
-            return 0;
-        }
-        return leesAntwoord();
+        long kode = 0;
+        curl_easy_getinfo(handvat, CURLINFO_RESPONSE_CODE, &kode);
+        return kode;
+    }
+    // The last request ended because the worker was let go or the program
+    // stops: nothing is said of it.
+    bool isAfgebroken() const { return afgebroken; }
+    // The last request's receiver refused a block.
+    bool isGeweigerd() const { return geweigerd; }
+
+    // What went wrong with the last request, in words.
+    wxString geefOorzaak(CURLcode kode) const
+    {
+        if (kode == CURLE_OPERATION_TIMEDOUT)
+            return wxString::Format(_("The server sent nothing for %d seconds."), stilstand);
+        if (tijdOm)
+            return wxString::Format(_("The server did not answer within %u ms."), tijdGrens);
+        const wxString tekst = wxString::FromUTF8(fout[0] ? fout : curl_easy_strerror(kode));
+        return tekst.EndsWith(wxS(".")) ? tekst : tekst + wxS(".");
     }
 
-    // Reads one reply, over several lines when it has them; its first digit,
-    // 0 for a broken or unreadable reply. After one the connection is not
-    // trusted further.
-    char leesAntwoord()
+private:
+    std::string mapPad(const wxString& map) const
     {
-        laatste.clear();
-        if (kapot)
-            return 0;
-        wxString code;
-        for (int regels = 0; regels < 1000; ++regels)
+        const std::string pad = urlPad(handvat, map);
+        return pad.empty() ? pad : pad + "/";
+    }
+    std::string bestandPad(const wxString& map, const wxString& naam) const
+    {
+        const std::string pad = urlPad(handvat, map);
+        const std::string bestand = urlPad(handvat, naam);
+        return pad.empty() || bestand.empty() || naam.Contains(wxS("/")) ? std::string() : pad + "/" + bestand;
+    }
+
+    // One request on the handle; zonderInhoud asks no data (only the login,
+    // the folder, or SIZE for a file).
+    CURLcode voerUit(const std::string& pad, bool zonderInhoud, const Ontvanger* ontvanger = nullptr,
+                     uint64_t maximum = 0)
+    {
+        afgebroken = false;
+        geweigerd = false;
+        tijdOm = false;
+        fout[0] = '\0';
+        if (!isBruikbaar())
+            return CURLE_URL_MALFORMAT;
+        const std::string adres = basis + pad;
+        Ontvangst ontvangst{this, ontvanger, maximum, 0};
+        curl_easy_setopt(handvat, CURLOPT_URL, adres.c_str());
+        curl_easy_setopt(handvat, CURLOPT_PROTOCOLS_STR, "ftp");
+        curl_easy_setopt(handvat, CURLOPT_ERRORBUFFER, fout);
+        // A worker thread: no signals for name look-ups.
+        curl_easy_setopt(handvat, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(handvat, CURLOPT_USERNAME, gebruiker.c_str());
+        curl_easy_setopt(handvat, CURLOPT_PASSWORD, wachtwoord.c_str());
+        // One CWD to the whole folder, as the server's layout names it.
+        curl_easy_setopt(handvat, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_SINGLECWD));
+        // Passive: EPSV, then PASV; a PASV reply's address is never
+        // followed, the data connection goes to the server's own.
+        curl_easy_setopt(handvat, CURLOPT_FTPPORT, nullptr);
+        curl_easy_setopt(handvat, CURLOPT_FTP_USE_EPSV, 1L);
+        curl_easy_setopt(handvat, CURLOPT_FTP_SKIP_PASV_IP, 1L);
+        curl_easy_setopt(handvat, CURLOPT_TRANSFERTEXT, binair ? 0L : 1L);
+        // The size is asked for once, by the download itself; a file of
+        // another length shows in its own count.
+        curl_easy_setopt(handvat, CURLOPT_IGNORE_CONTENT_LENGTH, 1L);
+        curl_easy_setopt(handvat, CURLOPT_NOBODY, zonderInhoud ? 1L : 0L);
+        curl_easy_setopt(handvat, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maximum));
+        // Nothing for the stall time, in any phase, ends the request.
+        curl_easy_setopt(handvat, CURLOPT_CONNECTTIMEOUT, static_cast<long>(stilstand));
+        curl_easy_setopt(handvat, CURLOPT_SERVER_RESPONSE_TIMEOUT, static_cast<long>(stilstand));
+        curl_easy_setopt(handvat, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(handvat, CURLOPT_LOW_SPEED_TIME, static_cast<long>(stilstand));
+        curl_easy_setopt(handvat, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(handvat, CURLOPT_XFERINFOFUNCTION, &ZembrelFTPKlient::voortgang);
+        curl_easy_setopt(handvat, CURLOPT_XFERINFODATA, this);
+        curl_easy_setopt(handvat, CURLOPT_WRITEFUNCTION, &ZembrelFTPKlient::schrijf);
+        curl_easy_setopt(handvat, CURLOPT_WRITEDATA, &ontvangst);
+        const CURLcode kode = curl_easy_perform(handvat);
+        curl_easy_setopt(handvat, CURLOPT_WRITEDATA, nullptr);
+        curl_easy_setopt(handvat, CURLOPT_ERRORBUFFER, nullptr);
+        return kode;
+    }
+
+    struct Ontvangst
+    {
+        ZembrelFTPKlient* klient;
+        const Ontvanger* ontvanger;
+        uint64_t maximum;
+        uint64_t ontvangen;
+    };
+
+    static size_t schrijf(char* data, size_t grootte, size_t aantal, void* gebruikersData)
+    {
+        auto* ontvangst = static_cast<Ontvangst*>(gebruikersData);
+        const size_t n = grootte * aantal;
+        ontvangst->ontvangen += n;
+        // Without a receiver (a request without a file) a block is let go.
+        if (!ontvangst->ontvanger)
+            return n;
+        const bool goed = (ontvangst->maximum == 0 || ontvangst->ontvangen <= ontvangst->maximum) &&
+                          (*ontvangst->ontvanger)(data, n);
+        if (!goed)
         {
-            wxString regel;
-            if (!leesRegel(regel))
-            {
-                kapot = true;
-                return 0;
-            }
-            if (!laatste.empty())
-                laatste += wxS("\n");
-            laatste += regel;
-            const bool metCode = regel.length() >= 4 && wxIsdigit(regel[0]) && wxIsdigit(regel[1]) &&
-                                 wxIsdigit(regel[2]) && (regel[3] == ' ' || regel[3] == '-');
-            if (code.empty())
-            {
-                if (!metCode)
-                    break;
-                code = regel.Left(3);
-                if (regel[3] == ' ')
-                    return static_cast<char>(code[0]);
-            }
-            else if (metCode && regel[3] == ' ' && regel.StartsWith(code))
-                return static_cast<char>(code[0]);
+            ontvangst->klient->geweigerd = true;
+            return 0;
         }
-        kapot = true;
+        return n;
+    }
+
+    static int voortgang(void* gebruikersData, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+    {
+        auto* klient = static_cast<ZembrelFTPKlient*>(gebruikersData);
+        if (klient->gedeeld.gestopt.load() || DesktopStopVerzoek::isGezet())
+        {
+            klient->afgebroken = true;
+            return 1;
+        }
+        if (klient->tijdGrens != 0 && klient->klok.Time() >= static_cast<long>(klient->tijdGrens))
+        {
+            klient->tijdOm = true;
+            return 1;
+        }
         return 0;
     }
 
-    // The last reply's text, its lines joined by newlines.
-    const wxString& geefAntwoord() const { return laatste; }
-
-    bool gaNaarMap(const wxString& map) { return stuur(wxS("CWD ") + map) == '2'; }
-    bool zetType(bool binair) { return stuur(binair ? wxS("TYPE I") : wxS("TYPE A")) == '2'; }
-
-    // Says goodbye and closes; false when the server did not answer it.
-    bool sluit()
-    {
-        const bool goed = stuur(wxS("QUIT")) == '2';
-        wxSocketBase::Close();
-        return goed;
-    }
-
-    // Sends the command on a new data connection; the data socket when the
-    // server answered with a preliminary reply, else null.
-    wxSocketClient* begin(const wxString& opdracht)
-    {
-        wxSocketClient* data = openData();
-        if (!data)
-            return nullptr;
-        if (stuur(opdracht) != '1')
-        {
-            delete data;
-            return nullptr;
-        }
-        return data;
-    }
-
-    // Closes the data connection and reads the server's closing reply;
-    // true for a 2xx reply.
-    bool eind(wxSocketClient* data)
-    {
-        delete data;
-        return leesAntwoord() == '2';
-    }
-
-    // Ends the control connection without a further word to the server.
-    void verbreek() { wxSocketBase::Close(); }
-
-private:
-    // One line without its line end, byte by byte so that nothing of the
-    // next reply is taken; false on a closed connection, a time-out or a
-    // line longer than any reply needs.
-    bool leesRegel(wxString& regel)
-    {
-        std::string bytes;
-        char teken = 0;
-        while (bytes.size() < 8192)
-        {
-            Read(&teken, 1);
-            if (LastReadCount() != 1)
-                return false;
-            if (teken == '\n')
-            {
-                if (!bytes.empty() && bytes.back() == '\r')
-                    bytes.pop_back();
-                regel = wxString::FromUTF8(bytes.data(), bytes.size());
-                if (regel.empty() && !bytes.empty())
-                    regel = wxString::From8BitData(bytes.data(), bytes.size());
-                return true;
-            }
-            bytes += teken;
-        }
-        return false;
-    }
-
-    wxSocketClient* openData()
-    {
-        if (stuur(wxS("PASV")) != '2')
-            return nullptr;
-        const wxString antwoord = geefAntwoord();
-        const int open = antwoord.Find('(');
-        const int dicht = antwoord.Find(')', true);
-        if (open == wxNOT_FOUND || dicht == wxNOT_FOUND || dicht <= open)
-            return nullptr;
-        const wxArrayString delen = wxStringTokenize(antwoord.Mid(open + 1, dicht - open - 1), wxS(","));
-        if (delen.size() != 6)
-            return nullptr;
-        unsigned long hoog = 0, laag = 0;
-        if (!delen[4].Strip(wxString::both).ToULong(&hoog) || !delen[5].Strip(wxString::both).ToULong(&laag) ||
-            hoog > 255 || laag > 255)
-            return nullptr;
-        const unsigned long poort = hoog * 256 + laag;
-        if (poort == 0)
-            return nullptr;
-        wxIPV4address adres;
-        if (!GetPeer(adres) || !adres.Service(static_cast<unsigned short>(poort)))
-            return nullptr;
-        auto* data = new wxSocketClient(wxSOCKET_BLOCK);
-        data->SetTimeout(ZembrelDesktopFTPThread::klientTijd);
-        data->Notify(false);
-        if (!data->Connect(adres, true))
-        {
-            delete data;
-            return nullptr;
-        }
-        return data;
-    }
-
-    wxString laatste;
-    // A reply went wrong: what the server sends next cannot be matched to
-    // a command any more.
-    bool kapot = false;
+    ZembrelFTPGedeeld& gedeeld;
+    const uint32_t tijdGrens;
+    const int stilstand;
+    wxStopWatch klok;
+    CURL* handvat;
+    std::string basis;
+    std::string gebruiker;
+    std::string wachtwoord;
+    bool binair = true;
+    bool aangemeld = false;
+    bool afgebroken = false;
+    bool geweigerd = false;
+    bool tijdOm = false;
+    char fout[CURL_ERROR_SIZE] = {};
 };
 
 namespace
 {
-    const wxString herkomst = wxS("ZembrelFTPUpdateDraad");
-
     // A folder only we may enter: made 0700 where missing, and refused when
     // it is a link, not ours, or not a folder.
     bool maakPriveMap(const wxString& pad)
@@ -281,18 +362,50 @@ bool FTPToegang::geefHostEnPoort(wxString& host, uint16_t& poort) const
     const wxString tekst = server.Strip(wxString::both);
     host = tekst;
     poort = 21;
-    const int dubbelePunt = tekst.Find(':', true);
-    if (dubbelePunt != wxNOT_FOUND)
+    wxString poortTekst;
+    bool metPoort = false;
+    if (tekst.StartsWith(wxS("[")))
     {
-        host = tekst.Left(dubbelePunt);
+        // An IPv6 address in brackets, perhaps with a port after them.
+        const int dicht = tekst.Find(']');
+        if (dicht == wxNOT_FOUND)
+            return false;
+        host = tekst.Mid(1, dicht - 1);
+        const wxString rest = tekst.Mid(dicht + 1);
+        if (!rest.empty())
+        {
+            if (!rest.StartsWith(wxS(":")))
+                return false;
+            poortTekst = rest.Mid(1);
+            metPoort = true;
+        }
+        if (host.empty() || host.find_first_not_of(wxS("0123456789abcdefABCDEF:.")) != wxString::npos)
+            return false;
+    }
+    else
+    {
+        const int dubbelePunt = tekst.Find(':', true);
+        if (dubbelePunt != wxNOT_FOUND)
+        {
+            host = tekst.Left(dubbelePunt);
+            poortTekst = tekst.Mid(dubbelePunt + 1);
+            metPoort = true;
+        }
+        // A host name or an IPv4 address: nothing that would change the
+        // meaning of the URL it goes into.
+        for (wxUniChar teken : host)
+            if (!(wxIsalnum(teken) && teken.IsAscii()) && teken != '.' && teken != '-' && teken != '_')
+                return false;
+    }
+    if (metPoort)
+    {
         unsigned long waarde = 0;
-        const wxString poortTekst = tekst.Mid(dubbelePunt + 1);
         if (poortTekst.empty() || poortTekst.length() > 5 || !poortTekst.IsNumber() || !poortTekst.ToULong(&waarde) ||
             waarde < 1 || waarde > 65535)
             return false;
         poort = static_cast<uint16_t>(waarde);
     }
-    return !host.empty() && !host.Contains(wxS(" "));
+    return !host.empty();
 }
 
 // ---------------------------------------------------------------- shared block
@@ -333,38 +446,52 @@ wxString ZembrelFTPGedeeld::geefDoelBestand()
     return wxString(doelBestand.wc_str());
 }
 
-void ZembrelFTPGedeeld::zetDoel(uint64_t waarde, const wxString& bestand)
+wxString ZembrelFTPGedeeld::geefTijdelijkBestand()
+{
+    wxMutexLocker los(slot);
+    return wxString(tijdelijkBestand.wc_str());
+}
+
+void ZembrelFTPGedeeld::zetDoel(uint64_t waarde, const wxString& bestand, const wxString& tijdelijk)
 {
     wxMutexLocker los(slot);
     grootte = waarde;
     doelBestand = wxString(bestand.wc_str());
+    tijdelijkBestand = wxString(tijdelijk.wc_str());
 }
 
 // ---------------------------------------------------------------- FTP thread
 
 std::atomic<int> ZembrelDesktopFTPThread::aantalLopend{0};
+std::atomic<int> ZembrelDesktopFTPThread::stilstandTijd{ZembrelDesktopFTPThread::klientTijd};
 
 ZembrelDesktopFTPThread::ZembrelDesktopFTPThread(const FTPToegang& toegang, std::shared_ptr<ZembrelFTPGedeeld> gedeeld,
                                                  bool meldFouten)
     : wxThread(wxTHREAD_DETACHED), toegang(toegang), gedeeld(std::move(gedeeld)), meldFouten(meldFouten)
 {
+    initialiseerCurl();
     ++aantalLopend;
 }
 
 ZembrelDesktopFTPThread::~ZembrelDesktopFTPThread()
 {
-    if (ftp)
-    {
-        if (isGestopt())
-            ftp->verbreek();
-        ftp.reset();
-    }
+    ftp.reset();
     --aantalLopend;
 }
 
 int ZembrelDesktopFTPThread::geefAantalLopend()
 {
     return aantalLopend.load();
+}
+
+void ZembrelDesktopFTPThread::zetStilstandTijd(int seconden)
+{
+    stilstandTijd = std::max(1, seconden);
+}
+
+int ZembrelDesktopFTPThread::geefStilstandTijd()
+{
+    return stilstandTijd.load();
 }
 
 void ZembrelDesktopFTPThread::zetStatus(int32_t waarde)
@@ -382,33 +509,43 @@ int ZembrelDesktopFTPThread::verbind(int richting)
 {
     if (richting == 1)
     {
-        if (ftp && ftp->IsConnected())
+        if (ftp && ftp->isVerbonden())
         {
             DLOG_WAARSCHUWING("ZembrelDesktopFTPThread::verbind")("%s", _("FTP : a connection is already active."));
             return 1;
         }
-        ftp = std::make_unique<ZembrelFTPKlient>();
-        ftp->SetTimeout(klientTijd);
-        wxString host;
-        uint16_t poort = 21;
-        wxIPV4address adres;
-        if (!toegang.geefHostEnPoort(host, poort) || !adres.Hostname(host) || !adres.Service(poort) ||
-            !ftp->meldAan(adres, toegang.gebruikersNaam, toegang.wachtwoord))
+        ftp = std::make_unique<ZembrelFTPKlient>(toegang, *gedeeld, tijdGrens, geefStilstandTijd());
+        const CURLcode kode = ftp->isBruikbaar() ? ftp->meldAan() : CURLE_URL_MALFORMAT;
+        if (kode == CURLE_OK)
+            return 0;
+        // The start-up check keeps quiet about an unreachable server, and
+        // a cancel or a stop is not a failure.
+        if (meldFouten && !ftp->isAfgebroken())
         {
-            // The start-up check keeps quiet about an unreachable server.
-            if (meldFouten)
-                DLOG_FOUT("ZembrelDesktopFTPThread::verbind")("%s", _("FTP : unable to connect to :") + toegang.server);
-            return 2;
+            switch (kode)
+            {
+            case CURLE_URL_MALFORMAT:
+            case CURLE_COULDNT_RESOLVE_HOST:
+            case CURLE_COULDNT_CONNECT:
+            case CURLE_OPERATION_TIMEDOUT:
+            case CURLE_LOGIN_DENIED:
+            case CURLE_ABORTED_BY_CALLBACK:
+                DLOG_FOUT("ZembrelDesktopFTPThread::verbind")
+                ("%s", _("FTP : unable to connect to :") + toegang.server + wxS(" ") + ftp->geefOorzaak(kode));
+                break;
+            default:
+                // Connected, but what the server said could not be
+                // understood (an overlong or broken greeting, as a rule).
+                DLOG_FOUT("ZembrelDesktopFTPThread::verbind")
+                ("%s", _("FTP : the update server's reply could not be understood:") + wxS(" ") + toegang.server +
+                           wxS(". ") + ftp->geefOorzaak(kode));
+                break;
+            }
         }
-        return 0;
+        return 2;
     }
-    if (richting == 0 && ftp && ftp->IsConnected())
-    {
-        if (isGestopt())
-            ftp->verbreek();
-        else if (!ftp->sluit())
-            DLOG_FOUT("ZembrelDesktopFTPThread::verbind")("%s", _("FTP : unable to close the connection."));
-    }
+    if (richting == 0)
+        ftp.reset();
     return 0;
 }
 
@@ -468,9 +605,9 @@ wxThread::ExitCode ZembrelFTPUpdateDraad::Entry()
     if (verbonden != 0)
         return nullptr;
 
-    ftp->zetType(toegang.binair);
-
-    // An updater that gave up while we connected wants nothing more.
+    // The transfer type and passive mode are the client's for every
+    // request it makes. An updater that gave up while we connected wants
+    // nothing more.
     if (isGestopt())
         taak = -1;
     if (taak == 0)
@@ -479,7 +616,6 @@ wxThread::ExitCode ZembrelFTPUpdateDraad::Entry()
         laadUpdate();
 
     verbind(0);
-    ftp.reset();
     return nullptr;
 }
 
@@ -488,7 +624,18 @@ int ZembrelFTPUpdateDraad::zoekUpdate()
     int status = 5;
     zetStatus(status);
     wxString gevonden;
-    if (!ftp->gaNaarMap(applikatieMap))
+    // The version file is one short line; a little more is taken so that
+    // the line ends where the file says, never more than this.
+    const size_t grens = 65536;
+    std::vector<char> inhoud;
+    const CURLcode kode = ftp->haal(applikatieMap, wxS("LaatsteVersie"), [&](const char* data, size_t n) {
+        const size_t neem = std::min(n, grens - inhoud.size());
+        inhoud.insert(inhoud.end(), data, data + neem);
+        return inhoud.size() < grens;
+    });
+    if (isGestopt() || ftp->isAfgebroken())
+        status = 1;
+    else if (kode == CURLE_REMOTE_ACCESS_DENIED)
     {
         if (meldFouten)
             DLOG_FOUT("ZembrelFTPUpdateDraad::zoekUpdate")
@@ -496,21 +643,16 @@ int ZembrelFTPUpdateDraad::zoekUpdate()
                        DesktopFunkties::tussenSpaties(product));
         status = 2;
     }
-    else if (wxSocketClient* data = ftp->begin(wxS("RETR LaatsteVersie")))
+    else if (kode != CURLE_OK && !(kode == CURLE_WRITE_ERROR && ftp->isGeweigerd()))
     {
-        // The version file is one short line; a little more is read so that
-        // the line ends where the file says, never more than this.
-        std::vector<char> inhoud;
-        char blok[4096];
-        while (inhoud.size() < 65536 && !isGestopt())
-        {
-            data->Read(blok, sizeof(blok));
-            const size_t gelezen = data->LastReadCount();
-            if (gelezen == 0)
-                break;
-            inhoud.insert(inhoud.end(), blok, blok + gelezen);
-        }
-        ftp->eind(data);
+        if (meldFouten)
+            DLOG_FOUT("ZembrelFTPUpdateDraad::zoekUpdate")
+            ("%s", _("The application version information could not be retrieved from the server.") + wxS(" ") +
+                       ftp->geefOorzaak(kode));
+        status = 2;
+    }
+    else
+    {
         // A byte-order mark chooses UTF-8, 16 or 32; without one UTF-8 is
         // tried, then 8-bit text.
         const wxString tekst =
@@ -538,13 +680,6 @@ int ZembrelFTPUpdateDraad::zoekUpdate()
         else
             status = DesktopVersie::vergelijk(gevonden, eigenVersie) > 0 ? 0 : 1;
     }
-    else
-    {
-        if (meldFouten)
-            DLOG_FOUT("ZembrelFTPUpdateDraad::zoekUpdate")
-            ("%s", _("The application version information could not be retrieved from the server."));
-        status = 2;
-    }
 
     if (!isGestopt())
     {
@@ -565,11 +700,19 @@ int ZembrelFTPUpdateDraad::zetPaden()
     installatieNaam = geefInstallatieNaam(product, versie);
     zetStatus(5);
     bronMap = applikatieMap + wxS("/Versie_") + versie;
-    if (!ftp->gaNaarMap(bronMap))
+    const CURLcode kode = ftp->gaNaarMap(bronMap);
+    if (kode != CURLE_OK)
     {
-        DLOG_FOUT("ZembrelFTPUpdateDraad::zetPaden")
-        ("%s", _("FTP : could not find the requested file") +
-                   DesktopFunkties::tussenAanhalingstekens(bronMap + wxS("/") + installatieNaam, true) + wxS("."));
+        if (!ftp->isAfgebroken())
+        {
+            // A folder the server refused is not there; anything else says
+            // what went wrong.
+            const wxString oorzaak = kode == CURLE_REMOTE_ACCESS_DENIED ? wxString() : wxS(" ") + ftp->geefOorzaak(kode);
+            DLOG_FOUT("ZembrelFTPUpdateDraad::zetPaden")
+            ("%s", _("FTP : could not find the requested file") +
+                       DesktopFunkties::tussenAanhalingstekens(bronMap + wxS("/") + installatieNaam, true) + wxS(".") +
+                       oorzaak);
+        }
         zetStatus(2);
         return 2;
     }
@@ -587,33 +730,15 @@ int ZembrelFTPUpdateDraad::zetPaden()
 int ZembrelFTPUpdateDraad::bepaalGrootte()
 {
     zetStatus(5);
-    if (!ftp->gaNaarMap(bronMap))
-    {
-        zetStatus(2);
-        return 2;
-    }
-    ftp->stuur(wxS("size ") + installatieNaam);
-    const wxString antwoord = ftp->geefAntwoord().BeforeFirst('\n').Strip(wxString::both);
     uint64_t grootte = 0;
-    bool bekend = leesGrootte(antwoord.AfterFirst(' ').Strip(wxString::both), grootte);
-    if (!bekend)
+    bool bekend = ftp->geefGrootte(bronMap, installatieNaam, grootte) == CURLE_OK;
+    if (!bekend && !ftp->isAfgebroken())
     {
         // The listing's size column, for a server without SIZE.
-        if (wxSocketClient* data = ftp->begin(wxS("LIST ") + installatieNaam))
-        {
-            std::string lijst;
-            char blok[4096];
-            while (lijst.size() < 65536)
-            {
-                data->Read(blok, sizeof(blok));
-                const size_t gelezen = data->LastReadCount();
-                if (gelezen == 0)
-                    break;
-                lijst.append(blok, gelezen);
-            }
-            ftp->eind(data);
+        std::string lijst;
+        const CURLcode kode = ftp->lijst(bronMap, installatieNaam, lijst, 65536);
+        if (kode == CURLE_OK || (kode == CURLE_WRITE_ERROR && ftp->isGeweigerd()))
             bekend = grootteUitLijst(wxString::From8BitData(lijst.data(), lijst.size()), installatieNaam, grootte);
-        }
     }
     if (!bekend)
     {
@@ -635,96 +760,81 @@ int ZembrelFTPUpdateDraad::laadUpdate()
         return status;
     if (isGestopt())
         return 1;
-    gedeeld->zetDoel(bestandsGrootte, doelBestand);
-    gedeeld->signaal.zetEnSignaleer(gedeeld->grootteBekend);
 
-    // A file left by an earlier download goes first; ours is then made
-    // anew, exclusively, readable by the user alone.
+    // A file left by an earlier download goes first. Ours is written under
+    // a name of its own, made exclusively and readable by the user alone,
+    // and takes the installer's name only once it is whole.
     const std::string doel(doelBestand.utf8_str());
     ::unlink(doel.c_str());
-
-    wxSocketClient* data = ftp->begin(wxS("RETR ") + bronMap + wxS("/") + installatieNaam);
-    if (!data)
+    std::string sjabloon = std::string(doelMap.utf8_str()) + "/." + std::string(installatieNaam.utf8_str()) + ".XXXXXX";
+    const int fd = ::mkostemp(sjabloon.data(), O_CLOEXEC);
+    if (fd < 0)
     {
-        DLOG_FOUT("ZembrelFTPUpdateDraad::laadUpdate")
-        ("%s", _("The application installer could not be retrieved from the server."));
+        DLOG_FOUT("ZembrelFTPUpdateDraad::laadUpdate")("%s", _("Error writing the installer to disk."));
         zetStatus(2);
         return 2;
     }
-    const int fd = ::open(doel.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    bool schrijfFout = fd < 0;
-    bool schoon = false;
-    bool teVeel = false;
-    char blok[4096];
-    while (!schrijfFout && !isGestopt())
-    {
-        data->Read(blok, sizeof(blok));
-        const size_t gelezen = data->LastReadCount();
-        if (gelezen == 0)
-        {
-            // A clean end is the server closing the data connection.
-            schoon = data->IsClosed();
-            break;
-        }
-        size_t geschreven = 0;
-        while (geschreven < gelezen)
-        {
-            const ssize_t n = ::write(fd, blok + geschreven, gelezen - geschreven);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-            {
-                schrijfFout = true;
-                break;
-            }
-            geschreven += static_cast<size_t>(n);
-        }
-        gedeeld->gekopieerd += geschreven;
-        // More than the server announced is never stored: the size check
-        // then tells the user.
-        if (gedeeld->gekopieerd.load() > bestandsGrootte)
-        {
-            teVeel = true;
-            break;
-        }
-    }
-    // A transfer that does not end whole leaves no part of an installer
-    // behind. Only our own file goes: after a cancel the name may already
-    // belong to a later download.
-    struct stat eigen{};
-    const bool eigenBekend = fd >= 0 && ::fstat(fd, &eigen) == 0;
-    if (fd >= 0 && ::close(fd) != 0)
-        schrijfFout = true;
-    auto verwijderEigen = [&] {
-        struct stat nu{};
-        if (eigenBekend && ::lstat(doel.c_str(), &nu) == 0 && nu.st_dev == eigen.st_dev && nu.st_ino == eigen.st_ino)
-            ::unlink(doel.c_str());
-    };
+    const std::string tijdelijk = sjabloon;
+    tijdelijkBestand = wxString::FromUTF8(tijdelijk);
+    gedeeld->zetDoel(bestandsGrootte, doelBestand, tijdelijkBestand);
+    gedeeld->signaal.zetEnSignaleer(gedeeld->grootteBekend);
 
-    if (isGestopt())
-    {
-        verwijderEigen();
-        delete data;
-        return 1;
-    }
-    const bool afgesloten = teVeel ? (delete data, true) : ftp->eind(data);
-    if (schrijfFout)
+    bool schrijfFout = false;
+    const CURLcode kode = ftp->haal(
+        bronMap, installatieNaam,
+        [&](const char* data, size_t n) {
+            size_t geschreven = 0;
+            while (geschreven < n)
+            {
+                const ssize_t stuk = ::write(fd, data + geschreven, n - geschreven);
+                if (stuk < 0 && errno == EINTR)
+                    continue;
+                if (stuk <= 0)
+                {
+                    schrijfFout = true;
+                    return false;
+                }
+                geschreven += static_cast<size_t>(stuk);
+            }
+            gedeeld->gekopieerd += geschreven;
+            return true;
+        },
+        // More than the server announced is never stored.
+        bestandsGrootte + 1);
+    if (::close(fd) != 0)
+        schrijfFout = true;
+
+    const long antwoord = ftp->geefAntwoordKode();
+    const bool serverKlaar = antwoord == 226 || antwoord == 250;
+    if (isGestopt() || ftp->isAfgebroken())
+        status = 1;
+    else if (schrijfFout)
     {
         DLOG_FOUT("ZembrelFTPUpdateDraad::laadUpdate")("%s", _("Error writing the installer to disk."));
         status = 2;
     }
-    else if (!teVeel && (!schoon || !afgesloten))
+    else if ((kode == CURLE_OK || (kode == CURLE_PARTIAL_FILE && serverKlaar)) &&
+             gedeeld->gekopieerd.load() != bestandsGrootte)
+        // The server ended the transfer at another length than it gave.
+        status = 5;
+    else if (kode == CURLE_WRITE_ERROR && ftp->isGeweigerd())
+        status = 5;
+    else if (kode != CURLE_OK)
     {
-        // The server went away or reported the transfer as failed.
         DLOG_FOUT("ZembrelFTPUpdateDraad::laadUpdate")
-        ("%s", _("The application installer could not be retrieved from the server."));
+        ("%s", _("The application installer could not be retrieved from the server.") + wxS(" ") + ftp->geefOorzaak(kode));
+        status = 2;
+    }
+    else if (::rename(tijdelijk.c_str(), doel.c_str()) != 0)
+    {
+        DLOG_FOUT("ZembrelFTPUpdateDraad::laadUpdate")("%s", _("Error writing the installer to disk."));
         status = 2;
     }
     else
         status = 0;
-    // A file too long stays for the size check, which tells the user.
-    if (status != 0 || isGestopt())
-        verwijderEigen();
+    // Nothing that is not the whole installer stays.
+    if (status != 0)
+        ::unlink(tijdelijk.c_str());
     zetStatus(status);
     if (!isGestopt())
         gedeeld->signaal.zetEnSignaleer(gedeeld->overdrachtKlaar);

@@ -3,6 +3,7 @@
 #include "desktopApp.h"
 #include "desktopFunkties.h"
 #include "desktopLog.h"
+#include "desktopStopVerzoek.h"
 
 #include <wx/busyinfo.h>
 #include <wx/dirdlg.h>
@@ -10,7 +11,6 @@
 #include <wx/filefn.h>
 #include <wx/msgdlg.h>
 #include <wx/progdlg.h>
-#include <wx/socket.h>
 #include <wx/stdpaths.h>
 #include <wx/stopwatch.h>
 
@@ -61,10 +61,6 @@ int ZembrelFTPUpdater::maakDraad()
     // session keeps its own.
     laatWerkerGaan();
     gedeeld = std::make_shared<ZembrelFTPGedeeld>();
-    // The sockets' own services start on the main thread, before any
-    // worker makes a socket.
-    if (!wxSocketBase::IsInitialized())
-        wxSocketBase::Initialize();
     draad = new ZembrelFTPUpdateDraad(applikatie, toegang, gedeeld, applikatieMap, versie, meldFouten);
     draadFout = draad->Create();
     if (draadFout != wxTHREAD_NO_ERROR)
@@ -78,11 +74,23 @@ int ZembrelFTPUpdater::maakDraad()
     return status;
 }
 
+bool ZembrelFTPUpdater::isStopGevraagd()
+{
+    // The toolkit hands a stop signal to the program from its event loop;
+    // this wait runs none (or one for painting only), so it is looked for
+    // here, and the program's stop then begins as it would in the loop.
+    if (wxTheApp && wxThread::IsMain())
+        wxTheApp->CheckSignal();
+    return DesktopStopVerzoek::isGezet();
+}
+
 int ZembrelFTPUpdater::wachtOp(const bool& vlag, uint32_t milliseconden, bool verf)
 {
     wxStopWatch klok;
     while (true)
     {
+        if (isStopGevraagd())
+            return GESTOPT;
         if (gedeeld->signaal.isGezet(vlag))
             return GESIGNALEERD;
         if (gedeeld->signaal.isGezet(gedeeld->beeindigd))
@@ -118,6 +126,8 @@ int ZembrelFTPUpdater::ga(uint16_t tijd)
     status = maakDraad();
     if (status != 0)
         return status;
+    // The check's worker ends by itself when its time is up.
+    draad->zetTijdGrens(tijd);
 
     wxWindow* venster = geefVenster();
     // Painting the busy message needs an event loop; before the main loop
@@ -146,6 +156,13 @@ int ZembrelFTPUpdater::ga(uint16_t tijd)
     const int wacht = wachtOp(gedeeld->controleKlaar, tijd, !stil);
     bezig.reset();
 
+    if (wacht == GESTOPT)
+    {
+        // The program stops: the check ends as a cancel does, unsaid.
+        laatWerkerGaan();
+        status = 1;
+        return status;
+    }
     if (wacht == TIJD_OM || wacht == FOUT)
     {
         laatWerkerGaan();
@@ -219,9 +236,18 @@ int ZembrelFTPUpdater::ga(uint16_t tijd)
 
     // Without a size there is no progress to show and nothing to check the
     // file against: that is a failure, and the worker is let go.
-    if (wachtOp(gedeeld->grootteBekend, tijd, false) != GESIGNALEERD)
+    const int grootteWacht = wachtOp(gedeeld->grootteBekend, tijd, false);
+    if (grootteWacht == GESTOPT)
     {
         laatWerkerGaan();
+        verwijderDeel();
+        status = 1;
+        return status;
+    }
+    if (grootteWacht != GESIGNALEERD)
+    {
+        laatWerkerGaan();
+        verwijderDeel();
         DLOG_FOUT("ZembrelFTPUpdater::ga")("%s", _("FTP : Error whilst downloading the installer."));
         status = 2;
         return status;
@@ -242,21 +268,22 @@ int ZembrelFTPUpdater::ga(uint16_t tijd)
                                    wxPD_CAN_ABORT | wxPD_APP_MODAL | wxPD_AUTO_HIDE | wxPD_ELAPSED_TIME |
                                        wxPD_ESTIMATED_TIME | wxPD_REMAINING_TIME);
         voortgang.Show();
-        // A download that does not end whole leaves nothing under the
-        // installer's name: the worker removes its own file as it stops,
-        // this is for a worker that is still waiting on the server.
-        auto verwijderDeel = [this] {
-            if (lokaalBestand.IsOk() && lokaalBestand.FileExists())
-                wxRemoveFile(lokaalBestand.GetFullPath());
-        };
         while (true)
         {
             const int wacht = wachtOp(gedeeld->overdrachtKlaar, 200, false);
             if (wacht == GESIGNALEERD)
             {
                 voortgang.Update(bereik);
-                if (gedeeld->geefStatus() == 0)
+                const int32_t uitkomst = gedeeld->geefStatus();
+                if (uitkomst == 0)
                     installeer();
+                else if (uitkomst == 5)
+                {
+                    verwijderDeel();
+                    DLOG_FOUT("ZembrelFTPUpdater::ga")
+                    ("%s", _("FTP : The downloaded file size does not match the original size."));
+                    status = 5;
+                }
                 else
                 {
                     verwijderDeel();
@@ -286,7 +313,8 @@ int ZembrelFTPUpdater::ga(uint16_t tijd)
                 waarde, bericht + wxS(" ") + wxString::Format(_("%d of %d KBytes"), waarde, static_cast<int>(totaalKB)));
             if (voortgangNaad)
                 voortgangNaad(voortgang);
-            if (!verder || voortgang.WasCancelled())
+            // A stop of the program ends the download as Cancel does.
+            if (!verder || voortgang.WasCancelled() || wacht == GESTOPT || isStopGevraagd())
             {
                 laatWerkerGaan();
                 verwijderDeel();
@@ -296,6 +324,18 @@ int ZembrelFTPUpdater::ga(uint16_t tijd)
         }
     }
     return status;
+}
+
+void ZembrelFTPUpdater::verwijderDeel()
+{
+    // Whatever is there of a download that did not end whole goes: the
+    // worker removes its own file as it stops, this is for a worker that
+    // is still waiting on the server, or a program that ends first.
+    const wxString tijdelijk = gedeeld ? gedeeld->geefTijdelijkBestand() : wxString();
+    if (!tijdelijk.empty() && wxFileName::FileExists(tijdelijk))
+        wxRemoveFile(tijdelijk);
+    if (lokaalBestand.IsOk() && lokaalBestand.FileExists())
+        wxRemoveFile(lokaalBestand.GetFullPath());
 }
 
 void ZembrelFTPUpdater::installeer()

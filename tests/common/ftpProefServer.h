@@ -7,7 +7,12 @@
 // cancel); "liegt" (SIZE answers 5000 bytes too many); "geenSize" (SIZE
 // refused, so the listing gives the size); "breekAf" (ends every download
 // after 12,288 bytes with "426 transfer aborted"); "stil" (accepts
-// connections and never greets). The server is started directly (no shell) and stopped
+// connections and never greets; says "verbonden" on its output for each);
+// "gewoon6" (as "gewoon", on ::1). Scripted ones, a small server of the
+// test's own that speaks just enough FTP: "stokt" (sends the first 50 KB
+// of a download, then nothing, the connections kept open), "pasvZonderHaakjes"
+// (refuses EPSV and answers PASV without brackets), "teVeel" (sends 50,000
+// bytes more than SIZE said of a file over 50 KB, then "226"). The server is started directly (no shell) and stopped
 // with its process; it also dies with the test program, should that crash:
 // left behind, it would hold CTest's output pipe open, and CTest would wait
 // for it until its time limit.
@@ -15,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
@@ -55,6 +61,86 @@ if soort == "stil":
     while True:
         c, _ = s.accept()
         open_verbindingen.append(c)
+        print("verbonden", flush=True)
+if soort in ("stokt", "pasvZonderHaakjes", "teVeel"):
+    import threading
+    luister = socket.socket()
+    luister.bind(("127.0.0.1", 0))
+    luister.listen(8)
+    print(luister.getsockname()[1], flush=True)
+    vastgehouden = []
+    def echt(map, naam):
+        pad = os.path.normpath(os.path.join(map, naam))
+        return pad, os.path.join(wortel, pad.lstrip("/"))
+    def sessie(c):
+        regels = c.makefile("rb")
+        zeg = lambda t: c.sendall((t + "\r\n").encode())
+        zeg("220 proef")
+        map, data = "/", None
+        for regel in regels:
+            opdracht, _, arg = regel.decode("utf-8", "replace").strip().partition(" ")
+            opdracht = opdracht.upper()
+            if opdracht == "USER":
+                zeg("331 password please")
+            elif opdracht == "PASS":
+                zeg("230 welcome")
+            elif opdracht == "PWD":
+                zeg('257 "%s"' % map)
+            elif opdracht == "CWD":
+                pad, waar = echt(map, arg)
+                if os.path.isdir(waar):
+                    map = pad
+                    zeg("250 ok")
+                else:
+                    zeg("550 no such folder")
+            elif opdracht == "TYPE":
+                zeg("200 ok")
+            elif opdracht == "EPSV" and soort == "pasvZonderHaakjes":
+                zeg("500 EPSV not understood")
+            elif opdracht in ("EPSV", "PASV"):
+                data = socket.socket()
+                data.bind(("127.0.0.1", 0))
+                data.listen(1)
+                p = data.getsockname()[1]
+                if opdracht == "EPSV":
+                    zeg("229 Entering Extended Passive Mode (|||%d|)" % p)
+                elif soort == "pasvZonderHaakjes":
+                    zeg("227 Entering Passive Mode 127,0,0,1,%d,%d" % (p >> 8, p & 255))
+                else:
+                    zeg("227 Entering Passive Mode (127,0,0,1,%d,%d)." % (p >> 8, p & 255))
+            elif opdracht == "SIZE":
+                _, waar = echt(map, arg)
+                zeg("213 %d" % os.path.getsize(waar) if os.path.isfile(waar) else "550 no such file")
+            elif opdracht == "REST":
+                zeg("350 ok")
+            elif opdracht == "RETR":
+                _, waar = echt(map, arg)
+                if not os.path.isfile(waar) or data is None:
+                    zeg("550 no such file")
+                    continue
+                zeg("150 here it comes")
+                d, _ = data.accept()
+                data.close()
+                data = None
+                inhoud = open(waar, "rb").read()
+                if soort == "stokt" and len(inhoud) > 50 * 1024:
+                    d.sendall(inhoud[:50 * 1024])
+                    vastgehouden.append(d)
+                    continue
+                if soort == "teVeel" and len(inhoud) > 50 * 1024:
+                    inhoud += b"x" * 50000
+                d.sendall(inhoud)
+                d.close()
+                zeg("226 done")
+            elif opdracht == "QUIT":
+                zeg("221 bye")
+                break
+            else:
+                zeg("502 not here")
+        c.close()
+    while True:
+        c, _ = luister.accept()
+        threading.Thread(target=sessie, args=(c,), daemon=True).start()
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.handlers import DTPHandler, FTPHandler, ThrottledDTPHandler
 from pyftpdlib.servers import FTPServer
@@ -86,7 +172,7 @@ if soort == "traag":
     class Traag(ThrottledDTPHandler):
         write_limit = 200 * 1024
     Handler.dtp_handler = Traag
-server = FTPServer(("127.0.0.1", 0), Handler)
+server = FTPServer(("::1" if soort == "gewoon6" else "127.0.0.1", 0), Handler)
 print(server.address[1], flush=True)
 server.serve_forever()
 )PY";
@@ -126,6 +212,8 @@ server.serve_forever()
             regel.append(blok, static_cast<size_t>(n));
         }
         poort = static_cast<uint16_t>(std::atoi(regel.c_str()));
+        if (regel.find('\n') != std::string::npos)
+            gelezen = regel.substr(regel.find('\n') + 1);
         if (poort == 0)
         {
             ADD_FAILURE() << "the FTP server did not start (is python3-pyftpdlib installed? "
@@ -155,13 +243,36 @@ server.serve_forever()
         }
     }
 
+    // Reads the server's output until a line holds the text; false when
+    // the time ran out or the server ended first.
+    bool wachtOpRegel(const std::string& tekst, int milliseconden)
+    {
+        const auto einde = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconden);
+        while (gelezen.find(tekst) == std::string::npos)
+        {
+            const auto over = std::chrono::duration_cast<std::chrono::milliseconds>(einde - std::chrono::steady_clock::now());
+            pollfd p{uitvoer, POLLIN, 0};
+            if (over.count() <= 0 || uitvoer < 0 || ::poll(&p, 1, static_cast<int>(over.count())) <= 0)
+                return false;
+            char blok[256];
+            const ssize_t n = ::read(uitvoer, blok, sizeof(blok));
+            if (n <= 0)
+                return false;
+            gelezen.append(blok, static_cast<size_t>(n));
+        }
+        gelezen.erase(0, gelezen.find(tekst) + tekst.size());
+        return true;
+    }
+
     uint16_t geefPoort() const { return poort; }
     std::string adres() const { return "127.0.0.1:" + std::to_string(poort); }
+    std::string adres6() const { return "[::1]:" + std::to_string(poort); }
 
 private:
     pid_t pid = -1;
     int uitvoer = -1;
     uint16_t poort = 0;
+    std::string gelezen;
 };
 
 #endif

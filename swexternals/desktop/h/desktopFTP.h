@@ -4,7 +4,9 @@
 // The update check's worker side: the FTP login record, the library's FTP
 // thread and the update thread, which runs one task per thread object:
 // read the server's latest version and compare it with ours (the version
-// check), or fetch the installer of that version (the download).
+// check), or fetch the installer of that version (the download). FTP itself
+// is libcurl's, on one easy handle per thread: anonymous, passive (EPSV,
+// then PASV, always to the control connection's own peer), binary.
 //
 // The worker never touches a window. It reports through a block it shares
 // with its updater (status, version text, size, local file, flags and the
@@ -13,12 +15,14 @@
 // thread object deletes itself when its body returns, so neither ever
 // points into the other.
 //
-// Nothing downloaded is ever run: the file lands, mode 0600, in a private
-// 0700 folder of the user's cache, created exclusively.
+// Nothing downloaded is ever run: the file arrives, mode 0600, under a
+// temporary name in a private 0700 folder of the user's cache, and takes
+// the installer's name only when its size is the server's.
 //
 // Status values: 0 success (the check: the server's version is newer);
 // 1 the check found nothing newer, or a connection was already open;
-// 2 failure; 5 a step still running.
+// 2 failure; 5 a step still running, or (the download's end) the file's
+// size is not the server's.
 
 #include "desktopSignaal.h"
 
@@ -39,8 +43,10 @@ struct FTPToegang
     FTPToegang(const wxString& server, bool passief, bool binair, const wxString& gebruikersNaam,
                const wxString& wachtwoord);
 
-    // Splits server, "host" or "host:port", into its parts (port 21 when
-    // none is given). False for an empty host or a port outside 1-65535.
+    // Splits server, "host", "host:port", "[v6-address]" or
+    // "[v6-address]:port", into its parts (port 21 when none is given; the
+    // address without its brackets). False for an empty host or a port
+    // outside 1-65535.
     bool geefHostEnPoort(wxString& host, uint16_t& poort) const;
 
     wxString server;
@@ -48,6 +54,7 @@ struct FTPToegang
     wxString wachtwoord;
     // Data connections are always passive (the reply's port, on the control
     // connection's own peer address); the flag is kept for the login record.
+    // binair false asks for ASCII transfers.
     bool passief = true;
     bool binair = true;
 };
@@ -81,7 +88,9 @@ public:
     void zetVersie(const wxString& waarde);
     uint64_t geefGrootte();
     wxString geefDoelBestand();
-    void zetDoel(uint64_t grootte, const wxString& bestand);
+    // The name the download is written under until it is whole.
+    wxString geefTijdelijkBestand();
+    void zetDoel(uint64_t grootte, const wxString& bestand, const wxString& tijdelijk);
 
 private:
     wxMutex slot;
@@ -89,10 +98,12 @@ private:
     wxString versie;
     uint64_t grootte = 0;
     wxString doelBestand;
+    wxString tijdelijkBestand;
 };
 
 // A detached thread with an FTP client of its own, made and connected in
-// the thread itself (the sockets were initialised on the main thread).
+// the thread itself (libcurl's global set-up is done by the constructor, on
+// the thread that makes the worker).
 class ZembrelDesktopFTPThread : public wxThread
 {
 public:
@@ -100,16 +111,23 @@ public:
     ~ZembrelDesktopFTPThread() override;
 
     // 1 connects and logs in: 0 connected, 1 already connected, 2 failed.
-    // 0 disconnects (quietly when the work was cancelled).
+    // 0 disconnects.
     int verbind(int richting);
-    // Asks the transfer to stop; safe from any thread, the worker reads it
-    // per block.
+    // Asks the transfer to stop; safe from any thread. The transfer ends at
+    // the client's next look (within a second, also while nothing arrives),
+    // as it does at a stop of the program.
     void stopDownload();
+    // The whole work may take this long (ms, 0: no limit); set before Run.
+    void zetTijdGrens(uint32_t milliseconden) { tijdGrens = milliseconden; }
 
     // Threads of this kind that still exist (made and not yet ended).
     static int geefAantalLopend();
-    // Client time-out in seconds: a silent server ends the thread after it.
+    // Client time-out in seconds: a server that sends nothing for this long
+    // (no connection, no reply, no byte of a transfer) ends the work.
     static constexpr int klientTijd = 30;
+    // The time-out used, klientTijd unless changed (tests make it short).
+    static void zetStilstandTijd(int seconden);
+    static int geefStilstandTijd();
 
 protected:
     // Writes the status unless the work was cancelled.
@@ -120,9 +138,11 @@ protected:
     FTPToegang toegang;
     std::shared_ptr<ZembrelFTPGedeeld> gedeeld;
     bool meldFouten;
+    uint32_t tijdGrens = 0;
 
 private:
     static std::atomic<int> aantalLopend;
+    static std::atomic<int> stilstandTijd;
 };
 
 class ZembrelFTPUpdateDraad : public ZembrelDesktopFTPThread
@@ -164,6 +184,7 @@ private:
     wxString bronMap;
     wxString installatieNaam;
     wxString doelBestand;
+    wxString tijdelijkBestand;
     int32_t taak;
 };
 

@@ -64,7 +64,8 @@ protected:
         GESIGNALEERD = 0, // the awaited point was reached
         TIJD_OM = 1,
         FOUT = 2,
-        GEEINDIGD = 4 // the worker ended without reaching it
+        GEEINDIGD = 4, // the worker ended without reaching it
+        GESTOPT = 6    // the program is asked to stop
     };
     // Waits for one of the worker's points in slices of at most 100 ms;
     // with verf the windows are painted between them (no input is taken).
@@ -74,6 +75,10 @@ protected:
     virtual bool kiesMap(wxWindow* ouder, wxString& map);
     // Tells the worker to stop and write nothing more.
     void laatWerkerGaan();
+    // Removes what there is of a download that did not end whole.
+    void verwijderDeel();
+    // A stop signal arrived (it is handed to the program first).
+    static bool isStopGevraagd();
     wxWindow* geefVenster() const;
 
     DesktopApp* applikatie;

@@ -20,8 +20,12 @@
 #include <wx/stdpaths.h>
 #include <wx/stopwatch.h>
 
+#include <wx/dir.h>
+
+#include <dirent.h>
 #include <dlfcn.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <fstream>
@@ -57,6 +61,52 @@ namespace
         return s(ZembrelFTPUpdateDraad::geefDoelMap(
                    desktopTestApp().geefStandaardPaden().GetUserDir(wxStandardPaths::Dir_Cache), wxS("Morvik"))) +
                "/" + naam;
+    }
+
+    // What the private download folder holds of this installer: the file
+    // under its name, or under a temporary one.
+    wxArrayString resteVan(const std::string& naam)
+    {
+        wxArrayString bestanden;
+        if (wxDirExists(wxString::FromUTF8(privePad(""))))
+            wxDir::GetAllFiles(wxString::FromUTF8(privePad("")), &bestanden, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
+        wxArrayString van;
+        for (const wxString& pad : bestanden)
+        {
+            const std::string eigen = s(wxFileName(pad).GetFullName());
+            if (eigen == naam || eigen.rfind("." + naam + ".", 0) == 0)
+                van.Add(pad);
+        }
+        return van;
+    }
+
+    // The process's threads and its open sockets.
+    int aantalDraden()
+    {
+        int aantal = 0;
+        if (DIR* map = ::opendir("/proc/self/task"))
+        {
+            while (dirent* e = ::readdir(map))
+                aantal += e->d_name[0] != '.';
+            ::closedir(map);
+        }
+        return aantal;
+    }
+    int aantalSockets()
+    {
+        int aantal = 0;
+        if (DIR* map = ::opendir("/proc/self/fd"))
+        {
+            while (dirent* e = ::readdir(map))
+            {
+                char doel[256] = {};
+                const std::string pad = std::string("/proc/self/fd/") + e->d_name;
+                if (::readlink(pad.c_str(), doel, sizeof(doel) - 1) > 0 && std::string(doel).rfind("socket:", 0) == 0)
+                    ++aantal;
+            }
+            ::closedir(map);
+        }
+        return aantal;
     }
 
     mode_t modus(const std::string& pad)
@@ -155,6 +205,17 @@ TEST(FTPToegang, ServerMetOfZonderPoort)
         {"127.0.0.1:", false, "", 0},
         {":21", false, "", 0},
         {"", false, "", 0},
+        {"[::1]:2121", true, "::1", 2121},
+        {"[::1]", true, "::1", 21},
+        {"[::1]:", false, "", 0},
+        {"[::1", false, "", 0},
+        {"[::1]x", false, "", 0},
+        {"[::1/x]", false, "", 0},
+        // Nothing that would change the URL it goes into.
+        {"host/pub", false, "", 0},
+        {"user@host", false, "", 0},
+        {"host?x", false, "", 0},
+        {"ftp example.org", false, "", 0},
     };
     for (const Geval& g : gevallen)
     {
@@ -297,6 +358,37 @@ TEST_F(FtpTest, ServerWegMiddenInDeOverdracht)
     EXPECT_EQ(gedeeld->geefStatus(), 2);
     EXPECT_LT(gedeeld->gekopieerd.load(), 3u * 1000 * 1000);
     EXPECT_FALSE(wxFileExists(gedeeld->geefDoelBestand()));
+}
+
+// A PASV reply without brackets (RFC 1123 4.1.2.6 asks clients to find the
+// numbers all the same), and a server on IPv6: the check and the download
+// both work.
+TEST_F(FtpTest, PasvZonderHaakjesEnIPv6Werken)
+{
+    const std::string inhoud = willekeurig(300000, 13);
+    struct Geval
+    {
+        const char* soort;
+        bool ipv6;
+    };
+    for (const Geval& g : {Geval{"pasvZonderHaakjes", false}, Geval{"gewoon6", true}})
+    {
+        SCOPED_TRACE(g.soort);
+        ASSERT_TRUE(start(g.soort));
+        const std::string adres = g.ipv6 ? server.adres6() : server.adres();
+        maakWortel(wortel, ":3.10.0");
+        const std::string naam = maakInstallatie(wortel, "3.10.0", inhoud);
+        LogVanger log;
+        auto controle = voerUit("", true, adres);
+        EXPECT_EQ(controle->geefStatus(), 0) << log.alles();
+        EXPECT_EQ(s(controle->geefVersie()), "3.10.0");
+        auto download = voerUit("3.10.0", true, adres);
+        EXPECT_EQ(download->geefStatus(), 0) << log.alles();
+        EXPECT_TRUE(lees(privePad(naam)) == inhoud);
+        EXPECT_EQ(log.aantal(wxLOG_Error), 0u) << log.alles();
+        wxRemoveFile(wxString::FromUTF8(privePad(naam)));
+        server.stop();
+    }
 }
 
 // ---------------------------------------------------------------- the updater
@@ -459,6 +551,7 @@ TEST_F(UpdaterTest, OnvolledigeDownloadLaatNietsAchter)
     };
     const Geval gevallen[] = {
         {"liegt", 5, "FTP : The downloaded file size does not match the original size."},
+        {"teVeel", 5, "FTP : The downloaded file size does not match the original size."},
         {"breekAf", 2, "FTP : Error whilst downloading the installer."},
     };
     for (const Geval& g : gevallen)
@@ -473,8 +566,101 @@ TEST_F(UpdaterTest, OnvolledigeDownloadLaatNietsAchter)
         EXPECT_EQ(resultaat, g.resultaat);
         EXPECT_TRUE(log.bevat(g.melding)) << log.alles();
         EXPECT_FALSE(wxFileExists(wxString::FromUTF8(privePad(naam))));
+        EXPECT_TRUE(wachtOpWerkers());
+        EXPECT_TRUE(resteVan(naam).empty()) << s(wxJoin(resteVan(naam), ' '));
         server.stop();
     }
+}
+
+namespace
+{
+    // A server that stops sending after the first 50 KB of a 200 KB
+    // installer; the updater's progress seam sees the stall (the dialog at
+    // 51 KB) and what lies in the download folder then.
+    class StilstandTest : public UpdaterTest
+    {
+    protected:
+        void SetUp() override
+        {
+            UpdaterTest::SetUp();
+            ASSERT_TRUE(start("stokt"));
+            naam = zetNieuwste("3.10.0", 200 * 1000);
+        }
+        void TearDown() override
+        {
+            ZembrelDesktopFTPThread::zetStilstandTijd(ZembrelDesktopFTPThread::klientTijd);
+            UpdaterTest::TearDown();
+        }
+        // Runs the check and the download; bijStilstand is called once the
+        // stall began, and may press Cancel.
+        int voerUit(const std::function<bool()>& bijStilstand)
+        {
+            ZembrelFTPUpdater updater(&desktopTestApp(), toegang(), wxS("/pub/Morvik"), false, true);
+            wxStopWatch sinds;
+            bool gezien = false;
+            updater.voortgangNaad = [&](wxProgressDialog& dialoog) {
+                if (dialoog.GetValue() < 51)
+                    return;
+                if (!gezien)
+                {
+                    gezien = true;
+                    sinds.Start();
+                    inPlaatsTijdensStilstand = wxFileExists(wxString::FromUTF8(privePad(naam)));
+                }
+                // Pressed as a user would; also when the stall goes on
+                // for longer than any limit under test.
+                if (bijStilstand() || sinds.Time() > 20000)
+                {
+                    auto* knop = dynamic_cast<wxButton*>(dialoog.FindWindow(wxID_CANCEL));
+                    ASSERT_NE(knop, nullptr);
+                    wxCommandEvent klik(wxEVT_BUTTON, wxID_CANCEL);
+                    klik.SetEventObject(knop);
+                    knop->ProcessWindowEvent(klik);
+                }
+            };
+            int resultaat = -1;
+            wxTEST_DIALOG(resultaat = updater.ga(10000), Vraag(wxYES));
+            EXPECT_TRUE(gezien);
+            return resultaat;
+        }
+        std::string naam;
+        bool inPlaatsTijdensStilstand = true;
+    };
+}
+
+// The transfer fails once nothing arrived for the stall time, with a
+// message that says so; nothing of it stays, not even while it ran under
+// the installer's name.
+TEST_F(StilstandTest, FaaltNaDeStilstandTijd)
+{
+    ZembrelDesktopFTPThread::zetStilstandTijd(2);
+    LogVanger log;
+    EXPECT_EQ(voerUit([] { return false; }), 2);
+    EXPECT_TRUE(wachtOpWerkers());
+    EXPECT_TRUE(log.bevat("The application installer could not be retrieved from the server. "
+                          "The server sent nothing for 2 seconds."))
+        << log.alles();
+    EXPECT_TRUE(log.bevat("FTP : Error whilst downloading the installer.")) << log.alles();
+    EXPECT_FALSE(inPlaatsTijdensStilstand);
+    EXPECT_TRUE(resteVan(naam).empty()) << s(wxJoin(resteVan(naam), ' '));
+}
+
+// Cancel while the server stalls: the worker and its connections are gone
+// at once, long before the stall time would end them.
+TEST_F(StilstandTest, AnnulerenEindigtDraadEnVerbindingen)
+{
+    const int draden = aantalDraden();
+    const int sockets = aantalSockets();
+    EXPECT_EQ(voerUit([] { return true; }), 1);
+    EXPECT_TRUE(MorvikTest::wachtTot(
+        [&] {
+            return ZembrelDesktopFTPThread::geefAantalLopend() == 0 && aantalDraden() <= draden &&
+                   aantalSockets() <= sockets;
+        },
+        20000))
+        << aantalDraden() << " threads (" << draden << " before), " << aantalSockets() << " sockets (" << sockets
+        << " before)";
+    EXPECT_TRUE(resteVan(naam).empty()) << s(wxJoin(resteVan(naam), ' '));
 }
 
 namespace
