@@ -3,6 +3,7 @@
 // that is gone again after SIGTERM, or a clear message), and the window on
 // a display with a data file.
 #include "browserProef.h"
+#include "ftpProefServer.h"
 #include "guitest.h"
 #include "morvikKindProces.h"
 #include "morvikTestApplikatie.h"
@@ -1580,6 +1581,125 @@ TEST_F(MorvikProgramma, BewaarKiezerPastOp800x600)
 
     kind.stuurSignaal(SIGTERM);
     EXPECT_EQ(kind.wachtOpEinde(MorvikTest::WACHTTIJD), 0) << kind.alles();
+}
+
+namespace
+{
+    // "Database maintenance and options" among the enabled items of the
+    // Database menu with a file open.
+    const int UPDATE_SUBMENU = 5;
+
+    // The update server's folder: "LaatsteVersie" naming a newer version,
+    // and its installer of 200 KB.
+    void maakUpdateWortel(const std::string& wortel)
+    {
+        const std::string map = wortel + "/pub/Morvik/Versie_99.0";
+        ASSERT_TRUE(wxFileName::Mkdir(wxString::FromUTF8(map), 0755, wxPATH_MKDIR_FULL));
+        std::ofstream(wortel + "/pub/Morvik/LaatsteVersie") << "Morvik:99.0\n";
+        std::ofstream(map + "/Morvik_99.0_Linux_x86_64.tar.gz", std::ios::binary) << std::string(200 * 1000, 'M');
+    }
+
+    // The size of the largest file in the child's download folder.
+    off_t grootsteDownload(const MorvikKindProces& kind)
+    {
+        off_t grootste = -1;
+        const std::string map = kind.geefHome() + "/cache/Morvik/Updates";
+        for (const std::string& naam : mapInhoud(map))
+        {
+            struct stat st;
+            if (stat((map + "/" + naam).c_str(), &st) == 0)
+                grootste = std::max(grootste, st.st_size);
+        }
+        return grootste;
+    }
+}
+
+// A stop signal while the update check waits for its server, or while the
+// installer arrives under its progress dialog: the program ends in order
+// (the edit made before committed, no journal, the stamp cleared), and no
+// part of the installer stays. The server accepts and says nothing, or
+// stops sending after 50 KB.
+TEST_F(MorvikProgramma, StopSignaalTijdensDeUpdateControle)
+{
+    struct Geval
+    {
+        const char* naam;
+        const char* server;
+        bool download;
+        int signaal;
+    };
+    const Geval gevallen[] = {
+        {"waiting for the server", "stil", false, SIGTERM},
+        {"waiting for the server", "stil", false, SIGINT},
+        {"download under its progress dialog", "stokt", true, SIGTERM},
+        {"download under its progress dialog", "stokt", true, SIGHUP},
+    };
+    for (const Geval& geval : gevallen)
+    {
+        SCOPED_TRACE(std::string(geval.naam) + " " + std::to_string(geval.signaal));
+        const std::string wortel = MorvikTest::nieuweMap("ftpwortel");
+        maakUpdateWortel(wortel);
+        FtpProefServer server;
+        ASSERT_TRUE(server.start(geval.server, wortel));
+
+        const std::string bestand = maakDemoBestand("demo.dbmk", true);
+        MorvikKindProces::Instellingen instellingen;
+        instellingen.metBeeldscherm = true;
+        instellingen.home = MorvikTest::nieuweMap("update-home");
+        const std::string config = instellingen.home + "/config/Morvik";
+        ASSERT_TRUE(wxFileName::Mkdir(wxString::FromUTF8(config), 0700, wxPATH_MKDIR_FULL));
+        std::ofstream(config + "/Morvik.conf") << "[Operationeel]\nUpdateServer=" << server.adres() << "\n";
+        MorvikKindProces kind({bestand}, instellingen);
+
+        // The first row's description edited and confirmed.
+        ASSERT_TRUE(klik(HOOFDVENSTER, kind, 15, 150)) << kind.alles();
+        ASSERT_TRUE(toetsen({"ctrl+g"}));
+        ASSERT_TRUE(geefFocus(BESCHRIJVING, kind)) << kind.alles();
+        ASSERT_TRUE(toetsen({"ctrl+End"}));
+        ASSERT_EQ(xdotool({"type", "--delay", "30", " Checked by the stop."}), 0);
+        ASSERT_TRUE(toetsen({"alt+o"}));
+        ASSERT_TRUE(wachtTotWeg(BESCHRIJVING, kind)) << kind.alles();
+
+        // Database > Database maintenance and options > Check for updates
+        // on the Zembrel FTP server now.
+        ASSERT_TRUE(geefFocus(HOOFDVENSTER, kind)) << kind.alles();
+        ASSERT_TRUE(kiesMenu(0, UPDATE_SUBMENU)) << kind.alles();
+        // The submenu is a second menu window, its first item selected;
+        // the third item is not enabled with the file open.
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return regels(getoondMenu()).size() == 2; })) << getoondMenu();
+        ASSERT_TRUE(toetsen({"Down", "Down", "Return"}));
+        if (geval.download)
+        {
+            ASSERT_TRUE(geefFocus("^A newer version is available", kind)) << kind.alles();
+            ASSERT_TRUE(toetsen({"Return"}));
+            ASSERT_TRUE(wachtOpVenster("^Download of Morvik version 99.0", kind)) << kind.alles();
+            // The server has sent what it sends.
+            ASSERT_TRUE(MorvikTest::wachtTot([&] { return grootsteDownload(kind) == 50 * 1024; }))
+                << grootsteDownload(kind);
+        }
+        else
+        {
+            ASSERT_TRUE(server.wachtOpRegel("verbonden", 60000)) << kind.alles();
+        }
+
+        kind.stuurSignaal(geval.signaal);
+        EXPECT_EQ(kind.wachtOpEinde(10000), 0) << kind.alles();
+        EXPECT_NE(kind.fouten().find("a stop signal was received"), std::string::npos) << kind.alles();
+        EXPECT_EQ(kind.fouten().find("took too long"), std::string::npos) << kind.alles();
+        EXPECT_TRUE(priveSchermMappen(kind).empty());
+        EXPECT_TRUE(mapInhoud(kind.geefHome() + "/tmp").empty());
+        EXPECT_TRUE(mapInhoud(kind.geefHome() + "/runtime").empty()) << mapInhoud(kind.geefHome() + "/runtime").size();
+        EXPECT_TRUE(mapInhoud(kind.geefHome() + "/cache/Morvik/Updates").empty());
+
+        EXPECT_FALSE(bestaat(bestand + "-journal"));
+        wxSQLite3Database db;
+        db.Open(wxString::FromUTF8(bestand), wxEmptyString, WXSQLITE_OPEN_READONLY);
+        EXPECT_EQ(db.ExecuteScalar("pragma user_version"), 0);
+        EXPECT_EQ(db.ExecuteScalar("select count(*) from komponenten0 where beschrijving=='A part of the demo Checked by "
+                                   "the stop.'"),
+                  1);
+        db.Close();
+    }
 }
 
 }
