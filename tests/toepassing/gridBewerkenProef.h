@@ -6,6 +6,7 @@
 // fixture's own, a picture for R1 and a bar-code picture for C5 (R10 and
 // O'Neil have neither), and the answer for the new-value dialog.
 
+#include "gridCelProef.h"
 #include "gridProef.h"
 
 #include "../swexternals/desktop/wx/wxSQLite3/dbDialoogHaak.h"
@@ -72,24 +73,6 @@ private:
     wxString* bericht;
     wxWindow** ouder;
     std::function<void()> tussendoor;
-};
-
-// Counts the paints of one window.
-class VerfTeller : public wxEventFilter
-{
-public:
-    explicit VerfTeller(wxWindow* venster) : venster(venster) { wxEvtHandler::AddFilter(this); }
-    ~VerfTeller() override { wxEvtHandler::RemoveFilter(this); }
-    int FilterEvent(wxEvent& event) override
-    {
-        if (event.GetEventType() == wxEVT_PAINT && event.GetEventObject() == venster)
-            ++aantal;
-        return Event_Skip;
-    }
-    int aantal = 0;
-
-private:
-    wxWindow* venster;
 };
 
 class GridBewerkenTest : public GridTest

@@ -1288,7 +1288,8 @@ TEST_F(MorvikProgramma, SashBlijftBijElkeStart)
 
     // Starts, waits for the grid to settle, drags the sash by sleep
     // pixels when asked, and quits with Ctrl+Q; the grid's frame and the
-    // stored sash.
+    // stored sash. Its ASSERTs leave only the round: each call is wrapped,
+    // so that a failed round ends the test.
     const auto ronde = [&](int sleep, GridKader& kader, std::string& waarde) {
         MorvikKindProces kind({bestand}, instellingen);
         ASSERT_TRUE(wachtOpVenster(HOOFDVENSTER, kind)) << kind.alles();
@@ -1316,13 +1317,13 @@ TEST_F(MorvikProgramma, SashBlijftBijElkeStart)
 
     GridKader eerste;
     std::string eersteWaarde;
-    ronde(0, eerste, eersteWaarde);
+    ASSERT_NO_FATAL_FAILURE(ronde(0, eerste, eersteWaarde));
     for (int start = 2; start <= 3; ++start)
     {
         SCOPED_TRACE("start " + std::to_string(start));
         GridKader kader;
         std::string waarde;
-        ronde(0, kader, waarde);
+        ASSERT_NO_FATAL_FAILURE(ronde(0, kader, waarde));
         EXPECT_EQ(kader.onder, eerste.onder);
         EXPECT_EQ(waarde, eersteWaarde);
     }
@@ -1330,14 +1331,14 @@ TEST_F(MorvikProgramma, SashBlijftBijElkeStart)
     // Dragged up by 80 pixels: there at the next starts, and stored so.
     GridKader gesleept;
     std::string gesleeptWaarde;
-    ronde(-80, gesleept, gesleeptWaarde);
+    ASSERT_NO_FATAL_FAILURE(ronde(-80, gesleept, gesleeptWaarde));
     EXPECT_NE(gesleeptWaarde, eersteWaarde);
     for (int start = 2; start <= 3; ++start)
     {
         SCOPED_TRACE("after the drag, start " + std::to_string(start));
         GridKader kader;
         std::string waarde;
-        ronde(0, kader, waarde);
+        ASSERT_NO_FATAL_FAILURE(ronde(0, kader, waarde));
         EXPECT_EQ(kader.onder, gesleept.onder);
         EXPECT_EQ(waarde, gesleeptWaarde);
     }

@@ -9,6 +9,7 @@
 #include "MorvikVensterDB.h"
 #include "../morvikTestApplikatie.h"
 #include "../dialoogProef.h"
+#include "../gridCelProef.h"
 #include "../programmaProef.h"
 #include "importeerkomponentinverzameling.h"
 #include "morvikgrid.h"
@@ -1191,14 +1192,7 @@ TEST_F(VindTest, ZoekTekstUitDeCelZoalsGetoond)
     for (const Geval& geval : {Geval{0, "C"}, Geval{2, "DIP8"}, Geval{4, "Maker A"}})
     {
         SCOPED_TRACE(geval.kolom);
-        grid->MakeCellVisible(r, geval.kolom);
-        MorvikTest::verwerkEvents(20);
-        wxRect cel = grid->CellToRect(r, geval.kolom);
-        cel.SetPosition(grid->CalcScrolledPosition(cel.GetPosition()));
-        wxUIActionSimulator sim;
-        sim.MouseMove(grid->GetGridWindow()->ClientToScreen(cel.GetPosition() + wxPoint(cel.width / 2, cel.height / 2)));
-        MorvikTest::verwerkEvents(20);
-        sim.MouseClick();
+        ASSERT_TRUE(GridCelProef::klikOpCel(grid, r, geval.kolom));
         ASSERT_TRUE(MorvikTest::wachtTot(
             [&] { return grid->GetGridCursorRow() == r && grid->GetGridCursorCol() == geval.kolom; }));
         venster->vindData.SetFindString(wxEmptyString);

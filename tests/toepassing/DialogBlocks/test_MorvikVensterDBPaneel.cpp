@@ -2,6 +2,7 @@
 // changing the quantity of the selected rows.
 
 #include "verzamelingVensterProef.h"
+#include "../gridCelProef.h"
 #include "../programmaProef.h"
 #include "logvanger.h"
 
@@ -265,16 +266,10 @@ TEST_F(PaneelTest, AlleenLezenToontDeProjektenVanDeRij)
         const int rij = rijVan(geval.naam, 1);
         ASSERT_GE(rij, 0);
         wxGrid* grid = venster->geefGrid();
-        wxRect cel = grid->CellToRect(rij, 1);
-        cel.SetPosition(grid->CalcScrolledPosition(cel.GetPosition()));
-        wxUIActionSimulator sim;
-        sim.MouseMove(grid->GetGridWindow()->ClientToScreen(cel.GetPosition() + wxPoint(cel.width / 2, cel.height / 2)));
-        MorvikTest::verwerkEvents(20);
-        sim.MouseClick();
+        ASSERT_TRUE(GridCelProef::klikOpCel(grid, rij, 1));
         EXPECT_TRUE(MorvikTest::wachtTot(
             [&] { return grid->GetGridCursorRow() == rij && aangevinkt() == geval.projekten; }))
             << (aangevinkt().empty() ? std::string("none") : aangevinkt().front());
-        MorvikTest::verwerkEvents(50);
     }
     EXPECT_EQ(log.aantal(wxLOG_Error), 0u) << log.alles();
     EXPECT_EQ(log.aantal(wxLOG_Warning), 0u) << log.alles();
