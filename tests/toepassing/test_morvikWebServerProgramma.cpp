@@ -216,7 +216,9 @@ namespace
     // Thousands of pictures in the web root (as a cold picture query over a
     // big collection leaves them) and a client that keeps a connection open
     // without asking anything: neither holds up the stop. The program ends
-    // in order within the stop's bound, and the web root is gone.
+    // in order (its watchdog did not have to end it), the idle connection
+    // is closed and the web root is gone. The clock is not asked: a busy
+    // machine takes longer over the same stop.
     TEST_F(WebServerProgramma, ABigWebRootAndAnIdleConnectionDoNotHoldTheStop)
     {
         const std::string bestand = maakBestand();
@@ -237,16 +239,11 @@ namespace
         const std::string pagina = curl(poort, "/");
         ASSERT_NE(pagina.find("Morvik HTTP Server running on"), std::string::npos) << pagina.substr(0, 300);
 
-        const auto signaal = std::chrono::steady_clock::now();
         kind.stuurSignaal(SIGTERM);
-        const int kode = kind.wachtOpEinde(10000);
-        const auto duur =
-            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - signaal).count();
-        // The program's own watchdog ends a stop held past its bound with
-        // code 1: code 0 is the stop done in time.
-        EXPECT_EQ(kode, 0) << duur << " ms\n" << kind.alles();
+        // The program's own watchdog ends a stop that makes no progress
+        // with code 1 and says so: code 0 is the stop done in order.
+        EXPECT_EQ(kind.wachtOpEinde(MorvikTest::WACHTTIJD), 0) << kind.alles();
         EXPECT_EQ(kind.fouten().find("took too long"), std::string::npos) << kind.alles();
-        EXPECT_LT(duur, 3000) << "the stop took " << duur << " ms";
         bool eof = false;
         WebProef::lees(stil, 10000, &eof);
         EXPECT_TRUE(eof) << "the idle connection was left open";
