@@ -164,7 +164,9 @@ void DesktopApp::zetVensterGeometrie()
             hoogte = scherm.GetHeight() / 2;
         }
     }
-    hoofdVenster->SetSize(x, y, breedte, hoogte, wxSIZE_AUTO);
+    // Each value on its own is no proof: a place kept from a larger screen
+    // leaves most of the window off this one, out of reach.
+    DesktopFunkties::zetOpScherm(*hoofdVenster, wxRect(x, y, breedte, hoogte));
 }
 
 void DesktopApp::slaVensterGeometrieOp()

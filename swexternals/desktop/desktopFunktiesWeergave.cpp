@@ -26,6 +26,14 @@ namespace
         return 0.2126 * kanaal(kleur.Red()) + 0.7152 * kanaal(kleur.Green()) + 0.0722 * kanaal(kleur.Blue());
     }
 
+    // The place that moves the rectangle as little as needed into the area;
+    // the top left corner stays inside when the rectangle is larger.
+    wxPoint schuifBinnen(const wxRect& r, const wxRect& ruimte)
+    {
+        return wxPoint(std::max(ruimte.x, std::min(r.x, ruimte.GetRight() + 1 - r.width)),
+                       std::max(ruimte.y, std::min(r.y, ruimte.GetBottom() + 1 - r.height)));
+    }
+
     // The ratio readable text needs (WCAG AA for normal text).
     constexpr double LEESBAAR = 4.5;
 }
@@ -84,13 +92,27 @@ namespace DesktopFunkties
 
     void houdOpScherm(wxTopLevelWindow& venster)
     {
-        const wxRect ruimte = schermRuimte(&venster);
         const wxRect r = venster.GetRect();
-        wxPoint plek = r.GetPosition();
-        plek.x = std::max(ruimte.x, std::min(plek.x, ruimte.GetRight() + 1 - r.width));
-        plek.y = std::max(ruimte.y, std::min(plek.y, ruimte.GetBottom() + 1 - r.height));
+        const wxPoint plek = schuifBinnen(r, schermRuimte(&venster));
         if (plek != r.GetPosition())
             venster.Move(plek);
+    }
+
+    wxRect binnenRuimte(wxRect plek, const wxRect& ruimte)
+    {
+        plek.width = std::min(plek.width, ruimte.width);
+        plek.height = std::min(plek.height, ruimte.height);
+        plek.SetPosition(schuifBinnen(plek, ruimte));
+        return plek;
+    }
+
+    void zetOpScherm(wxWindow& venster, const wxRect& plek)
+    {
+        int scherm = wxDisplay::GetFromPoint(wxPoint(plek.x + plek.width / 2, plek.y + plek.height / 2));
+        if (scherm == wxNOT_FOUND)
+            scherm = wxDisplay::GetFromWindow(&venster);
+        const wxRect ruimte = wxDisplay(scherm == wxNOT_FOUND ? 0u : static_cast<unsigned>(scherm)).GetClientArea();
+        venster.SetSize(binnenRuimte(plek, ruimte));
     }
 
     void centreerNaTonen(wxTopLevelWindow& venster)

@@ -24,7 +24,6 @@ namespace
     // Xvfb needs a moment to come up; a loaded machine more than that.
     constexpr int START_WACHTTIJD_MS = 20000;
     constexpr int STOP_WACHTTIJD_MS = 3000;
-    const char* const SCHERM_GROOTTE = "1280x1024x24";
 
     std::string omgeving(const char* naam)
     {
@@ -124,6 +123,11 @@ namespace
             ::nanosleep(&pauze, nullptr);
         }
     }
+}
+
+DesktopPriveScherm::DesktopPriveScherm(int breedte, int hoogte)
+    : grootte(std::to_string(breedte) + "x" + std::to_string(hoogte) + "x24")
+{
 }
 
 DesktopPriveScherm::~DesktopPriveScherm()
@@ -298,7 +302,7 @@ DesktopPriveScherm::Resultaat DesktopPriveScherm::start(std::string& fout)
     // async-signal-safe calls are allowed.
     const std::string displayFd = std::to_string(pijp[1]);
     std::vector<std::string> woorden = {xvfb, "-displayfd", displayFd, "-auth", autorisatieBestand,
-                                        "-nolisten", "tcp", "-noreset", "-screen", "0", SCHERM_GROOTTE};
+                                        "-nolisten", "tcp", "-noreset", "-screen", "0", grootte};
     std::vector<char*> argv;
     for (std::string& woord : woorden)
         argv.push_back(woord.data());

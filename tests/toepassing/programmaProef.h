@@ -64,7 +64,11 @@ namespace ProgrammaProef
     // nothing before its windows are found.
     inline bool xdotoolOpnieuw(const std::vector<std::string>& argv, int kode, const std::string& fouten)
     {
-        const bool zoekt = argv.size() >= 2 && argv[0] == "xdotool" && argv[1] == "search";
+        // Past env and its settings (xdotool on another display).
+        size_t i = !argv.empty() && argv[0] == "env" ? 1 : 0;
+        while (i > 0 && i < argv.size() && argv[i].find('=') != std::string::npos)
+            ++i;
+        const bool zoekt = argv.size() >= i + 2 && argv[i] == "xdotool" && argv[i + 1] == "search";
         return kode != 0 && zoekt && fouten.find("X Error of failed request") != std::string::npos;
     }
 

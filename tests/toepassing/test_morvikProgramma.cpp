@@ -3,6 +3,7 @@
 // that is gone again after SIGTERM, or a clear message), and the window on
 // a display with a data file.
 #include "browserProef.h"
+#include "desktopPriveScherm.h"
 #include "ftpProefServer.h"
 #include "guitest.h"
 #include "morvikKindProces.h"
@@ -23,6 +24,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -1341,6 +1343,90 @@ TEST_F(MorvikProgramma, SashBlijftBijElkeStart)
         ASSERT_NO_FATAL_FAILURE(ronde(0, kader, waarde));
         EXPECT_EQ(kader.onder, gesleept.onder);
         EXPECT_EQ(waarde, gesleeptWaarde);
+    }
+}
+
+
+namespace
+{
+    // xdotool on another display than the test's.
+    ProgrammaProef::Uitkomst xdotoolOp(const DesktopPriveScherm& scherm, const std::vector<std::string>& argumenten)
+    {
+        std::vector<std::string> argv = {"env", "DISPLAY=" + scherm.geefDisplay(),
+                                         "XAUTHORITY=" + scherm.geefAutorisatieBestand(), "xdotool"};
+        argv.insert(argv.end(), argumenten.begin(), argumenten.end());
+        return ProgrammaProef::voerUit(argv, 120);
+    }
+
+    // The place and size of the X window, as xdotool reads them.
+    bool leesGeometrie(const DesktopPriveScherm& scherm, const std::string& venster, wxRect& plek)
+    {
+        const ProgrammaProef::Uitkomst uit = xdotoolOp(scherm, {"getwindowgeometry", "--shell", venster});
+        if (uit.kode != 0)
+            return false;
+        std::map<std::string, int> waarden;
+        for (const std::string& regel : uit.regels())
+            if (const size_t is = regel.find('='); is != std::string::npos)
+                waarden[regel.substr(0, is)] = std::atoi(regel.c_str() + is + 1);
+        plek = wxRect(waarden["X"], waarden["Y"], waarden["WIDTH"], waarden["HEIGHT"]);
+        return waarden.count("X") && waarden.count("WIDTH");
+    }
+}
+
+// The window moved and sized on a large screen, then a start on a smaller
+// one: the whole window is on the screen, at its size when that fits, as
+// close to its place as it can be; a quit stores that place, and a screen
+// that holds the place keeps it.
+TEST_F(MorvikProgramma, VensterHeelOpEenKleinerScherm)
+{
+    const std::string bestand = maakDemoBestand();
+    const wxRect bewaard(700, 330, 780, 560);
+    const struct
+    {
+        wxSize scherm;
+        wxRect verwacht;
+    } gevallen[] = {
+        {{1920, 1080}, bewaard},
+        {{1024, 768}, {244, 208, 780, 560}},
+        {{800, 600}, {20, 40, 780, 560}},
+    };
+    for (const auto& geval : gevallen)
+    {
+        const std::string maat = std::to_string(geval.scherm.x) + "x" + std::to_string(geval.scherm.y);
+        SCOPED_TRACE(maat);
+        DesktopPriveScherm scherm(geval.scherm.x, geval.scherm.y);
+        std::string fout;
+        ASSERT_EQ(scherm.start(fout), DesktopPriveScherm::GESTART) << fout;
+
+        MorvikKindProces::Instellingen instellingen;
+        instellingen.metBeeldscherm = true;
+        instellingen.extra = {{"DISPLAY", scherm.geefDisplay()}, {"XAUTHORITY", scherm.geefAutorisatieBestand()}};
+        instellingen.home = MorvikTest::nieuweMap("plaats-home");
+        const std::string map = instellingen.home + "/config/Morvik";
+        ASSERT_TRUE(wxFileName::Mkdir(wxString::FromUTF8(map), 0700, wxPATH_MKDIR_FULL));
+        std::ofstream(map + "/Morvik.conf") << "[Gebruikersinstellingen/Venster]\nKoordinaatX=" << bewaard.x
+                                            << "\nKoordinaatY=" << bewaard.y << "\nGrootteX=" << bewaard.width
+                                            << "\nGrootteY=" << bewaard.height << "\n";
+
+        MorvikKindProces kind({bestand}, instellingen);
+        const ProgrammaProef::Uitkomst zoek = xdotoolOp(
+            scherm, {"search", "--all", "--sync", "--onlyvisible", "--pid", std::to_string(kind.geefPid()), "--name", HOOFDVENSTER});
+        ASSERT_EQ(zoek.kode, 0) << kind.alles();
+        ASSERT_FALSE(zoek.regels().empty());
+        const std::string venster = zoek.regels().front();
+        const wxRect ruimte(wxPoint(0, 0), geval.scherm);
+        wxRect plek;
+        EXPECT_TRUE(MorvikTest::wachtTot([&] { return leesGeometrie(scherm, venster, plek) && ruimte.Contains(plek); }))
+            << plek.x << "," << plek.y << " " << plek.width << "x" << plek.height;
+        EXPECT_EQ(plek, geval.verwacht) << plek.x << "," << plek.y << " " << plek.width << "x" << plek.height;
+
+        const std::string midden[] = {std::to_string(plek.x + plek.width / 2), std::to_string(plek.y + plek.height / 2)};
+        ASSERT_EQ(xdotoolOp(scherm, {"mousemove", "--sync", midden[0], midden[1], "key", "--delay", "30", "ctrl+q"}).kode, 0);
+        ASSERT_EQ(kind.wachtOpEinde(), 0) << kind.alles();
+        EXPECT_EQ(opgeslagen(kind, "KoordinaatX"), std::to_string(geval.verwacht.x));
+        EXPECT_EQ(opgeslagen(kind, "KoordinaatY"), std::to_string(geval.verwacht.y));
+        EXPECT_EQ(opgeslagen(kind, "GrootteX"), std::to_string(geval.verwacht.width));
+        EXPECT_EQ(opgeslagen(kind, "GrootteY"), std::to_string(geval.verwacht.height));
     }
 }
 

@@ -65,14 +65,8 @@ void MorvikVensterDB::OnToonWebBrowserIDClick(wxCommandEvent& event)
                                               _("The Morvik Web Browser"), wxDefaultPosition, wxDefaultSize,
                                               wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMINIMIZE_BOX |
                                                   wxMAXIMIZE_BOX | wxRESIZE_BORDER | wxDIALOG_NO_PARENT);
-        if (webBrowserPositie != wxDefaultPosition)
-            webBrowser->Move(webBrowserPositie);
-        // A size kept from a larger screen still fits this one.
-        const wxRect ruimte = DesktopFunkties::schermRuimte(this);
-        webBrowser->SetSize(wxSize(std::min(webBrowserGrootte.x, ruimte.width),
-                                   std::min(webBrowserGrootte.y, ruimte.height)));
-        // A place kept from a larger screen: the whole window onto this one.
-        DesktopFunkties::houdOpScherm(*webBrowser);
+        const wxPoint plek = webBrowserPositie != wxDefaultPosition ? webBrowserPositie : webBrowser->GetPosition();
+        DesktopFunkties::zetOpScherm(*webBrowser, wxRect(plek, webBrowserGrootte));
         zetKleurVolger(BROWSER_KLEUR_VOLGER, [this](const wxColour& kleur) {
             if (webBrowser)
                 webBrowser->zetAchtergrondKleur(kleur);

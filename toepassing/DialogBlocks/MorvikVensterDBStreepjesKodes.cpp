@@ -4,6 +4,7 @@
 
 #include "MorvikVensterDB.h"
 
+#include "desktopFunkties.h"
 #include "maakstreepjeskode.h"
 #include "morvikbase.h"
 #include "morvikgrid.h"
@@ -24,11 +25,12 @@ void MorvikVensterDB::plaatsStreepjesKodeBeheer()
     if (!streepjesKodeBeheer)
         return;
     // A place on no display (a screen that is gone) would hide the window
-    // for good: it then opens where the main window is.
+    // for good: it then opens where the main window is. One that reaches
+    // past this screen's edge comes whole onto it.
     wxPoint plek = streepjesKodeBeheerPositie == wxDefaultPosition ? GetPosition() : streepjesKodeBeheerPositie;
     if (wxDisplay::GetFromPoint(plek) == wxNOT_FOUND)
         plek = GetPosition();
-    streepjesKodeBeheer->Move(plek);
+    DesktopFunkties::zetOpScherm(*streepjesKodeBeheer, wxRect(plek, streepjesKodeBeheer->GetSize()));
     // Without a window nothing of ours is ever shown.
     streepjesKodeBeheer->Show(gebruikMaakStreepjeskode.isAan() && !terminalModus);
 }

@@ -23,6 +23,8 @@ public:
     };
 
     DesktopPriveScherm() = default;
+    // A screen of the given size in pixels instead of 1280x1024.
+    DesktopPriveScherm(int breedte, int hoogte);
     DesktopPriveScherm(const DesktopPriveScherm&) = delete;
     DesktopPriveScherm& operator=(const DesktopPriveScherm&) = delete;
     // Ends the server when it still runs.
@@ -63,6 +65,7 @@ private:
     std::string leesLogStaart() const;
     void ruimMapOp();
 
+    std::string grootte = "1280x1024x24";
     pid_t pid = -1;
     std::string display;
     std::string map;

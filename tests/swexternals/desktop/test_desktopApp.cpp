@@ -5,6 +5,7 @@
 #include "testomgeving.h"
 
 #include <gtest/gtest.h>
+#include <wx/display.h>
 #include <wx/frame.h>
 #include <wx/generic/aboutdlgg.h>
 #include <wx/html/htmprint.h>
@@ -172,6 +173,42 @@ TEST_F(DesktopAppTest, VensterGeometrie)
     // The window that went is forgotten.
     MorvikTest::verwerkEvents(20);
     EXPECT_EQ(app.geefHoofdVenster(), nullptr);
+}
+
+// Each stored value within the display, the window past its edges: it
+// comes whole onto the screen at its own size, as close to its place as
+// it can.
+TEST_F(DesktopAppTest, VensterGeometrieHeelOpHetScherm)
+{
+    const wxRect ruimte = wxDisplay(0u).GetClientArea();
+    app.schermGrootte = wxSize(ruimte.GetRight() + 1, ruimte.GetBottom() + 1);
+    const struct
+    {
+        const char* wat;
+        wxRect opgeslagen;
+        wxRect verwacht;
+    } gevallen[] = {
+        {"past the right and bottom edges", {ruimte.GetRight() - 99, ruimte.GetBottom() - 99, 600, 400},
+         {ruimte.GetRight() + 1 - 600, ruimte.GetBottom() + 1 - 400, 600, 400}},
+        {"past the right edge only", {ruimte.GetRight() - 299, ruimte.y + 10, 600, 400},
+         {ruimte.GetRight() + 1 - 600, ruimte.y + 10, 600, 400}},
+        {"as wide as the display, placed right of its left edge",
+         {ruimte.x + 50, ruimte.y, ruimte.GetRight() + 1, 300},
+         {ruimte.x, ruimte.y, ruimte.width, 300}},
+    };
+    for (const auto& g : gevallen)
+    {
+        ZembrelWxConfig* config = app.geefConfig();
+        config->DeleteGroup("/Gebruikersinstellingen/Venster");
+        config->Write("/Gebruikersinstellingen/Venster/KoordinaatX", g.opgeslagen.x);
+        config->Write("/Gebruikersinstellingen/Venster/KoordinaatY", g.opgeslagen.y);
+        config->Write("/Gebruikersinstellingen/Venster/GrootteX", g.opgeslagen.width);
+        config->Write("/Gebruikersinstellingen/Venster/GrootteY", g.opgeslagen.height);
+        TestVenster venster(wxPoint(50, 60), wxSize(300, 200));
+        app.zetHoofdVenster(venster.frame, false);
+        EXPECT_EQ(venster.frame->GetRect(), g.verwacht) << g.wat;
+        EXPECT_TRUE(ruimte.Contains(venster.frame->GetRect())) << g.wat;
+    }
 }
 
 TEST_F(DesktopAppTest, VensterGeometrieOpslaan)
