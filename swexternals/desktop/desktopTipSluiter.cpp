@@ -2,7 +2,6 @@
 
 #include "desktopGtkFunktie.h"
 
-#include <wx/app.h>
 #include <wx/dialog.h>
 
 #include <vector>
@@ -30,16 +29,27 @@ namespace
         return uit;
     }
 
+    // GLib's G_PRIORITY_HIGH: before every event, timer and drawing.
+    constexpr int VOOR_ALLES = -100;
+
+    int sluitNu(void*)
+    {
+        DesktopTipSluiter::sluitTip();
+        return 0; // once
+    }
+
     // A tip that opens while a dialog is open: closed at once, unless it
     // is one of the dialog's own (GTK makes a tip transient for the window
-    // of the control it belongs to). Closed from the event loop, not from
-    // inside GTK's showing of it. Whether a dialog is open is asked of GTK:
-    // a hook called after ours may answer a dialog without showing it, and
-    // then no Exit ever follows.
+    // of the control it belongs to). Closed in the loop's next round, not
+    // from inside GTK's showing of it, and not at the toolkit's idle time:
+    // on a busy machine the dialog's loop has events and timers enough to
+    // leave the tip drawn over the dialog long before that. Whether a
+    // dialog is open is asked of GTK: a hook called after ours may answer
+    // a dialog without showing it, and then no Exit ever follows.
     void tipGetoond(void*, void*)
     {
-        if (!DesktopGtk::modaleVensters().empty() && wxTheApp)
-            wxTheApp->CallAfter([] { DesktopTipSluiter::sluitTip(); });
+        if (!DesktopGtk::modaleVensters().empty())
+            gtk().inDeLus(VOOR_ALLES, sluitNu, nullptr, nullptr);
     }
 
     // Hides the tips on show that do not belong to eigen (all of them for

@@ -49,6 +49,9 @@ namespace DesktopGtk
         Verbind verbind = zoek<Verbind>("g_signal_connect_data");
         void (*zend)(void*, const char*, ...) = zoek<void (*)(void*, const char*, ...)>("g_signal_emit_by_name");
         void (*wisLijst)(GListRij*) = zoek<void (*)(GListRij*)>("g_list_free");
+        // g_idle_add_full: a call in a later round of the loop, at a priority.
+        unsigned (*inDeLus)(int, int (*)(void*), void*, void (*)(void*)) =
+            zoek<unsigned (*)(int, int (*)(void*), void*, void (*)(void*))>("g_idle_add_full");
         // Widgets
         int (*isZichtbaar)(void*) = zoek<int (*)(void*)>("gtk_widget_get_visible");
         void (*verberg)(void*) = zoek<void (*)(void*)>("gtk_widget_hide");
@@ -105,7 +108,7 @@ namespace DesktopGtk
         bool isVolledig() const
         {
             return alle(typeVanNaam, isA, comboType, dialoogType, entryType, vensterType, toolKnopType,
-                        wisselKnopType, houd, laatLos, geefData, zetData, verbind, zend, wisLijst, isZichtbaar,
+                        wisselKnopType, houd, laatLos, geefData, zetData, verbind, zend, wisLijst, inDeLus, isZichtbaar,
                         verberg, toonAlles, heeftFocus, isGevoelig, zetGevoelig, topWidget, voorkeurHoogte, widgetVenster, kind,
                         voegToe, nieuweDoos, nieuwPlaatje, nieuwLabel, topVensterLijst, ouder, isModaal, vensterGroep,
                         groepGreep, antwoord, aanvulling, zetModel, aantalItems, item, zetProxy, nieuwItem,
