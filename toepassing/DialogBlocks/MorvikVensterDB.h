@@ -189,6 +189,7 @@ public:
     void OnAboutClick(wxCommandEvent& event);
     void OnOnmiddelijkeDeleteIDClick(wxCommandEvent& event);
     void OnCharHook(wxKeyEvent& event);
+    void OnGridTeken(wxKeyEvent& event);
     // Update rules shared by many items and tools.
     void OnGeenDatabaseUpdate(wxUpdateUIEvent& event);
     void OnDatabaseOpenUpdate(wxUpdateUIEvent& event);
@@ -775,6 +776,9 @@ protected:
     void bindMenuOpdrachten();
     void maakHoofdToolBar();
     bool isGridFocus() const;
+    // The menu bar's command whose accelerator is this key and these
+    // modifiers (Ctrl, Alt, Shift), or wxID_NONE.
+    int geefSneltoetsOpdracht(int toets, int modifiers) const;
     void vulGridMenus();
     // Shows a pop-up menu (a seam: GTK's pop-up menus block).
     virtual void toonPopupMenu(wxMenu* menu);

@@ -11,6 +11,7 @@
 #include "MorvikStatusBar.h"
 #include "morvikbase.h"
 
+#include <wx/accel.h>
 #include <wx/button.h>
 #include <wx/checklst.h>
 #include <wx/combobox.h>
@@ -28,6 +29,8 @@
 
 #include <algorithm>
 #include <iterator>
+
+#include <memory>
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(MorvikVensterDB, wxFrame)
@@ -587,6 +590,54 @@ bool MorvikVensterDB::isOpdrachtAktief(int id)
     return !vraag.GetSetEnabled() || vraag.GetEnabled();
 }
 
+namespace
+{
+    int zoekSneltoets(const wxMenu* menu, int toets, int modifiers)
+    {
+        for (const wxMenuItem* item : menu->GetMenuItems())
+        {
+            if (item->IsSubMenu())
+            {
+                const int id = zoekSneltoets(item->GetSubMenu(), toets, modifiers);
+                if (id != wxID_NONE)
+                    return id;
+                continue;
+            }
+            if (item->IsSeparator())
+                continue;
+            const std::unique_ptr<wxAcceleratorEntry> sneltoets(item->GetAccel());
+            if (!sneltoets)
+                continue;
+            const int vlaggen = sneltoets->GetFlags();
+            const int nodig = ((vlaggen & wxACCEL_CTRL) ? wxMOD_CONTROL : 0) | ((vlaggen & wxACCEL_ALT) ? wxMOD_ALT : 0) |
+                              ((vlaggen & wxACCEL_SHIFT) ? wxMOD_SHIFT : 0);
+            int code = sneltoets->GetKeyCode();
+            if (code >= 'a' && code <= 'z')
+                code -= 'a' - 'A';
+            if (code == toets && nodig == modifiers)
+                return item->GetId();
+        }
+        return wxID_NONE;
+    }
+}
+
+int MorvikVensterDB::geefSneltoetsOpdracht(int toets, int modifiers) const
+{
+    const wxMenuBar* balk = GetMenuBar();
+    if (!balk)
+        return wxID_NONE;
+    if (toets >= 'a' && toets <= 'z')
+        toets -= 'a' - 'A';
+    modifiers &= wxMOD_CONTROL | wxMOD_ALT | wxMOD_SHIFT;
+    for (size_t m = 0; m < balk->GetMenuCount(); ++m)
+    {
+        const int id = zoekSneltoets(balk->GetMenu(m), toets, modifiers);
+        if (id != wxID_NONE)
+            return id;
+    }
+    return wxID_NONE;
+}
+
 void MorvikVensterDB::OnCharHook(wxKeyEvent& event)
 {
     int id = wxID_NONE;
@@ -609,39 +660,14 @@ void MorvikVensterDB::OnCharHook(wxKeyEvent& event)
         // Clear button keeps its own click.
         id = 10134;
     }
-    else if (toets == WXK_F2 && isGridFocus() && (modifiers == wxMOD_SHIFT || modifiers == (wxMOD_CONTROL | wxMOD_SHIFT)))
+    else if (isGridFocus())
     {
-        // The grid takes F2 with any modifier for its in-place editor;
-        // these two are the dialog commands beside it.
-        id = modifiers == wxMOD_SHIFT ? 10135 : 10038;
-    }
-    else if (modifiers == wxMOD_CONTROL && isGridFocus())
-    {
-        // A text field keeps its Ctrl+A and Ctrl+C; the grid's belong to
-        // the window's commands.
-        switch (toets)
-        {
-        case 'A':
-            id = wxID_SELECTALL;
-            break;
-        case 'C':
-            id = wxID_COPY;
-            break;
-        case WXK_UP:
-            id = wxID_UP;
-            break;
-        case WXK_DOWN:
-            id = wxID_DOWN;
-            break;
-        case WXK_PAGEUP:
-            id = 10178;
-            break;
-        case WXK_PAGEDOWN:
-            id = 10179;
-            break;
-        default:
-            break;
-        }
+        // A focused grid sees keys before the menu bar does: it copies its
+        // cells on Ctrl+C, takes F2 with any modifier and F3 to F5 for its
+        // editor, and lets Ctrl+Alt+letter through as AltGr, opening the
+        // editor with a control character in it. Every key the menus show
+        // is their command here, as it is anywhere else.
+        id = geefSneltoetsOpdracht(toets, modifiers);
     }
     if (id == wxID_NONE)
     {
@@ -654,4 +680,17 @@ void MorvikVensterDB::OnCharHook(wxKeyEvent& event)
     wxCommandEvent opdracht(wxEVT_MENU, id);
     opdracht.SetEventObject(this);
     ProcessWindowEvent(opdracht);
+}
+
+void MorvikVensterDB::OnGridTeken(wxKeyEvent& event)
+{
+    // A key with Ctrl gives a control character, and the grid lets
+    // Ctrl+Alt ones through as AltGr: its editor would open with the
+    // character in the cell and Enter would store it. Only Backspace and
+    // Delete, as such, start the editor with one (to clear the cell).
+    const int teken = event.GetUnicodeKey() != WXK_NONE ? static_cast<int>(event.GetUnicodeKey()) : event.GetKeyCode();
+    const bool wisToets = (teken == WXK_BACK || teken == WXK_DELETE) && !event.ControlDown() && !event.AltDown();
+    if (!wisToets && ((teken > 0 && teken < 0x20) || (teken >= 0x7F && teken < 0xA0)))
+        return;
+    event.Skip();
 }

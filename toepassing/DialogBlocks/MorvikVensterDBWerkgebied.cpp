@@ -176,6 +176,8 @@ void MorvikVensterDB::maakGrid(wxWindow* ouder)
     grid->SetColLabelSize(grid->FromDIP(12));
     grid->SetRowLabelSize(grid->FromDIP(25));
     grid->CreateGrid(1, 12, wxGrid::wxGridSelectRows);
+    // No control character opens the cell editor.
+    grid->Bind(wxEVT_CHAR, &MorvikVensterDB::OnGridTeken, this);
 
     // The cells take the grid's colours and font only through the default
     // cell attributes.

@@ -1,0 +1,296 @@
+// Keys pressed on a selected cell of the main window's grid, through the X
+// server as the user presses them: every accelerator the menus show runs
+// its command there as it does anywhere else, and no control character
+// ever reaches a cell.
+
+#include "MorvikVensterDB.h"
+#include "vensterStart.h"
+#include "../morvikTestApplikatie.h"
+#include "../programmaProef.h"
+
+#include "guitest.h"
+#include "logvanger.h"
+#include "testomgeving.h"
+
+#include <gtest/gtest.h>
+#include <wx/accel.h>
+#include <wx/choice.h>
+#include <wx/clipbrd.h>
+#include <wx/grid.h>
+#include <wx/menu.h>
+#include <wx/uiaction.h>
+#include <wx/weakref.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace MORVIK_PROEF_BESTAND
+{
+
+namespace
+{
+    std::string s(const wxString& t)
+    {
+        return std::string(t.utf8_str());
+    }
+
+    class ToetsVenster : public MorvikVensterDB
+    {
+    public:
+        using MorvikVensterDB::MorvikVensterDB;
+        using MorvikVensterDB::geefSneltoetsOpdracht;
+        using MorvikVensterDB::heeftOpdrachtHandler;
+        using MorvikVensterDB::onmiddelijkeDelete;
+        using MorvikVensterDB::verzamelingProjektKeuze;
+    };
+
+    // Counts the menu commands that reach the window and keeps them from
+    // running (Quit, Close, the file dialogs); every command counts as
+    // enabled, so that each key has a command to reach.
+    class OpdrachtSpion : public wxEvtHandler
+    {
+    public:
+        OpdrachtSpion()
+        {
+            Bind(wxEVT_MENU, [this](wxCommandEvent& e) { ids.push_back(e.GetId()); });
+            Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& e) { e.Enable(true); });
+        }
+        std::vector<int> ids;
+    };
+
+    struct Sneltoets
+    {
+        int id;
+        int toets;
+        int modifiers;
+        std::string tekst;
+    };
+
+    void verzamel(const wxMenu* menu, std::vector<Sneltoets>& uit)
+    {
+        for (const wxMenuItem* item : menu->GetMenuItems())
+        {
+            if (item->IsSubMenu())
+            {
+                verzamel(item->GetSubMenu(), uit);
+                continue;
+            }
+            const std::unique_ptr<wxAcceleratorEntry> sneltoets(item->GetAccel());
+            if (item->IsSeparator() || !sneltoets)
+                continue;
+            const int vlaggen = sneltoets->GetFlags();
+            const int modifiers = ((vlaggen & wxACCEL_CTRL) ? wxMOD_CONTROL : 0) |
+                                  ((vlaggen & wxACCEL_ALT) ? wxMOD_ALT : 0) | ((vlaggen & wxACCEL_SHIFT) ? wxMOD_SHIFT : 0);
+            int toets = sneltoets->GetKeyCode();
+            // Pressed as the key, not as the capital it shows.
+            if (toets >= 'A' && toets <= 'Z')
+                toets += 'a' - 'A';
+            // A key two items show belongs to the first of them.
+            bool bekend = false;
+            for (const Sneltoets& eerder : uit)
+                bekend = bekend || (eerder.toets == toets && eerder.modifiers == modifiers);
+            if (!bekend)
+                uit.push_back({item->GetId(), toets, modifiers, s(sneltoets->ToString())});
+        }
+    }
+
+    constexpr int PARTNUMMER = 5;
+
+    // Collection "Parts" with BSN20 (part number "771-BSN20BKR") and a few
+    // more, shown in the window; the keyboard is the window's.
+    class ToetsenTest : public MorvikDBTest
+    {
+    protected:
+        void SetUp() override
+        {
+            MorvikDBTest::SetUp();
+            maakEnHeropen([this] {
+                const wxDateTime dag(3, wxDateTime::Mar, 2024);
+                parts = Verzameling(wxS("Parts"), wxS("Drawers"), wxS("Electronic parts"), wxS("EUR"), wxImage());
+                ASSERT_EQ(app.voegToeVerzameling(parts, 1), 0);
+                for (const char* naam : {"BSN20", "BC547", "LM317"})
+                {
+                    const wxString n = wxString::FromUTF8(naam);
+                    Komponent k(parts.naam, n, wxS("SOT-23"), wxS("Maker A"), wxS("Description of ") + n,
+                                wxS("https://example.org"), wxS("771-") + n + wxS("BKR"), wxS("Drawer 1"), 5, 0.5,
+                                wxEmptyString, dag, dag);
+                    ASSERT_EQ(app.voegToe(k, parts, 1), 0);
+                }
+            });
+            startVenster(venster);
+            parts = app.geefVerzameling(1, wxS("Parts"), false);
+            kies(wxS("Parts"));
+            ASSERT_TRUE(ProgrammaProef::neemToetsenbord(venster)) << "xdotool is needed";
+        }
+
+        void TearDown() override
+        {
+            if (spion)
+                venster->RemoveEventHandler(spion.get());
+            if (venster)
+            {
+                wxWeakRef<wxWindow> weg(venster);
+                venster->Destroy();
+                MorvikTest::wachtTot([&] { return !weg; });
+            }
+            MorvikDBTest::TearDown();
+        }
+
+        wxGrid* grid() { return venster->geefGrid(); }
+
+        void kies(const wxString& label)
+        {
+            wxChoice* keuze = venster->verzamelingProjektKeuze;
+            const int plek = keuze->FindString(label, true);
+            ASSERT_NE(plek, wxNOT_FOUND) << s(label);
+            keuze->SetSelection(plek);
+            wxCommandEvent e(wxEVT_CHOICE, MorvikVensterDB::ID_VERZAMELINGPROJEKTKEUZE);
+            e.SetEventObject(keuze);
+            e.SetInt(plek);
+            e.SetString(label);
+            keuze->GetEventHandler()->ProcessEvent(e);
+            ASSERT_TRUE(MorvikTest::wachtTot([&] { return rij("LM317", false) >= 0; }));
+        }
+
+        int rij(const char* naam, bool moet = true)
+        {
+            for (int r = 0; r < grid()->GetNumberRows(); ++r)
+                if (grid()->GetCellValue(r, 1) == wxString::FromUTF8(naam))
+                    return r;
+            if (moet)
+                ADD_FAILURE() << "no row " << naam;
+            return -1;
+        }
+
+        // A real click on the cell: the grid takes the focus and the keys.
+        void klikCel(int r, int kolom)
+        {
+            grid()->MakeCellVisible(r, kolom);
+            wxRect cel = grid()->CellToRect(r, kolom);
+            cel.SetPosition(grid()->CalcScrolledPosition(cel.GetPosition()));
+            const wxPoint midden =
+                grid()->GetGridWindow()->ClientToScreen(cel.GetPosition() + wxPoint(cel.width / 2, cel.height / 2));
+            wxUIActionSimulator sim;
+            sim.MouseMove(midden);
+            ASSERT_TRUE(MorvikTest::wachtTot([&] { return wxGetMousePosition() == midden; }));
+            sim.MouseClick();
+            ASSERT_TRUE(MorvikTest::wachtTot(
+                [&] { return grid()->GetGridCursorRow() == r && grid()->GetGridCursorCol() == kolom; }))
+                << grid()->GetGridCursorRow() << "," << grid()->GetGridCursorCol();
+            ASSERT_TRUE(MorvikTest::wachtTot([&] {
+                const wxWindow* focus = wxWindow::FindFocus();
+                return focus == grid() || focus == grid()->GetGridWindow();
+            }))
+                << (wxWindow::FindFocus() ? s(wxWindow::FindFocus()->GetClassInfo()->GetClassName()) : "none");
+        }
+
+        std::string partnummer(const char* naam)
+        {
+            return tekst(wxS("select streepjeskode from ") + parts.naam + wxS(" where naam==") +
+                         SQLite3Basis::maakTekstLiteraal(wxString::FromUTF8(naam)));
+        }
+
+        ToetsVenster* venster = nullptr;
+        std::unique_ptr<OpdrachtSpion> spion;
+        Verzameling parts;
+    };
+}
+
+// Every key the menu bar shows, pressed on the selected Part number cell,
+// reaches its command; none opens the cell editor or changes the cell.
+TEST_F(ToetsenTest, ElkeSneltoetsVanDeMenusBereiktZijnOpdrachtVanafEenCel)
+{
+    std::vector<Sneltoets> sneltoetsen;
+    wxMenuBar* balk = venster->GetMenuBar();
+    for (size_t m = 0; m < balk->GetMenuCount(); ++m)
+        verzamel(balk->GetMenu(m), sneltoetsen);
+    ASSERT_GE(sneltoetsen.size(), 40u);
+
+    const int bsn20 = rij("BSN20");
+    klikCel(bsn20, PARTNUMMER);
+    spion = std::make_unique<OpdrachtSpion>();
+    venster->PushEventHandler(spion.get());
+    for (const Sneltoets& sneltoets : sneltoetsen)
+    {
+        SCOPED_TRACE(sneltoets.tekst);
+        spion->ids.clear();
+        wxUIActionSimulator().Char(sneltoets.toets, sneltoets.modifiers);
+        // A command without a handler is greyed everywhere: the key does
+        // nothing. The others arrive once, as from the menu.
+        if (venster->heeftOpdrachtHandler(sneltoets.id))
+        {
+            EXPECT_TRUE(MorvikTest::wachtTot([&] { return !spion->ids.empty(); }));
+            EXPECT_EQ(spion->ids, std::vector<int>{sneltoets.id});
+        }
+        // A marker key behind it: once that arrived, the key is done.
+        spion->ids.clear();
+        wxUIActionSimulator().Char('k', wxMOD_CONTROL);
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return !spion->ids.empty(); }));
+        EXPECT_FALSE(grid()->IsCellEditControlEnabled());
+        if (grid()->IsCellEditControlEnabled())
+            grid()->DisableCellEditControl();
+        EXPECT_EQ(s(grid()->GetCellValue(bsn20, PARTNUMMER)), "771-BSN20BKR");
+        ASSERT_EQ(grid()->GetGridCursorRow(), bsn20);
+    }
+    venster->RemoveEventHandler(spion.get());
+    spion.reset();
+    EXPECT_EQ(partnummer("BSN20"), "771-BSN20BKR");
+}
+
+// The two keys that wrote U+0003 and U+0018 into the cell: Copy item puts
+// the item on both clipboards, Cut item takes it out of the file; the
+// other cells keep their text.
+TEST_F(ToetsenTest, ItemKopierenEnKnippenMetHunToetsenVanafEenCel)
+{
+    venster->onmiddelijkeDelete.zetAan();
+    const int bsn20 = rij("BSN20");
+    klikCel(bsn20, PARTNUMMER);
+    if (wxTheClipboard->Open())
+    {
+        wxTheClipboard->SetData(new wxTextDataObject(wxS("old")));
+        wxTheClipboard->Close();
+    }
+    wxUIActionSimulator().Char('c', wxMOD_CONTROL | wxMOD_ALT);
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return venster->geefItemKlembordKomponenten().GetCount() == 1; }));
+    EXPECT_EQ(s(venster->geefItemKlembordKomponenten().Item(0).naam), "BSN20");
+    EXPECT_FALSE(grid()->IsCellEditControlEnabled());
+    EXPECT_EQ(s(grid()->GetCellValue(bsn20, PARTNUMMER)), "771-BSN20BKR");
+
+    klikCel(rij("BC547"), PARTNUMMER);
+    wxUIActionSimulator().Char('x', wxMOD_CONTROL | wxMOD_ALT);
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return partnummer("BC547") == "<geen rij>" && rij("BC547", false) < 0; }));
+    EXPECT_EQ(getal(wxS("select count(*) from ") + parts.naam + wxS(" where naam=='BC547'")), 0);
+    EXPECT_FALSE(grid()->IsCellEditControlEnabled());
+    EXPECT_EQ(partnummer("BSN20"), "771-BSN20BKR");
+    EXPECT_EQ(partnummer("LM317"), "771-LM317BKR");
+    ASSERT_EQ(venster->geefItemKlembordKomponenten().GetCount(), 1u);
+    EXPECT_EQ(s(venster->geefItemKlembordKomponenten().Item(0).naam), "BC547");
+}
+
+// Keys with Ctrl that no menu shows give control characters too: none
+// opens the editor, and Enter afterwards stores nothing.
+TEST_F(ToetsenTest, GetypteStuurtekensKomenNooitInEenCel)
+{
+    const int bsn20 = rij("BSN20");
+    klikCel(bsn20, PARTNUMMER);
+    for (int modifiers : {wxMOD_CONTROL | wxMOD_ALT, int(wxMOD_CONTROL)})
+        for (char toets : {'b', 'j', 'q'})
+        {
+            SCOPED_TRACE(std::string(1, toets) + " " + std::to_string(modifiers));
+            if (venster->geefSneltoetsOpdracht(toets, modifiers) != wxID_NONE)
+                continue;
+            wxUIActionSimulator().Char(toets, modifiers);
+            wxUIActionSimulator().Char(WXK_RETURN);
+            // Return moves the cursor down a row once it arrived.
+            ASSERT_TRUE(MorvikTest::wachtTot([&] { return grid()->GetGridCursorRow() != bsn20; }));
+            EXPECT_FALSE(grid()->IsCellEditControlEnabled());
+            EXPECT_EQ(partnummer("BSN20"), "771-BSN20BKR");
+            EXPECT_EQ(s(grid()->GetCellValue(bsn20, PARTNUMMER)), "771-BSN20BKR");
+            // Back up by key: a second click this soon is a double click.
+            wxUIActionSimulator().Char(WXK_UP);
+            ASSERT_TRUE(MorvikTest::wachtTot([&] { return grid()->GetGridCursorRow() == bsn20; }));
+        }
+}
+
+}
