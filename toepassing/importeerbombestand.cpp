@@ -1047,7 +1047,7 @@ int ImporteerBOMBestand::controleerBestaandKomponent(const Komponent& komponent,
             return 1;
         }
         eerder.aantal = static_cast<int>(som);
-        eerder.waarde = static_cast<float>(eerder.aantal) * eerder.eenheidprijs;
+        eerder.waarde = static_cast<double>(eerder.aantal) * eerder.eenheidprijs;
     }
     else
         aantallen.Add(komponent);
@@ -1089,7 +1089,7 @@ void ImporteerBOMBestand::importGridInVerzameling(wxCommandEvent&)
                             leesGridTekst(kolomKeuzes[BESCHRIJVING], rij), leesGridTekst(kolomKeuzes[URL], rij),
                             leesGridTekst(kolomKeuzes[ONDERDEELNUMMER], rij), leesGridTekst(kolomKeuzes[LOKATIE], rij),
                             leesGridWaarde(kolomKeuzes[AANTAL], rij),
-                            static_cast<float>(leesGridDouble(kolomKeuzes[EENHEIDPRIJS], rij)), label, datum, datum);
+                            leesGridDouble(kolomKeuzes[EENHEIDPRIJS], rij), label, datum, datum);
         if (!bewerken && !wxString(komponent.naam).empty() && !wxString(komponent.verpakking).empty())
         {
             controleerBestaandKomponent(komponent, bestaatEnkel(komponent), nieuw, wachtend, aantallen);

@@ -101,7 +101,7 @@ ImporteerKomponentInVerzameling::ImporteerKomponentInVerzameling(wxWindow* ouder
     afbeeldingMenu = std::make_unique<wxMenu>();
     this->applikatie = applikatie;
     komponent = Komponent();
-    eenheidPrijs = 0.0f;
+    eenheidPrijs = 0.0;
     afbeeldingGewijzigd = false;
     Create(ouder, id, titel, positie, grootte, stijl);
 
@@ -147,7 +147,7 @@ ImporteerKomponentInVerzameling::~ImporteerKomponentInVerzameling()
 void ImporteerKomponentInVerzameling::Init()
 {
     applikatie = nullptr;
-    eenheidPrijs = 0.0f;
+    eenheidPrijs = 0.0;
     afbeeldingGewijzigd = false;
 }
 
@@ -228,7 +228,7 @@ void ImporteerKomponentInVerzameling::CreateControls()
     label(links, _("Unit price"));
     // The item tables refuse a price below 0.
     eenheidPrijsVeld = new wxTextCtrl(paneel, ID_EENHEIDPRIJS, wxS("0"), wxDefaultPosition, wxDefaultSize, tekstStijl,
-                                      MorvikPrijsValidator(&eenheidPrijs, 0.0f));
+                                      MorvikPrijsValidator(&eenheidPrijs, 0.0));
     links->Add(eenheidPrijsVeld, 1, wxEXPAND);
     label(links, _("Description"));
     beschrijvingVeld = new wxTextCtrl(paneel, ID_BESCHRIJVING, wxEmptyString, wxDefaultPosition, wxSize(-1, 60),
@@ -424,7 +424,7 @@ bool ImporteerKomponentInVerzameling::neemOver()
     komponent.beschrijving = KompakteTekst(beschrijvingVeld->GetValue());
     komponent.url = KompakteTekst(urlVeld->GetValue());
     komponent.eenheidprijs = eenheidPrijs;
-    komponent.waarde = static_cast<float>(komponent.aantal) * komponent.eenheidprijs;
+    komponent.waarde = static_cast<double>(komponent.aantal) * komponent.eenheidprijs;
     if (afbeeldingGewijzigd)
     {
         komponent.afbeelding = getoondeAfbeelding;

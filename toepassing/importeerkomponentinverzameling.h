@@ -128,7 +128,7 @@ private:
     std::unique_ptr<wxMenu> afbeeldingMenu;
     MorvikApplikatie* applikatie = nullptr;
     Komponent komponent;
-    float eenheidPrijs = 0.0f;
+    double eenheidPrijs = 0.0;
     bool afbeeldingGewijzigd = false;
     // The picture on the button, kept as an image so Import hands it over
     // unchanged (empty after Clear).

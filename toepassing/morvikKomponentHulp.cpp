@@ -9,6 +9,9 @@
 #include "sqLite3AppBasis.h"
 
 #include <wx/intl.h>
+
+#include <cfloat>
+#include <cmath>
 #include <wx/wxsqlite3.h>
 
 #include <sqlite3.h>
@@ -122,11 +125,21 @@ namespace MorvikKomponentHulp
                sleutelTekst(naamA) == sleutelTekst(naamB) && sleutelTekst(verpakkingA) == sleutelTekst(verpakkingB);
     }
 
-    double opslagPrijs(float prijs)
+    double opslagPrijs(double prijs)
     {
-        double centen = 0.0;
-        if (!wxString::FromCDouble(static_cast<double>(prijs), 2).ToCDouble(&centen))
-            return static_cast<double>(prijs);
-        return centen;
+        // Half a cent up, as typed: 0.045 is held as 0.04499999..., which a
+        // rounding of the binary value would make 0.04. Beyond 1e15 a double
+        // holds no cents any more.
+        if (!std::isfinite(prijs) || std::fabs(prijs) >= 1e15)
+            return prijs;
+        return std::round(prijs * 100.0) / 100.0;
+    }
+
+    bool leesPrijs(const wxString& tekst, double& prijs)
+    {
+        bool gelukt = false;
+        // Prices were always refused beyond float's largest; that stays.
+        prijs = DesktopFunkties::leesDoubleStil(tekst, gelukt, FLT_MAX);
+        return gelukt;
     }
 }

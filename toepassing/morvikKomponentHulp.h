@@ -31,9 +31,12 @@ namespace MorvikKomponentHulp
     void meldVasteWaardeFout(const wxString& naam, const char* herkomst);
 
     // The unit price as the database keeps it: whole cents, as a price
-    // change writes them. The float widened would store 0.45 as
-    // 0.449999988..., unequal to the same price stored by another path.
-    double opslagPrijs(float prijs);
+    // change writes them, so every path stores the same number for the
+    // same typed price.
+    double opslagPrijs(double prijs);
+    // A typed unit price (empty: 0) in the locale's form; false when it is
+    // no number or beyond the largest price taken.
+    bool leesPrijs(const wxString& tekst, double& prijs);
 
     // A collection tells its items apart by name and package name, both
     // compared without case in SQLite's sense (ASCII letters only). The

@@ -237,7 +237,7 @@ void MorvikKomponentLezer::leesRij()
         const double prijs = sqlite3_value_double(prijsWaarde);
         som.telKomponent(aantalBekend, aantal, prijsBekend, prijs);
         auto komponent = std::make_unique<Komponent>(tabel, label, static_cast<int>(aantal),
-                                                     static_cast<float>(prijs), datum(k[9], laatste[0]),
+                                                     prijs, datum(k[9], laatste[0]),
                                                      datum(k[10], laatste[1]));
         // The seven texts straight from SQLite's bytes into one block.
         KompakteTekst* velden[7] = {&komponent->naam,         &komponent->verpakking, &komponent->fabrikant,

@@ -2,6 +2,7 @@
 
 #include "desktopFunkties.h"
 #include "desktopGetalVorm.h"
+#include "morvikKomponentHulp.h"
 
 #include <wx/log.h>
 #include <wx/numformatter.h>
@@ -9,7 +10,7 @@
 
 #include <cfloat>
 
-wxBEGIN_EVENT_TABLE(MorvikPrijsValidator, wxFloatingPointValidator<float>)
+wxBEGIN_EVENT_TABLE(MorvikPrijsValidator, wxFloatingPointValidator<double>)
     EVT_TEXT_PASTE(wxID_ANY, MorvikPrijsValidator::OnPlakken)
 wxEND_EVENT_TABLE()
 
@@ -21,18 +22,16 @@ namespace
     }
 }
 
-MorvikPrijsValidator::MorvikPrijsValidator(float* prijs, float minimum, int maxLengte)
-    : wxFloatingPointValidator<float>(6, prijs, wxNUM_VAL_THOUSANDS_SEPARATOR | wxNUM_VAL_NO_TRAILING_ZEROES),
+MorvikPrijsValidator::MorvikPrijsValidator(double* prijs, double minimum, int maxLengte)
+    : wxFloatingPointValidator<double>(6, prijs, wxNUM_VAL_THOUSANDS_SEPARATOR | wxNUM_VAL_NO_TRAILING_ZEROES),
       maxLengte(maxLengte)
 {
     SetRange(minimum, FLT_MAX);
 }
 
-bool MorvikPrijsValidator::leesPrijs(const wxString& tekst, float& prijs)
+bool MorvikPrijsValidator::leesPrijs(const wxString& tekst, double& prijs)
 {
-    bool gelukt = false;
-    prijs = DesktopFunkties::leesFloatStil(tekst, gelukt);
-    return gelukt;
+    return MorvikKomponentHulp::leesPrijs(tekst, prijs);
 }
 
 bool MorvikPrijsValidator::Validate(wxWindow*)
@@ -41,7 +40,7 @@ bool MorvikPrijsValidator::Validate(wxWindow*)
     if (!veld)
         return true;
     const wxString tekst = veld->GetValue();
-    float prijs = 0.0f;
+    double prijs = 0.0;
     if (!leesPrijs(tekst, prijs))
     {
         wxLogError("%s", prijsTekst(tekst) + _("is not a number.") + wxS(" ") + DesktopFunkties::geefGetalVorm(true) +
@@ -53,7 +52,7 @@ bool MorvikPrijsValidator::Validate(wxWindow*)
     {
         wxLogError("%s", prijsTekst(tekst) +
                              wxString::Format(_("is less than %s."),
-                                              wxNumberFormatter::ToString(static_cast<double>(GetMin()), 2,
+                                              wxNumberFormatter::ToString(GetMin(), 2,
                                                                           wxNumberFormatter::Style_NoTrailingZeroes)) +
                              wxS(" ") + _("Nothing was stored."));
         return false;
@@ -64,7 +63,7 @@ bool MorvikPrijsValidator::Validate(wxWindow*)
 bool MorvikPrijsValidator::TransferFromWindow()
 {
     const wxTextEntry* veld = GetTextEntry();
-    float prijs = 0.0f;
+    double prijs = 0.0;
     if (!veld || !leesPrijs(veld->GetValue(), prijs) || !IsInRange(prijs))
         return false;
     if (m_value)

@@ -13,13 +13,14 @@
 #include <wx/event.h>
 #include <wx/valnum.h>
 
-class MorvikPrijsValidator : public wxFloatingPointValidator<float>
+class MorvikPrijsValidator : public wxFloatingPointValidator<double>
 {
 public:
-    // Bound to the price member; prices from minimum up to float's largest.
+    // Bound to the price member, in double precision as the column holds
+    // it; prices from minimum up to the largest the reader takes.
     // maxLengte: the characters the field takes (0: no limit), so that a
     // longer paste is refused with a word rather than dropped.
-    MorvikPrijsValidator(float* prijs, float minimum, int maxLengte = 0);
+    MorvikPrijsValidator(double* prijs, double minimum, int maxLengte = 0);
 
     wxObject* Clone() const override { return new MorvikPrijsValidator(*this); }
 
@@ -29,8 +30,8 @@ public:
     bool TransferFromWindow() override;
 
     // The text read as a price (empty: 0); false when it is not a number
-    // in the locale's form or too large for a float.
-    static bool leesPrijs(const wxString& tekst, float& prijs);
+    // in the locale's form or too large.
+    static bool leesPrijs(const wxString& tekst, double& prijs);
 
 protected:
     bool IsCharOk(const wxString& waarde, int plek, wxChar teken) const override;

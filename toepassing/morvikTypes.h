@@ -73,7 +73,7 @@ public:
     Komponent(const wxString& verzameling, const wxString& naam, const wxString& verpakking,
               const wxString& fabrikant, const wxString& beschrijving, const wxString& url,
               const wxString& streepjeskode, const wxString& lokatie, int aantal,
-              float eenheidprijs, const wxString& verzamelingLabel,
+              double eenheidprijs, const wxString& verzamelingLabel,
               const wxDateTime& maakDatum, const wxDateTime& modDatum);
     // Placeholder item of a project line whose collection item is not at
     // hand: it carries the line's item identity only.
@@ -81,7 +81,7 @@ public:
     // For the item reader: collection and label shared by every row, the
     // other texts filled afterwards from the database's own bytes.
     Komponent(const KompakteTekst& verzameling, const KompakteTekst& verzamelingLabel, int aantal,
-              float eenheidprijs, const wxDateTime& maakDatum, const wxDateTime& modDatum);
+              double eenheidprijs, const wxDateTime& maakDatum, const wxDateTime& modDatum);
     Komponent(const Komponent&) = default;
     Komponent& operator=(const Komponent&) = default;
     Komponent(Komponent&&) = default;
@@ -130,8 +130,8 @@ public:
     KompakteTekst lokatie;
     KompakteTekst verzamelingLabel;
     int aantal = 0;
-    float eenheidprijs = 0.0f;
-    float waarde = 0.0f;
+    double eenheidprijs = 0.0;
+    double waarde = 0.0;
     wxDateTime maakDatum;
     wxDateTime modDatum;
     wxImage afbeelding;

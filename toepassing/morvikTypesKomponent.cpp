@@ -14,9 +14,9 @@ Komponent::Komponent()
 Komponent::Komponent(const wxString& verzameling, const wxString& naam, const wxString& verpakking,
                      const wxString& fabrikant, const wxString& beschrijving, const wxString& url,
                      const wxString& streepjeskode, const wxString& lokatie, int aantal,
-                     float eenheidprijs, const wxString& verzamelingLabel,
+                     double eenheidprijs, const wxString& verzamelingLabel,
                      const wxDateTime& maakDatum, const wxDateTime& modDatum)
-    : aantal(aantal), eenheidprijs(eenheidprijs), waarde(static_cast<float>(aantal) * eenheidprijs),
+    : aantal(aantal), eenheidprijs(eenheidprijs), waarde(static_cast<double>(aantal) * eenheidprijs),
       maakDatum(maakDatum), modDatum(modDatum.IsValid() ? modDatum : morvikVandaag())
 {
     // The texts of one record share one block.
@@ -31,9 +31,9 @@ Komponent::Komponent(const wxString& verzameling, const wxString& naam, const wx
 }
 
 Komponent::Komponent(const KompakteTekst& verzameling, const KompakteTekst& verzamelingLabel, int aantal,
-                     float eenheidprijs, const wxDateTime& maakDatum, const wxDateTime& modDatum)
+                     double eenheidprijs, const wxDateTime& maakDatum, const wxDateTime& modDatum)
     : verzameling(verzameling), verzamelingLabel(verzamelingLabel), aantal(aantal), eenheidprijs(eenheidprijs),
-      waarde(static_cast<float>(aantal) * eenheidprijs), maakDatum(maakDatum),
+      waarde(static_cast<double>(aantal) * eenheidprijs), maakDatum(maakDatum),
       modDatum(modDatum.IsValid() ? modDatum : morvikVandaag())
 {
 }
@@ -104,9 +104,9 @@ bool Komponent::controleer()
         modDatum = morvikVandaag();
         goed = false;
     }
-    if (eenheidprijs < 0.0f)
+    if (eenheidprijs < 0.0)
     {
-        eenheidprijs = 0.0f;
+        eenheidprijs = 0.0;
         goed = false;
     }
     return goed;

@@ -128,7 +128,7 @@ wxString MorvikQueryGegevens::celTekst(const Komponent& k, int kolom)
     case 7: return k.lokatie;
     case 8: return wxString::Format(wxS("%d"), k.aantal);
     case 9: return DesktopFunkties::kommagetalNaarTekst(k.eenheidprijs, 2);
-    case 10: return DesktopFunkties::kommagetalNaarTekst(static_cast<float>(k.aantal) * k.eenheidprijs, 2);
+    case 10: return DesktopFunkties::kommagetalNaarTekst(static_cast<double>(k.aantal) * k.eenheidprijs, 2);
     case 11: return k.beschrijving;
     case 12: return k.url;
     case 13: return k.maakDatum.IsValid() ? k.maakDatum.Format(wxS("%x")) : wxString();

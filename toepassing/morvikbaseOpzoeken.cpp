@@ -104,7 +104,7 @@ int MorvikApplikatie::geefOnderdeelVanId(uint32_t id, const wxString& tabelNaam,
         auto tekst = [&](size_t i) { return rijen.GetAsString(kompZichtKolommen[i]); };
         Komponent gevonden(tabelNaam, tekst(0), tekst(1), tekst(2), tekst(3), tekst(4), tekst(5), tekst(6),
                            rijen.GetInt(kompZichtKolommen[7], 0),
-                           static_cast<float>(rijen.GetDouble(kompZichtKolommen[8], 0.0)), geefVerzamelingLabel(tabelNaam),
+                           rijen.GetDouble(kompZichtKolommen[8], 0.0), geefVerzamelingLabel(tabelNaam),
                            MorvikLeesHulp::leesDatum(tekst(9)), MorvikLeesHulp::leesDatum(tekst(10)));
         if (metAfbeeldingen == 1)
             leesOnderdeelAfbeeldingen(gevonden);

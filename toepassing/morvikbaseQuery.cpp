@@ -107,7 +107,7 @@ int MorvikApplikatie::query(const wxString& sql, ProjektOnderdeelLijst& lijst, c
             lijst.Add(new ProjektOnderdeel(
                 tabel, rijen.GetAsString(p[0]), rijen.GetAsString(p[1]), rijen.GetAsString(p[2]), rijen.GetAsString(p[3]),
                 rijen.GetAsString(p[4]), label, rijen.GetInt(p[5], 0), rijen.GetInt(p[6], 0),
-                static_cast<float>(rijen.GetDouble(p[7], 0.0)), rijen.GetAsString(p[8]), rijen.GetAsString(p[9]),
+                rijen.GetDouble(p[7], 0.0), rijen.GetAsString(p[8]), rijen.GetAsString(p[9]),
                 rijen.GetAsString(p[10]), MorvikLeesHulp::leesDatum(rijen.GetAsString(p[11])), rijen.GetInt(p[12], 0),
                 rijen.GetAsString(p[13])));
         }

@@ -253,7 +253,7 @@ namespace
             const Rij& rij = rijen[r];
             Komponent komponent(tabel, vast(rij.naam), vast(rij.verpakking), vast(rij.fabrikant),
                                 vertaald(rij.beschrijving), vast(rij.url), vast(rij.streepjeskode),
-                                vertaald(rij.lokatie), regels.aantal(r), static_cast<float>(r + 1), label,
+                                vertaald(rij.lokatie), regels.aantal(r), static_cast<double>(r + 1), label,
                                 regels.maakDatum(r), modDatum);
             komponent.zetAfbeelding(decodeer(regels.afbeelding(r)));
             if (regels.metStreepjesAfbeelding)

@@ -213,17 +213,16 @@ void MorvikGridBasis::bewerkVerzamelingCel(int rij, int kolom, const wxString& c
             meldNietWisbaar(rij, kolom);
             return;
         }
-        bool gelukt = true;
-        float prijs = DesktopFunkties::leesFloatStil(tekst, gelukt);
-        if (!gelukt)
+        double prijs = 0.0;
+        if (!MorvikKomponentHulp::leesPrijs(tekst, prijs))
         {
             meldGeenGetal(*this, rij, kolom, tekst, DesktopFunkties::geefGetalVorm(true));
             return;
         }
-        if (std::isnan(prijs) || prijs < 0.0f)
-            prijs = 0.0f;
+        if (std::isnan(prijs) || prijs < 0.0)
+            prijs = 0.0;
         // The database keeps whole cents: the row must show what it holds.
-        prijs = static_cast<float>(MorvikKomponentHulp::opslagPrijs(prijs));
+        prijs = MorvikKomponentHulp::opslagPrijs(prijs);
         if (prijs == oud.eenheidprijs)
             return;
         nieuw.eenheidprijs = prijs;

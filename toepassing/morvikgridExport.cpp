@@ -65,7 +65,7 @@ namespace
         return waarde.IsValid() ? waarde.Format(wxS("%x")) : wxString();
     }
 
-    wxString geld(float waarde)
+    wxString geld(double waarde)
     {
         return DesktopFunkties::kommagetalNaarTekst(waarde, 2);
     }
@@ -315,7 +315,7 @@ bool MorvikGridBasis::exporteerVerzamelingCSV(const wxString& naam, const Kompon
                           case 7: regel << csvVeld(k.lokatie); break;
                           case 8: regel << getal(k.aantal); break;
                           case 9: regel << csvVeld(geld(k.eenheidprijs)); break;
-                          case 10: regel << csvVeld(geld(static_cast<float>(k.aantal) * k.eenheidprijs)); break;
+                          case 10: regel << csvVeld(geld(static_cast<double>(k.aantal) * k.eenheidprijs)); break;
                           case 11: regel << csvGeciteerd(k.beschrijving); break;
                           case 12: regel << csvVeld(k.url); break;
                           case 13: regel << csvVeld(datum(k.maakDatum)); break;
@@ -519,7 +519,7 @@ bool MorvikGridBasis::naarHtml(const Verzameling& verzameling, const KomponentLi
             case 7: regel << tekstCel(k.lokatie, stijl); break;
             case 8: regel << tekstCel(DesktopFunkties::geheelGetalNaarTekst(k.aantal), stijl); break;
             case 9: regel << tekstCel(geld(k.eenheidprijs), stijl); break;
-            case 10: regel << tekstCel(geld(static_cast<float>(k.aantal) * k.eenheidprijs), stijl); break;
+            case 10: regel << tekstCel(geld(static_cast<double>(k.aantal) * k.eenheidprijs), stijl); break;
             case 11: regel << tekstCel(k.beschrijving, stijl); break;
             case 12: regel << H::maakCelMetOpmaak(H::maakLink(k.url, k.url, true)) << wxS("\n"); break;
             case 13: regel << tekstCel(datum(k.maakDatum), stijl); break;

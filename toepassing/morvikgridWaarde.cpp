@@ -23,7 +23,7 @@ namespace
         return wxString::Format(wxS("%d"), waarde);
     }
 
-    wxString geld(float waarde)
+    wxString geld(double waarde)
     {
         return DesktopFunkties::kommagetalNaarTekst(waarde, 2);
     }
@@ -70,7 +70,7 @@ wxString MorvikGridBasis::GetValue(int row, int col)
         case 9:
             return geld(k.eenheidprijs);
         case 10:
-            return geld(static_cast<float>(k.aantal) * k.eenheidprijs);
+            return geld(static_cast<double>(k.aantal) * k.eenheidprijs);
         case 11:
             return k.beschrijving;
         case 12:

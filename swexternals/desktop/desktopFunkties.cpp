@@ -189,26 +189,31 @@ namespace DesktopFunkties
 
     float leesFloatStil(const wxString& tekst, bool& gelukt)
     {
+        return static_cast<float>(leesDoubleStil(tekst, gelukt, FLT_MAX));
+    }
+
+    double leesDoubleStil(const wxString& tekst, bool& gelukt, double grens)
+    {
         gelukt = true;
         if (tekst.empty())
-            return 0.0f;
+            return 0.0;
 
         wxString kopie;
         if (!maakCanoniek(tekst, true, kopie))
         {
             gelukt = false;
-            return 0.0f;
+            return 0.0;
         }
         double waarde = 0.0;
         // ToCDouble reads with "." whatever the C locale says and must use
-        // the whole text; a value beyond float's range is refused rather
-        // than turned into infinity.
+        // the whole text; a value beyond the range is refused rather than
+        // turned into infinity.
         if (!kopie.empty() && kopie.ToCDouble(&waarde) && std::isfinite(waarde)
-            && std::fabs(waarde) <= FLT_MAX)
-            return static_cast<float>(waarde);
+            && std::fabs(waarde) <= grens)
+            return waarde;
 
         gelukt = false;
-        return 0.0f;
+        return 0.0;
     }
 
     bool isGetal(const wxString& tekst, bool metDecimalen)
@@ -244,11 +249,11 @@ namespace DesktopFunkties
         return wxString::Format(wxS("%d"), getal);
     }
 
-    wxString kommagetalNaarTekst(float getal, int decimalen)
+    wxString kommagetalNaarTekst(double getal, int decimalen)
     {
         if (decimalen < 0)
             decimalen = 0;
-        return wxNumberFormatter::ToString(static_cast<double>(getal), decimalen,
+        return wxNumberFormatter::ToString(getal, decimalen,
                                            wxNumberFormatter::Style_WithThousandsSep);
     }
 

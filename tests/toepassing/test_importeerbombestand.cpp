@@ -450,7 +450,12 @@ TEST_F(ImporteerBOMTest, prijsGeheelInDeVormVanHetBestandOfGeen)
           {"$.05", "0.05", false},
           {"$0.25", "0.25", false},
           {"1,234.50", "1234.50", false},
-          {"0.449", "0.45", false}}},
+          {"0.449", "0.45", false},
+          // Past float's 24 bits: the price in the file, cents included.
+          {"16777217", "16777217.00", false},
+          {"123456789.99", "123456789.99", false},
+          {"999999999999", "999999999999.00", false},
+          {"131072.01", "131072.01", false}}},
         {wxLANGUAGE_DUTCH,
          {{".05", "0.00", true},
           {".10000", "0.00", true},
@@ -491,7 +496,7 @@ TEST_F(ImporteerBOMTest, prijsGeheelInDeVormVanHetBestandOfGeen)
                                     regel.tekst.Contains(wxS("no price was taken")));
             EXPECT_EQ(gemeld, geval.gemeld) << log.alles();
         }
-        sql(wxS("delete from komponenten0 where naam like 'B_'"));
+        sql(wxS("delete from komponenten0 where naam glob 'B[0-9]*'"));
     }
 }
 

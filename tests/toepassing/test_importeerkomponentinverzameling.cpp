@@ -195,26 +195,31 @@ TEST_F(ImporteerKomponentTest, getyptePrijsAlleenAlsGeheelGetal)
         // Another field clicked before Import, or Import straight away.
         bool eerstElders;
         // The price handed back; negative: refused.
-        float prijs;
+        double prijs;
         // Pasted with Ctrl+V: the field's key filter never sees it.
         bool geplakt = false;
         // What the refusal says besides the text.
         const char* melding = "is not a number";
     };
     const Geval gevallen[] = {
-        {wxLANGUAGE_ENGLISH_US, "0,05", false, -1.0f},
-        {wxLANGUAGE_ENGLISH_US, "1,5", true, -1.0f},
-        {wxLANGUAGE_ENGLISH_US, "1,234.5", true, 1234.5f},
-        {wxLANGUAGE_ENGLISH_US, "0.05", false, 0.05f},
-        {wxLANGUAGE_DUTCH, "1.5", false, -1.0f},
-        {wxLANGUAGE_DUTCH, "0,05", true, 0.05f},
+        {wxLANGUAGE_ENGLISH_US, "0,05", false, -1.0},
+        {wxLANGUAGE_ENGLISH_US, "1,5", true, -1.0},
+        {wxLANGUAGE_ENGLISH_US, "1,234.5", true, 1234.5},
+        {wxLANGUAGE_ENGLISH_US, "0.05", false, 0.05},
+        {wxLANGUAGE_DUTCH, "1.5", false, -1.0},
+        {wxLANGUAGE_DUTCH, "0,05", true, 0.05},
         // Digits beyond the largest price are no number either.
-        {wxLANGUAGE_ENGLISH_US, "1000000000000000000000000000000000000000", true, -1.0f, true},
+        {wxLANGUAGE_ENGLISH_US, "1000000000000000000000000000000000000000", true, -1.0, true},
         // Typed or pasted, one text gives one result.
-        {wxLANGUAGE_ENGLISH_US, "1.234,5", false, -1.0f},
-        {wxLANGUAGE_ENGLISH_US, "1.234,5", false, -1.0f, true},
-        {wxLANGUAGE_ENGLISH_US, "-3", false, -1.0f, true, "is less than 0."},
-        {wxLANGUAGE_ENGLISH_US, "-3", true, -1.0f, false, "is less than 0."},
+        {wxLANGUAGE_ENGLISH_US, "1.234,5", false, -1.0},
+        {wxLANGUAGE_ENGLISH_US, "1.234,5", false, -1.0, true},
+        {wxLANGUAGE_ENGLISH_US, "-3", false, -1.0, true, "is less than 0."},
+        {wxLANGUAGE_ENGLISH_US, "-3", true, -1.0, false, "is less than 0."},
+        // Past float's 24 bits: the price typed, cents included.
+        {wxLANGUAGE_ENGLISH_US, "16777217", true, 16777217.0},
+        {wxLANGUAGE_ENGLISH_US, "123456789.99", false, 123456789.99},
+        {wxLANGUAGE_ENGLISH_US, "999999999999", false, 999999999999.0},
+        {wxLANGUAGE_ENGLISH_US, "131072.01", true, 131072.01},
     };
     for (const Geval& geval : gevallen)
     {
@@ -261,7 +266,16 @@ TEST_F(ImporteerKomponentTest, getyptePrijsAlleenAlsGeheelGetal)
             continue;
         }
         EXPECT_EQ(resultaat, wxID_OK);
-        EXPECT_FLOAT_EQ(d.geefKomponent().eenheidprijs, geval.prijs);
+        EXPECT_DOUBLE_EQ(d.geefKomponent().eenheidprijs, geval.prijs);
+        // Stored as the import stores it: the same number in the file.
+        Komponent opgeslagen = d.geefKomponent();
+        opgeslagen.naam = wxS("PRIJS");
+        ASSERT_EQ(app.voegToe(opgeslagen, app.geefVerzameling(1, wxS("Parts"), false), 1), 0);
+        EXPECT_EQ(app.ExecuteScalar(wxS("select count(*) from komponenten0 where naam=='PRIJS' and eenheidprijs==") +
+                                    wxString::FromCDouble(geval.prijs, 2)),
+                  1)
+            << wxString::FromCDouble(geval.prijs, 2);
+        ASSERT_EQ(app.executeEnkel(wxS("delete from komponenten0 where naam=='PRIJS'")), 0);
     }
 }
 

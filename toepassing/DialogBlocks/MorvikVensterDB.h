@@ -887,7 +887,7 @@ protected:
     wxBitmapButton* applyKnop = nullptr;
     wxBitmapButton* statischZoekenKnop = nullptr;
     // The unit price as the validator of its field keeps it.
-    float eenheidPrijs = 0.0f;
+    double eenheidPrijs = 0.0;
     // The quantity filter as last handed to the grid table: the spin
     // control reports one arrow click twice, and one query is enough.
     int32_t laatsteAantalFilterWaarde = 0;

@@ -511,7 +511,7 @@ void MorvikVensterDB::sluitInvoerAf()
 {
     // The unit price takes numbers only, in the locale's form; the item
     // tables refuse a price below 0, which Apply says before it writes.
-    eenheidPrijsVeld->SetValidator(MorvikPrijsValidator(&eenheidPrijs, 0.0f, MAXIMALE_PRIJS_LENGTE));
+    eenheidPrijsVeld->SetValidator(MorvikPrijsValidator(&eenheidPrijs, 0.0, MAXIMALE_PRIJS_LENGTE));
     afbeeldingKnop->Bind(wxEVT_RIGHT_DOWN, &MorvikVensterDB::afbeeldingMenuHandler, this);
 
     // The descriptor fields propose the names of their lists.

@@ -4,6 +4,7 @@
 #include "MorvikVensterDB.h"
 
 #include "desktopFunkties.h"
+#include "morvikKomponentHulp.h"
 #include "morvikbase.h"
 
 #include <wx/combobox.h>
@@ -32,9 +33,10 @@ Komponent MorvikVensterDB::leesInvoerVelden(bool voorQuery)
     // The price in the user's locale; an unreadable one counts as 0,
     // without a message: the form is read on every keystroke.
     bool gelezen = false;
-    float prijs = DesktopFunkties::leesFloatStil(eenheidPrijsVeld->GetValue(), gelezen);
+    double prijs = 0.0;
+    gelezen = MorvikKomponentHulp::leesPrijs(eenheidPrijsVeld->GetValue(), prijs);
     if (!gelezen)
-        prijs = 0.0f;
+        prijs = 0.0;
 
     const wxDateTime vandaag = wxDateTime::Today();
     Komponent komponent(tabel, naamVeld->GetValue(), verpakkingVeld->GetValue(), fabrikantVeld->GetValue(),

@@ -414,7 +414,7 @@ void MorvikVensterDB::maakInvoerLeeg()
         streepjesKodeVeld->ChangeValue(wxEmptyString);
         aantalVeld->SetValue(1);
         eenheidPrijsVeld->ChangeValue(wxNumberFormatter::ToString(0.0, 4, wxNumberFormatter::Style_NoTrailingZeroes));
-        eenheidPrijs = 0.0f;
+        eenheidPrijs = 0.0;
         verpakkingVeld->ChangeValue(wxEmptyString);
         fabrikantVeld->ChangeValue(wxEmptyString);
         lokatieVeld->ChangeValue(wxEmptyString);

@@ -6,6 +6,7 @@
 #include "MorvikVensterDB.h"
 
 #include "desktopFunkties.h"
+#include "morvikKomponentHulp.h"
 #include "desktopLog.h"
 #include "morvikVoortgang.h"
 #include "morvikbase.h"
@@ -558,9 +559,10 @@ void MorvikVensterDB::OnBewaarQueryClick(wxCommandEvent&)
     if (view != 0 && view != 1)
         return;
     bool gelukt = true;
-    float prijs = DesktopFunkties::leesFloat(eenheidPrijsVeld->GetValue(), gelukt);
+    double prijs = 0.0;
+    gelukt = MorvikKomponentHulp::leesPrijs(eenheidPrijsVeld->GetValue(), prijs);
     if (!gelukt || std::isnan(prijs))
-        prijs = 0.0f;
+        prijs = 0.0;
     const wxDateTime vandaag = morvikVandaag();
     const Komponent query(wxEmptyString, naamVeld->GetValue(), verpakkingVeld->GetValue(), fabrikantVeld->GetValue(),
                           beschrijvingVeld->GetValue(), urlVeld->GetValue(), streepjesKodeVeld->GetValue(),

@@ -46,12 +46,15 @@ namespace DesktopFunkties
     float leesFloat(const wxString& tekst, bool& gelukt);
     // The same reading without the error message.
     float leesFloatStil(const wxString& tekst, bool& gelukt);
+    // The same reading in double precision, values beyond grens refused:
+    // a price typed with cents stays that price past float's 7 digits.
+    double leesDoubleStil(const wxString& tekst, bool& gelukt, double grens);
     int leesInteger(const wxString& tekst);
     int leesSignedInteger(const wxString& tekst);
 
     wxString geheelGetalNaarTekst(int getal);
     // Fixed number of decimals, locale decimal and thousands separators.
-    wxString kommagetalNaarTekst(float getal, int decimalen);
+    wxString kommagetalNaarTekst(double getal, int decimalen);
 
     // ---- File names and labels.
     wxString maakVeiligeBestandsNaam(const wxString& tekst);

@@ -1545,6 +1545,9 @@ TEST_F(InvoerTest, GetyptePrijsBlijftTotApplyHemBeoordeelt)
         {"1.234,5", false, nullptr}, {"1.2.3", true, nullptr},
         // Below 0: refused before the write, in words.
         {"-3", false, nullptr, "is less than 0."},
+        // Past float's 24 bits the price is still the one typed, cents too.
+        {"16777217", false, "16777217.0"}, {"123456789", true, "123456789.0"},
+        {"9999999.99", false, "9999999.99"}, {"131072.01", false, "131072.01"},
     };
     int nummer = 0;
     for (const Geval& geval : gevallen)

@@ -1,12 +1,13 @@
 // Keys pressed on a selected cell of the main window's grid, through the X
 // server as the user presses them: every accelerator the menus show runs
-// its command there as it does anywhere else, and no control character
-// ever reaches a cell.
+// its command there as it does anywhere else, no control character ever
+// reaches a cell, and a price typed into a cell is the price stored.
 
 #include "MorvikVensterDB.h"
 #include "vensterStart.h"
 #include "../morvikTestApplikatie.h"
 #include "../programmaProef.h"
+#include "desktopFunkties.h"
 
 #include "guitest.h"
 #include "logvanger.h"
@@ -96,6 +97,7 @@ namespace
     }
 
     constexpr int PARTNUMMER = 5;
+    constexpr int PRIJS = 9;
 
     // Collection "Parts" with BSN20 (part number "771-BSN20BKR") and a few
     // more, shown in the window; the keyboard is the window's.
@@ -291,6 +293,54 @@ TEST_F(ToetsenTest, GetypteStuurtekensKomenNooitInEenCel)
             wxUIActionSimulator().Char(WXK_UP);
             ASSERT_TRUE(MorvikTest::wachtTot([&] { return grid()->GetGridCursorRow() == bsn20; }));
         }
+}
+
+// A price typed into the Unit Value cell is stored and shown as typed,
+// also past float's 24 bits; a negative one becomes 0.
+TEST_F(ToetsenTest, GetyptePrijsInEenCelIsDePrijsInHetBestand)
+{
+    wxLocale lokaal;
+    if (!lokaal.Init(wxLANGUAGE_ENGLISH_US, wxLOCALE_DONT_LOAD_DEFAULT))
+        GTEST_SKIP() << "locale not installed";
+    struct Geval
+    {
+        const char* getypt;
+        const char* opgeslagen;
+        double getoond;
+    };
+    const Geval gevallen[] = {
+        {"16777217", "16777217.0", 16777217.0},
+        {"123456789", "123456789.0", 123456789.0},
+        {"123456789.99", "123456789.99", 123456789.99},
+        {"999999999999", "999999999999.0", 999999999999.0},
+        {"131072.01", "131072.01", 131072.01},
+        {"-5", "0.0", 0.0},
+    };
+    const wxString waar = wxS(" from ") + parts.naam + wxS(" where naam=='BSN20'");
+    const int bsn20 = rij("BSN20");
+    klikCel(bsn20, PRIJS);
+    for (const Geval& geval : gevallen)
+    {
+        SCOPED_TRACE(geval.getypt);
+        LogVanger log;
+        // Enter moved down a row: back by key (a click this soon after the
+        // last would be a double click, which edits the old text).
+        wxUIActionSimulator toetsen;
+        if (grid()->GetGridCursorRow() != bsn20)
+            toetsen.Char(WXK_UP);
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return grid()->GetGridCursorRow() == bsn20; }));
+        ASSERT_TRUE(toetsen.Text(geval.getypt));
+        toetsen.Char(WXK_RETURN);
+        ASSERT_TRUE(MorvikTest::wachtTot(
+            [&] { return tekst(wxS("select eenheidprijs") + waar) == geval.opgeslagen || log.aantal(wxLOG_Error) > 0; }));
+        EXPECT_EQ(log.aantal(wxLOG_Error), 0u) << log.alles();
+        EXPECT_EQ(tekst(wxS("select eenheidprijs") + waar), geval.opgeslagen);
+        EXPECT_TRUE(MorvikTest::wachtTot([&] {
+            const int r = bsn20;
+            return grid()->GetCellValue(r, PRIJS) == DesktopFunkties::kommagetalNaarTekst(geval.getoond, 2) &&
+                   grid()->GetCellValue(r, PRIJS + 1) == DesktopFunkties::kommagetalNaarTekst(5 * geval.getoond, 2);
+        })) << s(grid()->GetCellValue(bsn20, PRIJS)) << " " << s(grid()->GetCellValue(bsn20, PRIJS + 1));
+    }
 }
 
 }

@@ -105,7 +105,7 @@ public:
     // under its owner.
     void zetOpenLezer(std::function<void()> stop) { openLezer = std::move(stop); }
     void stopOpenLezer();
-    static wxString maakFloatTekst(float waarde, const wxString& formaat);
+    static wxString maakFloatTekst(double waarde, const wxString& formaat);
 
     // ---- Table utilities and readers. A table may carry a schema prefix
     // ("alias.tabel"); conditions and select lists are SQL text of the caller.

@@ -139,9 +139,9 @@ int SQLite3Basis::executeEnkel(const wxString& sql)
     }
 }
 
-wxString SQLite3Basis::maakFloatTekst(float waarde, const wxString& formaat)
+wxString SQLite3Basis::maakFloatTekst(double waarde, const wxString& formaat)
 {
-    wxString tekst = wxString::Format(formaat, static_cast<double>(waarde));
+    wxString tekst = wxString::Format(formaat, waarde);
     tekst.Replace(wxS(","), wxS("."));
     return tekst;
 }
