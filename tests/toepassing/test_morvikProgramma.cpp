@@ -1789,4 +1789,24 @@ TEST_F(MorvikProgramma, StopSignaalTijdensDeUpdateControle)
     }
 }
 
+// The first dialog a new user meets, with the keyboard alone: Down picks
+// the second currency, Tab goes round New, Cancel, OK and back to the
+// list, Return there presses OK, and the wizard comes next. GTK prints
+// nothing meanwhile, and the choice is kept.
+TEST_F(MorvikProgramma, EersteValutaKeuzeMetAlleenHetToetsenbord)
+{
+    MorvikKindProces::Instellingen instellingen;
+    instellingen.metBeeldscherm = true;
+    MorvikKindProces kind({}, instellingen);
+    ASSERT_TRUE(geefFocus("^Currency selection$", kind)) << kind.alles();
+    ASSERT_TRUE(toetsen({"Down", "Tab", "Tab", "Tab", "Tab", "Return"}));
+    ASSERT_TRUE(wachtOpVenster(WIZARD, kind)) << kind.alles();
+    EXPECT_TRUE(wachtTotWeg("^Currency selection$", kind));
+    kind.stuurSignaal(SIGTERM);
+    EXPECT_EQ(kind.wachtOpEinde(30000), 0) << kind.alles();
+    for (const char* gtk : {"Gtk-CRITICAL", "Gtk-WARNING", "GLib-GObject"})
+        EXPECT_EQ(kind.fouten().find(gtk), std::string::npos) << gtk << "\n" << kind.alles();
+    EXPECT_NE(instellingenVan(kind).find("kode=USD"), std::string::npos) << instellingenVan(kind);
+}
+
 }
