@@ -562,7 +562,8 @@ bool MorvikVensterDB::TryBefore(wxEvent& event)
     if (grid && std::find(std::begin(opdrachten), std::end(opdrachten), soort) != std::end(opdrachten))
     {
         // The editor's own controls (a choice in a cell) are part of the edit.
-        const auto* bron = wxDynamicCast(event.GetEventObject(), wxWindow);
+        // (A menu is the source of a menu event: no plain cast to a window.)
+        const auto* bron = dynamic_cast<const wxWindow*>(event.GetEventObject());
         bool inGrid = false;
         for (const wxWindow* venster = bron; venster && !inGrid; venster = venster->GetParent())
             inGrid = venster == grid;
