@@ -2,6 +2,11 @@
 // accessors.
 
 #include "morvikbase.h"
+#include "desktopFTP.h"
+
+#include <chrono>
+
+#include <thread>
 
 #include "desktopLog.h"
 #include "morvikNoodStop.h"
@@ -88,6 +93,10 @@ void MorvikApplikatie::schrijfVoorkeuren()
 int MorvikApplikatie::OnExit()
 {
     MorvikNoodStop::voortgang();
+    // An update worker let go at a stop ends its transfer within a second;
+    // the toolkit it logs through must outlive it.
+    for (int i = 0; i < 100 && ZembrelDesktopFTPThread::geefAantalLopend() > 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
     wxHelpProvider::Set(nullptr);
     delete hulpAanbieder;
     hulpAanbieder = nullptr;
