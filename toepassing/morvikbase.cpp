@@ -5,7 +5,6 @@
 #include "desktopFTP.h"
 
 #include <chrono>
-
 #include <thread>
 
 #include "desktopLog.h"
