@@ -404,15 +404,20 @@ MorvikHTTPServer::~MorvikHTTPServer()
     pompKlok.Stop();
     Stop();
     // Waiting clients (those of an open read and those waiting for page
-    // memory too) are told 503; every connection with a request is given
-    // the time to send its whole answer, within the stop's bound, before
-    // the connections are shut.
+    // memory too) are told 503; every answer begun is sent whole while its
+    // client takes it, within the stop's bounds, before the connections
+    // are shut.
     beeindigOpdrachten();
     paginaGeheugen->sluit();
     stopLezing(false);
     // Its grace time is a step of a stop after a signal, not a hang.
     MorvikNoodStop::voortgang();
-    sluitVerbindingen(500, AFMAAK_TIJD_MS);
+    Afmaken afmaken;
+    afmaken.beginnen = AFMAAK_TIJD_MS;
+    afmaken.stil = AFMAAK_STIL_MS;
+    afmaken.hoogstens = AFMAAK_HOOGSTENS_MS;
+    afmaken.voortgang = [] { MorvikNoodStop::voortgang(); };
+    sluitVerbindingen(500, afmaken);
     MorvikNoodStop::voortgang();
 }
 

@@ -212,10 +212,14 @@ public:
     size_t rijenPerPlak = 256;
     // True while a read waits for the next turn of the pump (for tests).
     bool isLezingOpen() const { return lopend != nullptr; }
-    // How long the server, when it goes, lets the requests in progress
-    // finish their answers: well within the 2.5 s without a step after
-    // which a stop signal ends the program anyway.
+    // When the server goes: how long a request in progress has to begin
+    // its answer (503 otherwise), how long an answer begun may go without
+    // its client taking a byte, and how long answers that keep moving may
+    // take in all. Each moving answer is a step of a stop after a signal;
+    // without one the stop ends after 2.5 s, and after a minute in all.
     static constexpr unsigned AFMAAK_TIJD_MS = 1500;
+    static constexpr unsigned AFMAAK_STIL_MS = 2000;
+    static constexpr unsigned AFMAAK_HOOGSTENS_MS = 30000;
     // The budget of the pages in flight (256 MB; a test may change it).
     static constexpr size_t PAGINA_GEHEUGEN = 256u * 1024 * 1024;
     const std::shared_ptr<MorvikPaginaGeheugen>& geefPaginaGeheugen() const { return paginaGeheugen; }

@@ -21,6 +21,7 @@
 #include <mutex>
 #include <thread>
 #include <netinet/in.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -343,6 +344,71 @@ namespace
         // Each request the server took was answered whole: its page, the
         // icon or 503.
         EXPECT_TRUE(half.empty()) << half.size() << " answers not whole, the first: \"" << half.front() << "\"";
+    }
+
+    // A client on a slow line downloads a file of 6 MB from the web root,
+    // and the program gets SIGTERM a moment into the answer: the answer
+    // goes on while the client takes its bytes, and the client gets all of
+    // them before the program ends in order. (The kernel's buffers on both
+    // sides hold megabytes: the server's thread can sit idle for seconds
+    // while the client drains them, without the answer standing still.)
+    TEST_F(WebServerProgramma, AnAnswerBeingSentToASlowClientIsSentWholeAtSigterm)
+    {
+        const std::string bestand = maakBestand();
+        const uint16_t poort = vrijePoort();
+        ASSERT_NE(poort, 0);
+        MorvikKindProces kind({"-a", "127.0.0.1:" + std::to_string(poort), bestand}, MorvikKindProces::Instellingen{});
+        ASSERT_TRUE(kind.wachtOpTekst("The HTTP server started listening on")) << kind.alles();
+        const std::string wortel = kind.geefHome() + "/runtime/MorvikHTTP_127_0_0_1_" + std::to_string(poort);
+        std::string inhoud(6000000, '\0');
+        for (size_t i = 0; i < inhoud.size(); ++i)
+            inhoud[i] = static_cast<char>((i * 7919u) >> 8);
+        std::ofstream(wortel + "/groot.bin", std::ios::binary) << inhoud;
+
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        ASSERT_GE(fd, 0);
+        // A small window, as a slow line gives it.
+        const int buffer = 65536;
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &buffer, sizeof buffer);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(poort);
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+        ASSERT_TRUE(WebProef::stuur(fd, "GET /groot.bin HTTP/1.1\r\nHost: x\r\n\r\n"));
+
+        // The client takes 16 KiB at a time, about 1.6 MB a second.
+        std::string antwoord;
+        bool gestuurd = false, eof = false;
+        char blok[16384];
+        for (;;)
+        {
+            pollfd p{fd, POLLIN, 0};
+            if (::poll(&p, 1, MorvikTest::WACHTTIJD) <= 0)
+                break;
+            const ssize_t n = ::recv(fd, blok, sizeof blok, 0);
+            if (n <= 0)
+            {
+                eof = n == 0;
+                break;
+            }
+            antwoord.append(blok, static_cast<size_t>(n));
+            if (!gestuurd && antwoord.find("\r\n\r\n") != std::string::npos)
+            {
+                kind.stuurSignaal(SIGTERM);
+                gestuurd = true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10)); // the slow line, not a wait for a state
+        }
+        ::close(fd);
+        ASSERT_TRUE(gestuurd) << antwoord.substr(0, 200);
+        EXPECT_TRUE(eof) << "the connection neither ended nor went on";
+        EXPECT_EQ(WebProef::statusKode(antwoord), 200) << antwoord.substr(0, 200);
+        EXPECT_TRUE(isHeel(antwoord)) << antwoord.size() << " bytes in all";
+        EXPECT_TRUE(WebProef::lichaam(antwoord) == inhoud) << WebProef::lichaam(antwoord).size() << " of "
+                                                           << inhoud.size() << " bytes of the file";
+        EXPECT_EQ(kind.wachtOpEinde(MorvikTest::WACHTTIJD), 0) << kind.alles();
+        EXPECT_EQ(kind.fouten().find("took too long"), std::string::npos) << kind.alles();
     }
 
     TEST_F(WebServerProgramma, TheAddressOptionListensOnItsPort)

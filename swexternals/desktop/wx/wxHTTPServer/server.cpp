@@ -10,9 +10,11 @@
 #include <wx/stopwatch.h>
 
 #include <algorithm>
+#include <map>
 
 #include <arpa/inet.h>
 #include <linux/filter.h>
+#include <linux/tcp.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -252,6 +254,13 @@ std::string HttpServer::klantAdres(int fd)
 
 bool HttpServer::sluitVerbindingen(unsigned milliseconden, unsigned afmaken)
 {
+    Afmaken tijden;
+    tijden.beginnen = tijden.stil = tijden.hoogstens = afmaken;
+    return sluitVerbindingen(milliseconden, tijden);
+}
+
+bool HttpServer::sluitVerbindingen(unsigned milliseconden, const Afmaken& afmaken)
+{
     // A request being answered, or one that came in and is not yet read,
     // gets its whole answer (its page, or the 503 of a server that is
     // going) before its connection is shut. A connection with nothing in
@@ -268,16 +277,64 @@ bool HttpServer::sluitVerbindingen(unsigned milliseconden, unsigned afmaken)
         return fase == HttpVerbinding::ANTWOORD
                || (::ioctl(klant.socket->GetSocket(), FIONREAD, &onGelezen) == 0 && onGelezen > 0);
     };
+    // An answer moves while its client takes bytes: the bytes the client
+    // acknowledged, not those our thread writes. The kernel's buffers on
+    // both ends hold megabytes, and the thread waits without writing while
+    // a slow client drains them.
+    struct Beweging
+    {
+        uint64_t genomen = 0;
+        long wanneer = 0;
+        bool opgegeven = false;
+    };
+    std::map<const Klant*, Beweging> bewegingen;
     for (bool bezig = true; bezig;)
     {
         bezig = false;
+        bool bewogen = false;
+        const long nu = afmaakKlok.Time();
         for (auto& k : klanten)
-            if (moetAfmaken(*k.second))
+        {
+            Klant& klant = *k.second;
+            const int fd = klant.socket->GetSocket();
+            const bool draait = moetAfmaken(klant);
+            if (!draait && !klant.signaal->isGezet(klant.beeindigd))
+                ::shutdown(fd, SHUT_RDWR);
+            const bool begonnen = klant.antwoordStand.load() == HttpVerbinding::BEGONNEN;
+            if (draait && !begonnen)
+            {
+                // Answered 503 below when its thread does not begin in time.
+                bezig = bezig || nu < static_cast<long>(afmaken.beginnen);
+                continue;
+            }
+            Beweging& b = bewegingen[&klant];
+            if (!begonnen || b.opgegeven)
+                continue;
+            // A whole answer written still waits in the kernel for its
+            // client: the stop ends when the client has it.
+            int inRij = 0;
+            if (!draait && !(::ioctl(fd, TIOCOUTQ, &inRij) == 0 && inRij > 0))
+                continue;
+            tcp_info info{};
+            socklen_t lengte = sizeof info;
+            if (::getsockopt(fd, IPPROTO_TCP, TCP_INFO, &info, &lengte) == 0 && info.tcpi_bytes_acked != b.genomen)
+            {
+                b.genomen = info.tcpi_bytes_acked;
+                b.wanneer = nu;
+                bewogen = true;
+            }
+            if (nu - b.wanneer < static_cast<long>(afmaken.stil) && nu < static_cast<long>(afmaken.hoogstens))
                 bezig = true;
-            else if (!k.second->signaal->isGezet(k.second->beeindigd))
-                ::shutdown(k.second->socket->GetSocket(), SHUT_RDWR);
-        if (bezig && afmaakKlok.Time() >= static_cast<long>(afmaken))
-            break;
+            else
+            {
+                b.opgegeven = true;
+                ::shutdown(fd, SHUT_RDWR);
+                HttpLog::meld(klant.adres, "HttpServer::sluitVerbindingen",
+                              _("The server stopped before its client had taken the whole answer."));
+            }
+        }
+        if (bewogen && afmaken.voortgang)
+            afmaken.voortgang();
         if (bezig)
             wxMilliSleep(2);
     }

@@ -36,6 +36,7 @@
 #include <cstddef>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -120,13 +121,29 @@ public:
     // and no client is let in meanwhile; connections in progress go on.
     bool Stop();
 
+    // How a stop deals with the requests in progress (milliseconds from
+    // the start of sluitVerbindingen).
+    struct Afmaken
+    {
+        // A request whose thread has not begun its answer by then (a busy
+        // machine may keep the thread from running) is answered 503 here.
+        unsigned beginnen = 0;
+        // An answer begun goes on while its client takes its bytes; one
+        // whose client took nothing for this long is cut off.
+        unsigned stil = 0;
+        // Answers still moving are cut off after this in all.
+        unsigned hoogstens = 0;
+        // Called when an answer moved: the stop is not hanging.
+        std::function<void()> voortgang;
+    };
+
     // Ends the running connections: those answering a request (or whose
-    // request came in unread) are given up to afmaken milliseconds to send
-    // their whole answer, those with nothing in progress are shut at once;
-    // a request whose thread has not begun its answer by then (a busy
-    // machine may keep the thread from running) is answered 503 here.
-    // Then every one still running is shut and waited for at most
-    // milliseconden. True when all have ended.
+    // request came in unread) get their whole answer as afmaken allows,
+    // those with nothing in progress are shut at once. Then every one
+    // still running is shut and waited for at most milliseconden. True
+    // when all have ended.
+    bool sluitVerbindingen(unsigned milliseconden, const Afmaken& afmaken);
+    // The same with one time for all three of afmaken.
     bool sluitVerbindingen(unsigned milliseconden, unsigned afmaken = 0);
 
     const wxIPV4address& geefAdres() const { return adres; }
