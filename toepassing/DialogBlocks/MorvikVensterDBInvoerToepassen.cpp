@@ -30,6 +30,7 @@
 #include <wx/scrolwin.h>
 #include <wx/settings.h>
 #include <wx/spinctrl.h>
+#include <wx/statbox.h>
 #include <wx/srchctrl.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -519,7 +520,8 @@ void MorvikVensterDB::kleurFormulierTeksten()
     for (wxCheckBox* box : {verpakkingUitsluiten, fabrikantUitsluiten, lokatieUitsluiten})
         if (box)
             box->SetForegroundColour(MorvikVensterDBKonstanten::uitsluitKleurOp(achtergrond));
-    // Every label of the form, those of fields that are off too.
+    // Every label of the form, those of fields that are off and those of
+    // the frames ("Action") too.
     const wxColour gewoon = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT);
     std::function<void(wxWindow*)> kleur = [&](wxWindow* ouder) {
         for (wxWindow* kind : ouder->GetChildren())
@@ -530,6 +532,8 @@ void MorvikVensterDB::kleurFormulierTeksten()
                 label->SetForegroundColour(MorvikVensterDBKonstanten::leesbareKleurOp(
                     sleutel ? MorvikVensterDBKonstanten::sleutelLabelKleur() : gewoon, achtergrond));
             }
+            else if (auto* kader = dynamic_cast<wxStaticBox*>(kind))
+                kader->SetForegroundColour(MorvikVensterDBKonstanten::leesbareKleurOp(gewoon, achtergrond));
             kleur(kind);
         }
     };

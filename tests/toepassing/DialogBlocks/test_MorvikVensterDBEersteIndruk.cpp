@@ -31,6 +31,7 @@
 #include <wx/listctrl.h>
 #include <wx/scrolwin.h>
 #include <wx/settings.h>
+#include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
@@ -328,14 +329,25 @@ namespace
                         static_cast<unsigned char>(meeste));
     }
 
-    void verzamelLabels(wxWindow* ouder, std::vector<wxStaticText*>& labels)
+    void verzamelLabels(wxWindow* ouder, std::vector<wxStaticText*>& labels, std::vector<wxStaticBox*>& kaders)
     {
         for (wxWindow* kind : ouder->GetChildren())
         {
             if (auto* label = dynamic_cast<wxStaticText*>(kind); label && !label->GetLabelText().empty())
                 labels.push_back(label);
-            verzamelLabels(kind, labels);
+            if (auto* kader = dynamic_cast<wxStaticBox*>(kind); kader && !kader->GetLabelText().empty())
+                kaders.push_back(kader);
+            verzamelLabels(kind, labels, kaders);
         }
+    }
+
+    // Where GTK draws a frame's label on the screen: the frame's own place
+    // is its inner area, below the label.
+    wxRect kaderLabelVak(wxStaticBox* kader)
+    {
+        static const auto labelWidget = DesktopGtk::zoek<void* (*)(void*)>("gtk_frame_get_label_widget");
+        void* label = labelWidget(kader->GetHandle());
+        return label ? gtkSchermVak(label) : wxRect();
     }
 }
 
@@ -355,7 +367,8 @@ TEST_P(EersteIndruk, TekstLeesbaarInElkeModus)
         bekijk(venster, std::string("venster_") + modus);
         const wxImage beeld = MorvikTest::schermBeeld(venster);
         std::vector<wxStaticText*> labels;
-        verzamelLabels(venster->zoekNotebook->GetPage(2), labels);
+        std::vector<wxStaticBox*> kaders;
+        verzamelLabels(venster->zoekNotebook->GetPage(2), labels, kaders);
         int gemeten = 0;
         for (wxStaticText* label : labels)
         {
@@ -370,6 +383,21 @@ TEST_P(EersteIndruk, TekstLeesbaarInElkeModus)
                 << modus << " \"" << label->GetLabelText() << "\"" << (label->IsEnabled() ? "" : " (off)");
         }
         EXPECT_GE(gemeten, 8) << modus;
+        // The frames' labels ("Action").
+        int kaderLabels = 0;
+        for (wxStaticBox* kader : kaders)
+        {
+            if (!kader->IsShownOnScreen())
+                continue;
+            const wxRect scherm = kaderLabelVak(kader);
+            const wxRect vak(venster->ScreenToClient(scherm.GetPosition()), scherm.GetSize());
+            if (vak.IsEmpty() || !wxRect(beeld.GetSize()).Contains(vak))
+                continue;
+            ++kaderLabels;
+            EXPECT_GE(grootsteKontrast(beeld, vak, meesteKleur(beeld, vak)), 3.0)
+                << modus << " frame \"" << kader->GetLabelText() << "\"";
+        }
+        EXPECT_GE(kaderLabels, 1) << modus << ": no frame label measured";
         for (int id : {MorvikVensterDB::ID_VERPAKKINGUITSLUITEN, MorvikVensterDB::ID_FABRIKANTUITSLUITEN,
                        MorvikVensterDB::ID_LOKATIEUITSLUITEN})
         {
