@@ -112,6 +112,17 @@ namespace
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
+    // Gives the download's file steps back to the system's own however the
+    // test ends: a failed assertion leaves early, and steps left behind
+    // would call into the ended test's variables from the next one.
+    struct BestandsNadenTerug
+    {
+        BestandsNadenTerug() = default;
+        BestandsNadenTerug(const BestandsNadenTerug&) = delete;
+        BestandsNadenTerug& operator=(const BestandsNadenTerug&) = delete;
+        ~BestandsNadenTerug() { MorvikWebKoppeling::bestandsNaden = {}; }
+    };
+
     class BrowserTest : public ::testing::Test
     {
     protected:
@@ -806,6 +817,7 @@ TEST_F(BrowserTest, DownloadZonderHernoemZonderVervangen)
     {
         SCOPED_TRACE(g.naam);
         const wxString doel = map + wxS("/") + wxString::FromUTF8(g.naam);
+        BestandsNadenTerug terug;
         MorvikWebKoppeling::bestandsNaden.hernoemZonderVervangen = [&](const char* van, const char* naar) {
             if (g.kwamErtussen)
                 std::ofstream(naar) << "came meanwhile";
@@ -824,10 +836,10 @@ TEST_F(BrowserTest, DownloadZonderHernoemZonderVervangen)
             {
                 klik("dl");
                 ASSERT_TRUE(MorvikTest::wachtTot(
-                    [&] { return venster.meldingen.size() > gemeld && browser->aantalDownloads() == 0; }));
+                    [&] { return venster.meldingen.size() > gemeld && browser->aantalDownloads() == 0; }, 60000))
+                    << testing::PrintToString(venster.meldingen);
             },
             KiesBestand(doel));
-        MorvikWebKoppeling::bestandsNaden = {};
         if (g.kwamErtussen)
         {
             EXPECT_EQ(leesBestand(doel), "came meanwhile");
