@@ -35,6 +35,8 @@ ProefWebServer::~ProefWebServer()
         draad.join();
     for (int fd : vastgehouden)
         ::close(fd);
+    for (const Uitgesteld& u : uitgesteld)
+        ::close(u.fd);
     if (luisteraar >= 0)
         ::close(luisteraar);
 }
@@ -60,25 +62,53 @@ void ProefWebServer::dien()
         const int fd = ::accept4(luisteraar, nullptr, nullptr, SOCK_CLOEXEC);
         if (fd < 0)
             continue;
-        if (beantwoord(fd))
-            ::close(fd);
-        else
-            vastgehouden.push_back(fd);
+        beantwoord(fd);
+        stuurUitgesteld();
     }
 }
 
-bool ProefWebServer::beantwoord(int fd)
+namespace
+{
+    constexpr const char* NA = "<<na ";
+}
+
+std::string ProefWebServer::naVerzoek(const std::string& pad, const std::string& antwoord)
+{
+    return NA + pad + ">>" + antwoord;
+}
+
+void ProefWebServer::stuurUitgesteld()
+{
+    std::vector<std::string> alle = verzoeken();
+    for (auto u = uitgesteld.begin(); u != uitgesteld.end();)
+    {
+        const bool gekomen =
+            std::any_of(alle.begin() + static_cast<std::ptrdiff_t>(u->vanaf), alle.end(),
+                        [&](const std::string& doel) { return doel.substr(0, doel.find('?')) == u->na; });
+        if (!gekomen)
+        {
+            ++u;
+            continue;
+        }
+        const Uitgesteld klaar = *u;
+        u = uitgesteld.erase(u);
+        stuur(klaar.fd, klaar.lichaam, "200 OK");
+    }
+}
+
+void ProefWebServer::beantwoord(int fd)
 {
     std::string verzoek;
     char buffer[4096];
     while (verzoek.find("\r\n\r\n") == std::string::npos && verzoek.size() < 65536)
     {
         pollfd wacht{fd, POLLIN, 0};
-        if (::poll(&wacht, 1, 2000) <= 0)
-            return true;
-        const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+        const ssize_t n = ::poll(&wacht, 1, 2000) <= 0 ? 0 : ::recv(fd, buffer, sizeof buffer, 0);
         if (n <= 0)
-            return true;
+        {
+            ::close(fd);
+            return;
+        }
         verzoek.append(buffer, static_cast<size_t>(n));
     }
     // A form's data is read, so that closing does not reset the connection.
@@ -120,6 +150,19 @@ bool ProefWebServer::beantwoord(int fd)
         status = "404 Not Found";
         lichaam = "<html><head><title>missing</title></head><body>missing</body></html>";
     }
+    if (lichaam.rfind(NA, 0) == 0)
+    {
+        const size_t eind = lichaam.find(">>");
+        const size_t lengteNa = std::strlen(NA);
+        std::lock_guard<std::mutex> slotje(slot);
+        uitgesteld.push_back({fd, lichaam.substr(eind + 2), lichaam.substr(lengteNa, eind - lengteNa), gezien.size()});
+        return;
+    }
+    stuur(fd, lichaam, status);
+}
+
+void ProefWebServer::stuur(int fd, const std::string& lichaam, const std::string& status)
+{
     std::string antwoord;
     bool vasthouden = false;
     if (lichaam.rfind("HTTP/1.1 ", 0) == 0)
@@ -141,8 +184,11 @@ bool ProefWebServer::beantwoord(int fd)
     {
         const ssize_t n = ::send(fd, antwoord.data() + gestuurd, antwoord.size() - gestuurd, MSG_NOSIGNAL);
         if (n <= 0)
-            return true;
+            break;
         gestuurd += static_cast<size_t>(n);
     }
-    return !vasthouden;
+    if (vasthouden && gestuurd == antwoord.size())
+        vastgehouden.push_back(fd);
+    else
+        ::close(fd);
 }

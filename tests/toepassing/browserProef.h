@@ -9,7 +9,8 @@
 // A text that begins with "HTTP/1.1 " is sent as it stands, head and body
 // (downloads, answers cut short); where it holds ProefWebServer::WACHT the
 // part before it is sent and the connection stays open, silent, until the
-// server ends.
+// server ends. A text made with naVerzoek is answered only once a request
+// for the path it names has come after it, while other requests are served.
 
 #include <atomic>
 #include <cstdint>
@@ -30,11 +31,24 @@ public:
     // The request targets seen so far, in order.
     std::vector<std::string> verzoeken() const;
     static constexpr const char* WACHT = "<<wacht>>";
+    // The answer, held until a request for pad comes after its own.
+    static std::string naVerzoek(const std::string& pad, const std::string& antwoord);
 
 private:
     void dien();
-    // False when the connection is held open.
-    bool beantwoord(int fd);
+    void beantwoord(int fd);
+    // Sends the answer, then closes the connection or holds it open.
+    void stuur(int fd, const std::string& lichaam, const std::string& status);
+    // Sends the held answers whose request has come.
+    void stuurUitgesteld();
+
+    struct Uitgesteld
+    {
+        int fd;
+        std::string lichaam;
+        std::string na;
+        size_t vanaf; // the requests seen before it
+    };
 
     std::map<std::string, std::string> paginas;
     int luisteraar = -1;
@@ -43,6 +57,7 @@ private:
     mutable std::mutex slot;
     std::vector<std::string> gezien;
     std::vector<int> vastgehouden;
+    std::vector<Uitgesteld> uitgesteld;
     std::thread draad;
 };
 

@@ -33,6 +33,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <iterator>
 #include <memory>
@@ -220,6 +221,27 @@ namespace
             muis.MouseMove(plekVan(id));
             MorvikTest::verwerkEvents(50);
             muis.MouseClick();
+        }
+
+        // Starts a download as doe() does and waits until it is over. With a
+        // destination the save dialog must come and is answered with it,
+        // without one no dialog may come. The window's last word on it.
+        std::string downloadNa(const std::function<void()>& doe, const wxString& doel = wxString(),
+                               wxString* voorstel = nullptr)
+        {
+            const size_t gemeld = venster.meldingen.size();
+            bool over = false;
+            auto wacht = [&] {
+                doe();
+                over = MorvikTest::wachtTot(
+                    [&] { return venster.meldingen.size() > gemeld && browser->aantalDownloads() == 0; }, 60000);
+            };
+            if (doel.empty())
+                GEEN_DIALOOG(wacht())
+            else
+                wxTEST_DIALOG(wacht(), KiesBestand(doel, wxID_OK, voorstel));
+            EXPECT_TRUE(over) << testing::PrintToString(venster.meldingen);
+            return over ? venster.meldingen.back() : std::string();
         }
 
         // A load that finished after the given count of loads.
@@ -1049,5 +1071,127 @@ TEST_F(BrowserTest, DownloadVanEenGestorvenNetwerkProces)
     browser->Close();
     browser = nullptr;
     EXPECT_TRUE(MorvikTest::wachtTot([&] { return !weg; }));
+}
+
+// Blobs a page makes are saved as any other download: a click on the
+// page's button asks for one, and the file holds every byte of the
+// blob, also when the page revokes the blob's address right after the
+// click. A page that makes one from its onload, with no one asking, is
+// refused without a question.
+TEST_F(BrowserTest, BlobDownloadNaEenKlik)
+{
+    const std::string blobs =
+        "<script>"
+        "function bewaar(blob,naam,intrekken){var a=document.createElement('a');a.href=URL.createObjectURL(blob);"
+        "a.download=naam;document.body.appendChild(a);a.click();if(intrekken)URL.revokeObjectURL(a.href);}"
+        "function bytes(){var b=new Uint8Array(70000);for(var i=0;i<b.length;i++)b[i]=(i*31+(i>>9))&255;"
+        "return new Blob([b],{type:'application/octet-stream'});}"
+        "function tekst(){var t='';for(var i=0;i<5000;i++)t+='line '+i+' \\u00fc\\u20ac\\n';"
+        "return new Blob([t],{type:'text/plain'});}"
+        "</script>";
+    ProefWebServer web({{"/blob.html", "<html><head><title>Blob</title>" + blobs +
+                                           "</head><body style=\"font-size:20px\">"
+                                           "<p><button id=\"bin\" onclick=\"bewaar(bytes(),'blob.bin',false)\">bytes"
+                                           "</button></p><p><button id=\"tekst\" "
+                                           "onclick=\"bewaar(tekst(),'blobtekst.txt',true)\">text</button></p>"
+                                           "</body></html>"},
+                        {"/vanzelf.html", "<html><head><title>Onload</title>" + blobs +
+                                              "</head><body onload=\"bewaar(tekst(),'blobfile.txt',false)\">"
+                                              "<p>by itself</p></body></html>"}});
+    std::string bytes(70000, '\0');
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>((i * 31 + (i >> 9)) & 255);
+    std::string tekst;
+    for (int i = 0; i < 5000; ++i)
+        tekst += "line " + std::to_string(i) + " \xC3\xBC\xE2\x82\xAC\n";
+    const wxString map = wxString::FromUTF8(MorvikTest::nieuweMap("blobs"));
+    maak();
+    ASSERT_TRUE(geladen(server->url("/a.html")));
+
+    struct Geval
+    {
+        const char* wat;
+        const char* pagina;
+        const char* knop; // none: the page starts it itself
+        const char* naam;
+        const std::string* inhoud; // none: refused
+    };
+    const Geval gevallen[] = {
+        {"70,000 bytes", "/blob.html", "bin", "blob.bin", &bytes},
+        {"text whose address the page revokes at once", "/blob.html", "tekst", "blobtekst.txt", &tekst},
+        {"from onload, no one asking", "/vanzelf.html", nullptr, "blobfile.txt", nullptr},
+    };
+    for (const Geval& g : gevallen)
+    {
+        SCOPED_TRACE(g.wat);
+        const std::string adres = web.url(g.pagina);
+        if (!g.knop)
+        {
+            EXPECT_EQ(downloadNa([&] { browser->laadURL(wxString::FromUTF8(adres)); }),
+                      "A download that was not asked for was refused: blobfile.txt");
+            continue;
+        }
+        browser->laadURL(wxString::FromUTF8(adres));
+        ASSERT_TRUE(geladen(adres));
+        const wxString doel = map + wxS("/") + wxString::FromUTF8(g.naam);
+        wxString voorstel;
+        const std::string woord = downloadNa([&] { klik(g.knop); }, doel, &voorstel);
+        EXPECT_EQ(s(voorstel), g.naam);
+        EXPECT_EQ(woord, "Download saved: " + s(doel));
+        const std::string gekregen = leesBestand(doel);
+        EXPECT_TRUE(gekregen == *g.inhoud) << gekregen.size() << " bytes";
+    }
+    // The two saved, nothing else, nothing of ours beside them.
+    EXPECT_EQ(inhoudVan(map),
+              (std::map<std::string, size_t>{{"blob.bin", bytes.size()}, {"blobtekst.txt", tekst.size()}}));
+}
+
+// What the user clicks in a frame asks for a download; a frame's loads of
+// its own neither ask for one nor take the user's click away. Another frame
+// that loaded between the click and the server's answer made the user's
+// own download "not asked for"; a frame that loads a download by itself is
+// refused. (A load of the page itself stops its frames' loads.)
+TEST_F(BrowserTest, DownloadUitEenFrame)
+{
+    const std::string kop = "<html><head><title>F</title></head><body style=\"font-size:20px;margin:4px\">";
+    ProefWebServer web({
+        {"/frames.html", kop + "<iframe id=\"link\" src=\"/link.html\" style=\"width:400px;height:100px;border:0\">"
+                               "</iframe><iframe src=\"/herlaadt.html\" style=\"width:200px;height:40px\"></iframe>"
+                               "</body></html>"},
+        {"/link.html", "<html><body style=\"margin:0\"><a href=\"/traag\" style=\"display:block;height:100vh;"
+                       "font-size:40px\">download</a></body></html>"},
+        // Loads itself again and again, by itself.
+        {"/herlaadt.html", "<html><body><script>setTimeout(function(){location.replace('/herlaadt.html?'+"
+                           "Date.now());},50);</script>frame</body></html>"},
+        // Answered only once the other frame has loaded after the click.
+        {"/traag", ProefWebServer::naVerzoek("/herlaadt.html", download("traag.txt", "after the frame's load\n"))},
+        {"/zelf.html", kop + "<iframe src=\"/zelf\"></iframe></body></html>"},
+        {"/zelf", download("frame.txt", "not asked for\n")},
+    });
+    const wxString map = wxString::FromUTF8(MorvikTest::nieuweMap("frames"));
+    maak();
+    ASSERT_TRUE(geladen(server->url("/a.html")));
+
+    {
+        SCOPED_TRACE("a click in a frame while another loads");
+        browser->laadURL(wxString::FromUTF8(web.url("/frames.html")));
+        ASSERT_TRUE(geladen(web.url("/frames.html")));
+        const wxString doel = map + wxS("/traag.txt");
+        EXPECT_EQ(downloadNa([&] { klik("link"); }, doel), "Download saved: " + s(doel));
+        EXPECT_EQ(leesBestand(doel), "after the frame's load\n");
+        // The other frame did load between the click and the answer.
+        const auto verzoeken = web.verzoeken();
+        const auto traag = std::find(verzoeken.begin(), verzoeken.end(), "/traag");
+        ASSERT_NE(traag, verzoeken.end());
+        EXPECT_TRUE(std::any_of(traag, verzoeken.end(),
+                                [](const std::string& v) { return v.rfind("/herlaadt.html", 0) == 0; }))
+            << testing::PrintToString(verzoeken);
+    }
+    {
+        SCOPED_TRACE("a frame loads a download by itself");
+        EXPECT_EQ(downloadNa([&] { browser->laadURL(wxString::FromUTF8(web.url("/zelf.html"))); }),
+                  "A download that was not asked for was refused: frame.txt");
+    }
+    EXPECT_EQ(inhoudVan(map), (std::map<std::string, size_t>{{"traag.txt", 23}}));
 }
 }
