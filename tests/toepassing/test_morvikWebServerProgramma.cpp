@@ -349,66 +349,85 @@ namespace
     // A client on a slow line downloads a file of 6 MB from the web root,
     // and the program gets SIGTERM a moment into the answer: the answer
     // goes on while the client takes its bytes, and the client gets all of
-    // them before the program ends in order. (The kernel's buffers on both
-    // sides hold megabytes: the server's thread can sit idle for seconds
-    // while the client drains them, without the answer standing still.)
+    // them before the program ends in order. (The kernel's buffers take
+    // megabytes at once: the server's thread then waits without writing
+    // while the client drains them, and the answer still moves.) A client
+    // that stops reading holds nothing: the program ends in order all the
+    // same.
     TEST_F(WebServerProgramma, AnAnswerBeingSentToASlowClientIsSentWholeAtSigterm)
     {
         const std::string bestand = maakBestand();
-        const uint16_t poort = vrijePoort();
-        ASSERT_NE(poort, 0);
-        MorvikKindProces kind({"-a", "127.0.0.1:" + std::to_string(poort), bestand}, MorvikKindProces::Instellingen{});
-        ASSERT_TRUE(kind.wachtOpTekst("The HTTP server started listening on")) << kind.alles();
-        const std::string wortel = kind.geefHome() + "/runtime/MorvikHTTP_127_0_0_1_" + std::to_string(poort);
         std::string inhoud(6000000, '\0');
         for (size_t i = 0; i < inhoud.size(); ++i)
             inhoud[i] = static_cast<char>((i * 7919u) >> 8);
-        std::ofstream(wortel + "/groot.bin", std::ios::binary) << inhoud;
-
-        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        ASSERT_GE(fd, 0);
-        // A small window, as a slow line gives it.
-        const int buffer = 65536;
-        ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &buffer, sizeof buffer);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_port = htons(poort);
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
-        ASSERT_TRUE(WebProef::stuur(fd, "GET /groot.bin HTTP/1.1\r\nHost: x\r\n\r\n"));
-
-        // The client takes 16 KiB at a time, about 1.6 MB a second.
-        std::string antwoord;
-        bool gestuurd = false, eof = false;
-        char blok[16384];
-        for (;;)
+        const struct
         {
-            pollfd p{fd, POLLIN, 0};
-            if (::poll(&p, 1, MorvikTest::WACHTTIJD) <= 0)
-                break;
-            const ssize_t n = ::recv(fd, blok, sizeof blok, 0);
-            if (n <= 0)
+            const char* wat;
+            bool leest;
+        } gevallen[] = {{"a slow reader", true}, {"a client that stops reading", false}};
+        for (const auto& geval : gevallen)
+        {
+            SCOPED_TRACE(geval.wat);
+            const uint16_t poort = vrijePoort();
+            ASSERT_NE(poort, 0);
+            MorvikKindProces kind({"-a", "127.0.0.1:" + std::to_string(poort), bestand}, MorvikKindProces::Instellingen{});
+            ASSERT_TRUE(kind.wachtOpTekst("The HTTP server started listening on")) << kind.alles();
+            const std::string wortel = kind.geefHome() + "/runtime/MorvikHTTP_127_0_0_1_" + std::to_string(poort);
+            std::ofstream(wortel + "/groot.bin", std::ios::binary) << inhoud;
+
+            const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            ASSERT_GE(fd, 0);
+            // A small window, as a slow line gives it.
+            const int buffer = 4096;
+            ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &buffer, sizeof buffer);
+            sockaddr_in a{};
+            a.sin_family = AF_INET;
+            a.sin_port = htons(poort);
+            a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+            ASSERT_TRUE(WebProef::stuur(fd, "GET /groot.bin HTTP/1.1\r\nHost: x\r\n\r\n"));
+
+            // The head is there: the server is writing the file.
+            std::string antwoord;
+            char blok[4096];
+            while (antwoord.find("\r\n\r\n") == std::string::npos)
             {
-                eof = n == 0;
-                break;
+                pollfd p{fd, POLLIN, 0};
+                ASSERT_EQ(::poll(&p, 1, MorvikTest::WACHTTIJD), 1) << antwoord.substr(0, 200);
+                const ssize_t n = ::recv(fd, blok, sizeof blok, 0);
+                ASSERT_GT(n, 0) << antwoord.substr(0, 200);
+                antwoord.append(blok, static_cast<size_t>(n));
             }
-            antwoord.append(blok, static_cast<size_t>(n));
-            if (!gestuurd && antwoord.find("\r\n\r\n") != std::string::npos)
+            ASSERT_EQ(WebProef::statusKode(antwoord), 200) << antwoord.substr(0, 200);
+            kind.stuurSignaal(SIGTERM);
+            if (geval.leest)
             {
-                kind.stuurSignaal(SIGTERM);
-                gestuurd = true;
+                // The slow line itself: 4 KiB at a time, the file in about
+                // five seconds (a pace, not a wait for a state).
+                bool eof = false;
+                for (;;)
+                {
+                    pollfd p{fd, POLLIN, 0};
+                    if (::poll(&p, 1, MorvikTest::WACHTTIJD) != 1)
+                        break;
+                    const ssize_t n = ::recv(fd, blok, sizeof blok, 0);
+                    if (n <= 0)
+                    {
+                        eof = n == 0;
+                        break;
+                    }
+                    antwoord.append(blok, static_cast<size_t>(n));
+                    std::this_thread::sleep_for(std::chrono::microseconds(5000000LL * n / 6000000));
+                }
+                EXPECT_TRUE(eof) << "the connection neither ended nor went on";
+                EXPECT_TRUE(isHeel(antwoord)) << antwoord.size() << " bytes in all";
+                EXPECT_TRUE(WebProef::lichaam(antwoord) == inhoud)
+                    << WebProef::lichaam(antwoord).size() << " of " << inhoud.size() << " bytes of the file";
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10)); // the slow line, not a wait for a state
+            EXPECT_EQ(kind.wachtOpEinde(MorvikTest::WACHTTIJD), 0) << kind.alles();
+            EXPECT_EQ(kind.fouten().find("took too long"), std::string::npos) << kind.alles();
+            ::close(fd);
         }
-        ::close(fd);
-        ASSERT_TRUE(gestuurd) << antwoord.substr(0, 200);
-        EXPECT_TRUE(eof) << "the connection neither ended nor went on";
-        EXPECT_EQ(WebProef::statusKode(antwoord), 200) << antwoord.substr(0, 200);
-        EXPECT_TRUE(isHeel(antwoord)) << antwoord.size() << " bytes in all";
-        EXPECT_TRUE(WebProef::lichaam(antwoord) == inhoud) << WebProef::lichaam(antwoord).size() << " of "
-                                                           << inhoud.size() << " bytes of the file";
-        EXPECT_EQ(kind.wachtOpEinde(MorvikTest::WACHTTIJD), 0) << kind.alles();
-        EXPECT_EQ(kind.fouten().find("took too long"), std::string::npos) << kind.alles();
     }
 
     TEST_F(WebServerProgramma, TheAddressOptionListensOnItsPort)
