@@ -776,6 +776,8 @@ protected:
     void bindMenuOpdrachten();
     void maakHoofdToolBar();
     bool isGridFocus() const;
+    // Whether the keyboard is in the find or replace window.
+    bool isVindVensterFocus() const;
     // The menu bar's command whose accelerator is this key and these
     // modifiers (Ctrl, Alt, Shift), or wxID_NONE.
     int geefSneltoetsOpdracht(int toets, int modifiers) const;

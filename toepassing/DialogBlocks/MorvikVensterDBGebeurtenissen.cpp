@@ -581,6 +581,43 @@ bool MorvikVensterDB::isGridFocus() const
             focus == grid->GetGridColLabelWindow() || focus == grid->GetGridCornerLabelWindow());
 }
 
+bool MorvikVensterDB::isVindVensterFocus() const
+{
+    const wxWindow* focus = geefFocusVenster();
+    return vindVervangDialoog && focus && wxGetTopLevelParent(const_cast<wxWindow*>(focus)) == vindVervangDialoog;
+}
+
+namespace
+{
+    // The keys a text field edits or moves with while Ctrl is held.
+    bool isTekstBewerkToets(int toets, int modifiers)
+    {
+        if (modifiers & wxMOD_ALT)
+            return false;
+        switch (toets)
+        {
+        case 'A':
+        case 'C':
+        case 'V':
+        case 'X':
+        case 'Y':
+        case 'Z':
+        case WXK_INSERT:
+        case WXK_DELETE:
+        case WXK_BACK:
+        case WXK_LEFT:
+        case WXK_RIGHT:
+        case WXK_UP:
+        case WXK_DOWN:
+        case WXK_HOME:
+        case WXK_END:
+            return true;
+        default:
+            return false;
+        }
+    }
+}
+
 bool MorvikVensterDB::isOpdrachtAktief(int id)
 {
     if (!heeftOpdrachtHandler(id))
@@ -668,6 +705,12 @@ void MorvikVensterDB::OnCharHook(wxKeyEvent& event)
         // editor, and lets Ctrl+Alt+letter through as AltGr, opening the
         // editor with a control character in it. Every key the menus show
         // is their command here, as it is anywhere else.
+        id = geefSneltoetsOpdracht(toets, modifiers);
+    }
+    else if (isVindVensterFocus() && (modifiers & wxMOD_CONTROL) && !isTekstBewerkToets(toets, modifiers))
+    {
+        // The find window stands beside the window as a tool of it: the
+        // menus' keys that its text field does not use are theirs there too.
         id = geefSneltoetsOpdracht(toets, modifiers);
     }
     if (id == wxID_NONE)
