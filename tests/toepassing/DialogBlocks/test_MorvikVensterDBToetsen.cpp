@@ -143,15 +143,7 @@ namespace
 
         void kies(const wxString& label)
         {
-            wxChoice* keuze = venster->verzamelingProjektKeuze;
-            const int plek = keuze->FindString(label, true);
-            ASSERT_NE(plek, wxNOT_FOUND) << s(label);
-            keuze->SetSelection(plek);
-            wxCommandEvent e(wxEVT_CHOICE, MorvikVensterDB::ID_VERZAMELINGPROJEKTKEUZE);
-            e.SetEventObject(keuze);
-            e.SetInt(plek);
-            e.SetString(label);
-            keuze->GetEventHandler()->ProcessEvent(e);
+            ASSERT_NO_FATAL_FAILURE(kiesVerzamelingProjekt(venster, label));
             ASSERT_TRUE(MorvikTest::wachtTot([&] { return rij("LM317", false) >= 0; }));
         }
 

@@ -9,6 +9,7 @@
 #include "guitest.h"
 
 #include <gtest/gtest.h>
+#include <wx/choice.h>
 #include <wx/splitter.h>
 #include <wx/uiaction.h>
 
@@ -21,6 +22,21 @@ void startVenster(Venster*& venster)
     MorvikTest::verwerkEvents(100);
     GEEN_DIALOOG(ASSERT_EQ(venster->morvikStart(true, false, false), 0));
     MorvikTest::verwerkEvents(50);
+}
+
+// The user picks an entry of the window's collection/project choice.
+template <class Venster>
+void kiesVerzamelingProjekt(Venster* venster, const wxString& label)
+{
+    wxChoice* keuze = venster->verzamelingProjektKeuze;
+    const int plek = keuze->FindString(label, true);
+    ASSERT_NE(plek, wxNOT_FOUND) << label.utf8_string();
+    keuze->SetSelection(plek);
+    wxCommandEvent e(wxEVT_CHOICE, MorvikVensterDB::ID_VERZAMELINGPROJEKTKEUZE);
+    e.SetEventObject(keuze);
+    e.SetInt(plek);
+    e.SetString(label);
+    keuze->GetEventHandler()->ProcessEvent(e);
 }
 
 // Drags a splitter's sash with the mouse, as the user does, towards a

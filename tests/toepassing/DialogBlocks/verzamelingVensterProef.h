@@ -203,14 +203,7 @@ namespace VerzamelingProef
 
         void kies(const wxString& label)
         {
-            wxChoice* keuze = venster->verzamelingProjektKeuze;
-            const int plek = keuze->FindString(label, true);
-            ASSERT_NE(plek, wxNOT_FOUND) << s(label);
-            keuze->SetSelection(plek);
-            wxCommandEvent e(wxEVT_CHOICE, MorvikVensterDB::ID_VERZAMELINGPROJEKTKEUZE);
-            e.SetEventObject(keuze);
-            e.SetInt(plek);
-            keuze->GetEventHandler()->ProcessEvent(e);
+            ASSERT_NO_FATAL_FAILURE(kiesVerzamelingProjekt(venster, label));
             MorvikTest::verwerkEvents(30);
         }
 
