@@ -154,6 +154,16 @@ namespace
         std::string wortel;
         FtpProefServer server;
     };
+
+    // The progress dialog's Cancel, pressed as its button sends it.
+    void drukAnnuleer(wxWindow& dialoog)
+    {
+        auto* knop = dynamic_cast<wxButton*>(dialoog.FindWindow(wxID_CANCEL));
+        ASSERT_NE(knop, nullptr);
+        wxCommandEvent klik(wxEVT_BUTTON, wxID_CANCEL);
+        klik.SetEventObject(knop);
+        knop->ProcessWindowEvent(klik);
+    }
 }
 
 // ---------------------------------------------------------------- texts
@@ -518,11 +528,7 @@ TEST_F(UpdaterTest, AnnulerenTijdensDeDownload)
             if (const char* map = std::getenv("MORVIK_SCHERMAFDRUKKEN"))
                 MorvikTest::bewaarSchermafdruk(&dialoog, wxString::FromUTF8(map) + wxS("/download.png"));
         }
-        auto* knop = dynamic_cast<wxButton*>(dialoog.FindWindow(wxID_CANCEL));
-        ASSERT_NE(knop, nullptr);
-        wxCommandEvent klik(wxEVT_BUTTON, wxID_CANCEL);
-        klik.SetEventObject(knop);
-        knop->ProcessWindowEvent(klik);
+        ASSERT_NO_FATAL_FAILURE(drukAnnuleer(dialoog));
     };
     int resultaat = -1;
     wxTEST_DIALOG(resultaat = updater->ga(10000), Vraag(wxYES));
@@ -611,11 +617,7 @@ namespace
                 // for longer than any limit under test.
                 if (bijStilstand() || sinds.Time() > 20000)
                 {
-                    auto* knop = dynamic_cast<wxButton*>(dialoog.FindWindow(wxID_CANCEL));
-                    ASSERT_NE(knop, nullptr);
-                    wxCommandEvent klik(wxEVT_BUTTON, wxID_CANCEL);
-                    klik.SetEventObject(knop);
-                    knop->ProcessWindowEvent(klik);
+                    ASSERT_NO_FATAL_FAILURE(drukAnnuleer(dialoog));
                 }
             };
             int resultaat = -1;
