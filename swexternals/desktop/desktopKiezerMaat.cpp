@@ -40,19 +40,14 @@ namespace
         standaard(widget, &b, &h);
         if (b > ruimte.width || h > ruimte.height)
             zetStandaard(widget, std::min(b, ruimte.width), std::min(h, ruimte.height));
-        grootte(widget, &b, &h);
-        if (b > ruimte.width || h > ruimte.height)
-        {
-            b = std::min(b, ruimte.width);
-            h = std::min(h, ruimte.height);
-            maat(widget, b, h);
-        }
         int x = 0, y = 0;
+        grootte(widget, &b, &h);
         plek(widget, &x, &y);
-        const int nieuwX = std::max(ruimte.x, std::min(x, ruimte.GetRight() + 1 - b));
-        const int nieuwY = std::max(ruimte.y, std::min(y, ruimte.GetBottom() + 1 - h));
-        if (nieuwX != x || nieuwY != y)
-            verplaats(widget, nieuwX, nieuwY);
+        const wxRect binnen = DesktopFunkties::binnenRuimte(wxRect(x, y, b, h), ruimte);
+        if (binnen.GetSize() != wxSize(b, h))
+            maat(widget, binnen.width, binnen.height);
+        if (binnen.GetPosition() != wxPoint(x, y))
+            verplaats(widget, binnen.x, binnen.y);
         // The event goes on to GTK's own handlers.
         return 0;
     }
