@@ -97,6 +97,17 @@ void MorvikVensterDB::OnGridEditorGemaakt(wxGridEditorCreatedEvent& event)
 {
     const int kolom = event.GetCol();
     wxWindow* control = event.GetWindow();
+    // The toolkit's editor ends an edit at its control's focus loss, at idle
+    // time. The loss that comes as Enter or Escape ends the edit (the focus
+    // goes back to the grid) would then end the next edit, should the user's
+    // keys have begun one first (typed ahead on a busy machine): its first
+    // letters stored apart and then overwritten by the rest. An edit that
+    // has ended already has nothing to end.
+    if (control && control->GetEventHandler() != control)
+        control->GetEventHandler()->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& verlies) {
+            if (grid && grid->IsCellEditControlEnabled())
+                verlies.Skip();
+        });
     switch (gridBasis ? gridBasis->geefModus() : 2)
     {
     case 0:
