@@ -465,6 +465,12 @@ namespace
     const int GRID_LABEL_Y = 96;
     const int AFBEELDING_X = 60;
     const int AFBEELDING_Y = 100;
+    // The picture in the item import dialog.
+    const int IMPORT_AFBEELDING_X = 447;
+    const int IMPORT_AFBEELDING_Y = 160;
+    // "Auto generate part numbers" among the enabled items of the Data view
+    // menu with rows selected in the collection view.
+    const int ONDERDEELNUMMERS = 12;
 
     // xdotool on the test's display; its exit code.
     int xdotool(const std::vector<std::string>& argumenten)
@@ -591,6 +597,25 @@ namespace
         app.sluit();
     }
 
+    // Items PART00000 on of the file's collection, added as one list.
+    void voegItemsToe(const std::string& bestand, int aantal)
+    {
+        MorvikTestApplikatie& app = morvikApp();
+        ASSERT_EQ(app.openDBBestand(wxFileName(wxString::FromUTF8(bestand)), false, wxEmptyString), 0);
+        app.maakKomponentKolommen();
+        app.maakProjektKolommen();
+        EXPECT_EQ(app.startDatabase(), 0);
+        KomponentLijst lijst;
+        for (int i = 0; i < aantal; ++i)
+            lijst.Add(Komponent(wxS("komponenten0"), wxString::Format("PART%05d", i), wxS("DIP8"), wxS("Signetics"),
+                                wxS("One of many"), wxS("https://example.org/part"), wxEmptyString, wxS("Drawer 2"), 5,
+                                0.35f, wxS("Resistors and chips"), wxDateTime(2, wxDateTime::Jan, 2024),
+                                wxDateTime(3, wxDateTime::Feb, 2024)));
+        EXPECT_EQ(app.voegToe(lijst, wxS("komponenten0"), 1), 0);
+        app.stopDatabase();
+        app.sluit();
+    }
+
     // The lines of every settings file of the child.
     std::string instellingenVan(const MorvikKindProces& kind)
     {
@@ -673,6 +698,12 @@ TEST_F(MorvikProgramma, StopSignaalBeeindigtElkeOpenDialoog)
         stappen.insert(stappen.end(), verder.begin(), verder.end());
         return stappen;
     };
+    const auto linksKlik = [](const char* venster, int x, int y) {
+        Stap stap{venster, {}, nullptr, -1, 0, true};
+        stap.klikX = x;
+        stap.klikY = y;
+        return stap;
+    };
     const auto opgehouden = [](const char* venster, std::vector<std::string> toetsen) {
         Stap stap{venster, std::move(toetsen)};
         stap.opgehouden = true;
@@ -696,6 +727,8 @@ TEST_F(MorvikProgramma, StopSignaalBeeindigtElkeOpenDialoog)
         const char* pad = nullptr;
         // Pictures for the file's items.
         bool afbeeldingen = false;
+        // Further items for the file, for a loop that runs long.
+        int extraItems = 0;
     };
     // Message boxes over a dialog: the data the dialog's command wrote is
     // taken back as its Cancel does.
@@ -711,6 +744,15 @@ TEST_F(MorvikProgramma, StopSignaalBeeindigtElkeOpenDialoog)
         db.ExecuteUpdate("update komponenten0 set naam=naam||'B'");
         db.Close();
     }
+    // A picture to make an item of.
+    const std::string plaatje = MorvikTest::nieuweMap("import-plaatje") + "/onderdeel.png";
+    {
+        wxImage beeld(200, 150);
+        beeld.SetRGB(wxRect(0, 0, 200, 150), 40, 160, 40);
+        ASSERT_TRUE(beeld.SaveFile(wxString::FromUTF8(plaatje), wxBITMAP_TYPE_PNG));
+    }
+    const char* const IMPORT_ITEM = "^Import an item into a collection$";
+    const char* const BESTANDEN_KIEZER = "^Select one or more image files";
 
     const Geval gevallen[] = {
         {"message box", Begin::geheugen, {}, "You must add at least one collection", SIGHUP},
@@ -801,6 +843,25 @@ TEST_F(MorvikProgramma, StopSignaalBeeindigtElkeOpenDialoog)
         // Auxiliary windows > Show Image Viewer, the picture dragged.
         {"picture drag", Begin::bestand, naBewerking({menu(HOOFDVENSTER, 6, 1), sleepPlaatje(AFBEELDING_VENSTER, AFBEELDING_X, AFBEELDING_Y)}),
          MENU, SIGTERM, BEWERKT, {}, nullptr, true},
+        // Collections > Import items based on a list of images: the
+        // collection chosen, the picture's path typed into the chooser,
+        // and a right click on the picture of the item's import dialog.
+        // Nothing is imported.
+        {"picture menu in the item import dialog", Begin::bestand,
+         naBewerking({menu(HOOFDVENSTER, 3, 6),
+                      {"^Please select a collection", {"Return"}},
+                      {BESTANDEN_KIEZER, {}, plaatje.c_str()},
+                      {BESTANDEN_KIEZER, {"Return"}},
+                      rechtsKlik(IMPORT_ITEM, IMPORT_AFBEELDING_X, IMPORT_AFBEELDING_Y)}),
+         MENU, SIGTERM, BEWERKT, {{"select count(*) from komponenten0", 3}}},
+        // Every row of a large collection selected (a click on the grid's
+        // corner), Data view > Auto generate part numbers, the question
+        // answered: the loop under its progress dialog. Nothing is stored.
+        {"part number progress dialog", Begin::bestand,
+         naBewerking({linksKlik(HOOFDVENSTER, 15, GRID_LABEL_Y), menu(HOOFDVENSTER, 4, ONDERDEELNUMMERS),
+                      {"^Force a reissue on all selected items", {"Return"}}}),
+         "^Generating part numbers for", SIGTERM, BEWERKT,
+         {{"select count(*) from komponenten0 where coalesce(streepjeskode, '')<>''", 0}}, nullptr, false, 5000},
     };
     for (const Geval& geval : gevallen)
     {
@@ -809,6 +870,8 @@ TEST_F(MorvikProgramma, StopSignaalBeeindigtElkeOpenDialoog)
         std::string bestand;
         if (geval.begin == Begin::bestand)
             argumenten.push_back(bestand = maakDemoBestand("demo.dbmk", true));
+        if (geval.extraItems > 0)
+            voegItemsToe(bestand, geval.extraItems);
         if (geval.afbeeldingen)
             geefAfbeeldingen(bestand);
         else if (geval.begin == Begin::geheugen)
@@ -866,6 +929,9 @@ TEST_F(MorvikProgramma, StopSignaalBeeindigtElkeOpenDialoog)
         kind.stuurSignaal(geval.signaal);
         // A program that hangs is killed after this limit and fails here.
         EXPECT_EQ(kind.wachtOpEinde(10000), 0) << kind.alles();
+        // A drag's button is let go again: held, it takes the next rows' clicks.
+        if (std::any_of(geval.stappen.begin(), geval.stappen.end(), [](const Stap& stap) { return stap.sleep; }))
+            xdotool({"mouseup", "1"});
         EXPECT_NE(kind.fouten().find("a stop signal was received"), std::string::npos) << kind.alles();
         EXPECT_EQ(kind.fouten().find("took too long"), std::string::npos) << kind.alles();
         EXPECT_TRUE(priveSchermMappen(kind).empty());
@@ -939,6 +1005,80 @@ namespace
     }
 }
 
+namespace
+{
+    // The names of the file's items, for a failure's message.
+    std::string namenVan(const std::string& bestand)
+    {
+        wxSQLite3Database db;
+        db.Open(wxString::FromUTF8(bestand), wxEmptyString, WXSQLITE_OPEN_READONLY);
+        const std::string namen =
+            db.ExecuteQuery("select group_concat(naam, '|') from komponenten0").GetAsString(0).ToStdString();
+        db.Close();
+        return namen;
+    }
+
+    // The instance a restart of the program started: stopped with SIGTERM
+    // (killed at the end should a check have failed first) and reaped.
+    class NieuweInstantie
+    {
+    public:
+        explicit NieuweInstantie(pid_t pid) : pid(pid) {}
+        ~NieuweInstantie()
+        {
+            if (pid > 0 && kode == -2)
+            {
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, nullptr, 0);
+            }
+        }
+        // Its exit code after SIGTERM; -1 when it had to be killed.
+        int stop()
+        {
+            ::kill(pid, SIGTERM);
+            int status = 0;
+            if (!MorvikTest::wachtTot([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }))
+                return -1;
+            kode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            return kode;
+        }
+
+    private:
+        pid_t pid;
+        int kode = -2;
+    };
+
+    // With Database > Settings open: Set the interface language, German
+    // typed into its list, Return, and the restart confirmed. The program
+    // ends in order and starts itself again, in a process that is the
+    // test's child (a subreaper) once the first has ended; that one is
+    // stopped with SIGTERM once it shows a window (the file given on the
+    // command line was for the first run only: it asks what a first start
+    // asks).
+    void herstartMetAndereTaal(MorvikKindProces& kind)
+    {
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return regels(getoondMenu()).size() == 2; })) << getoondMenu();
+        ASSERT_TRUE(toetsen({"Down", "Down", "Down", "Return"}));
+        ASSERT_TRUE(geefFocus("^Please select the application language$", kind)) << kind.alles();
+        ASSERT_EQ(xdotool({"type", "--delay", "30", "German"}), 0);
+        ASSERT_TRUE(toetsen({"Return"}));
+        ASSERT_TRUE(geefFocus("^Restart the application$", kind)) << kind.alles();
+        ASSERT_TRUE(toetsen({"Return"}));
+        ASSERT_EQ(kind.wachtOpEinde(), 0) << kind.alles();
+
+        const std::string programma = MorvikKindProces::programma();
+        // The kernel keeps 15 bytes of a process's name.
+        const std::string naam = programma.substr(programma.rfind('/') + 1).substr(0, 15);
+        std::vector<pid_t> nieuw;
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return !(nieuw = MorvikKindProces::kinderen(getpid(), naam)).empty(); }))
+            << kind.alles();
+        ASSERT_EQ(nieuw.size(), 1u);
+        NieuweInstantie instantie(nieuw[0]);
+        EXPECT_EQ(xdotool({"search", "--sync", "--onlyvisible", "--pid", std::to_string(nieuw[0])}), 0);
+        EXPECT_EQ(instantie.stop(), 0);
+    }
+}
+
 // A command that empties, reloads or rebuilds the grid, given while a cell
 // is being edited: the editor ends first, as Enter ends it, so the program
 // lives and the file holds what was typed (after Undo, what Enter then Undo
@@ -960,6 +1100,8 @@ TEST_F(MorvikProgramma, OpdrachtBeeindigtDeCelBewerkingEerst)
         // The main window's title once the command is done (none: the
         // menu shows for F10 again).
         const char* titel = nullptr;
+        // The language restart: the program ends and starts itself again.
+        bool herstart = false;
     };
     const Geval gevallen[] = {
         {"Quit", {"ctrl+q"}, -1, 0, nullptr, true},
@@ -971,7 +1113,22 @@ TEST_F(MorvikProgramma, OpdrachtBeeindigtDeCelBewerkingEerst)
         {"refresh", {}, 4, 2},
         {"view switch", {}, 4, 1},
         {"Modify collections", {}, 3, 7, "^Please select a collection"},
+        // Greyed with a database open: the keys reach neither a command nor
+        // the cell.
+        {"Open", {"ctrl+o"}},
+        {"New", {"ctrl+n"}},
+        {"BOM import", {}, 3, 5, "^Import a Bill Of Materials"},
+        // Database > Settings > Set the interface language, German chosen
+        // and the restart confirmed.
+        {"language restart", {}, 0, 6, nullptr, false, true, nullptr, true},
     };
+    // The instance the restart starts is the test's child once the
+    // program has ended, so that its end can be waited for.
+    ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+    struct GeenOpvanger
+    {
+        ~GeenOpvanger() { prctl(PR_SET_CHILD_SUBREAPER, 0); }
+    } geenOpvanger;
     for (const Geval& geval : gevallen)
     {
         SCOPED_TRACE(geval.naam);
@@ -981,7 +1138,9 @@ TEST_F(MorvikProgramma, OpdrachtBeeindigtDeCelBewerkingEerst)
         MorvikKindProces kind({bestand}, instellingen);
 
         // The first row's name typed and stored with Enter, which moves on
-        // to the second row; that one's name typed into its editor.
+        // to the second row; that one's name typed into its editor. The
+        // keys come one after the other as typed: on a busy machine the
+        // program meets them before it is idle in between.
         ASSERT_TRUE(klik(HOOFDVENSTER, kind, 15, 150)) << kind.alles();
         ASSERT_TRUE(toetsen({"Right"}));
         ASSERT_EQ(xdotool({"type", "--delay", "30", "FIRST"}), 0);
@@ -999,6 +1158,10 @@ TEST_F(MorvikProgramma, OpdrachtBeeindigtDeCelBewerkingEerst)
         if (geval.eindigt)
         {
             EXPECT_EQ(kind.wachtOpEinde(), 0) << kind.alles();
+        }
+        else if (geval.herstart)
+        {
+            ASSERT_NO_FATAL_FAILURE(herstartMetAndereTaal(kind));
         }
         else
         {
@@ -1024,8 +1187,8 @@ TEST_F(MorvikProgramma, OpdrachtBeeindigtDeCelBewerkingEerst)
             kind.stuurSignaal(SIGTERM);
             EXPECT_EQ(kind.wachtOpEinde(), 0) << kind.alles();
         }
-        EXPECT_EQ(aantalMetNaam(bestand, "FIRST"), 1);
-        EXPECT_EQ(aantalMetNaam(bestand, "CELLEDIT"), geval.tekstBewaard ? 1 : 0);
+        EXPECT_EQ(aantalMetNaam(bestand, "FIRST"), 1) << namenVan(bestand);
+        EXPECT_EQ(aantalMetNaam(bestand, "CELLEDIT"), geval.tekstBewaard ? 1 : 0) << namenVan(bestand) << kind.alles();
         EXPECT_FALSE(bestaat(bestand + "-journal"));
     }
 }
