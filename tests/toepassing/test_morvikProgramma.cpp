@@ -516,6 +516,29 @@ namespace
         });
     }
 
+    // A home of the child's own whose settings file holds the text.
+    std::string maakThuis(const std::string& naam, const std::string& instellingen)
+    {
+        const std::string thuis = MorvikTest::nieuweMap(naam);
+        const std::string map = thuis + "/config/Morvik";
+        EXPECT_TRUE(wxFileName::Mkdir(wxString::FromUTF8(map), 0700, wxPATH_MKDIR_FULL));
+        std::ofstream(map + "/Morvik.conf") << instellingen;
+        return thuis;
+    }
+
+    // The first row's description edited and confirmed: pending work a stop
+    // must keep.
+    void bewerkEersteBeschrijving(const MorvikKindProces& kind)
+    {
+        ASSERT_TRUE(klik(HOOFDVENSTER, kind, 15, 150)) << kind.alles();
+        ASSERT_TRUE(toetsen({"ctrl+g"}));
+        ASSERT_TRUE(geefFocus(BESCHRIJVING, kind)) << kind.alles();
+        ASSERT_TRUE(toetsen({"ctrl+End"}));
+        ASSERT_EQ(xdotool({"type", "--delay", "30", " Checked by the stop."}), 0);
+        ASSERT_TRUE(toetsen({"alt+o"}));
+        ASSERT_TRUE(wachtTotWeg(BESCHRIJVING, kind)) << kind.alles();
+    }
+
     // The window of the menu that is shown: its id, empty when none is.
     std::string getoondMenu()
     {
@@ -1564,12 +1587,10 @@ TEST_F(MorvikProgramma, VensterHeelOpEenKleinerScherm)
         MorvikKindProces::Instellingen instellingen;
         instellingen.metBeeldscherm = true;
         instellingen.extra = {{"DISPLAY", scherm.geefDisplay()}, {"XAUTHORITY", scherm.geefAutorisatieBestand()}};
-        instellingen.home = MorvikTest::nieuweMap("plaats-home");
-        const std::string map = instellingen.home + "/config/Morvik";
-        ASSERT_TRUE(wxFileName::Mkdir(wxString::FromUTF8(map), 0700, wxPATH_MKDIR_FULL));
-        std::ofstream(map + "/Morvik.conf") << "[Gebruikersinstellingen/Venster]\nKoordinaatX=" << bewaard.x
-                                            << "\nKoordinaatY=" << bewaard.y << "\nGrootteX=" << bewaard.width
-                                            << "\nGrootteY=" << bewaard.height << "\n";
+        instellingen.home = maakThuis("plaats-home", "[Gebruikersinstellingen/Venster]\nKoordinaatX=" + std::to_string(bewaard.x) +
+                                                         "\nKoordinaatY=" + std::to_string(bewaard.y) +
+                                                         "\nGrootteX=" + std::to_string(bewaard.width) +
+                                                         "\nGrootteY=" + std::to_string(bewaard.height) + "\n");
 
         MorvikKindProces kind({bestand}, instellingen);
         const ProgrammaProef::Uitkomst zoek = xdotoolOp(
@@ -1643,11 +1664,8 @@ TEST_F(MorvikProgramma, TaalKeuzeZonderEigenKatalogusBlijft)
     const std::string bestand = maakDemoBestand();
     MorvikKindProces::Instellingen instellingen;
     instellingen.metBeeldscherm = true;
-    instellingen.home = MorvikTest::nieuweMap("taal-home");
-    const std::string map = instellingen.home + "/config/Morvik";
-    ASSERT_EQ(wxFileName::Mkdir(wxString::FromUTF8(map), 0700, wxPATH_MKDIR_FULL), true);
-    std::ofstream(map + "/Morvik.conf") << "[Gebruikersinstellingen]\nEncoding=" << int(wxLANGUAGE_GERMAN)
-                                        << "\n[Operationeel/EersteKeer]\nTaalGekozen=1\n";
+    instellingen.home = maakThuis("taal-home", "[Gebruikersinstellingen]\nEncoding=" + std::to_string(int(wxLANGUAGE_GERMAN)) +
+                                                   "\n[Operationeel/EersteKeer]\nTaalGekozen=1\n");
 
     MorvikKindProces kind({bestand}, instellingen);
     ASSERT_TRUE(wachtOpVenster(HOOFDVENSTER, kind)) << kind.alles();
@@ -1680,20 +1698,11 @@ TEST_F(MorvikProgramma, BrowserDownloadMetMappenEnStopSignaal)
                      "filename=\"a/b/c.txt\"\r\nContent-Length: 6\r\nConnection: close\r\n\r\nslash\n"}});
     MorvikKindProces::Instellingen instellingen;
     instellingen.metBeeldscherm = true;
-    instellingen.home = MorvikTest::nieuweMap("browser-home");
-    const std::string map = instellingen.home + "/config/Morvik";
-    ASSERT_TRUE(wxFileName::Mkdir(wxString::FromUTF8(map), 0700, wxPATH_MKDIR_FULL));
-    std::ofstream(map + "/Morvik.conf") << "[Operationeel/Webbrowser]\nthuisbladzijde=" << web.url("/links.html") << "\n";
+    instellingen.home = maakThuis("browser-home", "[Operationeel/Webbrowser]\nthuisbladzijde=" + web.url("/links.html") + "\n");
     MorvikKindProces kind({bestand}, instellingen);
 
     // An edit of the first item's description, confirmed: pending work.
-    ASSERT_TRUE(klik(HOOFDVENSTER, kind, 15, 150)) << kind.alles();
-    ASSERT_TRUE(toetsen({"ctrl+g"}));
-    ASSERT_TRUE(geefFocus(BESCHRIJVING, kind)) << kind.alles();
-    ASSERT_TRUE(toetsen({"ctrl+End"}));
-    ASSERT_EQ(xdotool({"type", "--delay", "30", " Checked by the stop."}), 0);
-    ASSERT_TRUE(toetsen({"alt+o"}));
-    ASSERT_TRUE(wachtTotWeg(BESCHRIJVING, kind)) << kind.alles();
+    ASSERT_NO_FATAL_FAILURE(bewerkEersteBeschrijving(kind));
 
     // The browser opens on the page, whose every point is the link.
     ASSERT_TRUE(geefFocus(HOOFDVENSTER, kind)) << kind.alles();
@@ -1776,11 +1785,8 @@ TEST_F(MorvikProgramma, BewaarKiezerPastOp800x600)
     MorvikKindProces::Instellingen instellingen;
     instellingen.metBeeldscherm = true;
     instellingen.extra["DISPLAY"] = klein;
-    instellingen.home = MorvikTest::nieuweMap("kiezer-home");
-    const std::string map = instellingen.home + "/config/Morvik";
-    ASSERT_TRUE(wxFileName::Mkdir(wxString::FromUTF8(map), 0700, wxPATH_MKDIR_FULL));
-    std::ofstream(map + "/Morvik.conf") << "[Operationeel/Webbrowser]\nthuisbladzijde=" << web.url("/l.html")
-                                        << "\n[Voorkeuren]\ngebruikBrowser=1\n";
+    instellingen.home =
+        maakThuis("kiezer-home", "[Operationeel/Webbrowser]\nthuisbladzijde=" + web.url("/l.html") + "\n[Voorkeuren]\ngebruikBrowser=1\n");
     MorvikKindProces kind({bestand}, instellingen);
     const char* const BROWSER = "^The Morvik Web Browser";
     ASSERT_TRUE(wachtOpVenster(BROWSER, kind)) << kind.alles();
@@ -1895,20 +1901,11 @@ TEST_F(MorvikProgramma, StopSignaalTijdensDeUpdateControle)
         const std::string bestand = maakDemoBestand("demo.dbmk", true);
         MorvikKindProces::Instellingen instellingen;
         instellingen.metBeeldscherm = true;
-        instellingen.home = MorvikTest::nieuweMap("update-home");
-        const std::string config = instellingen.home + "/config/Morvik";
-        ASSERT_TRUE(wxFileName::Mkdir(wxString::FromUTF8(config), 0700, wxPATH_MKDIR_FULL));
-        std::ofstream(config + "/Morvik.conf") << "[Operationeel]\nUpdateServer=" << server.adres() << "\n";
+        instellingen.home = maakThuis("update-home", "[Operationeel]\nUpdateServer=" + server.adres() + "\n");
         MorvikKindProces kind({bestand}, instellingen);
 
         // The first row's description edited and confirmed.
-        ASSERT_TRUE(klik(HOOFDVENSTER, kind, 15, 150)) << kind.alles();
-        ASSERT_TRUE(toetsen({"ctrl+g"}));
-        ASSERT_TRUE(geefFocus(BESCHRIJVING, kind)) << kind.alles();
-        ASSERT_TRUE(toetsen({"ctrl+End"}));
-        ASSERT_EQ(xdotool({"type", "--delay", "30", " Checked by the stop."}), 0);
-        ASSERT_TRUE(toetsen({"alt+o"}));
-        ASSERT_TRUE(wachtTotWeg(BESCHRIJVING, kind)) << kind.alles();
+        ASSERT_NO_FATAL_FAILURE(bewerkEersteBeschrijving(kind));
 
         // Database > Database maintenance and options > Check for updates
         // on the Zembrel FTP server now.
