@@ -298,7 +298,10 @@ namespace
             if (fd < 0)
                 return false;
             WebProef::stuur(fd, verzoek);
-            const std::string antwoord = WebProef::lees(fd, MorvikTest::WACHTTIJD);
+            // A page waits its turn behind the others: on a busy machine
+            // longer than the usual wait. The program's end closes every
+            // connection, so the read ends with the program at the latest.
+            const std::string antwoord = WebProef::lees(fd, 10 * MorvikTest::WACHTTIJD);
             ::close(fd);
             std::lock_guard<std::mutex> s(slot);
             if (isHeel(antwoord))
@@ -310,9 +313,9 @@ namespace
         };
         auto wachtTot = [&](const size_t& teller, size_t aantal) {
             std::unique_lock<std::mutex> s(slot);
-            return gehoord.wait_for(s, std::chrono::seconds(60), [&] { return teller >= aantal; });
+            return gehoord.wait_for(s, std::chrono::seconds(300), [&] { return teller >= aantal; });
         };
-        const auto einde = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+        const auto einde = std::chrono::steady_clock::now() + std::chrono::seconds(600);
 
         // 16 clients, each from its own address, ask pages of 3,000 rows
         // one after the other: at the signal most of them wait for a page.
@@ -338,7 +341,9 @@ namespace
         EXPECT_TRUE(wachtTot(ikonen, 64));
 
         kind.stuurSignaal(SIGTERM);
-        EXPECT_EQ(kind.wachtOpEinde(MorvikTest::WACHTTIJD), 0) << kind.alles();
+        // Its own watchdog ends a stop that makes no progress, with code 1;
+        // answers in progress may take their clients' time, up to its bound.
+        EXPECT_EQ(kind.wachtOpEinde(), 0) << kind.alles();
         for (std::thread& k : klanten)
             k.join();
         // Each request the server took was answered whole: its page, the

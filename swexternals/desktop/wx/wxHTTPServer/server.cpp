@@ -300,15 +300,25 @@ bool HttpServer::sluitVerbindingen(unsigned milliseconden, const Afmaken& afmake
             const bool draait = moetAfmaken(klant);
             if (!draait && !klant.signaal->isGezet(klant.beeindigd))
                 ::shutdown(fd, SHUT_RDWR);
-            const bool begonnen = klant.antwoordStand.load() == HttpVerbinding::BEGONNEN;
-            if (draait && !begonnen)
+            int stand = klant.antwoordStand.load();
+            if (draait && stand == HttpVerbinding::OPEN)
             {
-                // Answered 503 below when its thread does not begin in time.
-                bezig = bezig || nu < static_cast<long>(afmaken.beginnen);
-                continue;
+                if (nu < static_cast<long>(afmaken.beginnen))
+                {
+                    bezig = true;
+                    continue;
+                }
+                // Its thread did not begin in time: the server answers 503,
+                // unless the thread begins just now, when its answer is
+                // followed as any other begun.
+                if (klant.antwoordStand.compare_exchange_strong(stand, HttpVerbinding::OVERGENOMEN))
+                {
+                    stuur503(fd);
+                    continue;
+                }
             }
             Beweging& b = bewegingen[&klant];
-            if (!begonnen || b.opgegeven)
+            if (stand != HttpVerbinding::BEGONNEN || b.opgegeven)
                 continue;
             // A whole answer written still waits in the kernel for its
             // client: the stop ends when the client has it.
@@ -337,12 +347,6 @@ bool HttpServer::sluitVerbindingen(unsigned milliseconden, const Afmaken& afmake
             afmaken.voortgang();
         if (bezig)
             wxMilliSleep(2);
-    }
-    for (auto& k : klanten)
-    {
-        int stand = HttpVerbinding::OPEN;
-        if (moetAfmaken(*k.second) && k.second->antwoordStand.compare_exchange_strong(stand, HttpVerbinding::OVERGENOMEN))
-            stuur503(k.second->socket->GetSocket());
     }
     for (auto& k : klanten)
         if (!k.second->signaal->isGezet(k.second->beeindigd))
