@@ -168,14 +168,17 @@ namespace
         // WebKit reports the address asked for, and not busy, before that
         // load has even started; a page is there once its load finished.
         // Each finished load counts for one wait only.
-        bool geladen(const std::string& url, int ms = 20000)
+        // stil: and nothing of it loads any more. A page whose frame loads
+        // itself again and again is busy nearly all the time (more so on a
+        // busy machine): its own load is what counts.
+        bool geladen(const std::string& url, int ms = 20000, bool stil = true)
         {
             const bool klaar = MorvikTest::wachtTot(
                 [&] {
                     wxWebView* web = browser->geefWebView();
                     for (size_t i = gezien; i < geladenAdressen.size(); ++i)
                         if (geladenAdressen[i] == url)
-                            return s(web->GetCurrentURL()) == url && !web->IsBusy();
+                            return s(web->GetCurrentURL()) == url && (!stil || !web->IsBusy());
                     return false;
                 },
                 ms);
@@ -1175,7 +1178,7 @@ TEST_F(BrowserTest, DownloadUitEenFrame)
     {
         SCOPED_TRACE("a click in a frame while another loads");
         browser->laadURL(wxString::FromUTF8(web.url("/frames.html")));
-        ASSERT_TRUE(geladen(web.url("/frames.html")));
+        ASSERT_TRUE(geladen(web.url("/frames.html"), 20000, false));
         const wxString doel = map + wxS("/traag.txt");
         EXPECT_EQ(downloadNa([&] { klik("link"); }, doel), "Download saved: " + s(doel));
         EXPECT_EQ(leesBestand(doel), "after the frame's load\n");
