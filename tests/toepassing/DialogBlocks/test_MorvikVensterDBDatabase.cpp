@@ -5,6 +5,7 @@
 
 #include "DatabaseInformatieDialoog.h"
 #include "../vensterOpdrachtProef.h"
+#include "vensterStart.h"
 #include "MorvikStatusBar.h"
 #include "MorvikVensterDB.h"
 #include "../morvikTestApplikatie.h"
@@ -180,6 +181,7 @@ namespace
         {
             venster = new ProefVenster(nullptr, MorvikVensterDB::ID_MORVIKVENSTERDB, wxS("Morvik"), wxDefaultPosition,
                                        wxSize(1024, 768));
+            verversZonderTijd(venster);
             venster->Show();
             MorvikTest::verwerkEvents(100);
         }

@@ -13,11 +13,20 @@
 #include <wx/splitter.h>
 #include <wx/uiaction.h>
 
+// By the window's own clock a refresh takes no time: a slow one on a busy
+// machine would otherwise ask, in the middle of any test, whether automatic
+// sizing should go off. The tests of that question set a clock of their own.
+inline void verversZonderTijd(MorvikVensterDB* venster)
+{
+    venster->queryKlok = [] { return int64_t(0); };
+}
+
 template <class Venster>
 void startVenster(Venster*& venster)
 {
     venster = new Venster(nullptr, MorvikVensterDB::ID_MORVIKVENSTERDB, wxS("Morvik"), wxDefaultPosition,
                           wxSize(1024, 768));
+    verversZonderTijd(venster);
     venster->Show();
     MorvikTest::verwerkEvents(100);
     GEEN_DIALOOG(ASSERT_EQ(venster->morvikStart(true, false, false), 0));
