@@ -15,6 +15,7 @@
 #include "guitest.h"
 #include "logvanger.h"
 #include "testomgeving.h"
+#include "vensterStart.h"
 
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
@@ -106,6 +107,7 @@ namespace
         {
             ASSERT_FALSE(morvikApp().isOpen());
             venster = new ProefVenster(nullptr);
+            verversZonderTijd(venster);
             venster->Show();
             MorvikTest::verwerkEvents(150);
         }
@@ -161,6 +163,7 @@ namespace
         {
             venster = new ProefVenster(nullptr, MorvikVensterDB::ID_MORVIKVENSTERDB, wxS("Morvik"), wxDefaultPosition,
                                        grootte);
+            verversZonderTijd(venster);
             venster->Show();
             MorvikTest::verwerkEvents(100);
         }
@@ -590,6 +593,7 @@ TEST_F(VensterDBTest, InTerminalModusIsNietsTeZienEnBlijftDeBrowserKeuze)
     config->Write(wxS("/Voorkeuren/gebruikBrowser"), true);
     app.terminalModus = true;
     venster = new ProefVenster(nullptr);
+    verversZonderTijd(venster);
     EXPECT_TRUE(venster->terminalModus);
     GEEN_DIALOOG(ASSERT_EQ(venster->morvikStart(true, true, true), 0));
     MorvikTest::verwerkEvents(100);

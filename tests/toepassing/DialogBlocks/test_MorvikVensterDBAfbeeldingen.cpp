@@ -11,6 +11,7 @@
 #include "../swexternals/desktop/wx/wxSQLite3/dbDialoogHaak.h"
 #include "guitest.h"
 #include "testomgeving.h"
+#include "vensterStart.h"
 
 #include <gtest/gtest.h>
 #include <wx/grid.h>
@@ -80,6 +81,7 @@ namespace
         {
             venster = new ProefVenster(nullptr, MorvikVensterDB::ID_MORVIKVENSTERDB, wxS("Morvik"), wxDefaultPosition,
                                        wxSize(1024, 768));
+            verversZonderTijd(venster);
             venster->Show();
             MorvikTest::verwerkEvents(100);
         }

@@ -19,6 +19,7 @@
 #include "../../swexternals/desktop/wx/wxSQLite3/dbDialoogHaak.h"
 #include "guitest.h"
 #include "testomgeving.h"
+#include "vensterStart.h"
 
 #include <gtest/gtest.h>
 #include <wx/choice.h>
@@ -133,6 +134,7 @@ namespace
         {
             venster = new LinkVenster(nullptr, MorvikVensterDB::ID_MORVIKVENSTERDB, wxS("Morvik"), wxDefaultPosition,
                                       wxSize(1024, 768));
+            verversZonderTijd(venster);
             venster->Show();
             if (!starten)
                 return;

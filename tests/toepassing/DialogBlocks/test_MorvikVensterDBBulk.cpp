@@ -18,6 +18,7 @@
 #include "guitest.h"
 #include "logvanger.h"
 #include "testomgeving.h"
+#include "vensterStart.h"
 
 #include <gtest/gtest.h>
 #include <wx/choicdlg.h>
@@ -235,6 +236,7 @@ namespace
         {
             venster = new BulkVenster(nullptr, MorvikVensterDB::ID_MORVIKVENSTERDB, wxS("Morvik"), wxDefaultPosition,
                                       wxSize(1024, 768));
+            verversZonderTijd(venster);
             venster->Show();
             MorvikTest::verwerkEvents(100);
             GEEN_DIALOOG(ASSERT_EQ(venster->morvikStart(true, false, false), 0));

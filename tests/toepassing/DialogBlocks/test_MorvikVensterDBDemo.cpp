@@ -10,6 +10,7 @@
 #include "guitest.h"
 #include "logvanger.h"
 #include "testomgeving.h"
+#include "vensterStart.h"
 
 #include <gtest/gtest.h>
 #include <wx/choice.h>
@@ -77,6 +78,7 @@ namespace
         {
             ASSERT_FALSE(app.isOpen());
             venster = new ProefVenster(nullptr);
+            verversZonderTijd(venster);
             venster->Show();
             MorvikTest::verwerkEvents(150);
         }

@@ -20,6 +20,7 @@
 #include "guitest.h"
 #include "logvanger.h"
 #include "testomgeving.h"
+#include "vensterStart.h"
 
 #include <gtest/gtest.h>
 #include <wx/choicdlg.h>
@@ -176,6 +177,7 @@ namespace
             heropen(false);
             venster = new ProefVenster(nullptr, MorvikVensterDB::ID_MORVIKVENSTERDB, wxS("Morvik"), wxDefaultPosition,
                                        wxSize(1024, 768));
+            verversZonderTijd(venster);
             venster->Show();
             MorvikTest::verwerkEvents(100);
             GEEN_DIALOOG(ASSERT_EQ(venster->morvikStart(true, false, false), 0));

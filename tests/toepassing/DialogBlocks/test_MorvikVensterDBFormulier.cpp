@@ -170,6 +170,7 @@ namespace
         {
             venster = new FormulierVenster(nullptr, MorvikVensterDB::ID_MORVIKVENSTERDB, wxS("Morvik"),
                                            wxDefaultPosition, grootte);
+            verversZonderTijd(venster);
             venster->Show();
             MorvikTest::verwerkEvents(150);
         }
@@ -224,6 +225,7 @@ namespace
         {
             venster = new FormulierVenster(nullptr, MorvikVensterDB::ID_MORVIKVENSTERDB, wxS("Morvik"),
                                            wxDefaultPosition, wxSize(1024, 768));
+            verversZonderTijd(venster);
             venster->Show();
             MorvikTest::verwerkEvents(100);
             ASSERT_EQ(venster->morvikStart(true, false, false), 0);
@@ -670,6 +672,7 @@ TEST_F(FormulierDBTest, AanwezigheidsFiltersEnGedeeldeRegels)
     // No database shown yet.
     venster = new FormulierVenster(nullptr, MorvikVensterDB::ID_MORVIKVENSTERDB, wxS("Morvik"), wxDefaultPosition,
                                    wxSize(1024, 768));
+    verversZonderTijd(venster);
     venster->Show();
     MorvikTest::verwerkEvents(50);
     // The nine that the result-mode rule serves: the main tool bar's choice,

@@ -19,6 +19,7 @@
 #include "logvanger.h"
 #include "testomgeving.h"
 #include "zembrelWxConfig.h"
+#include "vensterStart.h"
 
 #include <gtest/gtest.h>
 #include <wx/bmpbuttn.h>
@@ -122,6 +123,7 @@ namespace
             heropen(false);
             venster = new ProefVenster(nullptr, MorvikVensterDB::ID_MORVIKVENSTERDB, wxS("Morvik"), wxDefaultPosition,
                                        wxSize(1024, 768));
+            verversZonderTijd(venster);
             venster->Show();
             MorvikTest::verwerkEvents(100);
             GEEN_DIALOOG(ASSERT_EQ(venster->morvikStart(true, false, false), 0));

@@ -21,6 +21,7 @@
 #include "zembrelWxConfig.h"
 
 #include "logvanger.h"
+#include "vensterStart.h"
 
 #include <gtest/gtest.h>
 #include <wx/bmpbuttn.h>
@@ -232,6 +233,7 @@ namespace
         {
             venster = new InvoerVenster(nullptr, MorvikVensterDB::ID_MORVIKVENSTERDB, wxS("Morvik"), wxDefaultPosition,
                                         wxSize(1024, 768));
+            verversZonderTijd(venster);
             venster->Show();
             MorvikTest::verwerkEvents(100);
             ASSERT_EQ(venster->morvikStart(true, false, false), 0);
@@ -896,7 +898,7 @@ TEST_F(InvoerTest, ItemNaarHetFormulier)
         };
         const bool paginaWissel = venster->zoekMethode != 2;
         ASSERT_TRUE(opdracht(MorvikVensterDB::ID_KOPIEERITEMNAARUITGEBREIDZOEKEN));
-        venster->queryKlok = nullptr;
+        verversZonderTijd(venster);
         // Two clock readings time one query; a page change first empties
         // the form with a query of its own.
         EXPECT_EQ(queries, paginaWissel ? 4 : 2);
@@ -1156,6 +1158,7 @@ TEST_F(InvoerTest, HerschalingStandVanafDeStart)
         // Started as the program starts, on the page stored last.
         venster = new InvoerVenster(nullptr, MorvikVensterDB::ID_MORVIKVENSTERDB, wxS("Morvik"), wxDefaultPosition,
                                     wxSize(1024, 768));
+        verversZonderTijd(venster);
         venster->Show();
         MorvikTest::verwerkEvents(100);
         ASSERT_EQ(venster->morvikStart(true, false, false), 0);

@@ -19,6 +19,7 @@
 #include "../programmaProef.h"
 #include "logvanger.h"
 #include "testomgeving.h"
+#include "vensterStart.h"
 
 #include <gtest/gtest.h>
 #include <wx/checklst.h>
@@ -362,6 +363,7 @@ namespace
         {
             venster = new KlembordVenster(nullptr, MorvikVensterDB::ID_MORVIKVENSTERDB, wxS("Morvik"),
                                           wxDefaultPosition, wxSize(1024, 768));
+            verversZonderTijd(venster);
             venster->Show();
             MorvikTest::verwerkEvents(100);
             GEEN_DIALOOG(ASSERT_EQ(venster->morvikStart(true, false, false), 0));

@@ -15,6 +15,7 @@
 #include "testomgeving.h"
 
 #include "../programmaProef.h"
+#include "vensterStart.h"
 
 #include <gtest/gtest.h>
 #include <wx/artprov.h>
@@ -386,6 +387,7 @@ namespace
         {
             ASSERT_FALSE(morvikApp().isOpen());
             venster = new ProefVenster(nullptr);
+            verversZonderTijd(venster);
             venster->Show();
             MorvikTest::verwerkEvents(100);
         }
@@ -430,6 +432,7 @@ namespace
         {
             ASSERT_EQ(app.openDBBestand(wxFileName(pad), alleenLezen, wxEmptyString), 0);
             venster = new ProefVenster(nullptr);
+            verversZonderTijd(venster);
             venster->Show();
             MorvikTest::verwerkEvents(100);
             // An empty file that can take one is offered a collection: No.
@@ -548,6 +551,7 @@ TEST_F(MenuTest, VertalingVeranderLabelEnSneltoetsSamen)
         TijdelijkeVertaling vertaling({{"Open a database\tCtrl+O", "Open een database\tCtrl+B"},
                                        {"Create a new Database", "Maak een nieuwe database"}});
         venster = new ProefVenster(nullptr);
+        verversZonderTijd(venster);
     }
     wxMenuItem* openen = venster->GetMenuBar()->FindItem(wxID_OPEN);
     EXPECT_EQ(s(openen->GetItemLabelText()), "Open een database");
@@ -1126,6 +1130,7 @@ TEST_F(MenuDBTest, UpdateRegelsPerToestand)
 TEST_F(MenuDBTest, GeschiedenisOpentHaarBestandBijEenKlik)
 {
     venster = new ProefVenster(nullptr);
+    verversZonderTijd(venster);
     venster->Show();
     MorvikTest::verwerkEvents(50);
     venster->bestandGeschiedenis.AddFileToHistory(pad);

@@ -9,6 +9,7 @@
 
 #include "guitest.h"
 #include "testomgeving.h"
+#include "vensterStart.h"
 
 #include <gtest/gtest.h>
 #include <wx/menu.h>
@@ -58,6 +59,7 @@ namespace
         void bouw()
         {
             venster = new ProefVenster(nullptr);
+            verversZonderTijd(venster);
             venster->Show();
             MorvikTest::verwerkEvents(150);
         }
@@ -143,6 +145,7 @@ TEST_F(StreepjesKodeVensterTest, InTerminalModusNooitGetoond)
     bewaar(true, 140, 95);
     morvikApp().terminalModus = true;
     venster = new ProefVenster(nullptr);
+    verversZonderTijd(venster);
     MorvikTest::verwerkEvents(50);
     morvikApp().terminalModus = false;
     EXPECT_FALSE(venster->geefStreepjesKodeBeheer()->IsShown());

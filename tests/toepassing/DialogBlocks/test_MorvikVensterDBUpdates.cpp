@@ -12,6 +12,7 @@
 #include "guitest.h"
 #include "logvanger.h"
 #include "testomgeving.h"
+#include "vensterStart.h"
 
 #include <gtest/gtest.h>
 #include <wx/menu.h>
@@ -63,6 +64,7 @@ namespace
             MorvikDBTest::SetUp();
             wortel = MorvikTest::nieuweMap("updatewortel");
             venster = new ProefVenster(nullptr);
+            verversZonderTijd(venster);
             venster->Show();
             MorvikTest::verwerkEvents(50);
         }

@@ -16,6 +16,7 @@
 #include "logvanger.h"
 #include "testomgeving.h"
 #include "vbsProef.h"
+#include "vensterStart.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -196,6 +197,7 @@ namespace
         {
             venster = new ProefVenster(nullptr, MorvikVensterDB::ID_MORVIKVENSTERDB, wxS("Morvik"), wxDefaultPosition,
                                        wxSize(1024, 768));
+            verversZonderTijd(venster);
             venster->Show();
             MorvikTest::verwerkEvents(100);
         }

@@ -13,6 +13,7 @@
 #include "guitest.h"
 #include "logvanger.h"
 #include "testomgeving.h"
+#include "vensterStart.h"
 
 #include <gtest/gtest.h>
 #include <cstdlib>
@@ -87,6 +88,7 @@ namespace
         {
             ASSERT_FALSE(app.isOpen());
             venster = new MorvikVensterDB(nullptr);
+            verversZonderTijd(venster);
             venster->Show();
             MorvikTest::verwerkEvents(150);
             // The demonstration database shows a collection.

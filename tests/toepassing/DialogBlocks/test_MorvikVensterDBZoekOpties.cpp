@@ -13,6 +13,7 @@
 #include "guitest.h"
 #include "logvanger.h"
 #include "testomgeving.h"
+#include "vensterStart.h"
 
 #include <gtest/gtest.h>
 #include <wx/checklst.h>
@@ -140,6 +141,7 @@ namespace
         {
             venster = new OptieVenster(nullptr, MorvikVensterDB::ID_MORVIKVENSTERDB, wxS("Morvik"), wxDefaultPosition,
                                        wxSize(1024, 768));
+            verversZonderTijd(venster);
             venster->Show();
             MorvikTest::verwerkEvents(100);
             GEEN_DIALOOG(ASSERT_EQ(venster->morvikStart(true, false, false), 0));

@@ -18,6 +18,7 @@
 #include "guitest.h"
 #include "logvanger.h"
 #include "testomgeving.h"
+#include "vensterStart.h"
 
 #include <gtest/gtest.h>
 #include <wx/bmpbuttn.h>
@@ -204,6 +205,7 @@ namespace
         {
             venster = new ZoekVenster(nullptr, MorvikVensterDB::ID_MORVIKVENSTERDB, wxS("Morvik"), wxDefaultPosition,
                                       wxSize(1024, 768));
+            verversZonderTijd(venster);
             venster->Show();
             MorvikTest::verwerkEvents(100);
             ASSERT_EQ(venster->morvikStart(true, false, false), 0);
@@ -406,7 +408,7 @@ TEST_F(ZoekTest, VertragingVolgtDeVerversingstijd)
         EXPECT_EQ(venster->queryVertraging.geefWaarde(), geval.vertraging);
         EXPECT_EQ(venster->queryTijdGemiddelde.geefGemiddelde(), geval.gemiddelde);
     }
-    venster->queryKlok = nullptr;
+    verversZonderTijd(venster);
 }
 
 // Yes switches the sizing off, or with no sizing selects static search.
@@ -428,7 +430,7 @@ TEST_F(ZoekTest, TrageVerversingJaZetIetsUit)
     EXPECT_TRUE(bericht.Contains(wxS("select static search?"))) << s(bericht);
     EXPECT_TRUE(venster->statischeQuery.isAan());
     EXPECT_TRUE(venster->GetMenuBar()->FindItem(wxID_STATIC)->IsChecked());
-    venster->queryKlok = nullptr;
+    verversZonderTijd(venster);
 }
 
 // ------------------------------------------------------------ the entry-form mode
@@ -572,7 +574,7 @@ TEST_F(ZoekTest, TypenInHetNaamVeldToontDeRijenNaDeVertraging)
     EXPECT_EQ(namen, verwacht);
     EXPECT_EQ(veld(3).rfind("The query resulted in 10 items and took ", 0), 0u) << veld(3);
     EXPECT_TRUE(MorvikTest::bewaarSchermafdruk(venster, schermafdrukPad("zoeken_getypt")));
-    venster->queryKlok = nullptr;
+    verversZonderTijd(venster);
 }
 
 TEST_F(ZoekTest, VijfToetsenBinnenDeVertragingEenQuery)
@@ -600,7 +602,7 @@ TEST_F(ZoekTest, VijfToetsenBinnenDeVertragingEenQuery)
     EXPECT_EQ(refreshes, 2);
     EXPECT_EQ(veld(3).rfind("The query resulted in 1 items and took ", 0), 0u) << veld(3);
     EXPECT_EQ(gridNamen(), std::vector<std::string>{"T01"});
-    venster->queryKlok = nullptr;
+    verversZonderTijd(venster);
 }
 
 TEST_F(ZoekTest, StatischZoekenStartGeenTimer)
@@ -703,7 +705,7 @@ TEST_F(ZoekTest, AantalFilterGroterDanEenQueryPerKlik)
     EXPECT_EQ(refreshes, 4);
     EXPECT_EQ(venster->geefGrid()->GetNumberRows(), 15);
     EXPECT_EQ(veld(3), "The search resulted in 15 items and took 1 ms.");
-    venster->queryKlok = nullptr;
+    verversZonderTijd(venster);
 }
 
 // The number the quantity box shows is the number the query uses, also
