@@ -11,7 +11,10 @@
 #include <wx/intl.h>
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
+#include <string>
+#include <system_error>
 #include <wx/wxsqlite3.h>
 
 #include <sqlite3.h>
@@ -127,12 +130,43 @@ namespace MorvikKomponentHulp
 
     double opslagPrijs(double prijs)
     {
-        // Half a cent up, as typed: 0.045 is held as 0.04499999..., which a
-        // rounding of the binary value would make 0.04. Beyond 1e15 a double
-        // holds no cents any more.
+        // Half a cent up, as typed. The binary value of a typed x.xx5 may lie
+        // just below it (1.005 is held as 1.00499999...), so the decimal is
+        // rounded, not the binary value: the shortest decimal that reads back
+        // as this double is the text typed, for every text a double can hold.
+        // Beyond 1e15 a double holds no cents any more.
         if (!std::isfinite(prijs) || std::fabs(prijs) >= 1e15)
             return prijs;
-        return std::round(prijs * 100.0) / 100.0;
+        // Fixed notation of the smallest double takes some 330 characters.
+        char buffer[400];
+        const std::to_chars_result geschreven =
+            std::to_chars(buffer, buffer + sizeof buffer, prijs, std::chars_format::fixed);
+        if (geschreven.ec != std::errc())
+            return std::round(prijs * 100.0) / 100.0;
+        const std::string tekst(buffer, geschreven.ptr);
+        const size_t punt = tekst.find('.');
+        if (punt == std::string::npos || tekst.size() - punt <= 3)
+            return prijs;
+        std::string centen = tekst.substr(0, punt + 3);
+        if (tekst[punt + 3] >= '5')
+        {
+            // One cent more in the decimal text, carrying to the left.
+            size_t plek = centen.size();
+            bool overdracht = true;
+            while (overdracht && plek > 0 && centen[plek - 1] != '-')
+            {
+                char& cijfer = centen[--plek];
+                if (cijfer == '.')
+                    continue;
+                overdracht = cijfer == '9';
+                cijfer = overdracht ? '0' : static_cast<char>(cijfer + 1);
+            }
+            if (overdracht)
+                centen.insert(plek, 1, '1');
+        }
+        double afgerond = prijs;
+        std::from_chars(centen.data(), centen.data() + centen.size(), afgerond);
+        return afgerond;
     }
 
     bool leesPrijs(const wxString& tekst, double& prijs)

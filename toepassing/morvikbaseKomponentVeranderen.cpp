@@ -226,7 +226,7 @@ int MorvikApplikatie::veranderAantal(const Komponent& komponent, int32_t begin)
 
 int MorvikApplikatie::veranderPrijs(const Komponent& komponent, int32_t begin)
 {
-    const wxString set = wxS(" set eenheidprijs=") + maakFloatTekst(komponent.eenheidprijs, wxS("%.2f"));
+    const wxString set = wxS(" set eenheidprijs=") + maakFloatTekst(MorvikKomponentHulp::opslagPrijs(komponent.eenheidprijs), wxS("%.2f"));
     return veranderKomponentWaarde(komponent, [&set](const wxString&, const wxString&) { return set; }, begin,
                                    _("Error while modifying the item unit price."), "MorvikApplikatie::veranderPrijs");
 }

@@ -1551,6 +1551,9 @@ TEST_F(InvoerTest, GetyptePrijsBlijftTotApplyHemBeoordeelt)
         // Past float's 24 bits the price is still the one typed, cents too.
         {"16777217", false, "16777217.0"}, {"123456789", true, "123456789.0"},
         {"9999999.99", false, "9999999.99"}, {"131072.01", false, "131072.01"},
+        // A typed half cent goes up, also where its binary value lies below it.
+        {"1.005", false, "1.01"}, {"0.145", true, "0.15"}, {"2.675", false, "2.68"}, {"1.015", true, "1.02"},
+        {"0.575", false, "0.58"},
     };
     int nummer = 0;
     for (const Geval& geval : gevallen)

@@ -288,7 +288,8 @@ TEST_F(ToetsenTest, GetypteStuurtekensKomenNooitInEenCel)
 }
 
 // A price typed into the Unit Value cell is stored and shown as typed,
-// also past float's 24 bits; a negative one becomes 0.
+// also past float's 24 bits, rounded to whole cents with a half cent up;
+// a negative one becomes 0.
 TEST_F(ToetsenTest, GetyptePrijsInEenCelIsDePrijsInHetBestand)
 {
     wxLocale lokaal;
@@ -307,6 +308,18 @@ TEST_F(ToetsenTest, GetyptePrijsInEenCelIsDePrijsInHetBestand)
         {"999999999999", "999999999999.0", 999999999999.0},
         {"131072.01", "131072.01", 131072.01},
         {"-5", "0.0", 0.0},
+        // Every typed half cent goes up, whether the binary value of the
+        // text lies above it or below it.
+        {"1.005", "1.01", 1.01},
+        {"0.145", "0.15", 0.15},
+        {"0.045", "0.05", 0.05},
+        {"2.675", "2.68", 2.68},
+        {"1.015", "1.02", 1.02},
+        {"0.575", "0.58", 0.58},
+        {"0.005", "0.01", 0.01},
+        {"99.995", "100.0", 100.0},
+        {"1234567.005", "1234567.01", 1234567.01},
+        {"0.0049", "0.0", 0.0},
     };
     const wxString waar = wxS(" from ") + parts.naam + wxS(" where naam=='BSN20'");
     const int bsn20 = rij("BSN20");
