@@ -1490,6 +1490,9 @@ protected:
     bool plakAfbeeldingBestand();
     void verversNaVerwijderen();
     wxString itemKlembordBron;
+    // The item entries carry their items' full pictures (a cut read them
+    // before it deleted); copied entries carry none.
+    bool itemKlembordHeel = false;
     wxLongLong laatsteKlembordVraag = 0;
     // ==== end of clipboards, pasting and deleting items
 

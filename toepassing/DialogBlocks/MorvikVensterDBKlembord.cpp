@@ -385,6 +385,7 @@ void MorvikVensterDB::OnKopieerItemIDClick(wxCommandEvent& event)
     else
         return;
     itemKlembordBron = geefDatabaseSleutel();
+    itemKlembordHeel = false;
 
     if (rijen.size() == 1)
     {
@@ -497,6 +498,7 @@ void MorvikVensterDB::OnKnipItemIDClick(wxCommandEvent& event)
         bool gelezen = true;
         for (size_t i = 0; i < aantal && gelezen; ++i)
             gelezen = applikatie->geefVolledigeKomponent(itemKlembordKomponenten.Item(i)) == 0;
+        itemKlembordHeel = gelezen;
         if (!gelezen)
             DLOG_FOUT("MorvikVensterDB::OnKnipItemIDClick")
             ("%s", _("The images of the items could not be read. Nothing was cut."));

@@ -230,9 +230,10 @@ int MorvikVensterDB::plakItemsInVerzameling()
     const Verzameling huidig = applikatie->geefVerzameling(0, wxEmptyString, false);
     const bool alle = applikatie->zijnAlleVerzamelingenGekozen();
     applikatie->beginTransaktie();
-    // The source items' pictures only while their database is open: in
-    // another one an item of the same name is another item.
-    const bool bronOpen = !itemKlembordBron.empty() && itemKlembordBron == geefDatabaseSleutel();
+    // Cut entries carry their pictures: their items are gone. Copied ones
+    // take their source items' pictures, and only while that database is
+    // open: in another one an item of the same name is another item.
+    const bool bronLezen = !itemKlembordHeel && !itemKlembordBron.empty() && itemKlembordBron == geefDatabaseSleutel();
     const wxArrayString labels = alle ? applikatie->geefVerzamelingLabels(1, wxEmptyString) : wxArrayString();
     const wxDateTime nu = wxDateTime::Now();
 
@@ -246,14 +247,17 @@ int MorvikVensterDB::plakItemsInVerzameling()
         komponent.modDatum = nu;
 
         // Read before the entry is pointed at its destination, where an item
-        // of the same name and package would be another one.
-        wxImage bronAfbeelding;
-        if (bronOpen)
+        // of the same name and package would be another one. A source the
+        // user deleted since has no picture to give; that is no failure.
+        if (bronLezen)
         {
             Komponent bron(ingang);
             bron.afbeelding = wxImage();
-            if (applikatie->queryAfbeelding(bron, 0, bronAfbeelding) != 0)
-                bronAfbeelding = wxImage();
+            wxImage bronAfbeelding;
+            const wxString bronZicht = MorvikSchema::geefZichtNaam(0, 0, bron.verzameling);
+            if (applikatie->isKomponentEnkelAanwezig(bron, bronZicht) &&
+                applikatie->queryAfbeelding(bron, 0, bronAfbeelding) == 0)
+                komponent.afbeelding = bronAfbeelding;
         }
 
         if (alle)
@@ -292,12 +296,6 @@ int MorvikVensterDB::plakItemsInVerzameling()
                            DesktopFunkties::tussenAanhalingstekens(komponent.naam, false) + wxS(" ") + _("failed."));
         }
 
-        // The source's picture; else the entry's own (a cut entry carries
-        // its full pictures); never a destination item's.
-        if (bronAfbeelding.IsOk())
-            komponent.afbeelding = bronAfbeelding;
-        else if (!ingang.afbeelding.IsOk())
-            komponent.afbeelding = wxImage();
         // A bar-code picture shows the old number, not a new one.
         if (nieuwNummer)
             komponent.streepjesAfbeelding = wxImage();

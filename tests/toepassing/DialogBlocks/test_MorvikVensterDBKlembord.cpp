@@ -685,7 +685,11 @@ TEST_F(KlembordTest, KnipEnPlakHoudtHetVolleBeeld)
 
     selecteer({rij("R2")});
     ASSERT_TRUE(ingeschakeld(MorvikVensterDB::ID_PLAKITEM));
-    GEEN_DIALOOG(opdracht(MorvikVensterDB::ID_PLAKITEM));
+    {
+        LogVanger log;
+        GEEN_DIALOOG(opdracht(MorvikVensterDB::ID_PLAKITEM));
+        EXPECT_EQ(log.aantal(wxLOG_Error), 0u) << log.alles();
+    }
     EXPECT_EQ(veld(4), "One item was pasted to the current view.");
     EXPECT_EQ(namenIn(parts), (std::vector<std::string>{"R1", "R2", "R3"}));
     EXPECT_EQ(afbeeldingVan(parts, "R1"), wxSize(640, 480));
@@ -702,6 +706,56 @@ TEST_F(KlembordTest, KnipEnPlakHoudtHetVolleBeeld)
                   wxExpectModal<wxMessageDialog>(wxYES));
     EXPECT_EQ(veld(4), "2 items were cut to the clipboard.");
     EXPECT_EQ(namenIn(parts), (std::vector<std::string>{"R1"}));
+}
+
+// Cut with its keys, another collection chosen, pasted with its keys: the
+// item arrives with the picture its entry carries, and nothing is reported,
+// with a picture or without one.
+TEST_F(KlembordTest, GeknipteItemsInEenAndereVerzamelingZonderFoutmelding)
+{
+    bouwEnStart();
+    ASSERT_TRUE(ProgrammaProef::neemToetsenbord(venster)) << "xdotool is needed";
+    struct Geval
+    {
+        const char* naam;
+        const char* geplakt;
+        wxSize afbeelding;
+    };
+    // Other holds an R1/0805 of its own: the pasted one is renamed.
+    const Geval gevallen[] = {{"R1", "R1_copy0", wxSize(640, 480)}, {"R3", "R3", wxSize(0, 0)}};
+    for (const Geval& geval : gevallen)
+    {
+        SCOPED_TRACE(geval.naam);
+        toon(parts);
+        klikCel(rij(geval.naam), 1);
+        LogVanger log;
+        // A project uses the item: the deletion asks first.
+        wxTEST_DIALOG(
+            {
+                venster->geefStatusBar()->SetStatusText(wxEmptyString, 4);
+                wxUIActionSimulator().Char('x', wxMOD_CONTROL | wxMOD_ALT);
+                EXPECT_TRUE(MorvikTest::wachtTot([&] { return veld(4) == "One item was cut to the clipboard."; }))
+                    << veld(4);
+            },
+            wxExpectModal<wxMessageDialog>(wxYES));
+        const std::vector<std::string> over = namenIn(parts);
+        EXPECT_EQ(std::count(over.begin(), over.end(), std::string(geval.naam)), 0);
+
+        toon(other);
+        klikCel(0, 1);
+        GEEN_DIALOOG({
+            venster->geefStatusBar()->SetStatusText(wxEmptyString, 4);
+            wxUIActionSimulator().Char('v', wxMOD_CONTROL | wxMOD_ALT);
+            EXPECT_TRUE(MorvikTest::wachtTot([&] { return veld(4) == "One item was pasted to the current view."; }))
+                << veld(4);
+        });
+        EXPECT_EQ(log.aantal(wxLOG_Error), 0u) << log.alles();
+        EXPECT_EQ(log.aantal(wxLOG_Warning), 0u) << log.alles();
+        const std::vector<std::string> namen = namenIn(other);
+        EXPECT_EQ(std::count(namen.begin(), namen.end(), std::string(geval.geplakt)), 1);
+        EXPECT_EQ(afbeeldingVan(other, geval.geplakt), geval.afbeelding);
+    }
+    EXPECT_EQ(afbeeldingVan(other, "R1"), wxSize(50, 50));
 }
 
 TEST_F(KlembordTest, DupliceerEnPlakNamen)
