@@ -1,13 +1,25 @@
 #include "morvikStatistiekSom.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
-    float gemiddelde(double som, int64_t aantal)
+    double gemiddelde(double som, int64_t aantal)
     {
-        return aantal > 0 ? static_cast<float>(som / static_cast<double>(aantal)) : 0.0f;
+        return aantal > 0 ? som / static_cast<double>(aantal) : 0.0;
     }
+}
+
+void StatistiekSom::Som::telOp(double waarde)
+{
+    // Neumaier's form: the smaller term's lost part is what is kept.
+    const double nieuw = som + waarde;
+    if (std::fabs(som) >= std::fabs(waarde))
+        correctie += (som - nieuw) + waarde;
+    else
+        correctie += (waarde - nieuw) + som;
+    som = nieuw;
 }
 
 void StatistiekSom::telKomponent(bool heeftAantal, int64_t aantal, bool heeftPrijs, double prijs)
@@ -22,18 +34,18 @@ void StatistiekSom::telKomponent(bool heeftAantal, int64_t aantal, bool heeftPri
     }
     if (heeftPrijs)
     {
-        prijsSom += prijs;
+        prijsSom.telOp(prijs);
         ++prijzen;
     }
     if (heeftAantal && heeftPrijs)
     {
-        waardeSom += static_cast<double>(aantal) * prijs;
+        waardeSom.telOp(static_cast<double>(aantal) * prijs);
         ++waarden;
     }
 }
 
 Statistiek StatistiekSom::maakKomponentStatistiek(const KomponentLijst& komponenten) const
 {
-    return Statistiek(komponenten, static_cast<int>(totaal), gemiddelde(prijsSom, prijzen), static_cast<float>(waardeSom),
-                      gemiddelde(waardeSom, waarden));
+    return Statistiek(komponenten, static_cast<int>(totaal), gemiddelde(prijsSom.geef(), prijzen), waardeSom.geef(),
+                      gemiddelde(waardeSom.geef(), waarden));
 }

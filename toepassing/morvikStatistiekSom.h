@@ -32,9 +32,18 @@ private:
     int64_t aantallen = 0;
     int64_t minimumAantal = 0;
     int64_t maximumAantal = 0;
-    double prijsSom = 0.0;
+    // Compensated sums: what each addition loses in the last bits is kept
+    // apart, so that thousands of large prices still add up to the cent.
+    struct Som
+    {
+        double som = 0.0;
+        double correctie = 0.0;
+        void telOp(double waarde);
+        double geef() const { return som + correctie; }
+    };
+    Som prijsSom;
     int64_t prijzen = 0;
-    double waardeSom = 0.0;
+    Som waardeSom;
     int64_t waarden = 0;
 };
 

@@ -219,7 +219,7 @@ public:
     ProjektOnderdeel();
     ProjektOnderdeel(const wxString& projektNaam, const wxString& verzameling, const wxString& onderdeel,
                      const wxString& verpakking, const wxString& fabrikant, const wxString& lokatie,
-                     const wxString& projektLabel, int aantal, int gebruikt, float gebruiktprijs,
+                     const wxString& projektLabel, int aantal, int gebruikt, double gebruiktprijs,
                      const wxString& kommentaar, const wxString& kommentaar2, const wxString& kommentaar3,
                      const wxDateTime& toewijzingDatum, int eenheden, const wxString& beschikbaarheid);
     // A new line of the project for a collection item.
@@ -257,7 +257,7 @@ public:
     wxString lokatie;
     int aantal = 0;
     int gebruikt = 0;
-    float gebruiktprijs = 0.0f;
+    double gebruiktprijs = 0.0;
     wxString kommentaar;
     wxString kommentaar2;
     wxString kommentaar3;
@@ -439,21 +439,23 @@ public:
 
     Statistiek() = default;
     // Items: sum of quantities, mean unit price, sum and mean of the item values.
-    Statistiek(const KomponentLijst& komponenten, int totaal, float gemiddelde,
-               float totaleWaarde, float gemiddeldeWaarde);
+    Statistiek(const KomponentLijst& komponenten, int totaal, double gemiddelde,
+               double totaleWaarde, double gemiddeldeWaarde);
     // Project lines: sum and mean of used quantities, sum and mean of used prices.
-    Statistiek(const ProjektOnderdeelLijst& projektOnderdelen, int totaal, float gemiddelde,
-               float totaleWaarde, float gemiddeldeWaarde);
+    Statistiek(const ProjektOnderdeelLijst& projektOnderdelen, int totaal, double gemiddelde,
+               double totaleWaarde, double gemiddeldeWaarde);
 
     // All figures 0, status 0.
     void wis();
 
     int totaal = 0;
-    float gemiddelde = 0.0f;
-    float afwijking = 0.0f;
-    float totaleWaarde = 0.0f;
-    float gemiddeldeWaarde = 0.0f;
-    float afwijkingWaarde = 0.0f;
+    // Amounts of money in double, as the file holds them: a float shows
+    // other cents from 131,072 on.
+    double gemiddelde = 0.0;
+    double afwijking = 0.0;
+    double totaleWaarde = 0.0;
+    double gemiddeldeWaarde = 0.0;
+    double afwijkingWaarde = 0.0;
     int status = GEEN_CIJFERS;
 };
 

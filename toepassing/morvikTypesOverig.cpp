@@ -179,42 +179,41 @@ ProjektMinEenheden::ProjektMinEenheden(const wxString& projekt, const wxString& 
 
 namespace
 {
-    // Sample standard deviation around a mean given by the database, in
-    // single precision as the footer has always shown it.
+    // Sample standard deviation around a mean given by the database.
     template <class Lijst, class Waarde>
-    float afwijkingVan(const Lijst& lijst, float gemiddelde, Waarde waarde)
+    double afwijkingVan(const Lijst& lijst, double gemiddelde, Waarde waarde)
     {
         const size_t n = lijst.GetCount();
         if (n < 2)
-            return 0.0f;
-        float som = 0.0f;
+            return 0.0;
+        double som = 0.0;
         for (const auto& element : lijst)
         {
-            const float verschil = waarde(element) - gemiddelde;
+            const double verschil = waarde(element) - gemiddelde;
             som += verschil * verschil;
         }
-        return std::sqrt(som / static_cast<float>(n - 1));
+        return std::sqrt(som / static_cast<double>(n - 1));
     }
 }
 
-Statistiek::Statistiek(const KomponentLijst& komponenten, int totaal, float gemiddelde,
-                       float totaleWaarde, float gemiddeldeWaarde)
+Statistiek::Statistiek(const KomponentLijst& komponenten, int totaal, double gemiddelde,
+                       double totaleWaarde, double gemiddeldeWaarde)
     : totaal(totaal), gemiddelde(gemiddelde), totaleWaarde(totaleWaarde),
       gemiddeldeWaarde(gemiddeldeWaarde), status(BEREKEND)
 {
     afwijking = afwijkingVan(komponenten, gemiddelde,
                              [](const Komponent& k) { return k.eenheidprijs; });
     afwijkingWaarde = afwijkingVan(komponenten, gemiddeldeWaarde,
-                                   [](const Komponent& k) { return static_cast<float>(k.aantal) * k.eenheidprijs; });
+                                   [](const Komponent& k) { return static_cast<double>(k.aantal) * k.eenheidprijs; });
 }
 
-Statistiek::Statistiek(const ProjektOnderdeelLijst& lijnen, int totaal, float gemiddelde,
-                       float totaleWaarde, float gemiddeldeWaarde)
+Statistiek::Statistiek(const ProjektOnderdeelLijst& lijnen, int totaal, double gemiddelde,
+                       double totaleWaarde, double gemiddeldeWaarde)
     : totaal(totaal), gemiddelde(gemiddelde), totaleWaarde(totaleWaarde),
       gemiddeldeWaarde(gemiddeldeWaarde), status(BEREKEND)
 {
     afwijking = afwijkingVan(lijnen, gemiddelde,
-                             [](const ProjektOnderdeel& p) { return static_cast<float>(p.gebruikt); });
+                             [](const ProjektOnderdeel& p) { return static_cast<double>(p.gebruikt); });
     afwijkingWaarde = afwijkingVan(lijnen, gemiddeldeWaarde,
                                    [](const ProjektOnderdeel& p) { return p.gebruiktprijs; });
 }
@@ -222,10 +221,10 @@ Statistiek::Statistiek(const ProjektOnderdeelLijst& lijnen, int totaal, float ge
 void Statistiek::wis()
 {
     totaal = 0;
-    gemiddelde = 0.0f;
-    afwijking = 0.0f;
-    totaleWaarde = 0.0f;
-    gemiddeldeWaarde = 0.0f;
-    afwijkingWaarde = 0.0f;
+    gemiddelde = 0.0;
+    afwijking = 0.0;
+    totaleWaarde = 0.0;
+    gemiddeldeWaarde = 0.0;
+    afwijkingWaarde = 0.0;
     status = GEEN_CIJFERS;
 }

@@ -106,7 +106,7 @@ ProjektOnderdeel::ProjektOnderdeel(const wxString& projektNaam, const wxString& 
                                    const wxString& onderdeel, const wxString& verpakking,
                                    const wxString& fabrikant, const wxString& lokatie,
                                    const wxString& projektLabel, int aantal, int gebruikt,
-                                   float gebruiktprijs, const wxString& kommentaar,
+                                   double gebruiktprijs, const wxString& kommentaar,
                                    const wxString& kommentaar2, const wxString& kommentaar3,
                                    const wxDateTime& toewijzingDatum, int eenheden,
                                    const wxString& beschikbaarheid)
@@ -142,9 +142,9 @@ bool ProjektOnderdeel::controleer()
         toewijzingDatum = morvikVandaag();
         goed = false;
     }
-    if (gebruiktprijs < 0.0f)
+    if (gebruiktprijs < 0.0)
     {
-        gebruiktprijs = 0.0f;
+        gebruiktprijs = 0.0;
         goed = false;
     }
     return goed;

@@ -35,7 +35,7 @@ int32_t MorvikApplikatie::queryOnderdeelID(const wxString& label, const wxString
     }
 }
 
-bool MorvikApplikatie::leesTotalen(const wxString& sql, int& totaal, float waarden[3])
+bool MorvikApplikatie::leesTotalen(const wxString& sql, int& totaal, double waarden[3])
 {
     wxSQLite3Table tabel;
     if (query(sql, tabel) != 0 || tabel.GetRowCount() != 1)
@@ -45,7 +45,7 @@ bool MorvikApplikatie::leesTotalen(const wxString& sql, int& totaal, float waard
         tabel.SetRow(0);
         totaal = tabel.GetInt(0, 0);
         for (int i = 0; i < 3; ++i)
-            waarden[i] = static_cast<float>(tabel.GetDouble(i + 1, 0.0));
+            waarden[i] = tabel.GetDouble(i + 1, 0.0);
     }
     catch (const wxSQLite3Exception& fout)
     {
@@ -63,7 +63,7 @@ Statistiek MorvikApplikatie::geefVerzamelingTotalen(const KomponentLijst& kompon
         geefAantalRijen(zicht) == 0)
         return Statistiek();
     int totaal = 0;
-    float waarden[3] = {0.0f, 0.0f, 0.0f};
+    double waarden[3] = {0.0, 0.0, 0.0};
     if (!leesTotalen(wxS("select sum(k.aantal),avg(k.eenheidprijs),sum(k.aantal*k.eenheidprijs) as totaalwaardesom,"
                          "avg(k.aantal*k.eenheidprijs) as gemtotaalwaarde from ") +
                          zicht + wxS(" as k ") + filter,
@@ -88,7 +88,7 @@ Statistiek MorvikApplikatie::geefProjektTotalen(const ProjektOnderdeelLijst& lij
         return gemengd;
     }
     int totaal = 0;
-    float waarden[3] = {0.0f, 0.0f, 0.0f};
+    double waarden[3] = {0.0, 0.0, 0.0};
     if (!leesTotalen(wxS("select sum(p.gebruikt),avg(p.gebruikt),sum(p.gebruiktprijs) as totaalgebruiktsom,"
                          "avg(p.gebruiktprijs) as gemtotaalgebruikt from ") +
                          zicht + wxS(" as p ") + filter,

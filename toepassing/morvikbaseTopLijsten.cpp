@@ -71,7 +71,7 @@ wxArrayString MorvikApplikatie::geefTopLijst(const Projekt& projekt, int soort, 
                     // The symbol goes into the format: one that holds "%" is doubled first.
                     const wxString symbool = geefValutaSymbool(geefVerzamelingNaam(verzameling, wxEmptyString));
                     const wxString formaat = _("cost") + wxS("  ") + DesktopFunkties::maskeerProcent(symbool) + wxS(" %.2f");
-                    regel += wxString::Format(formaat, static_cast<double>(static_cast<float>(rijen.GetDouble(2, 0.0))));
+                    regel += wxString::Format(formaat, rijen.GetDouble(2, 0.0));
                 }
             }
             regels.Add(regel);

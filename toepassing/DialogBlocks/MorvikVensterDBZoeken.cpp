@@ -60,7 +60,7 @@ namespace
         return static_cast<uint16_t>(std::min<int64_t>(ms, std::numeric_limits<uint16_t>::max()));
     }
 
-    wxString geld(const wxString& symbool, float waarde)
+    wxString geld(const wxString& symbool, double waarde)
     {
         return symbool + DesktopFunkties::kommagetalNaarTekst(waarde, 2);
     }
