@@ -708,9 +708,9 @@ TEST_F(KlembordTest, KnipEnPlakHoudtHetVolleBeeld)
     EXPECT_EQ(namenIn(parts), (std::vector<std::string>{"R1"}));
 }
 
-// Cut with its keys, another collection chosen, pasted with its keys: the
-// item arrives with the picture its entry carries, and nothing is reported,
-// with a picture or without one.
+// Cut (or copied and its source deleted since) with the keys, another
+// collection chosen, pasted with the keys: the item arrives with the picture
+// its entry carries, and nothing is reported, with a picture or without.
 TEST_F(KlembordTest, GeknipteItemsInEenAndereVerzamelingZonderFoutmelding)
 {
     bouwEnStart();
@@ -718,26 +718,46 @@ TEST_F(KlembordTest, GeknipteItemsInEenAndereVerzamelingZonderFoutmelding)
     struct Geval
     {
         const char* naam;
+        bool knip;
         const char* geplakt;
         wxSize afbeelding;
     };
-    // Other holds an R1/0805 of its own: the pasted one is renamed.
-    const Geval gevallen[] = {{"R1", "R1_copy0", wxSize(640, 480)}, {"R3", "R3", wxSize(0, 0)}};
+    // Other holds an R1/0805 of its own: the pasted one is renamed. A copy
+    // carries no picture; its source's is gone with the source.
+    const Geval gevallen[] = {
+        {"R1", true, "R1_copy0", wxSize(640, 480)},
+        {"R3", true, "R3", wxSize(0, 0)},
+        {"R2", false, "R2", wxSize(0, 0)},
+    };
     for (const Geval& geval : gevallen)
     {
         SCOPED_TRACE(geval.naam);
         toon(parts);
         klikCel(rij(geval.naam), 1);
         LogVanger log;
-        // A project uses the item: the deletion asks first.
-        wxTEST_DIALOG(
-            {
-                venster->geefStatusBar()->SetStatusText(wxEmptyString, 4);
-                wxUIActionSimulator().Char('x', wxMOD_CONTROL | wxMOD_ALT);
-                EXPECT_TRUE(MorvikTest::wachtTot([&] { return veld(4) == "One item was cut to the clipboard."; }))
-                    << veld(4);
-            },
-            wxExpectModal<wxMessageDialog>(wxYES));
+        venster->geefStatusBar()->SetStatusText(wxEmptyString, 4);
+        if (geval.knip)
+        {
+            // A project uses the item: the deletion asks first.
+            wxTEST_DIALOG(
+                {
+                    wxUIActionSimulator().Char('x', wxMOD_CONTROL | wxMOD_ALT);
+                    EXPECT_TRUE(MorvikTest::wachtTot([&] { return veld(4) == "One item was cut to the clipboard."; }))
+                        << veld(4);
+                },
+                wxExpectModal<wxMessageDialog>(wxYES));
+        }
+        else
+        {
+            wxUIActionSimulator().Char('c', wxMOD_CONTROL | wxMOD_ALT);
+            EXPECT_TRUE(MorvikTest::wachtTot([&] { return !veld(4).empty(); }));
+            ASSERT_EQ(venster->geefItemKlembordKomponenten().GetCount(), 1u);
+            // The source goes, and with it its project line.
+            int weg = 2;
+            wxTEST_DIALOG(weg = app.verwijder(lees(parts, geval.naam), 1), wxExpectModal<wxMessageDialog>(wxYES));
+            ASSERT_EQ(weg, 0);
+            app.commitTransaktie();
+        }
         const std::vector<std::string> over = namenIn(parts);
         EXPECT_EQ(std::count(over.begin(), over.end(), std::string(geval.naam)), 0);
 
