@@ -242,9 +242,12 @@ TEST_F(GeldSommenTest, ElkeGetoondeEnGeschrevenSomIsDeSomVanHetBestand)
     ASSERT_NO_FATAL_FAILURE(typPrijs("Big", "23456789.12"));
     ASSERT_NO_FATAL_FAILURE(typPrijs("Dear", "123456789.99"));
     app.commitTransaktie();
+    const wxString items = wxS(" from ") + verzameling;
+    ASSERT_EQ(bestand(wxS("select group_concat(eenheidprijs,'|') from (select eenheidprijs") + items +
+                      wxS(" where naam in ('Big','Dear') order by naam)")),
+              "23456789.12|123456789.99");
 
     // The collection's statistics line.
-    const wxString items = wxS(" from ") + verzameling;
     EXPECT_EQ(s(venster->statistiekLabels[2]->GetLabel()), "Sum of total values :");
     toont(2, bestand(wxS("select printf('%.2f',sum(aantal*eenheidprijs))") + items));
     toont(3, bestand(wxS("select printf('%.2f',avg(aantal*eenheidprijs))") + items));
