@@ -457,12 +457,22 @@ wxString MorvikWebBrowser::bestandsPadVan(const wxString& link)
     return pad;
 }
 
+bool MorvikWebBrowser::laadt() const
+{
+    // The engine's own word: the view's busy mark is set by a link that
+    // becomes a download and then stays, and also when a process of the
+    // engine ends in the middle of a load.
+    if (koppeling && koppeling->isGekoppeld())
+        return koppeling->laadt();
+    return webView && webView->IsBusy();
+}
+
 void MorvikWebBrowser::laadGevraagd(const wxString& url)
 {
     if (!webView)
         return;
     if (koppeling)
-        koppeling->gebruikerVraagt();
+        koppeling->gebruikerVraagt(url);
     webView->LoadURL(url);
 }
 
@@ -543,7 +553,7 @@ void MorvikWebBrowser::OnIdle(wxIdleEvent& event)
     event.Skip();
     if (koppeling && koppeling->aantalDownloads() > 0)
         koppeling->vergeetDodeDownloads();
-    if (!webView || webView->IsBusy())
+    if (!webView || laadt())
         return;
     if (ikoonTeller.tel())
         toonZoekMachineIcoon();
@@ -624,9 +634,9 @@ void MorvikWebBrowser::OnVooruitUpdate(wxUpdateUIEvent& event)
 
 void MorvikWebBrowser::OnStopClick(wxCommandEvent&)
 {
-    // A page that holds the view with its dialogs is ended: Stop is the
-    // user's way out.
-    if (koppeling && koppeling->toontScriptDialoog())
+    // A page that holds the view with its dialogs or a script that runs
+    // for ever is ended: Stop is the user's way out.
+    if (koppeling && koppeling->houdtVast())
         koppeling->stopPagina();
     webView->Stop();
     if (koppeling)
@@ -635,8 +645,7 @@ void MorvikWebBrowser::OnStopClick(wxCommandEvent&)
 
 void MorvikWebBrowser::OnStopUpdate(wxUpdateUIEvent& event)
 {
-    event.Enable((webView && webView->IsBusy()) || aantalDownloads() > 0 ||
-                 (koppeling && koppeling->toontScriptDialoog()));
+    event.Enable(laadt() || aantalDownloads() > 0 || (koppeling && koppeling->houdtVast()));
 }
 
 void MorvikWebBrowser::OnKopieerURLClick(wxCommandEvent&)
@@ -647,7 +656,7 @@ void MorvikWebBrowser::OnKopieerURLClick(wxCommandEvent&)
 
 void MorvikWebBrowser::OnKopieerURLUpdate(wxUpdateUIEvent& event)
 {
-    event.Enable(webView && !webView->IsBusy() && !adresVeld->IsEmpty());
+    event.Enable(webView && !laadt() && !adresVeld->IsEmpty());
 }
 
 void MorvikWebBrowser::OnKopieerSelektieClick(wxCommandEvent& event)
@@ -676,7 +685,7 @@ void MorvikWebBrowser::OnHerlaadClick(wxCommandEvent&)
 
 void MorvikWebBrowser::OnNietBezigUpdate(wxUpdateUIEvent& event)
 {
-    event.Enable(webView && !webView->IsBusy());
+    event.Enable(webView && !laadt());
 }
 
 void MorvikWebBrowser::OnZoekMachineClick(wxCommandEvent&)
@@ -795,7 +804,7 @@ void MorvikWebBrowser::OnPlak(wxCommandEvent&)
 
 void MorvikWebBrowser::OnWebViewUpdate(wxUpdateUIEvent&)
 {
-    SetCursor(webView && webView->IsBusy() ? wxCursor(wxCURSOR_WAIT) : wxNullCursor);
+    SetCursor(laadt() ? wxCursor(wxCURSOR_WAIT) : wxNullCursor);
 }
 
 wxToolBar* MorvikWebBrowser::geefToolBarVan(int id) const

@@ -145,6 +145,8 @@ protected:
     // Where a download goes: the save dialog, and the question before a
     // file of that name is replaced.
     MorvikWebKoppeling::Bestemming vraagDownloadBestemming(const wxString& voorstel);
+    // Whether the view loads a page.
+    bool laadt() const;
     // The web view loads an address the user asked for.
     void laadGevraagd(const wxString& url);
 

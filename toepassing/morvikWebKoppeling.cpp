@@ -3,6 +3,7 @@
 #include "desktopLog.h"
 #include "morvikTekenset.h"
 
+#include <wx/app.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/webview.h>
@@ -106,6 +107,9 @@ struct MorvikWebKoppeling::Download
     std::vector<Proces> processen;
     bool gevraagd = false;
     bool mislukt = false;
+    // The user was told why it ends: the engine's word that follows (its
+    // cancel) would only hide the reason.
+    bool gemeld = false;
     wxString naam;
     wxString tijdelijk;
     Bestemming doel;
@@ -160,12 +164,13 @@ namespace
         return static_cast<mode_t>(0666 & ~masker);
     }
 
-    // The file name an answer offers when it holds a folder ("a/b.txt",
-    // "../x"), else empty. Read here from the raw header: the network
-    // library the engine uses frees memory it does not own on such a name
-    // and ends the engine's network process, with every download and page
-    // load of the window in it, as soon as the answer becomes a download.
-    wxString naamMetMappen(WebKitURIResponse* antwoord)
+    // The file name an answer's header offers, as sent; one that holds a
+    // folder ("a/b.txt", "../x") first. Read here from the raw header: the
+    // network library the engine uses frees memory it does not own on a name
+    // with a folder in it, and ends the engine's process that reads it (the
+    // network process, with every download and page load of the window in
+    // it, as soon as the answer becomes a download).
+    wxString aangebodenNaam(WebKitURIResponse* antwoord)
     {
         SoupMessageHeaders* koppen = antwoord ? webkit_uri_response_get_http_headers(antwoord) : nullptr;
         const char* beschikking = koppen ? soup_message_headers_get_one(koppen, "Content-Disposition") : nullptr;
@@ -178,12 +183,121 @@ namespace
         {
             for (const char* sleutel : {"filename", "filename*"})
                 if (const auto* waarde = static_cast<const char*>(g_hash_table_lookup(lijst, sleutel)))
-                    if (std::strchr(waarde, '/'))
+                    if (naam.empty() || std::strchr(waarde, '/'))
                         naam = uitUtf8(waarde);
             soup_header_free_param_list(lijst);
         }
         return naam;
     }
+
+    // What every page gets before its own scripts, in every frame: the
+    // engine hands a link's download name to the same network library, and
+    // the page's process dies of a name with a folder in it, as soon as the
+    // pointer is over such a link and at its click, before the window hears
+    // of it. A link's name loses its folders as soon as the page gives it
+    // one, and at each activation of a link (a click of the user, a key, a
+    // script's click or event, also on a link outside the document). A link
+    // to a server is made an ordinary load for that click, so its answer's
+    // own name is read here first, and the window is told that the link
+    // asks for a download under its name.
+    const char* const LINK_SCRIPT = R"JS((function () {
+    'use strict';
+    var toepas = Reflect.apply;
+    var geef = Element.prototype.getAttribute, zet = Element.prototype.setAttribute,
+        weg = Element.prototype.removeAttribute, dichtste = Element.prototype.closest,
+        alle = Element.prototype.querySelectorAll, schaduw = Element.prototype.attachShadow;
+    var klik = HTMLElement.prototype.click, verstuur = EventTarget.prototype.dispatchEvent;
+    var later = window.setTimeout, Adres = URL, Waarnemer = MutationObserver, oorsprong = self.origin;
+    var waarneem = Waarnemer.prototype.observe;
+    var bode = window.webkit && window.webkit.messageHandlers && window.webkit.messageHandlers.morvikDownload;
+    var meld = bode && bode.postMessage;
+    var LINKS = 'a[download],area[download]';
+    function schoon(a) {
+        var naam = toepas(geef, a, ['download']);
+        if (naam !== null && /[\/\\]/.test(naam))
+            toepas(zet, a, ['download', naam.replace(/^[\s\S]*[\/\\]/, '')]);
+    }
+    function link(knoop) {
+        try {
+            return knoop && knoop.nodeType === 1 ? toepas(dichtste, knoop, [LINKS]) : null;
+        } catch (e) {
+            return null;
+        }
+    }
+    function veilig(a) {
+        if (!a)
+            return null;
+        schoon(a);
+        var naam = toepas(geef, a, ['download']);
+        if (naam === null)
+            return null;
+        var adres;
+        try {
+            adres = new Adres(toepas(geef, a, ['href']) || '', a.baseURI);
+        } catch (e) {
+            return null;
+        }
+        if (adres.protocol === 'blob:' || adres.protocol === 'data:')
+            return null;
+        toepas(weg, a, ['download']);
+        if (meld && oorsprong !== 'null' && adres.origin === oorsprong)
+            toepas(meld, bode, [adres.href + '\n' + naam]);
+        return function () { toepas(zet, a, ['download', naam]); };
+    }
+    var waarnemer = new Waarnemer(function (lijst) {
+        for (var i = 0; i < lijst.length; ++i) {
+            var r = lijst[i];
+            if (r.type === 'attributes') {
+                schoon(r.target);
+                continue;
+            }
+            for (var j = 0; j < r.addedNodes.length; ++j) {
+                var k = r.addedNodes[j];
+                if (k.nodeType !== 1)
+                    continue;
+                if (link(k) === k)
+                    schoon(k);
+                var binnen = toepas(alle, k, [LINKS]);
+                for (var l = 0; l < binnen.length; ++l)
+                    schoon(binnen[l]);
+            }
+        }
+    });
+    var volg = {childList: true, subtree: true, attributes: true, attributeFilter: ['download']};
+    toepas(waarneem, waarnemer, [document, volg]);
+    Element.prototype.attachShadow = function () {
+        var wortel = toepas(schaduw, this, arguments);
+        toepas(waarneem, waarnemer, [wortel, volg]);
+        return wortel;
+    };
+    function bijKlik(e) {
+        var terug = veilig(link(e.target));
+        if (terug)
+            later(terug, 0);
+    }
+    window.addEventListener('click', bijKlik, true);
+    window.addEventListener('auxclick', bijKlik, true);
+    HTMLElement.prototype.click = function () {
+        var terug = veilig(link(this));
+        try {
+            return toepas(klik, this, arguments);
+        } finally {
+            if (terug)
+                terug();
+        }
+    };
+    EventTarget.prototype.dispatchEvent = function (e) {
+        var terug = e && (e.type === 'click' || e.type === 'auxclick') ? veilig(link(this)) : null;
+        try {
+            return toepas(verstuur, this, arguments);
+        } finally {
+            if (terug)
+                terug();
+        }
+    };
+})();)JS";
+
+    const char* const LINK_BODE = "morvikDownload";
 
     // The engine's own file beside the destination while it writes.
     void verwijderMetTussenBestand(const wxString& pad)
@@ -270,23 +384,23 @@ struct MorvikWebKoppeling::Signalen
                     }
                 }
             // The addresses the user asked for: a click, a key, a load of
-            // the program's own, and a server's redirect of one of them.
-            // Another frame's load on its own asks for nothing and takes
-            // nothing away.
+            // the program's own. A server's redirect of one of them is
+            // followed on the load that asked for it.
             const bool omleiding = webkit_navigation_action_is_redirect(actie);
-            if (uri && (webkit_navigation_action_is_user_gesture(actie) || (zelf->volgendeOpVraag && !omleiding) ||
-                        (omleiding && !zelf->gevraagd.empty())))
+            if (uri && (webkit_navigation_action_is_user_gesture(actie) || (zelf->volgendeOpVraag && !omleiding)))
                 zelf->onthoudGevraagd(uri);
             if (!omleiding)
                 zelf->volgendeOpVraag = false;
+            // The page's process took the load up.
+            zelf->wachtendAdres.clear();
             zelf->kiesTekenset(uri);
         }
         else if (soort == WEBKIT_POLICY_DECISION_TYPE_RESPONSE)
         {
             WebKitURIResponse* antwoord =
                 webkit_response_policy_decision_get_response(WEBKIT_RESPONSE_POLICY_DECISION(beslissing));
-            const wxString naam = naamMetMappen(antwoord);
-            if (!naam.empty())
+            const wxString naam = aangebodenNaam(antwoord);
+            if (naam.Find(wxS('/')) != wxNOT_FOUND)
             {
                 if (zelf->haken.meld)
                     zelf->haken.meld(_("A download offered under a name with folders in it was refused:") + wxS(" ") +
@@ -294,7 +408,69 @@ struct MorvikWebKoppeling::Signalen
                 webkit_policy_decision_ignore(beslissing);
                 return TRUE;
             }
+            // A link that asks for a download gets it, whatever the answer.
+            const char* uri = antwoord ? webkit_uri_response_get_uri(antwoord) : nullptr;
+            if (uri && zelf->neemDownloadLink(uri))
+            {
+                webkit_policy_decision_download(beslissing);
+                return TRUE;
+            }
         }
+        return FALSE;
+    }
+
+    // The engine found the page's process not answering its input or a load.
+    static void antwoordtVeranderd(WebKitWebView* view, GParamSpec*, gpointer data)
+    {
+        if (!webkit_web_view_get_is_web_process_responsive(view))
+            static_cast<MorvikWebKoppeling*>(data)->hangtVoortaan();
+    }
+
+    static gboolean tik(gpointer data)
+    {
+        static_cast<MorvikWebKoppeling*>(data)->peil();
+        return G_SOURCE_CONTINUE;
+    }
+
+    // A page's link asks for a download of its address under a name.
+    static void downloadLink(WebKitUserContentManager*, WebKitJavascriptResult* resultaat, gpointer data)
+    {
+        auto* zelf = static_cast<MorvikWebKoppeling*>(data);
+        JSCValue* waarde = resultaat ? webkit_javascript_result_get_js_value(resultaat) : nullptr;
+        if (!waarde || !jsc_value_is_string(waarde))
+            return;
+        gchar* tekst = jsc_value_to_string(waarde);
+        const std::string bericht = tekst ? tekst : "";
+        g_free(tekst);
+        const size_t regel = bericht.find('\n');
+        if (regel == std::string::npos)
+            return;
+        zelf->downloadLinks.push_back({bericht.substr(0, regel), uitUtf8(bericht.c_str() + regel + 1)});
+        // A few links ahead of the engine are remembered, not every one.
+        if (zelf->downloadLinks.size() > 16)
+            zelf->downloadLinks.erase(zelf->downloadLinks.begin());
+    }
+
+    // The engine's own menu would download a link, a picture or a medium
+    // straight in its network process, unasked and before the answer's name
+    // is read here: those items go. A click on the link downloads it.
+    static gboolean keuzeMenu(WebKitWebView*, WebKitContextMenu* menu, GdkEvent*, WebKitHitTestResult*, gpointer)
+    {
+        std::vector<WebKitContextMenuItem*> weg;
+        for (GList* l = webkit_context_menu_get_items(menu); l; l = l->next)
+        {
+            auto* item = static_cast<WebKitContextMenuItem*>(l->data);
+            switch (webkit_context_menu_item_get_stock_action(item))
+            {
+            case WEBKIT_CONTEXT_MENU_ACTION_DOWNLOAD_LINK_TO_DISK:
+            case WEBKIT_CONTEXT_MENU_ACTION_DOWNLOAD_IMAGE_TO_DISK:
+            case WEBKIT_CONTEXT_MENU_ACTION_DOWNLOAD_VIDEO_TO_DISK:
+            case WEBKIT_CONTEXT_MENU_ACTION_DOWNLOAD_AUDIO_TO_DISK: weg.push_back(item); break;
+            default: break;
+            }
+        }
+        for (WebKitContextMenuItem* item : weg)
+            webkit_context_menu_remove(menu, item);
         return FALSE;
     }
 
@@ -304,6 +480,10 @@ struct MorvikWebKoppeling::Signalen
     {
         auto* zelf = static_cast<MorvikWebKoppeling*>(data);
         zelf->gevraagd.clear();
+        // The next process answers for itself.
+        zelf->peilt = false;
+        zelf->hangend = false;
+        ++zelf->peilNummer;
         if (reden != WEBKIT_WEB_PROCESS_TERMINATED_BY_API && zelf->haken.meld)
             zelf->haken.meld(_("The page ended unexpectedly; load it again to see it."));
     }
@@ -313,6 +493,29 @@ struct MorvikWebKoppeling::Signalen
     {
         if (gebeurtenis == WEBKIT_LOAD_COMMITTED)
             static_cast<MorvikWebKoppeling*>(data)->gevraagd.clear();
+    }
+
+    static void bronBegint(WebKitWebView*, WebKitWebResource* bron, WebKitURIRequest* verzoek, gpointer data)
+    {
+        static_cast<MorvikWebKoppeling*>(data)->bronBegint(bron, verzoek ? webkit_uri_request_get_uri(verzoek) : nullptr);
+    }
+
+    static void bronOmgeleid(WebKitWebResource* bron, WebKitURIRequest* verzoek, WebKitURIResponse* omgeleid,
+                             gpointer data)
+    {
+        if (omgeleid && verzoek)
+            static_cast<MorvikWebKoppeling*>(data)->bronOmgeleid(bron, webkit_uri_response_get_uri(omgeleid),
+                                                                webkit_uri_request_get_uri(verzoek));
+    }
+
+    static void bronKlaar(WebKitWebResource* bron, gpointer data)
+    {
+        static_cast<MorvikWebKoppeling*>(data)->bronKlaar(bron);
+    }
+
+    static void bronMislukt(WebKitWebResource* bron, GError*, gpointer data)
+    {
+        static_cast<MorvikWebKoppeling*>(data)->bronKlaar(bron);
     }
 
     static void downloadBegint(WebKitWebContext*, WebKitDownload* download, gpointer data)
@@ -326,6 +529,7 @@ struct MorvikWebKoppeling::Signalen
         // One request of the user brings one download.
         WebKitURIRequest* verzoek = webkit_download_get_request(download);
         nieuw->gevraagd = zelf->neemGevraagd(verzoek ? webkit_uri_request_get_uri(verzoek) : nullptr);
+
         g_signal_connect(download, "decide-destination", G_CALLBACK(&Signalen::kiesBestemming), zelf);
         g_signal_connect(download, "failed", G_CALLBACK(&Signalen::mislukt), zelf);
         g_signal_connect(download, "finished", G_CALLBACK(&Signalen::klaar), zelf);
@@ -342,7 +546,17 @@ struct MorvikWebKoppeling::Signalen
             return TRUE;
         }
         Download& d = *gevonden->second;
-        d.naam = veiligeNaam(uitUtf8(voorstel));
+        // The name the page's link gave, where the answer names none.
+        WebKitURIResponse* antwoord = webkit_download_get_response(download);
+        const char* uri = antwoord ? webkit_uri_response_get_uri(antwoord) : nullptr;
+        wxString linkNaam;
+        const auto link = uri ? zelf->linkNamen.find(uri) : zelf->linkNamen.end();
+        if (link != zelf->linkNamen.end())
+        {
+            linkNaam = link->second;
+            zelf->linkNamen.erase(link);
+        }
+        d.naam = veiligeNaam(linkNaam.empty() || !aangebodenNaam(antwoord).empty() ? uitUtf8(voorstel) : linkNaam);
         if (!d.gevraagd)
         {
             if (zelf->haken.meld)
@@ -371,7 +585,7 @@ struct MorvikWebKoppeling::Signalen
         verwijderMetTussenBestand(d.tijdelijk);
         const bool gestopt = fout && fout->domain == WEBKIT_DOWNLOAD_ERROR &&
                              fout->code == WEBKIT_DOWNLOAD_ERROR_CANCELLED_BY_USER;
-        if (d.gevraagd && zelf->haken.meld)
+        if (d.gevraagd && !d.gemeld && zelf->haken.meld)
         {
             if (gestopt)
                 zelf->haken.meld(_("The download was cancelled; nothing was saved:") + wxS(" ") + d.naam);
@@ -431,6 +645,20 @@ MorvikWebKoppeling::MorvikWebKoppeling(wxWebView* webView_, Haken haken_) : webV
     g_signal_connect(view, "decide-policy", G_CALLBACK(&Signalen::beslis), this);
     g_signal_connect(view, "load-changed", G_CALLBACK(&Signalen::laadtVeranderd), this);
     g_signal_connect(view, "web-process-terminated", G_CALLBACK(&Signalen::paginaProcesWeg), this);
+    g_signal_connect(view, "context-menu", G_CALLBACK(&Signalen::keuzeMenu), this);
+    g_signal_connect(view, "resource-load-started", G_CALLBACK(&Signalen::bronBegint), this);
+    g_signal_connect(view, "notify::is-web-process-responsive", G_CALLBACK(&Signalen::antwoordtVeranderd), this);
+    peilKlok = g_timeout_add(1000, &Signalen::tik, this);
+    WebKitUserContentManager* inhoud = webkit_web_view_get_user_content_manager(view);
+    if (inhoud && webkit_user_content_manager_register_script_message_handler(inhoud, LINK_BODE))
+    {
+        inhoudBeheer = inhoud;
+        g_signal_connect(inhoud, (std::string("script-message-received::") + LINK_BODE).c_str(),
+                         G_CALLBACK(&Signalen::downloadLink), this);
+        linkScript = webkit_user_script_new(LINK_SCRIPT, WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
+                                            WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+        webkit_user_content_manager_add_script(inhoud, static_cast<WebKitUserScript*>(linkScript));
+    }
     beslisHaak = g_signal_add_emission_hook(g_signal_lookup("decide-policy", WEBKIT_TYPE_WEB_VIEW), 0,
                                             &Signalen::vraagVooraf, this, nullptr);
     if (const char* tekenset = webkit_settings_get_default_charset(webkit_web_view_get_settings(view)))
@@ -445,12 +673,28 @@ MorvikWebKoppeling::~MorvikWebKoppeling()
 {
     *levend = false;
     levend.reset();
+    if (peilKlok)
+        g_source_remove(peilKlok);
     if (beslisHaak)
         g_signal_remove_emission_hook(g_signal_lookup("decide-policy", WEBKIT_TYPE_WEB_VIEW), beslisHaak);
     if (motor)
         g_signal_handlers_disconnect_by_data(motor, this);
     if (kontekst)
         g_signal_handlers_disconnect_by_data(kontekst, this);
+    if (inhoudBeheer)
+    {
+        auto* inhoud = static_cast<WebKitUserContentManager*>(inhoudBeheer);
+        g_signal_handlers_disconnect_by_data(inhoud, this);
+        webkit_user_content_manager_unregister_script_message_handler(inhoud, LINK_BODE);
+        webkit_user_content_manager_remove_script(inhoud, static_cast<WebKitUserScript*>(linkScript));
+        webkit_user_script_unref(static_cast<WebKitUserScript*>(linkScript));
+    }
+    for (void* bron : bronnen)
+    {
+        g_signal_handlers_disconnect_by_data(bron, this);
+        g_object_unref(bron);
+    }
+    bronnen.clear();
     // A window that closes takes its unfinished downloads with it.
     vergeetDodeDownloads();
     for (auto& [sleutel, d] : downloads)
@@ -462,9 +706,80 @@ MorvikWebKoppeling::~MorvikWebKoppeling()
     downloads.clear();
 }
 
-void MorvikWebKoppeling::gebruikerVraagt()
+void MorvikWebKoppeling::gebruikerVraagt(const wxString& adres)
 {
     volgendeOpVraag = true;
+    if (adres.empty())
+        return;
+    if (houdtVast())
+        stopPagina();
+    wachtendAdres = adres.utf8_str().data();
+    wachtendOpnieuw = false;
+}
+
+bool MorvikWebKoppeling::houdtVast() const
+{
+    return hangend || (motor && !webkit_web_view_get_is_web_process_responsive(static_cast<WebKitWebView*>(motor))) ||
+           toontScriptDialoog();
+}
+
+namespace
+{
+    constexpr long long PEIL_GEDULD_US = 5000000;
+
+    struct PeilVraag
+    {
+        MorvikWebKoppeling* zelf;
+        std::weak_ptr<bool> levend;
+        unsigned long nummer;
+    };
+}
+
+void MorvikWebKoppeling::peil()
+{
+    if (!motor)
+        return;
+    if (peilt)
+    {
+        if (!hangend && g_get_monotonic_time() - peilSinds > PEIL_GEDULD_US)
+            hangtVoortaan();
+        return;
+    }
+    peilt = true;
+    peilSinds = g_get_monotonic_time();
+    // Asked in a world of our own: the page's scripts cannot answer it.
+    webkit_web_view_evaluate_javascript(
+        static_cast<WebKitWebView*>(motor), "0", -1, "morvikPeil", nullptr, nullptr,
+        [](GObject* bron, GAsyncResult* resultaat, gpointer data) {
+            std::unique_ptr<PeilVraag> vraag(static_cast<PeilVraag*>(data));
+            GError* fout = nullptr;
+            if (JSCValue* waarde = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(bron), resultaat, &fout))
+                g_object_unref(waarde);
+            if (fout)
+                g_error_free(fout);
+            if (vraag->levend.expired() || vraag->nummer != vraag->zelf->peilNummer)
+                return;
+            vraag->zelf->peilt = false;
+            vraag->zelf->hangend = false;
+        },
+        new PeilVraag{this, levend, ++peilNummer});
+}
+
+void MorvikWebKoppeling::hangtVoortaan()
+{
+    hangend = true;
+    // The tools learn of it in the window's idle time.
+    wxWakeUpIdle();
+    // The address the window loads would wait for ever behind the page:
+    // once, as a new process slow to start on a busy machine looks the same.
+    if (wachtendAdres.empty() || wachtendOpnieuw)
+        return;
+    const std::string adres = wachtendAdres;
+    stopPagina();
+    volgendeOpVraag = true;
+    wachtendAdres = adres;
+    wachtendOpnieuw = true;
+    webkit_web_view_load_uri(static_cast<WebKitWebView*>(motor), adres.c_str());
 }
 
 bool MorvikWebKoppeling::toontScriptDialoog() const
@@ -492,6 +807,7 @@ void MorvikWebKoppeling::stopPagina()
     // view: its script ends with its process, the window and the other
     // pages stay.
     webkit_web_view_terminate_web_process(static_cast<WebKitWebView*>(motor));
+    wachtendAdres.clear();
     // The engine leaves the dialog of the ended page in the view: it is
     // closed as its Escape key closes it.
     std::vector<GtkWidget*> dialogen;
@@ -522,7 +838,7 @@ void MorvikWebKoppeling::stopPagina()
 
 void MorvikWebKoppeling::onthoudGevraagd(const char* uri)
 {
-    gevraagd.push_back(uri);
+    gevraagd.push_back({uri});
     // A few clicks ahead of the engine are remembered, not every one.
     if (gevraagd.size() > 16)
         gevraagd.erase(gevraagd.begin());
@@ -532,11 +848,81 @@ bool MorvikWebKoppeling::neemGevraagd(const char* uri)
 {
     if (!uri)
         return false;
-    const auto gevonden = std::find(gevraagd.begin(), gevraagd.end(), uri);
+    const auto gevonden =
+        std::find_if(gevraagd.begin(), gevraagd.end(), [uri](const GevraagdAdres& g) { return g.uri == uri; });
     if (gevonden == gevraagd.end())
         return false;
     gevraagd.erase(gevonden);
     return true;
+}
+
+void MorvikWebKoppeling::bronBegint(void* bron, const char* uri)
+{
+    if (!uri)
+        return;
+    const auto vrij = std::find_if(gevraagd.begin(), gevraagd.end(),
+                                   [uri](const GevraagdAdres& g) { return !g.gebonden && g.uri == uri; });
+    const bool link = std::any_of(downloadLinks.begin(), downloadLinks.end(),
+                                  [uri](const auto& l) { return l.first == uri; });
+    if (vrij == gevraagd.end() && !link)
+        return;
+    if (vrij != gevraagd.end())
+    {
+        vrij->bron = bron;
+        vrij->gebonden = true;
+    }
+    if (std::find(bronnen.begin(), bronnen.end(), bron) != bronnen.end())
+        return;
+    bronnen.push_back(g_object_ref(bron));
+    g_signal_connect(bron, "sent-request", G_CALLBACK(&Signalen::bronOmgeleid), this);
+    g_signal_connect(bron, "finished", G_CALLBACK(&Signalen::bronKlaar), this);
+    g_signal_connect(bron, "failed", G_CALLBACK(&Signalen::bronMislukt), this);
+}
+
+void MorvikWebKoppeling::bronOmgeleid(void* bron, const char* van, const char* naar)
+{
+    if (!van || !naar)
+        return;
+    for (GevraagdAdres& g : gevraagd)
+        if (g.bron == bron)
+            g.uri = naar;
+    for (auto& link : downloadLinks)
+        if (link.first == van)
+            link.first = naar;
+}
+
+void MorvikWebKoppeling::bronKlaar(void* bron)
+{
+    // What it asked for stays (its answer may be a download), but no later
+    // load that gets its place in memory takes it over.
+    for (GevraagdAdres& g : gevraagd)
+        if (g.bron == bron)
+            g.bron = nullptr;
+    const auto gevonden = std::find(bronnen.begin(), bronnen.end(), bron);
+    if (gevonden == bronnen.end())
+        return;
+    bronnen.erase(gevonden);
+    g_signal_handlers_disconnect_by_data(bron, this);
+    g_object_unref(bron);
+}
+
+bool MorvikWebKoppeling::neemDownloadLink(const char* uri)
+{
+    const auto gevonden = std::find_if(downloadLinks.begin(), downloadLinks.end(),
+                                       [uri](const auto& link) { return link.first == uri; });
+    if (gevonden == downloadLinks.end())
+        return false;
+    // The few of the last moments, not every one.
+    if (linkNamen.size() >= 16)
+        linkNamen.clear();
+    linkNamen[gevonden->first] = gevonden->second;
+    downloadLinks.erase(gevonden);
+    return true;
+}
+
+bool MorvikWebKoppeling::laadt() const
+{
+    return motor && webkit_web_view_is_loading(static_cast<WebKitWebView*>(motor));
 }
 
 size_t MorvikWebKoppeling::aantalDownloads() const
@@ -615,8 +1001,11 @@ void MorvikWebKoppeling::vraagBestemming(void* sleutel)
     const int fd = sjabloon.data() ? ::mkstemp(sjabloon.data()) : -1;
     if (fd < 0)
     {
+        const int fout = errno;
         if (haken.meld)
-            haken.meld(_("The download cannot be written into this folder:") + wxS(" ") + gekozen.GetPath());
+            haken.meld(_("The download cannot be written into this folder:") + wxS(" ") + gekozen.GetPath() +
+                       wxS(" (") + wxString::FromUTF8(strerror(fout)) + wxS(")"));
+        d.gemeld = true;
         webkit_download_cancel(download);
         return;
     }

@@ -49,8 +49,14 @@ public:
 
     // The next page load was asked for by the user (the address field, a
     // tool, a link from the main window), so a download it brings may be
-    // offered.
-    void gebruikerVraagt();
+    // offered. With its address, it is a load the window starts itself: a
+    // page that does not answer is ended first, and also when it is found
+    // not to answer before the load could begin, so the address loads.
+    void gebruikerVraagt(const wxString& adres = wxString());
+
+    // Whether the engine loads a page: its own word, which also holds
+    // after one of its processes ended in the middle of a load.
+    bool laadt() const;
 
     // Downloads under way, and stopping them (their partial files go).
     size_t aantalDownloads() const;
@@ -63,6 +69,9 @@ public:
     // in the view, and ending that page's script and dialogs.
     bool toontScriptDialoog() const;
     void stopPagina();
+    // Whether the page holds the view: it shows one of its dialogs, or its
+    // process does not answer (a script that runs for ever). Stop ends it.
+    bool houdtVast() const;
 
     // An offered name as a plain file name: no folders, no leading dots,
     // no control characters; "download" when nothing is left.
@@ -92,7 +101,24 @@ private:
     // Moves the file to a name that must not exist yet: 0, or the errno.
     static int zetNieuwNeer(const char* van, const char* naar);
     void vergeet(void* download);
+    // Whether a page's link asked for a download of this address; its name
+    // is kept for the download the answer becomes.
+    bool neemDownloadLink(const char* uri);
+    // The user's request for an address: taken up by the first load of it
+    // that begins, whose server's redirects it then follows. Another
+    // frame's load of its own neither asks for anything nor takes a request
+    // away.
+    struct GevraagdAdres
+    {
+        std::string uri;
+        void* bron = nullptr; // WebKitWebResource* that loads it, while it loads
+        bool gebonden = false;
+    };
     void onthoudGevraagd(const char* uri);
+    // A load begins, is redirected, ends.
+    void bronBegint(void* bron, const char* uri);
+    void bronOmgeleid(void* bron, const char* van, const char* naar);
+    void bronKlaar(void* bron);
     // Whether the user asked for the address; the question is used up.
     bool neemGevraagd(const char* uri);
     // A local page without a declared character set is read as UTF-8 when
@@ -108,11 +134,31 @@ private:
     unsigned long beslisHaak = 0;
     // The addresses the user asked for since the page shown was loaded, and
     // whether the next load will be one (a load the program starts itself).
-    std::vector<std::string> gevraagd;
+    std::vector<GevraagdAdres> gevraagd;
+    // The loads followed for a redirect, each held while it loads.
+    std::vector<void*> bronnen;
     bool volgendeOpVraag = false;
     std::map<void*, std::unique_ptr<Download>> downloads;
+    // Links that asked for a download (address, name), and the names of
+    // the answers that became one, by address.
+    std::vector<std::pair<std::string, wxString>> downloadLinks;
+    std::map<std::string, wxString> linkNamen;
+    void* inhoudBeheer = nullptr; // WebKitUserContentManager*
+    void* linkScript = nullptr;   // WebKitUserScript*
     std::string standaardTekenset;
     std::shared_ptr<bool> levend = std::make_shared<bool>(true);
+    // The page's process is asked a small question every second: one that
+    // stays unanswered for seconds means a page that holds it for ever.
+    void peil();
+    void hangtVoortaan();
+    unsigned int peilKlok = 0;
+    unsigned long peilNummer = 0;
+    bool peilt = false;
+    long long peilSinds = 0;
+    bool hangend = false;
+    // The address the window loads that the page has not taken up yet.
+    std::string wachtendAdres;
+    bool wachtendOpnieuw = false;
 };
 
 #endif

@@ -886,6 +886,24 @@ TEST_F(BrowserTest, DownloadZonderHernoemZonderVervangen)
     }
 }
 
+// A download into a folder where nothing can be written (as root only a
+// system folder refuses) ends with the reason, which the engine's report of
+// the cancel that follows used to overwrite with "cancelled".
+TEST_F(BrowserTest, DownloadInEenMapZonderSchrijven)
+{
+    ProefWebServer web({{"/l.html", "<html><head><title>L</title></head><body style=\"font-size:20px\">"
+                                    "<p><a id=\"dl\" href=\"/dl\">download</a></p></body></html>"},
+                        {"/dl", download("data.txt", "the download\n")}});
+    maak();
+    ASSERT_TRUE(geladen(server->url("/a.html")));
+    browser->laadURL(wxString::FromUTF8(web.url("/l.html")));
+    ASSERT_TRUE(geladen(web.url("/l.html")));
+    const size_t gemeld = venster.meldingen.size();
+    EXPECT_EQ(downloadNa([&] { klik("dl"); }, wxS("/proc/data.txt")),
+              "The download cannot be written into this folder: /proc (No such file or directory)");
+    EXPECT_EQ(venster.meldingen.size(), gemeld + 1) << testing::PrintToString(venster.meldingen);
+}
+
 // A page that shows one alert after another holds the view: Stop is lit
 // while one is shown and ends the page's script, and the window works on.
 TEST_F(BrowserTest, StopEindigtDialogenVanEenBladzijde)
@@ -966,6 +984,49 @@ TEST_F(BrowserTest, GeenBestandWordtNietGelezen)
     EXPECT_TRUE(geladen(server->url("/b.html")));
 }
 
+// A page whose script runs for ever holds its process: Stop is lit for it
+// and ends it as it ends a loop of alerts, and an address typed while it
+// runs loads all the same. Stop stayed grey and the typed address waited
+// behind the script for good.
+TEST_F(BrowserTest, StopEindigtEenScriptZonderEinde)
+{
+    ProefWebServer web(std::map<std::string, std::string>{
+        {"/altijd.html", "<html><head><title>Always</title></head><body style=\"font-size:20px\">"
+                         "<p><button id=\"lus\" onclick=\"for(;;){}\">for ever</button></p></body></html>"}});
+    maak();
+    ASSERT_TRUE(geladen(server->url("/a.html")));
+    auto vast = [&] {
+        browser->laadURL(wxString::FromUTF8(web.url("/altijd.html")));
+        ASSERT_TRUE(geladen(web.url("/altijd.html")));
+        klik("lus");
+    };
+    auto typAdres = [&](const std::string& adres) {
+        browser->geefAdresVeld()->ChangeValue(wxString());
+        ASSERT_TRUE(MorvikTest::typIn(browser->geefAdresVeld(), wxString::FromUTF8(adres)));
+        wxUIActionSimulator toetsen;
+        toetsen.Char(WXK_RETURN);
+    };
+    {
+        SCOPED_TRACE("Stop");
+        vast();
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return aan(wxID_STOP); }));
+        const size_t gemeld = venster.meldingen.size();
+        opdracht(wxID_STOP);
+        EXPECT_TRUE(MorvikTest::wachtTot([&] { return !aan(wxID_STOP); }));
+        ASSERT_GT(venster.meldingen.size(), gemeld);
+        EXPECT_EQ(venster.meldingen.back(), "The page's script was stopped.");
+        typAdres(server->url("/b.html"));
+        EXPECT_TRUE(geladen(server->url("/b.html"), 60000));
+    }
+    {
+        SCOPED_TRACE("an address typed while the script runs");
+        vast();
+        typAdres(server->url("/c.html"));
+        EXPECT_TRUE(geladen(server->url("/c.html"), 60000));
+        EXPECT_EQ(script("document.title"), "C");
+    }
+}
+
 // A download offered under a name with folders in it ("a/b/c.txt",
 // "../../evil.txt", an encoded "/") is refused in words before the engine
 // makes a download of it: its network library frees memory it does not own
@@ -1031,6 +1092,127 @@ TEST_F(BrowserTest, DownloadNaamMetMappenGeweigerd)
     browser->Close();
     browser = nullptr;
     EXPECT_TRUE(MorvikTest::wachtTot([&] { return !weg; }));
+}
+
+// Every road by which a link's download name reaches the engine: a link's
+// download attribute (to the server, a blob, a data address), the user's
+// click, a script's click and a script's click event, on a link in the page
+// or outside it, with a name holding folders in the attribute or in the
+// server's answer. Such a name ended the page's own process (attribute) or
+// the engine's network process (answer) with the user's other download in
+// it, and afterwards the tools showed a load that was no longer there. Now
+// the name is refused in words or offered without its folders, both
+// processes live, the running download goes on, and the tools show an idle
+// page.
+TEST_F(BrowserTest, DownloadLinkNamenMetMappen)
+{
+    const std::string tekst = "plain text\n";
+    auto ruw = [](const std::string& beschikking, const std::string& type = "application/octet-stream") {
+        return "HTTP/1.1 200 OK\r\nContent-Type: " + type + "\r\n" + beschikking +
+               "Content-Length: 11\r\nConnection: close\r\n\r\nplain text\n";
+    };
+    const std::string knoppen =
+        "<script>function los(href,naam,gebeurtenis,inDeBladzijde){var a=document.createElement('a');a.href=href;"
+        "a.download=naam;if(inDeBladzijde)document.body.appendChild(a);"
+        "if(gebeurtenis)a.dispatchEvent(new MouseEvent('click'));else a.click();}</script>";
+    ProefWebServer web({{"/links.html", "<html><head><title>L</title>" + knoppen +
+                                            "</head><body style=\"font-size:18px\">"
+                                            "<p><a id=\"hangt\" href=\"/hangt\">running</a> "
+                                            "<a id=\"kop\" href=\"/kop\" download>header</a> "
+                                            "<a id=\"attr\" href=\"/tekst\" download=\"x/y/attr.txt\">attribute</a> "
+                                            "<a id=\"omhoog\" href=\"/tekst\" download=\"../../attrevil.txt\">up</a></p>"
+                                            "<p><a id=\"data\" href=\"data:text/plain,plain%20text%0A\" "
+                                            "download=\"d/e/data.txt\">data</a> "
+                                            "<a id=\"kopnaam\" href=\"/kopnaam\" download=\"x/y/attr.txt\">named</a></p>"
+                                            "<p><button id=\"blob\" onclick=\"los(window.URL.createObjectURL(new Blob(["
+                                            "'plain text\\n'])),'q/r/blob.txt',false,true)\">blob</button> "
+                                            "<button id=\"script\" onclick=\"document.getElementById('attr').click()\">"
+                                            "script</button> "
+                                            "<button id=\"los\" onclick=\"los('/tekst','k/l/los.txt')\">detached</button> "
+                                            "<button id=\"event\" onclick=\"los('/kop','k/l/event.txt',true)\">event"
+                                            "</button></p></body></html>"},
+                        {"/hangt", download("running.bin", std::string(20000, 'x') + ProefWebServer::WACHT, 200000)},
+                        {"/kop", ruw("Content-Disposition: attachment; filename=\"a/b/c.txt\"\r\n")},
+                        {"/kopnaam", ruw("Content-Disposition: attachment; filename=\"server.txt\"\r\n")},
+                        {"/tekst", ruw("", "text/plain")}});
+    const wxString map = wxString::FromUTF8(MorvikTest::nieuweMap("linknamen"));
+    maak();
+    ASSERT_TRUE(geladen(server->url("/a.html")));
+    browser->laadURL(wxString::FromUTF8(web.url("/links.html")));
+    ASSERT_TRUE(geladen(web.url("/links.html")));
+    // The user's other download, under way all the while.
+    wxTEST_DIALOG(
+        {
+            klik("hangt");
+            ASSERT_TRUE(MorvikTest::wachtTot([&] { return browser->aantalDownloads() == 1 && !inhoudVan(map).empty(); }));
+        },
+        KiesBestand(map + wxS("/running.bin")));
+    const auto netwerk = [] { return MorvikKindProces::kinderen(::getpid(), "WebKitNetworkPr"); };
+    const auto processen = netwerk();
+    ASSERT_FALSE(processen.empty());
+
+    struct Geval
+    {
+        const char* element;
+        const char* naam; // offered in the save dialog; none: refused in words
+        const char* woord; // what the refusal names
+    };
+    const Geval gevallen[] = {
+        {"kop", nullptr, "a/b/c.txt"},
+        {"attr", "attr.txt", nullptr},
+        {"omhoog", "attrevil.txt", nullptr},
+        {"data", "data.txt", nullptr},
+        {"kopnaam", "server.txt", nullptr},
+        {"blob", "blob.txt", nullptr},
+        {"script", "attr.txt", nullptr},
+        {"los", "los.txt", nullptr},
+        {"event", nullptr, "a/b/c.txt"},
+    };
+    for (const Geval& g : gevallen)
+    {
+        SCOPED_TRACE(g.element);
+        const size_t gemeld = venster.meldingen.size();
+        auto over = [&] { return venster.meldingen.size() > gemeld && browser->aantalDownloads() == 1; };
+        const wxString doel = map + wxS("/") + wxString::FromUTF8(g.naam ? g.naam : "");
+        if (g.naam)
+        {
+            wxString voorstel;
+            wxTEST_DIALOG(
+                {
+                    klik(g.element);
+                    ASSERT_TRUE(MorvikTest::wachtTot(over, 60000)) << testing::PrintToString(venster.meldingen);
+                },
+                KiesBestand(doel, wxID_OK, &voorstel));
+            EXPECT_EQ(s(voorstel), g.naam);
+            EXPECT_EQ(venster.meldingen.back(), "Download saved: " + s(doel));
+            EXPECT_EQ(leesBestand(doel), tekst);
+            wxRemoveFile(doel);
+        }
+        else
+        {
+            GEEN_DIALOOG({
+                klik(g.element);
+                ASSERT_TRUE(MorvikTest::wachtTot(over, 60000)) << testing::PrintToString(venster.meldingen);
+            });
+            EXPECT_EQ(venster.meldingen.back(),
+                      std::string("A download offered under a name with folders in it was refused: ") + g.woord);
+        }
+        EXPECT_EQ(venster.meldingen.size(), gemeld + 1) << testing::PrintToString(venster.meldingen);
+        // The page is idle, and the tools say so.
+        EXPECT_TRUE(MorvikTest::wachtTot([&] {
+            return aan(MorvikWebBrowser::ID_HERLAAD) && aan(wxID_FIND) && aan(wxID_HOME) && aan(wxID_PRINT);
+        }));
+        EXPECT_EQ(s(browser->geefWebView()->GetCurrentURL()), web.url("/links.html"));
+        EXPECT_EQ(netwerk(), processen);
+    }
+    // The running download is still there; Stop ends it, and then goes out.
+    EXPECT_EQ(browser->aantalDownloads(), 1u);
+    const size_t gemeld = venster.meldingen.size();
+    opdracht(wxID_STOP);
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return venster.meldingen.size() > gemeld && browser->aantalDownloads() == 0; }));
+    EXPECT_EQ(venster.meldingen.back(), "The download was cancelled; nothing was saved: running.bin");
+    EXPECT_TRUE(MorvikTest::wachtTot([&] { return !aan(wxID_STOP); }));
+    EXPECT_TRUE(MorvikTest::wachtTot([&] { return inhoudVan(map).empty(); })) << testing::PrintToString(inhoudVan(map));
 }
 
 // The engine's network process dies under a download (killed here, as the
@@ -1196,5 +1378,52 @@ TEST_F(BrowserTest, DownloadUitEenFrame)
                   "A download that was not asked for was refused: frame.txt");
     }
     EXPECT_EQ(inhoudVan(map), (std::map<std::string, size_t>{{"traag.txt", 23}}));
+}
+
+// The user's click asks for the address clicked and for where the server
+// redirects that load, not for another frame's load: a frame that the
+// server redirects by itself onto a download while the click is
+// remembered got the save dialog.
+TEST_F(BrowserTest, GevraagdHoortBijDeKlik)
+{
+    const std::string kop = "<html><head><title>F</title></head><body style=\"font-size:20px;margin:4px\">";
+    auto omleiding = [](const std::string& naar) {
+        return "HTTP/1.1 302 Found\r\nLocation: " + naar + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+    };
+    ProefWebServer web({
+        {"/frames.html", kop + "<iframe id=\"link\" src=\"/link.html\" style=\"width:400px;height:100px;border:0\">"
+                               "</iframe><iframe src=\"/wacht.html\" style=\"width:200px;height:40px\"></iframe>"
+                               "</body></html>"},
+        {"/link.html", "<html><body style=\"margin:0\"><a href=\"/klik.html\" style=\"display:block;height:100vh;"
+                       "font-size:40px\">a page</a></body></html>"},
+        {"/klik.html", "<html><body>clicked</body></html>"},
+        // The other frame loads by itself once the page is there, and the
+        // server redirects that load once the click has come.
+        {"/wacht.html", "<html><body><script>parent.addEventListener('load',function(){setTimeout(function(){"
+                        "location.replace('/omweg');},0);});</script>frame</body></html>"},
+        {"/omweg", ProefWebServer::naVerzoek("/klik.html", omleiding("/zelf"))},
+        {"/zelf", download("frame.txt", "not asked for\n")},
+        {"/links.html", kop + "<p><a id=\"om\" href=\"/om\">redirected</a></p></body></html>"},
+        {"/om", omleiding("/dl")},
+        {"/dl", download("asked.txt", "asked for\n")},
+    });
+    const wxString map = wxString::FromUTF8(MorvikTest::nieuweMap("gevraagd"));
+    maak();
+    ASSERT_TRUE(geladen(server->url("/a.html")));
+    {
+        SCOPED_TRACE("another frame redirected by itself after a click");
+        browser->laadURL(wxString::FromUTF8(web.url("/frames.html")));
+        ASSERT_TRUE(geladen(web.url("/frames.html"), 20000, false));
+        EXPECT_EQ(downloadNa([&] { klik("link"); }), "A download that was not asked for was refused: frame.txt");
+    }
+    {
+        SCOPED_TRACE("the click's own load redirected");
+        browser->laadURL(wxString::FromUTF8(web.url("/links.html")));
+        ASSERT_TRUE(geladen(web.url("/links.html")));
+        const wxString doel = map + wxS("/asked.txt");
+        EXPECT_EQ(downloadNa([&] { klik("om"); }, doel), "Download saved: " + s(doel));
+        EXPECT_EQ(leesBestand(doel), "asked for\n");
+    }
+    EXPECT_EQ(inhoudVan(map), (std::map<std::string, size_t>{{"asked.txt", 10}}));
 }
 }
