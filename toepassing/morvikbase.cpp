@@ -92,10 +92,12 @@ void MorvikApplikatie::schrijfVoorkeuren()
 int MorvikApplikatie::OnExit()
 {
     MorvikNoodStop::voortgang();
-    // An update worker let go at a stop ends its transfer within a second;
-    // the toolkit it logs through must outlive it.
-    for (int i = 0; i < 100 && ZembrelDesktopFTPThread::geefAantalLopend() > 0; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // Every update worker has been let go by now: it ends at its client's
+    // next look (within a second), and its goodbye to the server waits for
+    // no answer. The toolkit it logs through, and that keeps its thread's
+    // books, is never taken down under it.
+    while (ZembrelDesktopFTPThread::geefAantalLopend() > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     wxHelpProvider::Set(nullptr);
     delete hulpAanbieder;
     hulpAanbieder = nullptr;

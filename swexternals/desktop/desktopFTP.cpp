@@ -21,6 +21,7 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -85,9 +86,17 @@ public:
     }
     ~ZembrelFTPKlient()
     {
-        // Says QUIT on a connection that is still whole.
-        if (handvat)
-            curl_easy_cleanup(handvat);
+        if (!handvat)
+            return;
+        // The clean-up says QUIT on a control connection that is still
+        // whole and waits for its answer up to the whole stall time without
+        // a look at the progress callback: neither a cancel nor a stop
+        // would be seen. Our side of it stops reading first, so the goodbye
+        // is said but its answer is not awaited.
+        curl_socket_t besturing = CURL_SOCKET_BAD;
+        if (curl_easy_getinfo(handvat, CURLINFO_ACTIVESOCKET, &besturing) == CURLE_OK && besturing != CURL_SOCKET_BAD)
+            ::shutdown(besturing, SHUT_RD);
+        curl_easy_cleanup(handvat);
     }
     ZembrelFTPKlient(const ZembrelFTPKlient&) = delete;
     ZembrelFTPKlient& operator=(const ZembrelFTPKlient&) = delete;

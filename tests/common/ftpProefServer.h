@@ -8,7 +8,8 @@
 // refused, so the listing gives the size); "breekAf" (ends every download
 // after 12,288 bytes with "426 transfer aborted"); "stil" (accepts
 // connections and never greets; says "verbonden" on its output for each);
-// "gewoon6" (as "gewoon", on ::1). Scripted ones, a small server of the
+// "gewoon6" (as "gewoon", on ::1); "traagAfscheid" (as "gewoon", but QUIT
+// is never answered; says "afscheid" on its output for each). Scripted ones, a small server of the
 // test's own that speaks just enough FTP: "stokt" (sends the first 50 KB
 // of a download, then nothing, the connections kept open), "pasvZonderHaakjes"
 // (refuses EPSV and answers PASV without brackets), "teVeel" (sends 50,000
@@ -157,6 +158,11 @@ class Handler(FTPHandler):
             self.respond("213 %d" % (os.path.getsize(path) + 5000))
             return
         return FTPHandler.ftp_SIZE(self, path)
+    def ftp_QUIT(self, line):
+        if soort == "traagAfscheid":
+            print("afscheid", flush=True)
+            return
+        return FTPHandler.ftp_QUIT(self, line)
 if soort == "breekAf":
     class BreektAf(DTPHandler):
         def send(self, data):

@@ -328,6 +328,33 @@ TEST_F(FtpTest, DownloadKomtHeelEnPriveAan)
     EXPECT_EQ(modus(privePad("")), 0700u);
 }
 
+// A server that never answers the goodbye: the check and the download end
+// with their results, and their workers are gone at once, not after the
+// 30 s the answer would take (in which neither a cancel nor a stop of the
+// program would be seen).
+TEST_F(FtpTest, AfscheidWachtNietOpZijnAntwoord)
+{
+    ASSERT_TRUE(start("traagAfscheid"));
+    maakWortel(wortel, ":3.10.0");
+    const std::string inhoud = willekeurig(300 * 1000, 3);
+    const std::string naam = maakInstallatie(wortel, "3.10.0", inhoud);
+    for (const char* versie : {"", "3.10.0"})
+    {
+        SCOPED_TRACE(versie);
+        LogVanger log;
+        auto gedeeld = std::make_shared<ZembrelFTPGedeeld>();
+        auto* draad = new ZembrelFTPUpdateDraad(&desktopTestApp(), toegang(), gedeeld, wxS("/pub/Morvik"),
+                                                wxString::FromUTF8(versie), true);
+        ASSERT_EQ(draad->Create(), wxTHREAD_NO_ERROR);
+        ASSERT_EQ(draad->Run(), wxTHREAD_NO_ERROR);
+        ASSERT_TRUE(server.wachtOpRegel("afscheid", 60000));
+        EXPECT_TRUE(wachtOpWerkers(15000));
+        EXPECT_EQ(gedeeld->geefStatus(), 0);
+        EXPECT_EQ(log.aantal(wxLOG_Error), 0u) << log.alles();
+    }
+    EXPECT_TRUE(lees(privePad(naam)) == inhoud);
+}
+
 TEST_F(FtpTest, GrootteUitDeLijstAlsSizeOntbreekt)
 {
     ASSERT_TRUE(start("geenSize"));
