@@ -9,6 +9,8 @@
 #include <wx/dirdlg.h>
 #include <wx/evtloop.h>
 #include <wx/filefn.h>
+#include <wx/frame.h>
+#include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/progdlg.h>
 #include <wx/stdpaths.h>
@@ -35,7 +37,87 @@ ZembrelFTPUpdater::~ZembrelFTPUpdater()
     // is only told to stop writing.
     delete draad;
     laatWerkerGaan();
+    // The quit the user asked for while the check waited, now that the
+    // command that ran the check can end first.
+    if (afsluitenGevraagd && wxTheApp)
+    {
+        if (teSluiten)
+        {
+            wxWeakRef<wxWindow> venster = teSluiten;
+            wxTheApp->CallAfter([venster] {
+                if (venster)
+                    venster->Close();
+            });
+        }
+        else if (wxWindow* venster = geefVenster())
+            venster->GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, wxID_EXIT));
+    }
 }
+
+// Installed while a wait paints the windows: the user's input is taken
+// from the toolkit and dropped (the window is busy), but a quit is kept
+// for the updater, which ends its wait and carries it out afterwards.
+class ZembrelFTPUpdater::AfsluitVanger : public wxEventFilter
+{
+public:
+    explicit AfsluitVanger(ZembrelFTPUpdater& updater) : updater(updater)
+    {
+        // The quit command's key, as the main window's menu shows it.
+        auto* frame = wxDynamicCast(updater.geefVenster(), wxFrame);
+        wxMenuBar* balk = frame ? frame->GetMenuBar() : nullptr;
+        wxMenuItem* item = balk ? balk->FindItem(wxID_EXIT) : nullptr;
+        sneltoets.reset(item ? item->GetAccel() : nullptr);
+        wxEvtHandler::AddFilter(this);
+    }
+    ~AfsluitVanger() override { wxEvtHandler::RemoveFilter(this); }
+    AfsluitVanger(const AfsluitVanger&) = delete;
+    AfsluitVanger& operator=(const AfsluitVanger&) = delete;
+
+    int FilterEvent(wxEvent& event) override
+    {
+        const wxEventType soort = event.GetEventType();
+        if (soort == wxEVT_CLOSE_WINDOW)
+        {
+            if (!updater.afsluitenGevraagd)
+            {
+                updater.afsluitenGevraagd = true;
+                updater.teSluiten = wxDynamicCast(event.GetEventObject(), wxWindow);
+            }
+            return Event_Processed;
+        }
+        if ((soort == wxEVT_MENU && event.GetId() == wxID_EXIT) ||
+            (soort == wxEVT_CHAR_HOOK && isSneltoets(static_cast<wxKeyEvent&>(event))))
+        {
+            if (!updater.afsluitenGevraagd)
+            {
+                updater.afsluitenGevraagd = true;
+                updater.teSluiten = nullptr;
+            }
+            return Event_Processed;
+        }
+        return event.GetEventCategory() == wxEVT_CATEGORY_USER_INPUT ? Event_Processed : Event_Skip;
+    }
+
+private:
+    bool isSneltoets(const wxKeyEvent& toets) const
+    {
+        if (!sneltoets)
+            return false;
+        const int bits = wxMOD_ALT | wxMOD_CONTROL | wxMOD_SHIFT;
+        int gevraagd = 0;
+        if (sneltoets->GetFlags() & wxACCEL_ALT)
+            gevraagd |= wxMOD_ALT;
+        if (sneltoets->GetFlags() & wxACCEL_CTRL)
+            gevraagd |= wxMOD_CONTROL;
+        if (sneltoets->GetFlags() & wxACCEL_SHIFT)
+            gevraagd |= wxMOD_SHIFT;
+        return wxToupper(toets.GetKeyCode()) == wxToupper(sneltoets->GetKeyCode()) &&
+               (toets.GetModifiers() & bits) == gevraagd;
+    }
+
+    ZembrelFTPUpdater& updater;
+    std::unique_ptr<wxAcceleratorEntry> sneltoets;
+};
 
 wxString ZembrelFTPUpdater::geefVerbindTekst()
 {
@@ -74,18 +156,21 @@ int ZembrelFTPUpdater::maakDraad()
     return status;
 }
 
-bool ZembrelFTPUpdater::isStopGevraagd()
+bool ZembrelFTPUpdater::isStopGevraagd() const
 {
     // The toolkit hands a stop signal to the program from its event loop;
     // this wait runs none (or one for painting only), so it is looked for
     // here, and the program's stop then begins as it would in the loop.
     if (wxTheApp && wxThread::IsMain())
         wxTheApp->CheckSignal();
-    return DesktopStopVerzoek::isGezet();
+    return DesktopStopVerzoek::isGezet() || afsluitenGevraagd;
 }
 
 int ZembrelFTPUpdater::wachtOp(const bool& vlag, uint32_t milliseconden, bool verf)
 {
+    std::unique_ptr<AfsluitVanger> vanger;
+    if (verf)
+        vanger = std::make_unique<AfsluitVanger>(*this);
     wxStopWatch klok;
     while (true)
     {
@@ -107,7 +192,7 @@ int ZembrelFTPUpdater::wachtOp(const bool& vlag, uint32_t milliseconden, bool ve
             return FOUT;
         if (verf)
             if (wxEventLoopBase* lus = wxEventLoopBase::GetActive())
-                lus->YieldFor(wxEVT_CATEGORY_UI);
+                lus->YieldFor(wxEVT_CATEGORY_UI | wxEVT_CATEGORY_USER_INPUT);
     }
 }
 
@@ -236,7 +321,7 @@ int ZembrelFTPUpdater::ga(uint16_t tijd)
 
     // Without a size there is no progress to show and nothing to check the
     // file against: that is a failure, and the worker is let go.
-    const int grootteWacht = wachtOp(gedeeld->grootteBekend, tijd, false);
+    const int grootteWacht = wachtOp(gedeeld->grootteBekend, tijd, true);
     if (grootteWacht == GESTOPT)
     {
         laatWerkerGaan();

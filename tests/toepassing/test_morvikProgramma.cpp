@@ -1949,6 +1949,48 @@ TEST_F(MorvikProgramma, StopSignaalTijdensDeUpdateControle)
     }
 }
 
+// Ctrl+Q while "Check for updates" waits for its server, which accepts and
+// says nothing: the check ends quietly (no warning box) and the program
+// ends in order at once, the edit made before committed; it does not wait
+// for the check's time, nor is anything left behind.
+TEST_F(MorvikProgramma, AfsluitenTijdensDeUpdateControle)
+{
+    const std::string wortel = MorvikTest::nieuweMap("ftpwortel");
+    maakUpdateWortel(wortel);
+    FtpProefServer server;
+    ASSERT_TRUE(server.start("stil", wortel));
+
+    const std::string bestand = maakDemoBestand("demo.dbmk", true);
+    MorvikKindProces::Instellingen instellingen;
+    instellingen.metBeeldscherm = true;
+    instellingen.home = maakThuis("update-home", "[Operationeel]\nUpdateServer=" + server.adres() + "\n");
+    MorvikKindProces kind({bestand}, instellingen);
+    ASSERT_NO_FATAL_FAILURE(bewerkEersteBeschrijving(kind));
+
+    // Database > Database maintenance and options > Check for updates.
+    ASSERT_TRUE(geefFocus(HOOFDVENSTER, kind)) << kind.alles();
+    ASSERT_TRUE(kiesMenu(0, UPDATE_SUBMENU)) << kind.alles();
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return regels(getoondMenu()).size() == 2; })) << getoondMenu();
+    ASSERT_TRUE(toetsen({"Down", "Down", "Return"}));
+    ASSERT_TRUE(server.wachtOpRegel("verbonden", 60000)) << kind.alles();
+
+    ASSERT_TRUE(geefFocus(HOOFDVENSTER, kind)) << kind.alles();
+    ASSERT_TRUE(toetsen({"ctrl+q"}));
+    // Without the mend the warning box comes after the check's 10 s and
+    // holds the program until it is answered.
+    EXPECT_EQ(kind.wachtOpEinde(60000), 0) << kind.alles();
+    EXPECT_EQ(kind.fouten().find("Checking for a new version"), std::string::npos) << kind.alles();
+    EXPECT_TRUE(mapInhoud(kind.geefHome() + "/runtime").empty()) << mapInhoud(kind.geefHome() + "/runtime").size();
+    EXPECT_FALSE(bestaat(bestand + "-journal"));
+    wxSQLite3Database db;
+    db.Open(wxString::FromUTF8(bestand), wxEmptyString, WXSQLITE_OPEN_READONLY);
+    EXPECT_EQ(db.ExecuteScalar("pragma user_version"), 0);
+    EXPECT_EQ(db.ExecuteScalar("select count(*) from komponenten0 where beschrijving=='A part of the demo Checked by "
+                               "the stop.'"),
+              1);
+    db.Close();
+}
+
 // The first dialog a new user meets, with the keyboard alone: Down picks
 // the second currency, Tab goes round New, Cancel, OK and back to the
 // list, Return there presses OK, and the wizard comes next. GTK prints

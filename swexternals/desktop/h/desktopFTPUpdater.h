@@ -19,6 +19,8 @@
 
 #include <wx/filename.h>
 #include <wx/string.h>
+#include <wx/weakref.h>
+#include <wx/window.h>
 
 #include <cstdint>
 #include <functional>
@@ -68,7 +70,10 @@ protected:
         GESTOPT = 6    // the program is asked to stop
     };
     // Waits for one of the worker's points in slices of at most 100 ms;
-    // with verf the windows are painted between them (no input is taken).
+    // with verf the windows are painted between them and take no input,
+    // except that the user's quit (the quit command, by menu or key, or a
+    // window's close button) ends the wait as a stop does and is carried
+    // out once the check has ended.
     int wachtOp(const bool& vlag, uint32_t milliseconden, bool verf);
     // The folder for a copy of the download (GTK's folder choice is
     // native: a test answers here). False when cancelled.
@@ -77,8 +82,9 @@ protected:
     void laatWerkerGaan();
     // Removes what there is of a download that did not end whole.
     void verwijderDeel();
-    // A stop signal arrived (it is handed to the program first).
-    static bool isStopGevraagd();
+    // A stop signal arrived (it is handed to the program first), or the
+    // user quit during a wait.
+    bool isStopGevraagd() const;
     wxWindow* geefVenster() const;
 
     DesktopApp* applikatie;
@@ -95,6 +101,13 @@ protected:
     uint32_t totaalKB;
     uint64_t totaalBytes;
     wxFileName lokaalBestand;
+
+private:
+    class AfsluitVanger;
+    // The quit the user asked for during a wait, carried out when the
+    // updater goes: the quit command, or the close of this window.
+    bool afsluitenGevraagd = false;
+    wxWeakRef<wxWindow> teSluiten;
 };
 
 #endif
