@@ -13,11 +13,14 @@
 #include <cstdint>
 
 // A blocking connect; -1 when refused (or bron can't be bound).
-inline int verbindOpLoopback(uint16_t poort, const char* bron = nullptr)
+inline int verbindOpLoopback(uint16_t poort, const char* bron = nullptr, int ontvangBuffer = 0)
 {
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return -1;
+    // Before the handshake, which fixes the window the peer may fill.
+    if (ontvangBuffer > 0)
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &ontvangBuffer, sizeof ontvangBuffer);
     if (bron != nullptr)
     {
         sockaddr_in b{};

@@ -9,6 +9,7 @@
 #include "morvikKindProces.h"
 #include "morvikTestApplikatie.h"
 #include "programmaProef.h"
+#include "webProef.h"
 
 #include "testomgeving.h"
 
@@ -36,6 +37,7 @@
 #include <poll.h>
 #include <sys/prctl.h>
 #include <sys/syscall.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -1989,6 +1991,93 @@ TEST_F(MorvikProgramma, AfsluitenTijdensDeUpdateControle)
                                "the stop.'"),
               1);
     db.Close();
+}
+
+// Quit while a web client on a slow line takes a large answer from the
+// program's HTTP server: the window leaves the screen at once, instead of
+// standing there unpainted until the answer is done; the client still gets
+// the whole answer, and the program then ends in order.
+TEST_F(MorvikProgramma, AfsluitenTerwijlEenWebKlantTraagLaadt)
+{
+    const uint16_t poort = WebProef::vrijePoort();
+    ASSERT_NE(poort, 0);
+    const std::string bestand = maakDemoBestand("demo.dbmk", true);
+    MorvikKindProces::Instellingen instellingen;
+    instellingen.metBeeldscherm = true;
+    // The network dialog offers 127.0.0.1 (stored with its first octet
+    // lowest) and this port.
+    instellingen.home = maakThuis("web-home", "[Voorkeuren]\nHuidigeHTTPServerAdres=16777343\nHuidigeHTTPServerPoort=" +
+                                                  std::to_string(poort) + "\n");
+    MorvikKindProces kind({bestand}, instellingen);
+
+    // Internet > Run the HTTP Server; OK; No to opening a browser.
+    ASSERT_TRUE(geefFocus(HOOFDVENSTER, kind)) << kind.alles();
+    ASSERT_TRUE(kiesMenu(7, 2)) << kind.alles();
+    ASSERT_TRUE(geefFocus("^Network selection dialog$", kind)) << kind.alles();
+    ASSERT_TRUE(toetsen({"alt+o"}));
+    ASSERT_TRUE(wachtOpVenster("^HTTP server is running", kind)) << kind.alles();
+    ASSERT_TRUE(toetsen({"alt+n"}));
+    ASSERT_TRUE(wachtTotWeg("^HTTP server is running", kind)) << kind.alles();
+
+    std::string inhoud(6000000, '\0');
+    for (size_t i = 0; i < inhoud.size(); ++i)
+        inhoud[i] = static_cast<char>((i * 7919u) >> 8);
+    std::ofstream(kind.geefHome() + "/runtime/MorvikHTTP_127_0_0_1_" + std::to_string(poort) + "/groot.bin",
+                  std::ios::binary)
+        << inhoud;
+    // A small window, as a slow line gives it.
+    const int fd = WebProef::verbind(poort, nullptr, 4096);
+    ASSERT_GE(fd, 0);
+    ASSERT_TRUE(WebProef::stuur(fd, "GET /groot.bin HTTP/1.1\r\nHost: x\r\n\r\n"));
+    std::string antwoord;
+    char blok[4096];
+    while (antwoord.find("\r\n\r\n") == std::string::npos)
+    {
+        pollfd p{fd, POLLIN, 0};
+        ASSERT_EQ(::poll(&p, 1, MorvikTest::WACHTTIJD), 1) << antwoord.substr(0, 200);
+        const ssize_t n = ::recv(fd, blok, sizeof blok, 0);
+        ASSERT_GT(n, 0) << antwoord.substr(0, 200);
+        antwoord.append(blok, static_cast<size_t>(n));
+    }
+    ASSERT_EQ(WebProef::statusKode(antwoord), 200) << antwoord.substr(0, 200);
+
+    ASSERT_TRUE(geefFocus(HOOFDVENSTER, kind)) << kind.alles();
+    // The slow line itself: 4 KiB at a time, the file in about ten seconds
+    // (a pace, not a wait for a state).
+    std::atomic<bool> klaar{false};
+    bool eof = false;
+    std::thread lijn([&] {
+        for (;;)
+        {
+            pollfd p{fd, POLLIN, 0};
+            if (::poll(&p, 1, MorvikTest::WACHTTIJD) != 1)
+                break;
+            const ssize_t n = ::recv(fd, blok, sizeof blok, 0);
+            if (n <= 0)
+            {
+                eof = n == 0;
+                break;
+            }
+            antwoord.append(blok, static_cast<size_t>(n));
+            std::this_thread::sleep_for(std::chrono::microseconds(10000000LL * n / 6000000));
+        }
+        klaar = true;
+    });
+
+    const bool gedrukt = toetsen({"ctrl+q"});
+    // The quit closed the database first: the window's title is the
+    // program's name alone.
+    const bool weg = gedrukt && wachtTotWeg("^Morvik", kind);
+    const bool klaarToenWeg = klaar.load();
+    lijn.join();
+    ::close(fd);
+    EXPECT_TRUE(gedrukt);
+    EXPECT_TRUE(weg) << kind.alles();
+    EXPECT_FALSE(klaarToenWeg) << "the window stayed until the answer was done";
+    EXPECT_TRUE(eof) << "the connection neither ended nor went on";
+    EXPECT_TRUE(WebProef::lichaam(antwoord) == inhoud)
+        << WebProef::lichaam(antwoord).size() << " of " << inhoud.size() << " bytes of the file";
+    EXPECT_EQ(kind.wachtOpEinde(MorvikTest::WACHTTIJD), 0) << kind.alles();
 }
 
 // The first dialog a new user meets, with the keyboard alone: Down picks

@@ -31,27 +31,6 @@ namespace MORVIK_PROEF_BESTAND
 
 namespace
 {
-    // A port nobody listens on now (0 when it can't be had).
-    uint16_t vrijePoort(uint16_t gewenst = 0)
-    {
-        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        int ja = 1;
-        ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &ja, sizeof ja);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_port = htons(gewenst);
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        uint16_t poort = 0;
-        if (::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0)
-        {
-            socklen_t n = sizeof a;
-            ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n);
-            poort = ntohs(a.sin_port);
-        }
-        ::close(fd);
-        return poort;
-    }
-
     std::string curl(uint16_t poort, const std::string& doel)
     {
         return WebProef::voerUitHier({"curl", "-s", "-S", "http://127.0.0.1:" + std::to_string(poort) + doel}).uit;
@@ -114,7 +93,7 @@ namespace
     {
         const std::string bestand = maakBestand();
         const std::string voor = WebProef::leesBestand(bestand);
-        const uint16_t poort = vrijePoort();
+        const uint16_t poort = WebProef::vrijePoort();
         ASSERT_NE(poort, 0);
         MorvikKindProces kind({"-a", "127.0.0.1:" + std::to_string(poort), bestand}, MorvikKindProces::Instellingen{});
         ASSERT_TRUE(kind.wachtOpTekst("The HTTP server started listening on [ 127.0.0.1:" + std::to_string(poort) + " ]"))
@@ -146,7 +125,7 @@ namespace
     TEST_F(WebServerProgramma, APictureQueryOfAnItemNamedLikeAPathNeitherHangsNorStaysBehind)
     {
         const std::string bestand = maakBestand(true);
-        const uint16_t poort = vrijePoort();
+        const uint16_t poort = WebProef::vrijePoort();
         ASSERT_NE(poort, 0);
         MorvikKindProces kind({"-a", "127.0.0.1:" + std::to_string(poort), bestand}, MorvikKindProces::Instellingen{});
         ASSERT_TRUE(kind.wachtOpTekst("The HTTP server started listening on")) << kind.alles();
@@ -223,7 +202,7 @@ namespace
     TEST_F(WebServerProgramma, ABigWebRootAndAnIdleConnectionDoNotHoldTheStop)
     {
         const std::string bestand = maakBestand();
-        const uint16_t poort = vrijePoort();
+        const uint16_t poort = WebProef::vrijePoort();
         ASSERT_NE(poort, 0);
         MorvikKindProces kind({"-a", "127.0.0.1:" + std::to_string(poort), bestand}, MorvikKindProces::Instellingen{});
         ASSERT_TRUE(kind.wachtOpTekst("The HTTP server started listening on")) << kind.alles();
@@ -282,7 +261,7 @@ namespace
     TEST_F(WebServerProgramma, EveryRequestTakenGetsAWholeAnswerAtSigterm)
     {
         const std::string bestand = maakBestand(false, 3000);
-        const uint16_t poort = vrijePoort();
+        const uint16_t poort = WebProef::vrijePoort();
         ASSERT_NE(poort, 0);
         MorvikKindProces kind({"-a", "127.0.0.1:" + std::to_string(poort), bestand}, MorvikKindProces::Instellingen{});
         ASSERT_TRUE(kind.wachtOpTekst("The HTTP server started listening on")) << kind.alles();
@@ -373,23 +352,16 @@ namespace
         for (const auto& geval : gevallen)
         {
             SCOPED_TRACE(geval.wat);
-            const uint16_t poort = vrijePoort();
+            const uint16_t poort = WebProef::vrijePoort();
             ASSERT_NE(poort, 0);
             MorvikKindProces kind({"-a", "127.0.0.1:" + std::to_string(poort), bestand}, MorvikKindProces::Instellingen{});
             ASSERT_TRUE(kind.wachtOpTekst("The HTTP server started listening on")) << kind.alles();
             const std::string wortel = kind.geefHome() + "/runtime/MorvikHTTP_127_0_0_1_" + std::to_string(poort);
             std::ofstream(wortel + "/groot.bin", std::ios::binary) << inhoud;
 
-            const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-            ASSERT_GE(fd, 0);
             // A small window, as a slow line gives it.
-            const int buffer = 4096;
-            ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &buffer, sizeof buffer);
-            sockaddr_in a{};
-            a.sin_family = AF_INET;
-            a.sin_port = htons(poort);
-            a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-            ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+            const int fd = WebProef::verbind(poort, nullptr, 4096);
+            ASSERT_GE(fd, 0);
             ASSERT_TRUE(WebProef::stuur(fd, "GET /groot.bin HTTP/1.1\r\nHost: x\r\n\r\n"));
 
             // The head is there: the server is writing the file.
@@ -446,7 +418,7 @@ namespace
         for (const Geval& g : gevallen)
         {
             SCOPED_TRACE(g.adres);
-            if (vrijePoort(g.poort) != g.poort)
+            if (WebProef::vrijePoort(g.poort) != g.poort)
             {
                 ADD_FAILURE() << "port " << g.poort << " is held by another program";
                 continue;
@@ -491,8 +463,8 @@ namespace
         };
         const Geval gevallen[] = {
             {"port in use", bezettePoort, bestand, "Unable to start the server on the specified port."},
-            {"missing file", std::to_string(vrijePoort()), map + "/missing.dbmk", "The presented path is not a readable file."},
-            {"not a database", std::to_string(vrijePoort()), tekst, "The presented file is not a Morvik database."},
+            {"missing file", std::to_string(WebProef::vrijePoort()), map + "/missing.dbmk", "The presented path is not a readable file."},
+            {"not a database", std::to_string(WebProef::vrijePoort()), tekst, "The presented file is not a Morvik database."},
         };
         for (const Geval& g : gevallen)
         {

@@ -47,9 +47,9 @@ namespace WebProef
         pomp([] { return false; }, 20);
     }
 
-    int verbind(uint16_t poort, const char* bron)
+    int verbind(uint16_t poort, const char* bron, int ontvangBuffer)
     {
-        return verbindOpLoopback(poort, bron);
+        return verbindOpLoopback(poort, bron, ontvangBuffer);
     }
 
     bool stuur(int fd, const std::string& bytes)
@@ -202,5 +202,25 @@ namespace WebProef
         std::ostringstream s;
         s << in.rdbuf();
         return s.str();
+    }
+
+    uint16_t vrijePoort(uint16_t gewenst)
+    {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        int ja = 1;
+        ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &ja, sizeof ja);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(gewenst);
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        uint16_t poort = 0;
+        if (::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0)
+        {
+            socklen_t n = sizeof a;
+            ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n);
+            poort = ntohs(a.sin_port);
+        }
+        ::close(fd);
+        return poort;
     }
 }

@@ -7,6 +7,7 @@
 
 #include "guitest.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,8 +20,9 @@ namespace WebProef
     void terwijlLusDraait(const std::vector<std::function<void()>>& werk, int maxMs = 60000);
 
     // From the loopback address bron when given: another client for the
-    // server's per-address share.
-    int verbind(uint16_t poort, const char* bron = nullptr);
+    // server's per-address share. A small ontvangBuffer (bytes) makes a
+    // slow line's small window.
+    int verbind(uint16_t poort, const char* bron = nullptr, int ontvangBuffer = 0);
     bool stuur(int fd, const std::string& bytes);
     // Reads until the peer closes (eof set) or nothing arrives for maxMs.
     std::string lees(int fd, int maxMs, bool* eof = nullptr);
@@ -41,6 +43,10 @@ namespace WebProef
     Uitkomst voerUitHier(const std::vector<std::string>& argv, int maxMs = 60000, const std::string& invoer = "");
     // The same while the GUI loop turns.
     Uitkomst voerUit(const std::vector<std::string>& argv, int maxMs = 60000);
+
+    // A loopback port nobody listens on now, the one asked for when it is
+    // free (0 when it can't be had).
+    uint16_t vrijePoort(uint16_t gewenst = 0);
 
     int statusKode(const std::string& antwoord);
     std::string lichaam(const std::string& antwoord);

@@ -217,6 +217,9 @@ public:
                     const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(1024, 768),
                     long style = wxDEFAULT_FRAME_STYLE);
     ~MorvikVensterDB() override;
+    // Hides the window and its tool windows at once, then destroys it as
+    // the toolkit does (when the loop is next idle).
+    bool Destroy() override;
 
     void Init();
     bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,

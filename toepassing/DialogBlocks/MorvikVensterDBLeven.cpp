@@ -236,6 +236,19 @@ MorvikVensterDB::~MorvikVensterDB()
         hoofdVenster = nullptr;
 }
 
+bool MorvikVensterDB::Destroy()
+{
+    // What the end still does takes its time out of sight: web clients
+    // take the rest of the answers they were given, for up to their bound,
+    // and a window left on the screen meanwhile would paint nothing and
+    // take no input. The tool windows go with it.
+    for (wxWindow* kind : GetChildren())
+        if (kind->IsTopLevel() && kind->IsShown())
+            kind->Hide();
+    Hide();
+    return wxFrame::Destroy();
+}
+
 void MorvikVensterDB::Init()
 {
     frameSizer = nullptr;
