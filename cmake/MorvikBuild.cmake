@@ -39,6 +39,8 @@ pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 # The web engine behind wxWebView: its new-window requests and downloads.
 pkg_check_modules(WEBKIT2 REQUIRED IMPORTED_TARGET webkit2gtk-4.0)
+# GTK itself, for the few files that reach past the toolkit to it.
+pkg_check_modules(GTK3 REQUIRED IMPORTED_TARGET gtk+-3.0)
 
 # zint has no pkg-config file on Debian.
 find_path(ZINT_INCLUDE_DIR zint.h REQUIRED)

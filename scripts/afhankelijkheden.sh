@@ -3,7 +3,7 @@
 # run.sh and test.sh: morvik_installeer PACKAGE...
 morvik_bouwpakketten=(
   build-essential cmake pkg-config ccache
-  libwxgtk3.2-dev libwxgtk-webview3.2-dev libwebkit2gtk-4.0-dev
+  libwxgtk3.2-dev libwxgtk-webview3.2-dev libwebkit2gtk-4.0-dev libgtk-3-dev
   libwxsqlite3-3.2-dev libsqlite3-dev
   libzint-dev uuid-dev libx11-dev libcurl4-openssl-dev
 )

@@ -1,86 +1,34 @@
 #include "desktopOpenGrepen.h"
 
-#include "desktopGtkFunktie.h"
-
-#include <cstdint>
-
 #ifdef __WXGTK__
+#include <gtk/gtk.h>
+
+#include <vector>
+
 namespace
 {
-    using DesktopGtk::gtk;
-    using DesktopGtk::zoek;
-
-    // GDK's key event as GDK 3 lays it out (GdkEventKey).
-    struct ToetsGebeurtenis
-    {
-        int soort;
-        void* venster;
-        int8_t zelfGestuurd;
-        uint32_t tijd;
-        unsigned toestand;
-        unsigned toetsWaarde;
-        int lengte;
-        char* tekst;
-        uint16_t toetsKode;
-        uint8_t groep;
-        unsigned isModifier : 1;
-    };
-
-    // GdkKeymapKey
-    struct ToetsPlek
-    {
-        unsigned kode;
-        int groep;
-        int niveau;
-    };
-
-    const int GDK_TOETS_IN = 8;
-    const unsigned GDK_ESCAPE = 0xff1b;
     // Ticks of the stop before an Escape that changed nothing is given again.
     const int OPNIEUW_NA = 20;
 
-    struct Functies
+    std::vector<GtkWindow*> topVensters()
     {
-        DesktopGtk::Type (*menuType)() = zoek<DesktopGtk::Type (*)()>("gtk_menu_get_type");
-        void (*annuleerMenu)(void*) = zoek<void (*)(void*)>("gtk_menu_shell_cancel");
-        void* (*huidigeGreep)() = zoek<void* (*)()>("gtk_grab_get_current");
-        void* (*scherm)() = zoek<void* (*)()>("gdk_display_get_default");
-        void* (*zitplaats)(void*) = zoek<void* (*)(void*)>("gdk_display_get_default_seat");
-        void* (*wijzer)(void*) = zoek<void* (*)(void*)>("gdk_seat_get_pointer");
-        void* (*toetsenbord)(void*) = zoek<void* (*)(void*)>("gdk_seat_get_keyboard");
-        int (*isGegrepen)(void*, void*) = zoek<int (*)(void*, void*)>("gdk_display_device_is_grabbed");
-        void* (*nieuw)(int) = zoek<void* (*)(int)>("gdk_event_new");
-        void (*zetApparaat)(void*, void*) = zoek<void (*)(void*, void*)>("gdk_event_set_device");
-        void (*plaats)(void*, void*) = zoek<void (*)(void*, void*)>("gdk_display_put_event");
-        void (*geefVrij)(void*) = zoek<void (*)(void*)>("gdk_event_free");
-        void* (*toetsenKaart)(void*) = zoek<void* (*)(void*)>("gdk_keymap_get_for_display");
-        int (*plekkenVan)(void*, unsigned, ToetsPlek**, int*) =
-            zoek<int (*)(void*, unsigned, ToetsPlek**, int*)>("gdk_keymap_get_entries_for_keyval");
-        void (*vrij)(void*) = zoek<void (*)(void*)>("g_free");
-
-        bool isVolledig() const
-        {
-            return gtk().isVolledig() && menuType && annuleerMenu && huidigeGreep && scherm && zitplaats && wijzer &&
-                   toetsenbord && isGegrepen && nieuw && zetApparaat && plaats && geefVrij && toetsenKaart &&
-                   plekkenVan && vrij;
-        }
-    };
-
-    const Functies& f()
-    {
-        static const Functies functies;
-        return functies;
+        std::vector<GtkWindow*> uit;
+        GList* lijst = gtk_window_list_toplevels();
+        for (GList* rij = lijst; rij; rij = rij->next)
+            uit.push_back(GTK_WINDOW(rij->data));
+        g_list_free(lijst);
+        return uit;
     }
 
     // A menu on show: GTK shows each in a top-level window of its own.
-    void* getoondMenu()
+    GtkWidget* getoondMenu()
     {
-        for (void* venster : DesktopGtk::topVensters())
+        for (GtkWindow* venster : topVensters())
         {
-            if (!gtk().isZichtbaar(venster))
+            if (!gtk_widget_get_visible(GTK_WIDGET(venster)))
                 continue;
-            void* kind = gtk().kind(venster);
-            if (kind && gtk().isA(kind, f().menuType()) && gtk().isZichtbaar(kind))
+            GtkWidget* kind = gtk_bin_get_child(GTK_BIN(venster));
+            if (kind && GTK_IS_MENU(kind) && gtk_widget_get_visible(kind))
                 return kind;
         }
         return nullptr;
@@ -88,14 +36,14 @@ namespace
 
     // A window of ours for the key to come from: the one holding GTK's grab,
     // else any on show.
-    void* bronVenster()
+    GdkWindow* bronVenster()
     {
-        if (void* greep = f().huidigeGreep())
-            if (void* venster = gtk().widgetVenster(greep))
+        if (GtkWidget* greep = gtk_grab_get_current())
+            if (GdkWindow* venster = gtk_widget_get_window(greep))
                 return venster;
-        for (void* venster : DesktopGtk::topVensters())
-            if (gtk().isZichtbaar(venster))
-                if (void* gdkVenster = gtk().widgetVenster(venster))
+        for (GtkWindow* venster : topVensters())
+            if (gtk_widget_get_visible(GTK_WIDGET(venster)))
+                if (GdkWindow* gdkVenster = gtk_widget_get_window(GTK_WIDGET(venster)))
                     return gdkVenster;
         return nullptr;
     }
@@ -103,47 +51,45 @@ namespace
     // The Escape key as the keyboard gives it, into GDK's queue: a drag
     // GDK runs itself takes it from there, anything else with GTK's grab
     // gets it as its key.
-    void drukEscape(void* scherm, void* toetsenbord)
+    void drukEscape(GdkDisplay* scherm, GdkDevice* toetsenbord)
     {
-        auto* toets = static_cast<ToetsGebeurtenis*>(f().nieuw(GDK_TOETS_IN));
-        if (!toets)
-            return;
-        if (void* venster = bronVenster())
-            toets->venster = gtk().houd(venster);
-        toets->zelfGestuurd = 1;
-        toets->toetsWaarde = GDK_ESCAPE;
-        ToetsPlek* plekken = nullptr;
-        int aantal = 0;
-        if (f().plekkenVan(f().toetsenKaart(scherm), GDK_ESCAPE, &plekken, &aantal) && aantal > 0)
+        GdkEvent* toets = gdk_event_new(GDK_KEY_PRESS);
+        if (GdkWindow* venster = bronVenster())
+            toets->key.window = GDK_WINDOW(g_object_ref(venster));
+        toets->key.send_event = TRUE;
+        toets->key.time = GDK_CURRENT_TIME;
+        toets->key.keyval = GDK_KEY_Escape;
+        GdkKeymapKey* plekken = nullptr;
+        gint aantal = 0;
+        if (gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(scherm), GDK_KEY_Escape, &plekken, &aantal) &&
+            aantal > 0)
         {
-            toets->toetsKode = static_cast<uint16_t>(plekken[0].kode);
-            toets->groep = static_cast<uint8_t>(plekken[0].groep);
+            toets->key.hardware_keycode = static_cast<guint16>(plekken[0].keycode);
+            toets->key.group = static_cast<guint8>(plekken[0].group);
         }
-        f().vrij(plekken);
-        f().zetApparaat(toets, toetsenbord);
-        f().plaats(scherm, toets);
-        f().geefVrij(toets);
+        g_free(plekken);
+        gdk_event_set_device(toets, toetsenbord);
+        gdk_display_put_event(scherm, toets);
+        gdk_event_free(toets);
     }
 }
 
 DesktopOpenGrepen::Stand DesktopOpenGrepen::beeindigBinnenste()
 {
-    if (!f().isVolledig())
-        return Stand::geen;
     // Escape in a menu cancels it, and with it the menus it was opened from.
-    if (void* menu = getoondMenu())
+    if (GtkWidget* menu = getoondMenu())
     {
-        f().annuleerMenu(menu);
+        gtk_menu_shell_cancel(GTK_MENU_SHELL(menu));
         return Stand::beeindigd;
     }
-    void* scherm = f().scherm();
-    void* zitplaats = scherm ? f().zitplaats(scherm) : nullptr;
-    void* wijzer = zitplaats ? f().wijzer(zitplaats) : nullptr;
-    void* toetsenbord = zitplaats ? f().toetsenbord(zitplaats) : nullptr;
+    GdkDisplay* scherm = gdk_display_get_default();
+    GdkSeat* zitplaats = scherm ? gdk_display_get_default_seat(scherm) : nullptr;
+    GdkDevice* wijzer = zitplaats ? gdk_seat_get_pointer(zitplaats) : nullptr;
+    GdkDevice* toetsenbord = zitplaats ? gdk_seat_get_keyboard(zitplaats) : nullptr;
     // A button held down is no grab of this kind (GDK says so): it ends
     // when the button is let go.
     static int wachtTijd = 0;
-    if (!wijzer || !toetsenbord || !f().isGegrepen(scherm, wijzer))
+    if (!wijzer || !toetsenbord || !gdk_display_device_is_grabbed(scherm, wijzer))
     {
         wachtTijd = 0;
         return Stand::geen;
