@@ -1657,6 +1657,120 @@ TEST_F(MorvikProgramma, SneltoetsWerktMeteenNaDeStart)
 }
 
 
+namespace
+{
+    // Whether the window X gives the keys to is a visible window of the
+    // child with the name (a pattern).
+    bool heeftFocus(const std::string& naam, const MorvikKindProces& kind)
+    {
+        const ProgrammaProef::Uitkomst focus = xdotoolUit({"getwindowfocus"});
+        const ProgrammaProef::Uitkomst vensters =
+            xdotoolUit({"search", "--all", "--onlyvisible", "--pid", std::to_string(kind.geefPid()), "--name", naam});
+        if (focus.kode != 0 || vensters.kode != 0 || focus.regels().empty())
+            return false;
+        const std::vector<std::string> lijst = vensters.regels();
+        return std::find(lijst.begin(), lijst.end(), focus.regels().front()) != lijst.end();
+    }
+}
+
+// The menus' keys that a text field does not use, typed in each window the
+// program keeps open beside the main window while that window has the
+// keyboard as a window manager gives it: Ctrl+S commits the pending change,
+// Ctrl+R opens the replace window, Ctrl+Q quits. Each of those windows is a
+// top-level window of its own, whose keys reached neither the main
+// window's key hook nor its menu bar. (In the browser Ctrl+S is its own.)
+TEST_F(MorvikProgramma, MenuToetsenWerkenInDeVenstersErnaast)
+{
+    ProefWebServer web(std::map<std::string, std::string>{
+        {"/leeg.html", "<html><head><title>Empty</title></head><body>empty</body></html>"}});
+    const char* const VERVANGEN = "^Find and replace text data$";
+    struct Geval
+    {
+        const char* venster;
+        // Opened from the main window by keys, or else by this item of the
+        // Auxiliary windows menu.
+        std::vector<std::string> openen;
+        int menuItem;
+        std::vector<std::string> toetsen;
+    };
+    const Geval gevallen[] = {
+        {"^Find text data$", {"ctrl+f"}, -1, {"ctrl+s", "ctrl+q"}},
+        {"^The Morvik Web Browser", {}, 0, {"ctrl+r", "ctrl+q"}},
+        {AFBEELDING_VENSTER, {}, 1, {"ctrl+s", "ctrl+r", "ctrl+q"}},
+        {"^Manage bar codes$", {}, 2, {"ctrl+s", "ctrl+r", "ctrl+q"}},
+    };
+    for (const Geval& geval : gevallen)
+    {
+        SCOPED_TRACE(geval.venster);
+        const std::string bestand = maakDemoBestand("ernaast.dbmk");
+        // The items named so, as another program reads the file (-1 while
+        // the program holds it for a commit).
+        const auto opgeslagenNamen = [&](const char* naam) {
+            try
+            {
+                return aantalMetNaam(bestand, naam);
+            }
+            catch (const wxSQLite3Exception&)
+            {
+                return -1;
+            }
+        };
+        MorvikKindProces::Instellingen instellingen;
+        instellingen.metBeeldscherm = true;
+        instellingen.home =
+            maakThuis("ernaast-home", "[Operationeel/Webbrowser]\nthuisbladzijde=" + web.url("/leeg.html") + "\n");
+        MorvikKindProces kind({bestand}, instellingen);
+
+        // The first row's name typed and stored with Enter: a pending change.
+        ASSERT_TRUE(klik(HOOFDVENSTER, kind, 15, 150)) << kind.alles();
+        ASSERT_TRUE(toetsen({"Right"}));
+        ASSERT_EQ(xdotool({"type", "--delay", "30", "PENDING"}), 0);
+        ASSERT_TRUE(toetsen({"Return"}));
+
+        ASSERT_TRUE(geefFocus(HOOFDVENSTER, kind)) << kind.alles();
+        if (geval.menuItem >= 0)
+        {
+            ASSERT_TRUE(kiesMenu(6, geval.menuItem)) << kind.alles();
+        }
+        else
+        {
+            ASSERT_TRUE(toetsen(geval.openen));
+        }
+        ASSERT_TRUE(zoekVenster(geval.venster, kind)) << kind.alles();
+        EXPECT_EQ(opgeslagenNamen("PENDING"), 0);
+
+        for (const std::string& toets : geval.toetsen)
+        {
+            SCOPED_TRACE(toets);
+            ASSERT_TRUE(geefFocus(geval.venster, kind)) << kind.alles();
+            ASSERT_TRUE(heeftFocus(geval.venster, kind)) << kind.alles();
+            ASSERT_TRUE(toetsen({toets}));
+            if (toets == "ctrl+s")
+            {
+                EXPECT_TRUE(MorvikTest::wachtTot([&] { return opgeslagenNamen("PENDING") == 1; })) << kind.alles();
+            }
+            else if (toets == "ctrl+r")
+            {
+                if (!zoekVenster(VERVANGEN, kind, 20))
+                {
+                    ADD_FAILURE() << "no replace window\n" << kind.alles();
+                    continue;
+                }
+                ASSERT_TRUE(geefFocus(VERVANGEN, kind)) << kind.alles();
+                ASSERT_TRUE(toetsen({"Escape"}));
+                ASSERT_TRUE(wachtTotWeg(VERVANGEN, kind)) << kind.alles();
+            }
+            else
+            {
+                EXPECT_EQ(kind.wachtOpEinde(20000), 0) << kind.alles();
+            }
+        }
+        // The quit stored the change in any case.
+        EXPECT_EQ(opgeslagenNamen("PENDING"), 1);
+        EXPECT_FALSE(bestaat(bestand + "-journal"));
+    }
+}
+
 // German chosen, as the language dialog and its restart store it, with no
 // catalog of the program's own texts: the program starts in German all
 // the same (the toolkit's print dialog is "Drucken"), says nothing of a

@@ -779,8 +779,19 @@ protected:
     void bindMenuOpdrachten();
     void maakHoofdToolBar();
     bool isGridFocus() const;
-    // Whether the keyboard is in the find or replace window.
-    bool isVindVensterFocus() const;
+    // Whether the window lies in one of the windows kept open beside this
+    // one: the find window, the browser, the image viewer, the bar-code
+    // manager.
+    bool isInHulpVenster(const wxWindow* venster) const;
+    // The menus' command for a key typed in one of those windows, or
+    // wxID_NONE: the keys with Ctrl that a text field does not use, and the
+    // function keys.
+    int geefHulpVensterOpdracht(const wxWindow* venster, int toets, int modifiers) const;
+    // Runs the command of a key, if its update rule lets it run now.
+    void voerSneltoetsUit(int id);
+    // A key that a window beside this one left alone: the application
+    // object sees it last.
+    void OnHulpVensterToets(wxKeyEvent& event);
     // The menu bar's command whose accelerator is this key and these
     // modifiers (Ctrl, Alt, Shift), or wxID_NONE.
     int geefSneltoetsOpdracht(int toets, int modifiers) const;

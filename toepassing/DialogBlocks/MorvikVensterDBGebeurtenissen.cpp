@@ -9,7 +9,10 @@
 #include "MorvikVensterDB.h"
 
 #include "MorvikStatusBar.h"
+#include "MorvikWebBrowser.h"
+#include "maakstreepjeskode.h"
 #include "morvikbase.h"
+#include "toonkomponentafbeelding.h"
 
 #include <wx/accel.h>
 #include <wx/button.h>
@@ -581,10 +584,15 @@ bool MorvikVensterDB::isGridFocus() const
             focus == grid->GetGridColLabelWindow() || focus == grid->GetGridCornerLabelWindow());
 }
 
-bool MorvikVensterDB::isVindVensterFocus() const
+bool MorvikVensterDB::isInHulpVenster(const wxWindow* venster) const
 {
-    const wxWindow* focus = geefFocusVenster();
-    return vindVervangDialoog && focus && wxGetTopLevelParent(const_cast<wxWindow*>(focus)) == vindVervangDialoog;
+    if (!venster)
+        return false;
+    const wxWindow* boven = wxGetTopLevelParent(const_cast<wxWindow*>(venster));
+    if (!boven)
+        return false;
+    const wxWindow* const hulpVensters[] = {vindVervangDialoog, webBrowser, afbeeldingVertoning, streepjesKodeBeheer};
+    return std::find(std::begin(hulpVensters), std::end(hulpVensters), boven) != std::end(hulpVensters);
 }
 
 namespace
@@ -667,6 +675,10 @@ int MorvikVensterDB::geefSneltoetsOpdracht(int toets, int modifiers) const
     if (toets >= 'a' && toets <= 'z')
         toets -= 'a' - 'A';
     modifiers &= wxMOD_CONTROL | wxMOD_ALT | wxMOD_SHIFT;
+    // F2 stands beside "Edit cell" and "Clear"; it edits the cell. The
+    // Clear button keeps its own click.
+    if (toets == WXK_F2 && modifiers == wxMOD_NONE)
+        return ID_EDITRASTER;
     for (size_t m = 0; m < balk->GetMenuCount(); ++m)
     {
         const int id = zoekSneltoets(balk->GetMenu(m), toets, modifiers);
@@ -692,13 +704,7 @@ void MorvikVensterDB::OnCharHook(wxKeyEvent& event)
             return;
         }
     }
-    if (toets == WXK_F2 && modifiers == wxMOD_NONE)
-    {
-        // F2 stands beside "Edit cell" and "Clear"; it edits the cell. The
-        // Clear button keeps its own click.
-        id = 10134;
-    }
-    else if (isGridFocus())
+    if ((toets == WXK_F2 && modifiers == wxMOD_NONE) || isGridFocus())
     {
         // A focused grid sees keys before the menu bar does: it copies its
         // cells on Ctrl+C, takes F2 with any modifier and F3 to F5 for its
@@ -707,23 +713,54 @@ void MorvikVensterDB::OnCharHook(wxKeyEvent& event)
         // is their command here, as it is anywhere else.
         id = geefSneltoetsOpdracht(toets, modifiers);
     }
-    else if (isVindVensterFocus() && (modifiers & wxMOD_CONTROL) && !isTekstBewerkToets(toets, modifiers))
+    else
     {
-        // The find window stands beside the window as a tool of it: the
-        // menus' keys that its text field does not use are theirs there too.
-        id = geefSneltoetsOpdracht(toets, modifiers);
+        // Without a window manager the keys go to the window under the
+        // pointer while another window of ours has the focus.
+        id = geefHulpVensterOpdracht(geefFocusVenster(), toets, modifiers);
     }
     if (id == wxID_NONE)
     {
         event.Skip();
         return;
     }
+    voerSneltoetsUit(id);
+}
+
+int MorvikVensterDB::geefHulpVensterOpdracht(const wxWindow* venster, int toets, int modifiers) const
+{
+    if (!isInHulpVenster(venster))
+        return wxID_NONE;
+    const bool functieToets = toets >= WXK_F1 && toets <= WXK_F24;
+    if (!functieToets && (!(modifiers & wxMOD_CONTROL) || isTekstBewerkToets(toets, modifiers)))
+        return wxID_NONE;
+    return geefSneltoetsOpdracht(toets, modifiers);
+}
+
+void MorvikVensterDB::voerSneltoetsUit(int id)
+{
     // The key belongs to the command, also while it is greyed.
     if (!isOpdrachtAktief(id))
         return;
     wxCommandEvent opdracht(wxEVT_MENU, id);
     opdracht.SetEventObject(this);
     ProcessWindowEvent(opdracht);
+}
+
+void MorvikVensterDB::OnHulpVensterToets(wxKeyEvent& event)
+{
+    // The windows beside this one are top-level windows of their own: a
+    // key typed in one reaches neither this window's hook nor its menu
+    // bar. What their own keys and controls left alone comes here, and
+    // the menus' keys are theirs there too. The command runs once the key
+    // is done with, as it may close the window the key was typed in.
+    event.Skip();
+    const int id = geefHulpVensterOpdracht(dynamic_cast<const wxWindow*>(event.GetEventObject()), event.GetKeyCode(),
+                                           event.GetModifiers());
+    if (id == wxID_NONE)
+        return;
+    event.Skip(false);
+    CallAfter([this, id] { voerSneltoetsUit(id); });
 }
 
 void MorvikVensterDB::OnGridTeken(wxKeyEvent& event)

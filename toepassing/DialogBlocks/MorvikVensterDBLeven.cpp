@@ -139,6 +139,8 @@ MorvikVensterDB::MorvikVensterDB(wxWindow* parent, wxWindowID id, const wxString
     grid->DisableDragCell();
 
     bindMenuOpdrachten();
+    // The keys typed in the windows beside this one that they left alone.
+    applikatie->Bind(wxEVT_CHAR_HOOK, &MorvikVensterDB::OnHulpVensterToets, this);
     GetMenuBar()->Check(ID_ONMIDDELIJKEDELETE, onmiddelijkeDelete.isAan());
 
     Bind(wxEVT_SELEKTIE_HERSTEL, &MorvikVensterDB::selektieHerstelHandler, this,
@@ -159,6 +161,7 @@ MorvikVensterDB::~MorvikVensterDB()
 {
     // The frame's own destroy event comes when this object is gone.
     Unbind(wxEVT_DESTROY, &MorvikVensterDB::slaEventOver, this, GetId());
+    applikatie->Unbind(wxEVT_CHAR_HOOK, &MorvikVensterDB::OnHulpVensterToets, this);
     queryTimer.Stop();
     laatEditorsLos();
 
