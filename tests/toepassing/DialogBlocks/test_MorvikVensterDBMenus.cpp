@@ -8,6 +8,7 @@
 #include "MorvikVensterPlaatjes.h"
 #include "../morvikTestApplikatie.h"
 #include "morvikgrid.h"
+#include "toonkomponentafbeelding.h"
 
 #include "../../swexternals/desktop/wx/wxSQLite3/dbDialoogHaak.h"
 #include "guitest.h"
@@ -22,6 +23,7 @@
 #include <wx/accel.h>
 #include <wx/button.h>
 #include <wx/choice.h>
+#include <wx/dialog.h>
 #include <wx/stockitem.h>
 #include <wx/filename.h>
 #include <wx/menu.h>
@@ -835,6 +837,54 @@ TEST_F(MenuTest, GridToetsenGaanNaarDeOpdrachtenTekstveldHoudtZe)
     EXPECT_FALSE(ingeschakeld(venster, 10178));
     EXPECT_FALSE(stuur(WXK_PAGEUP, wxMOD_CONTROL));
     venster->focus = nullptr;
+}
+
+// A window kept open beside the main window is a top-level window of its
+// own: a key its controls left alone comes to the menus' command by way of
+// the application, once the key is done with. A text field there keeps its
+// editing keys, and another dialog of the window gets no menu keys.
+TEST_F(MenuTest, ToetsenUitEenVensterErnaastGaanNaarDeOpdrachten)
+{
+    Teller teller;
+    for (int id : {10142, int(wxID_REPLACE), int(wxID_APPLY), int(wxID_COPY), int(wxID_SELECTALL)})
+    {
+        venster->Bind(wxEVT_MENU, std::ref(teller), id);
+        venster->Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& e) { e.Enable(true); }, id);
+    }
+    auto stuur = [](wxWindow* doel, int toets, int modifiers) {
+        wxKeyEvent hook(wxEVT_CHAR_HOOK);
+        hook.m_keyCode = toets;
+        hook.m_controlDown = (modifiers & wxMOD_CONTROL) != 0;
+        hook.SetEventObject(doel);
+        doel->HandleWindowEvent(hook);
+        return hook.GetSkipped();
+    };
+    ASSERT_TRUE(venster->geefAfbeeldingVertoning());
+    auto* tekst = new wxTextCtrl(venster->geefAfbeeldingVertoning(), wxID_ANY, wxS("some text"));
+    EXPECT_FALSE(stuur(tekst, 'S', wxMOD_CONTROL));
+    EXPECT_FALSE(stuur(tekst, 'R', wxMOD_CONTROL));
+    EXPECT_FALSE(stuur(tekst, WXK_F3, wxMOD_NONE));
+    // Not while the key is handled: the command may close its window.
+    EXPECT_TRUE(teller.aantal.empty());
+    EXPECT_TRUE(MorvikTest::wachtTot([&] { return teller.aantal[wxID_APPLY] == 1; }));
+    EXPECT_EQ(teller.aantal[10142], 1);
+    EXPECT_EQ(teller.aantal[wxID_REPLACE], 1);
+    EXPECT_TRUE(stuur(tekst, 'C', wxMOD_CONTROL));
+    EXPECT_TRUE(stuur(tekst, 'A', wxMOD_CONTROL));
+    // A key no menu shows.
+    EXPECT_TRUE(stuur(tekst, 'B', wxMOD_CONTROL));
+    tekst->Destroy();
+
+    auto* ander = new wxDialog(venster, wxID_ANY, wxS("Other"));
+    auto* anderTekst = new wxTextCtrl(ander, wxID_ANY);
+    EXPECT_TRUE(stuur(anderTekst, 'S', wxMOD_CONTROL));
+    EXPECT_TRUE(stuur(anderTekst, WXK_F3, wxMOD_NONE));
+    ander->Destroy();
+    MorvikTest::verwerkEvents(50);
+    EXPECT_EQ(teller.aantal[10142], 1);
+    EXPECT_EQ(teller.aantal[wxID_APPLY], 1);
+    EXPECT_EQ(teller.aantal[wxID_COPY], 0);
+    EXPECT_EQ(teller.aantal[wxID_SELECTALL], 0);
 }
 
 // F4 (extensive search) and Ctrl+K (Edit) are one command: both items carry
