@@ -1692,10 +1692,15 @@ TEST_F(MorvikProgramma, MenuToetsenWerkenInDeVenstersErnaast)
         std::vector<std::string> openen;
         int menuItem;
         std::vector<std::string> toetsen;
+        // A point clicked before each key, else the window just gets the
+        // keyboard.
+        wxPoint klikPunt = wxDefaultPosition;
     };
     const Geval gevallen[] = {
         {"^Find text data$", {"ctrl+f"}, -1, {"ctrl+s", "ctrl+q"}},
         {"^The Morvik Web Browser", {}, 0, {"ctrl+r", "ctrl+q"}},
+        // The page clicked: the web view has the keys.
+        {"^The Morvik Web Browser", {}, 0, {"ctrl+r", "ctrl+q"}, {300, 300}},
         {AFBEELDING_VENSTER, {}, 1, {"ctrl+s", "ctrl+r", "ctrl+q"}},
         {"^Manage bar codes$", {}, 2, {"ctrl+s", "ctrl+r", "ctrl+q"}},
     };
@@ -1742,7 +1747,14 @@ TEST_F(MorvikProgramma, MenuToetsenWerkenInDeVenstersErnaast)
         for (const std::string& toets : geval.toetsen)
         {
             SCOPED_TRACE(toets);
-            ASSERT_TRUE(geefFocus(geval.venster, kind)) << kind.alles();
+            if (geval.klikPunt != wxDefaultPosition)
+            {
+                ASSERT_TRUE(klik(geval.venster, kind, geval.klikPunt.x, geval.klikPunt.y)) << kind.alles();
+            }
+            else
+            {
+                ASSERT_TRUE(geefFocus(geval.venster, kind)) << kind.alles();
+            }
             ASSERT_TRUE(heeftFocus(geval.venster, kind)) << kind.alles();
             ASSERT_TRUE(toetsen({toets}));
             if (toets == "ctrl+s")
@@ -1751,7 +1763,7 @@ TEST_F(MorvikProgramma, MenuToetsenWerkenInDeVenstersErnaast)
             }
             else if (toets == "ctrl+r")
             {
-                if (!zoekVenster(VERVANGEN, kind, 20))
+                if (!zoekVenster(VERVANGEN, kind))
                 {
                     ADD_FAILURE() << "no replace window\n" << kind.alles();
                     continue;
@@ -1762,7 +1774,7 @@ TEST_F(MorvikProgramma, MenuToetsenWerkenInDeVenstersErnaast)
             }
             else
             {
-                EXPECT_EQ(kind.wachtOpEinde(20000), 0) << kind.alles();
+                EXPECT_EQ(kind.wachtOpEinde(), 0) << kind.alles();
             }
         }
         // The quit stored the change in any case.
