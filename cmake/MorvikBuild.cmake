@@ -92,6 +92,7 @@ set(MORVIK_UNITY_APART
   toepassing/DialogBlocks/MorvikVensterDBVindVervang.cpp
   toepassing/DialogBlocks/MorvikVensterTekeningen.cpp
   toepassing/morvikWebKoppeling.cpp
+  tests/toepassing/vensterSluitenProef.cpp
 )
 
 function(morvik_unity target)

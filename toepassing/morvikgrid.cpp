@@ -209,6 +209,8 @@ bool MorvikGridBasis::IsEmptyCell(int row, int col)
 
 void MorvikGridBasis::zetModus(int32_t nieuweModus)
 {
+    // The rows go: an edit still open is ended while its row is there.
+    sluitEditor(GetView());
     switch (modus)
     {
     case 0:

@@ -96,6 +96,11 @@ namespace
 
 void MorvikGridBasis::voerQueryUit(const wxString& waar, bool web, bool filter)
 {
+    // The view's rows are read again (also when the table asked for it
+    // itself, after a move): an edit still open is ended while its row is
+    // there. A web query leaves them alone.
+    if (!web)
+        sluitEditor(GetView());
     const wxString sql = maakQuerySql(waar);
 
     // The selected records, while the rows still are the view's: the same

@@ -6,9 +6,11 @@
 #include "desktopPriveScherm.h"
 #include "ftpProefServer.h"
 #include "guitest.h"
+#include "ipv4Adres.h"
 #include "morvikKindProces.h"
 #include "morvikTestApplikatie.h"
 #include "programmaProef.h"
+#include "vensterSluitenProef.h"
 #include "webProef.h"
 
 #include "testomgeving.h"
@@ -1104,12 +1106,58 @@ namespace
     }
 }
 
-// A command that empties, reloads or rebuilds the grid, given while a cell
-// is being edited: the editor ends first, as Enter ends it, so the program
-// lives and the file holds what was typed (after Undo, what Enter then Undo
-// leave).
+namespace
+{
+    // The number of items of the file with the name, read while the
+    // program may be writing it: -1 while it holds the file.
+    int aantalNuMetNaam(const std::string& bestand, const char* naam)
+    {
+        try
+        {
+            return aantalMetNaam(bestand, naam);
+        }
+        catch (const wxSQLite3Exception&)
+        {
+            return -1;
+        }
+    }
+
+    // The main window closed as a window manager closes it (its close
+    // button, Alt+F4): WM_DELETE_WINDOW sent to its X window.
+    bool sluitAlsVensterBeheerder(const MorvikKindProces& kind)
+    {
+        const ProgrammaProef::Uitkomst zoek = xdotoolUit(
+            {"search", "--all", "--sync", "--onlyvisible", "--pid", std::to_string(kind.geefPid()), "--name", HOOFDVENSTER});
+        const std::vector<std::string> vensters = regels(zoek.uitvoer);
+        return zoek.kode == 0 && vensters.size() == 1 &&
+               VensterSluitenProef::stuurVensterSluiten(std::stoul(vensters[0]));
+    }
+
+    // The Undo tool of the main tool bar, in the main window.
+    const int UNDO_GEREEDSCHAP_X = 814;
+    const int UNDO_GEREEDSCHAP_Y = 54;
+}
+
+// What ends a cell edit, given while a cell is being edited: a command, the
+// window manager's close and a stop signal end the editor first, as Enter
+// ends it, so the program lives (or ends in order, its open stamp cleared)
+// and the file holds what was typed; Undo drops it as Escape does and then
+// undoes what was pending; Commit stores and commits it, also when nothing
+// else was pending. A web query meanwhile leaves the edit alone.
 TEST_F(MorvikProgramma, OpdrachtBeeindigtDeCelBewerkingEerst)
 {
+    // How the command comes: its keys or its menu, a click at a point of
+    // the main window, the window manager's close, a stop signal; or a web
+    // client's query, which the program answers on the GUI thread without
+    // touching the rows shown (the edit stays open and Enter then ends it).
+    enum class Weg
+    {
+        opdracht,
+        klik,
+        vensterBeheerder,
+        signaal,
+        webVraag
+    };
     struct Geval
     {
         const char* naam;
@@ -1119,7 +1167,7 @@ TEST_F(MorvikProgramma, OpdrachtBeeindigtDeCelBewerkingEerst)
         int menuItem = 0;
         // A window the command opens, closed again with Escape.
         const char* venster = nullptr;
-        // Quit: the program ends by itself.
+        // Quit, the stop signal: the program ends by itself.
         bool eindigt = false;
         bool tekstBewaard = true;
         // The main window's title once the command is done (none: the
@@ -1127,13 +1175,33 @@ TEST_F(MorvikProgramma, OpdrachtBeeindigtDeCelBewerkingEerst)
         const char* titel = nullptr;
         // The language restart: the program ends and starts itself again.
         bool herstart = false;
+        Weg weg = Weg::opdracht;
+        // The first row's name typed and stored with Enter before, pending;
+        // without it the typed text is all that is pending.
+        bool metEerste = true;
+        // That name is in the file at the end (Undo takes it back).
+        bool eersteBewaard = true;
+        // The command commits: the file holds the text while the program
+        // still runs.
+        bool vastgelegd = false;
+        // The point clicked.
+        int x = 0;
+        int y = 0;
     };
     const Geval gevallen[] = {
         {"Quit", {"ctrl+q"}, -1, 0, nullptr, true},
         {"Close", {"ctrl+d"}, -1, 0, nullptr, false, true, "^Morvik$"},
+        {"window manager's close", {}, -1, 0, nullptr, false, true, "^Morvik$", false, Weg::vensterBeheerder},
+        {"stop signal", {}, -1, 0, nullptr, true, true, nullptr, false, Weg::signaal},
+        {"web query", {}, -1, 0, nullptr, false, true, nullptr, false, Weg::webVraag},
         {"read-only switch", {"ctrl+l"}},
-        {"Commit", {"ctrl+s"}},
-        {"Undo", {"ctrl+z"}, -1, 0, nullptr, false, false},
+        {"Commit", {"ctrl+s"}, -1, 0, nullptr, false, true, nullptr, false, Weg::opdracht, true, true, true},
+        // Greyed before: nothing but the typed text was pending.
+        {"Commit of the typed text alone", {"ctrl+s"}, -1, 0, nullptr, false, true, nullptr, false, Weg::opdracht, false,
+         false, true},
+        {"Undo", {"ctrl+z"}, -1, 0, nullptr, false, false, nullptr, false, Weg::opdracht, true, false},
+        {"Undo tool", {}, -1, 0, nullptr, false, false, nullptr, false, Weg::klik, true, false, false, UNDO_GEREEDSCHAP_X,
+         UNDO_GEREEDSCHAP_Y},
         {"Search and Replace", {"ctrl+r"}, -1, 0, "^Find and replace text data$"},
         {"refresh", {}, 4, 2},
         {"view switch", {}, 4, 1},
@@ -1160,25 +1228,88 @@ TEST_F(MorvikProgramma, OpdrachtBeeindigtDeCelBewerkingEerst)
         const std::string bestand = maakDemoBestand("celbewerking.dbmk", true);
         MorvikKindProces::Instellingen instellingen;
         instellingen.metBeeldscherm = true;
+        // The web server listens on a port of its own, given as the address
+        // last chosen.
+        const uint16_t poort = geval.weg == Weg::webVraag ? WebProef::vrijePoort() : 0;
+        if (poort != 0)
+            instellingen.home = maakThuis(
+                "webcel-home", "[Voorkeuren]\nHuidigeHTTPServerAdres=" +
+                                   std::to_string(static_cast<int32_t>(IPv4Adres(127, 0, 0, 1).geefAdres())) +
+                                   "\nHuidigeHTTPServerPoort=" + std::to_string(poort) + "\n");
         MorvikKindProces kind({bestand}, instellingen);
+        if (poort != 0)
+        {
+            // Internet settings > Run the HTTP Server, its address as given
+            // (OK), and no browser.
+            ASSERT_TRUE(geefFocus(HOOFDVENSTER, kind)) << kind.alles();
+            ASSERT_TRUE(kiesMenu(7, 2)) << kind.alles();
+            ASSERT_TRUE(geefFocus("^Network selection dialog$", kind)) << kind.alles();
+            ASSERT_TRUE(toetsen({"alt+o"}));
+            ASSERT_TRUE(geefFocus("^HTTP server is running.$", kind)) << kind.alles();
+            ASSERT_TRUE(toetsen({"Escape"}));
+            ASSERT_TRUE(wachtTotWeg("^HTTP server is running.$", kind)) << kind.alles();
+        }
 
         // The first row's name typed and stored with Enter, which moves on
-        // to the second row; that one's name typed into its editor. The
-        // keys come one after the other as typed: on a busy machine the
-        // program meets them before it is idle in between.
+        // to the second row; that one's name typed into its editor (the
+        // first row's, without the first). The keys come one after the
+        // other as typed: on a busy machine the program meets them before
+        // it is idle in between.
         ASSERT_TRUE(klik(HOOFDVENSTER, kind, 15, 150)) << kind.alles();
         ASSERT_TRUE(toetsen({"Right"}));
-        ASSERT_EQ(xdotool({"type", "--delay", "30", "FIRST"}), 0);
-        ASSERT_TRUE(toetsen({"Return"}));
-        ASSERT_EQ(xdotool({"type", "--delay", "30", "CELLEDIT"}), 0);
-
-        if (geval.menuTitel >= 0)
+        if (geval.metEerste)
         {
-            ASSERT_TRUE(kiesMenu(geval.menuTitel, geval.menuItem)) << kind.alles();
+            ASSERT_EQ(xdotool({"type", "--delay", "30", "FIRST"}), 0);
+            ASSERT_TRUE(toetsen({"Return"}));
         }
-        else
+        ASSERT_EQ(xdotool({"type", "--delay", "30", "CELLEDIT"}), 0);
+        // A click or a signal does not queue behind the keys: the program
+        // has handled them and been idle (its tools follow what is pending)
+        // first, as a user sees before clicking.
+        if (geval.weg == Weg::klik || geval.weg == Weg::signaal)
         {
-            ASSERT_TRUE(toetsen(geval.toetsen));
+            ASSERT_TRUE(toetsenVerwerkt(kind)) << kind.alles();
+        }
+
+        switch (geval.weg)
+        {
+        case Weg::opdracht:
+            if (geval.menuTitel >= 0)
+            {
+                ASSERT_TRUE(kiesMenu(geval.menuTitel, geval.menuItem)) << kind.alles();
+            }
+            else
+            {
+                ASSERT_TRUE(toetsen(geval.toetsen));
+            }
+            break;
+        case Weg::klik:
+            ASSERT_TRUE(klik(HOOFDVENSTER, kind, geval.x, geval.y)) << kind.alles();
+            break;
+        case Weg::vensterBeheerder:
+            ASSERT_TRUE(sluitAlsVensterBeheerder(kind)) << kind.alles();
+            break;
+        case Weg::signaal:
+            kind.stuurSignaal(SIGTERM);
+            break;
+        case Weg::webVraag:
+        {
+            const std::string antwoord = WebProef::vraagHier(
+                poort, "GET /?voerin=Execute&toonKolomVelden=kol1&sorteerkeuze=kol1 HTTP/1.0\r\n\r\n");
+            EXPECT_EQ(WebProef::statusKode(antwoord), 200) << antwoord.substr(0, 300) << kind.alles();
+            EXPECT_NE(antwoord.find(">NE555<"), std::string::npos) << antwoord.substr(0, 300);
+            ASSERT_TRUE(toetsen({"Return"}));
+            break;
+        }
+        }
+        const int eerste = geval.metEerste && geval.eersteBewaard ? 1 : 0;
+        const int tekst = geval.tekstBewaard ? 1 : 0;
+        if (geval.vastgelegd)
+        {
+            EXPECT_TRUE(MorvikTest::wachtTot([&] {
+                return aantalNuMetNaam(bestand, "CELLEDIT") == tekst && aantalNuMetNaam(bestand, "FIRST") == eerste;
+            })) << namenVan(bestand) << kind.alles();
+            EXPECT_TRUE(MorvikKindProces::leeft(kind.geefPid())) << kind.alles();
         }
         if (geval.eindigt)
         {
@@ -1212,9 +1343,15 @@ TEST_F(MorvikProgramma, OpdrachtBeeindigtDeCelBewerkingEerst)
             kind.stuurSignaal(SIGTERM);
             EXPECT_EQ(kind.wachtOpEinde(), 0) << kind.alles();
         }
-        EXPECT_EQ(aantalMetNaam(bestand, "FIRST"), 1) << namenVan(bestand);
-        EXPECT_EQ(aantalMetNaam(bestand, "CELLEDIT"), geval.tekstBewaard ? 1 : 0) << namenVan(bestand) << kind.alles();
+        EXPECT_EQ(aantalMetNaam(bestand, "FIRST"), eerste) << namenVan(bestand);
+        EXPECT_EQ(aantalMetNaam(bestand, "CELLEDIT"), tekst) << namenVan(bestand) << kind.alles();
         EXPECT_FALSE(bestaat(bestand + "-journal"));
+        // The open stamp cleared, the single-instance mark gone.
+        wxSQLite3Database db;
+        db.Open(wxString::FromUTF8(bestand), wxEmptyString, WXSQLITE_OPEN_READONLY);
+        EXPECT_EQ(db.ExecuteScalar("pragma user_version"), 0);
+        db.Close();
+        EXPECT_TRUE(mapInhoud(kind.geefHome() + "/runtime").empty()) << mapInhoud(kind.geefHome() + "/runtime").size();
     }
 }
 

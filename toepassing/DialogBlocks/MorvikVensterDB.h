@@ -196,6 +196,8 @@ public:
     void OnDatabaseOpenAlgemeenUpdate(wxUpdateUIEvent& event);
     void OnDatabaseSchrijfbaarUpdate(wxUpdateUIEvent& event);
     void OnTransaktieOpenUpdate(wxUpdateUIEvent& event);
+    // Commit: a pending transaction or a cell being edited.
+    void OnLegVastUpdate(wxUpdateUIEvent& event);
     // Greys an item or tool whose command has no handler.
     void OnZonderHandlerUpdate(wxUpdateUIEvent& event);
     bool heeftOpdrachtHandler(int id) const;
@@ -1008,10 +1010,13 @@ protected:
     void laatEditorsLos();
     // Ends an open cell edit as Enter does, its text stored.
     void beeindigCelBewerking();
-    // A command (a menu item, its key, a tool, a control outside the grid)
-    // first ends an open cell edit as Enter would: many commands empty,
-    // reload or rebuild the grid, and a row taken away under a shown
-    // editor crashes the toolkit. Here, so that no command can forget it.
+    // Ends an open cell edit as Escape does, nothing stored.
+    void verwerpCelBewerking();
+    // A command (a menu item, its key, a tool, a control outside the grid),
+    // the window manager's close and a timer first end an open cell edit as
+    // Enter would (Undo and the revert as Escape would): they may empty,
+    // reload or rebuild the grid, and a row taken away under a shown editor
+    // crashes the toolkit. Here, so that no road can forget it.
     bool TryBefore(wxEvent& event) override;
     void vulStatistiek();
     void zetKolommen();

@@ -512,7 +512,7 @@ wxBEGIN_EVENT_TABLE(MorvikVensterDB, wxFrame)
     EVT_UPDATE_UI(10121, MorvikVensterDB::OnDatabaseOpenUpdate)
     EVT_UPDATE_UI(10118, MorvikVensterDB::OnNietResultaatModusUpdate)
     EVT_UPDATE_UI(wxID_UNDO, MorvikVensterDB::OnTransaktieOpenUpdate)
-    EVT_UPDATE_UI(10142, MorvikVensterDB::OnTransaktieOpenUpdate)
+    EVT_UPDATE_UI(10142, MorvikVensterDB::OnLegVastUpdate)
     EVT_UPDATE_UI(10144, MorvikVensterDB::OnDatabaseSchrijfbaarUpdate)
     EVT_UPDATE_UI(10145, MorvikVensterDB::OnDatabaseOpenAlgemeenUpdate)
     EVT_UPDATE_UI(10147, MorvikVensterDB::OnDatabaseSchrijfbaarUpdate)
@@ -534,7 +534,7 @@ wxBEGIN_EVENT_TABLE(MorvikVensterDB, wxFrame)
     EVT_UPDATE_UI(10204, MorvikVensterDB::OnDatabaseOpenUpdate)
     EVT_UPDATE_UI(10229, MorvikVensterDB::OnDatabaseOpenUpdate)
     EVT_UPDATE_UI(10230, MorvikVensterDB::OnDatabaseOpenUpdate)
-    EVT_UPDATE_UI(10243, MorvikVensterDB::OnTransaktieOpenUpdate)
+    EVT_UPDATE_UI(10243, MorvikVensterDB::OnLegVastUpdate)
     // Grid-wide commands: a database open and rows in the grid.
     EVT_UPDATE_UI(wxID_SELECTALL, MorvikVensterDB::OnGridHeeftRijenUpdate)
     EVT_UPDATE_UI(ID_SELEKTIEMODUS, MorvikVensterDB::OnGridHeeftRijenUpdate)
@@ -555,12 +555,14 @@ void MorvikVensterDB::OnOnmiddelijkeDeleteIDClick(wxCommandEvent& event)
 
 bool MorvikVensterDB::TryBefore(wxEvent& event)
 {
-    // The kinds of event a user's command arrives as. Tools send menu
+    // The kinds of event that come to the window from outside the grid and
+    // may close, empty or rebuild it: a user's command (tools send menu
     // events; the controls take the keyboard when clicked, which ends the
-    // edit by itself only once the loop is idle again.
-    static const wxEventType opdrachten[] = {wxEVT_MENU,     wxEVT_BUTTON,       wxEVT_CHOICE,
-                                             wxEVT_COMBOBOX, wxEVT_CHECKBOX,     wxEVT_CHECKLISTBOX,
-                                             wxEVT_LISTBOX,  wxEVT_TOGGLEBUTTON, wxEVT_TEXT_ENTER};
+    // edit by itself only once the loop is idle again), the window
+    // manager's close and the window's timers.
+    static const wxEventType opdrachten[] = {
+        wxEVT_MENU,     wxEVT_BUTTON,       wxEVT_CHOICE,    wxEVT_COMBOBOX,     wxEVT_CHECKBOX, wxEVT_CHECKLISTBOX,
+        wxEVT_LISTBOX,  wxEVT_TOGGLEBUTTON, wxEVT_TEXT_ENTER, wxEVT_CLOSE_WINDOW, wxEVT_TIMER};
     const wxEventType soort = event.GetEventType();
     if (grid && std::find(std::begin(opdrachten), std::end(opdrachten), soort) != std::end(opdrachten))
     {
@@ -571,7 +573,16 @@ bool MorvikVensterDB::TryBefore(wxEvent& event)
         for (const wxWindow* venster = bron; venster && !inGrid; venster = venster->GetParent())
             inGrid = venster == grid;
         if (!inGrid)
-            beeindigCelBewerking();
+        {
+            // Undo and the revert take back what is pending: the edit goes as
+            // Escape ends it. Stored first, it would commit the change
+            // before it and be all that is undone.
+            const int id = event.GetId();
+            if (soort == wxEVT_MENU && (id == wxID_UNDO || id == ID_VBSHERSTEL))
+                verwerpCelBewerking();
+            else
+                beeindigCelBewerking();
+        }
     }
     return wxFrame::TryBefore(event);
 }

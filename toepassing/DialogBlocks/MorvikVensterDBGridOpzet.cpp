@@ -148,6 +148,20 @@ void MorvikVensterDB::beeindigCelBewerking()
         grid->DisableCellEditControl();
 }
 
+void MorvikVensterDB::verwerpCelBewerking()
+{
+    if (!grid || !gridGeinitialiseerd || !grid->IsCellEditControlEnabled())
+        return;
+    // As Escape: the editor takes back the cell's own value, and ending the
+    // edit then stores nothing.
+    if (wxGridCellEditor* editor = grid->GetCellEditor(grid->GetGridCursorRow(), grid->GetGridCursorCol()))
+    {
+        editor->Reset();
+        editor->DecRef();
+    }
+    grid->DisableCellEditControl();
+}
+
 void MorvikVensterDB::laatEditorsLos()
 {
     // An editor still shown when the rows go would be hidden for a row that

@@ -81,6 +81,14 @@ void MorvikVensterDB::OnTransaktieOpenUpdate(wxUpdateUIEvent& event)
     event.Enable(applikatie->isOpen() && applikatie->heeftOpenTransaktie());
 }
 
+void MorvikVensterDB::OnLegVastUpdate(wxUpdateUIEvent& event)
+{
+    // Text typed into a cell is pending work too: Commit stores it (the
+    // command ends the edit first) and commits it.
+    const bool bewerkt = grid && gridGeinitialiseerd && grid->IsCellEditControlEnabled() && !applikatie->isAlleenLezen();
+    event.Enable(applikatie->isOpen() && (applikatie->heeftOpenTransaktie() || bewerkt));
+}
+
 bool MorvikVensterDB::heeftOpdrachtHandler(int id) const
 {
     // Commands routed by the event table, found once.

@@ -159,9 +159,9 @@ bool SQLite3GridTableBase::selekteerSleutels(const std::vector<wxString>& sleute
 
 void SQLite3GridTableBase::sluitEditor(wxGrid* grid)
 {
-    // The toolkit hides a shown editor for its row when rows go, and that
-    // row may be gone by then. The window's commands end an edit before
-    // they change anything; this is the last guard.
+    // Ending an edit hides the editor for its row and stores the text in
+    // its record: both must still be there, so this runs before the rows
+    // change, never after.
     if (grid && grid->IsCellEditControlEnabled())
         grid->DisableCellEditControl();
 }
