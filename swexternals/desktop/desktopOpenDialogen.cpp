@@ -138,8 +138,8 @@ void DesktopOpenDialogen::annuleerVoortgang()
 bool DesktopOpenDialogen::beeindigBinnenste()
 {
     annuleerVoortgang();
-    // A menu or a drag holds the pointer over everything, the dialog it
-    // was opened from too: it ends first.
+    // A menu, a drag or a held sash holds the pointer over everything, the
+    // dialog it was opened from too: it ends first.
     switch (DesktopOpenGrepen::beeindigBinnenste())
     {
     case DesktopOpenGrepen::Stand::beeindigd:
@@ -147,6 +147,9 @@ bool DesktopOpenDialogen::beeindigBinnenste()
         return true;
     case DesktopOpenGrepen::Stand::wacht:
         return true;
+    case DesktopOpenGrepen::Stand::voorbij:
+        ++voortgang;
+        break;
     case DesktopOpenGrepen::Stand::geen:
         break;
     }

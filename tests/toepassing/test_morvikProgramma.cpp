@@ -655,6 +655,206 @@ namespace
     }
 }
 
+namespace
+{
+    // The frame the window draws around its grid, in its own red: the
+    // rows of the screen where it runs across the left part of the grid.
+    struct GridKader
+    {
+        int boven = -1;
+        int onder = -1;
+        bool operator==(const GridKader& ander) const { return boven == ander.boven && onder == ander.onder; }
+    };
+
+    GridKader zoekGridKader(const wxImage& beeld)
+    {
+        GridKader kader;
+        // Left of where a splash in the middle of the screen could lie.
+        const int breedte = std::min(beeld.GetWidth(), 300);
+        for (int y = 0; y < beeld.GetHeight(); ++y)
+        {
+            int rood = 0;
+            for (int x = 0; x < breedte; ++x)
+                rood += std::abs(beeld.GetRed(x, y) - 246) < 4 && std::abs(beeld.GetGreen(x, y) - 59) < 4 &&
+                        std::abs(beeld.GetBlue(x, y) - 61) < 4;
+            if (rood < breedte / 3)
+                continue;
+            if (kader.boven < 0)
+                kader.boven = y;
+            kader.onder = y;
+        }
+        return kader;
+    }
+
+    // The sash below the grid's pane: the first line below the frame, past
+    // the grid's tool row, drawn across the window in one colour that is
+    // not the pane's.
+    int zoekSash(const wxImage& beeld, const GridKader& kader)
+    {
+        const auto kleur = [&](int x, int y) {
+            return wxColour(beeld.GetRed(x, y), beeld.GetGreen(x, y), beeld.GetBlue(x, y));
+        };
+        const wxColour paneel = kleur(600, kader.onder + 2);
+        for (int y = kader.onder + 2; y < beeld.GetHeight(); ++y)
+            if (kleur(20, y) == kleur(600, y) && kleur(600, y) == kleur(900, y) && kleur(600, y) != paneel)
+                return y;
+        return -1;
+    }
+
+    // The screen as it is drawn now.
+    wxImage schermFoto()
+    {
+        const std::string pad = MorvikTest::nieuweMap("foto") + "/scherm.png";
+        MorvikKindProces::Instellingen hulp;
+        hulp.metBeeldscherm = true;
+        hulp.programma = "import";
+        MorvikKindProces foto({"-window", "root", pad}, hulp);
+        if (foto.wachtOpEinde() != 0)
+            return wxImage();
+        wxImage beeld;
+        beeld.LoadFile(wxString::FromUTF8(pad), wxBITMAP_TYPE_PNG);
+        return beeld;
+    }
+
+    // The grid's frame once the window has settled: the same in three
+    // pictures of the screen in a row (the window is laid out again while
+    // it is shown and its sizes arrive).
+    GridKader wachtOpStilGridKader()
+    {
+        GridKader vorige;
+        int gelijk = 0;
+        for (int poging = 0; poging < 200 && gelijk < 2; ++poging)
+        {
+            const wxImage beeld = schermFoto();
+            if (!beeld.IsOk())
+                continue;
+            const GridKader nu = zoekGridKader(beeld);
+            gelijk = nu.onder > nu.boven && nu == vorige ? gelijk + 1 : 0;
+            vorige = nu;
+        }
+        return gelijk >= 2 ? vorige : GridKader{};
+    }
+
+    // The stored value of a key in the child's settings ("" when none).
+    std::string opgeslagen(const MorvikKindProces& kind, const std::string& sleutel)
+    {
+        for (const std::string& regel : regels(instellingenVan(kind)))
+            if (regel.rfind(sleutel + "=", 0) == 0)
+                return regel.substr(sleutel.size() + 1);
+        return std::string();
+    }
+
+    // Where a window of the child lies on the screen, once it stays put.
+    wxRect wachtOpVensterPlek(const std::string& naam, const MorvikKindProces& kind)
+    {
+        std::string vorige, nu;
+        if (!MorvikTest::wachtTot([&] {
+                nu = xdotoolUit({"search", "--all", "--onlyvisible", "--pid", std::to_string(kind.geefPid()), "--name", naam,
+                                 "getwindowgeometry", "--shell", "%1"})
+                         .uitvoer;
+                const bool vast = !nu.empty() && nu == vorige;
+                vorige = nu;
+                return vast;
+            }))
+            return wxRect();
+        std::map<std::string, int> waarden;
+        for (const std::string& regel : regels(nu))
+            if (const size_t is = regel.find('='); is != std::string::npos)
+                waarden[regel.substr(0, is)] = std::atoi(regel.c_str() + is + 1);
+        return wxRect(waarden["X"], waarden["Y"], waarden["WIDTH"], waarden["HEIGHT"]);
+    }
+
+    // The middle of the image viewer's sash: the lowest band drawn across
+    // the whole window in one colour that is not the window's own (its
+    // lower pane's rows each hold a control or the window's colour at one
+    // of the three points); -1 when there is none.
+    int zoekAfbeeldingSash(const wxImage& beeld, const wxRect& venster)
+    {
+        const auto kleur = [&](int x, int y) {
+            return wxColour(beeld.GetRed(x, y), beeld.GetGreen(x, y), beeld.GetBlue(x, y));
+        };
+        const int links = venster.x + 2, midden = venster.x + venster.width / 2, rechts = venster.GetRight() - 2;
+        const wxColour achtergrond = kleur(links, venster.GetBottom() - 2);
+        const auto isSash = [&](int y) {
+            return kleur(links, y) == kleur(midden, y) && kleur(midden, y) == kleur(rechts, y) && kleur(links, y) != achtergrond;
+        };
+        for (int onder = venster.GetBottom() - 2; onder > venster.y; --onder)
+            if (isSash(onder))
+            {
+                int boven = onder;
+                while (boven > venster.y && isSash(boven - 1))
+                    --boven;
+                return (boven + onder) / 2;
+            }
+        return -1;
+    }
+
+    // A point on the sash of the main window (under its grid) or of the
+    // image viewer, on the screen, the same in three pictures of the screen
+    // in a row: a window that closed over it leaves its pixels until the
+    // window below is drawn again, which takes a while on a busy machine.
+    // y is -1 when none was found.
+    wxPoint zoekSplitterSash(const std::string& naam, const MorvikKindProces& kind)
+    {
+        const bool isAfbeelding = naam == AFBEELDING_VENSTER;
+        const wxRect venster = isAfbeelding ? wachtOpVensterPlek(naam, kind) : wxRect();
+        if (isAfbeelding && venster.IsEmpty())
+            return wxPoint(0, -1);
+        wxPoint vorige(0, -1);
+        int gelijk = 0;
+        for (int poging = 0; poging < 200 && gelijk < 2; ++poging)
+        {
+            const wxImage beeld = schermFoto();
+            if (!beeld.IsOk())
+                continue;
+            wxPoint nu(0, -1);
+            if (!isAfbeelding)
+            {
+                const GridKader kader = zoekGridKader(beeld);
+                const int sash = kader.onder > kader.boven ? zoekSash(beeld, kader) : -1;
+                nu = wxPoint(400, sash < 0 ? -1 : sash + 2);
+            }
+            else if (wxRect(beeld.GetSize()).Contains(venster))
+                nu = wxPoint(venster.x + venster.width / 2, zoekAfbeeldingSash(beeld, venster));
+            gelijk = nu.y >= 0 && nu == vorige ? gelijk + 1 : 0;
+            vorige = nu;
+        }
+        return gelijk >= 2 ? vorige : wxPoint(0, -1);
+    }
+
+    // The splitter's sash of the window pressed with the left button and
+    // moved up by the distance, the button kept down; the sash follows
+    // while it moves. A press that missed (the picture of the screen was
+    // older than it looked) is let go and made again. What went wrong,
+    // empty when nothing did.
+    std::string houdSash(const std::string& naam, const MorvikKindProces& kind, int afstand)
+    {
+        std::string waarom;
+        for (int poging = 0; poging < 3; ++poging)
+        {
+            if (poging > 0 && xdotool({"mouseup", "1"}) != 0)
+                return "xdotool could not let the button go";
+            if (!geefFocus(naam, kind))
+                return "the window did not get the focus";
+            const wxPoint sash = zoekSplitterSash(naam, kind);
+            if (sash.y < 0)
+                return "no sash was found";
+            if (xdotool({"mousemove", "--sync", std::to_string(sash.x), std::to_string(sash.y), "mousedown", "1"}) != 0)
+                return "xdotool could not press the button";
+            for (int stap = 1; stap <= 4; ++stap)
+                if (xdotool({"mousemove", "--sync", std::to_string(sash.x), std::to_string(sash.y - afstand * stap / 4)}) !=
+                    0)
+                    return "xdotool could not move the pointer";
+            // Drawn where the pointer is: the splitter follows it live.
+            const int nu = zoekSplitterSash(naam, kind).y;
+            if (std::abs(nu - (sash.y - afstand)) <= 3)
+                return std::string();
+            waarom += "the sash pressed at y " + std::to_string(sash.y) + " is at y " + std::to_string(nu) + "\n";
+        }
+        return waarom;
+    }
+}
+
 // A stop signal ends the program in order whatever it shows, a toolkit's
 // dialog or our own, one inside another, before the main loop or inside it:
 // the database is stopped as a close stops it (the open stamp gone, no
@@ -695,6 +895,8 @@ TEST_F(MorvikProgramma, StopSignaalBeeindigtElkeOpenDialoog)
         int knop = 1;
         // A drag begun at the click's point, the button kept down.
         bool sleep = false;
+        // The window's sash dragged, the button kept down.
+        bool sash = false;
     };
     const auto menu = [](const char* venster, int titel, int item, bool klikEerst = false) {
         return Stap{venster, {}, nullptr, titel, item, klikEerst};
@@ -705,6 +907,11 @@ TEST_F(MorvikProgramma, StopSignaalBeeindigtElkeOpenDialoog)
         stap.knop = 3;
         stap.klikX = x;
         stap.klikY = y;
+        return stap;
+    };
+    const auto houdSplitter = [](const char* venster) {
+        Stap stap{venster, {}};
+        stap.sash = true;
         return stap;
     };
     const auto sleepPlaatje = [](const char* venster, int x, int y) {
@@ -870,6 +1077,16 @@ TEST_F(MorvikProgramma, StopSignaalBeeindigtElkeOpenDialoog)
         // Auxiliary windows > Show Image Viewer, the picture dragged.
         {"picture drag", Begin::bestand, naBewerking({menu(HOOFDVENSTER, 6, 1), sleepPlaatje(AFBEELDING_VENSTER, AFBEELDING_X, AFBEELDING_Y)}),
          MENU, SIGTERM, BEWERKT, {}, nullptr, true},
+        // A sash held with the button down: the toolkit's capture, which no
+        // key ends. The main window's under the grid, and the image
+        // viewer's (Auxiliary windows > Show Image Viewer).
+        {"main sash held", Begin::bestand, naBewerking({houdSplitter(HOOFDVENSTER)}), HOOFDVENSTER, SIGTERM, BEWERKT},
+        {"main sash held", Begin::bestand, naBewerking({houdSplitter(HOOFDVENSTER)}), HOOFDVENSTER, SIGINT, BEWERKT},
+        {"main sash held", Begin::bestand, naBewerking({houdSplitter(HOOFDVENSTER)}), HOOFDVENSTER, SIGHUP, BEWERKT},
+        {"image viewer's sash held", Begin::bestand,
+         naBewerking({menu(HOOFDVENSTER, 6, 1), houdSplitter(AFBEELDING_VENSTER)}), AFBEELDING_VENSTER, SIGTERM, BEWERKT},
+        {"image viewer's sash held", Begin::bestand,
+         naBewerking({menu(HOOFDVENSTER, 6, 1), houdSplitter(AFBEELDING_VENSTER)}), AFBEELDING_VENSTER, SIGHUP, BEWERKT},
         // Collections > Import items based on a list of images: the
         // collection chosen, the picture's path typed into the chooser,
         // and a right click on the picture of the item's import dialog.
@@ -920,7 +1137,11 @@ TEST_F(MorvikProgramma, StopSignaalBeeindigtElkeOpenDialoog)
             {
                 ASSERT_TRUE(wachtTotWeg(stap.eerstWeg, kind)) << stap.eerstWeg << "\n" << kind.alles();
             }
-            if (stap.venster && stap.sleep)
+            if (stap.venster && stap.sash)
+            {
+                ASSERT_EQ(houdSash(stap.venster, kind, 40), "") << stap.venster << "\n" << kind.alles();
+            }
+            else if (stap.venster && stap.sleep)
             {
                 ASSERT_TRUE(sleepVanaf(stap.venster, kind, stap.klikX, stap.klikY)) << stap.venster << "\n" << kind.alles();
             }
@@ -957,7 +1178,7 @@ TEST_F(MorvikProgramma, StopSignaalBeeindigtElkeOpenDialoog)
         // A program that hangs is killed after this limit and fails here.
         EXPECT_EQ(kind.wachtOpEinde(10000), 0) << kind.alles();
         // A drag's button is let go again: held, it takes the next rows' clicks.
-        if (std::any_of(geval.stappen.begin(), geval.stappen.end(), [](const Stap& stap) { return stap.sleep; }))
+        if (std::any_of(geval.stappen.begin(), geval.stappen.end(), [](const Stap& stap) { return stap.sleep || stap.sash; }))
             xdotool({"mouseup", "1"});
         EXPECT_NE(kind.fouten().find("a stop signal was received"), std::string::npos) << kind.alles();
         EXPECT_EQ(kind.fouten().find("took too long"), std::string::npos) << kind.alles();
@@ -1505,100 +1726,6 @@ TEST_F(MorvikProgramma, StartOptiesBlijvenNietHangen)
         EXPECT_TRUE(geschreven) << "the run wrote no settings";
         EXPECT_EQ(opgeslagen.find("IsAlleenLezenDB=1"), std::string::npos) << opgeslagen;
         EXPECT_EQ(opgeslagen.find("lab.dbmk"), std::string::npos) << opgeslagen;
-    }
-}
-}
-
-namespace MORVIK_PROEF_BESTAND
-{
-
-namespace
-{
-    // The frame the window draws around its grid, in its own red: the
-    // rows of the screen where it runs across the left part of the grid.
-    struct GridKader
-    {
-        int boven = -1;
-        int onder = -1;
-        bool operator==(const GridKader& ander) const { return boven == ander.boven && onder == ander.onder; }
-    };
-
-    GridKader zoekGridKader(const wxImage& beeld)
-    {
-        GridKader kader;
-        // Left of where a splash in the middle of the screen could lie.
-        const int breedte = std::min(beeld.GetWidth(), 300);
-        for (int y = 0; y < beeld.GetHeight(); ++y)
-        {
-            int rood = 0;
-            for (int x = 0; x < breedte; ++x)
-                rood += std::abs(beeld.GetRed(x, y) - 246) < 4 && std::abs(beeld.GetGreen(x, y) - 59) < 4 &&
-                        std::abs(beeld.GetBlue(x, y) - 61) < 4;
-            if (rood < breedte / 3)
-                continue;
-            if (kader.boven < 0)
-                kader.boven = y;
-            kader.onder = y;
-        }
-        return kader;
-    }
-
-    // The sash below the grid's pane: the first line below the frame, past
-    // the grid's tool row, drawn across the window in one colour that is
-    // not the pane's.
-    int zoekSash(const wxImage& beeld, const GridKader& kader)
-    {
-        const auto kleur = [&](int x, int y) {
-            return wxColour(beeld.GetRed(x, y), beeld.GetGreen(x, y), beeld.GetBlue(x, y));
-        };
-        const wxColour paneel = kleur(600, kader.onder + 2);
-        for (int y = kader.onder + 2; y < beeld.GetHeight(); ++y)
-            if (kleur(20, y) == kleur(600, y) && kleur(600, y) == kleur(900, y) && kleur(600, y) != paneel)
-                return y;
-        return -1;
-    }
-
-    // The screen as it is drawn now.
-    wxImage schermFoto()
-    {
-        const std::string pad = MorvikTest::nieuweMap("foto") + "/scherm.png";
-        MorvikKindProces::Instellingen hulp;
-        hulp.metBeeldscherm = true;
-        hulp.programma = "import";
-        MorvikKindProces foto({"-window", "root", pad}, hulp);
-        if (foto.wachtOpEinde() != 0)
-            return wxImage();
-        wxImage beeld;
-        beeld.LoadFile(wxString::FromUTF8(pad), wxBITMAP_TYPE_PNG);
-        return beeld;
-    }
-
-    // The grid's frame once the window has settled: the same in three
-    // pictures of the screen in a row (the window is laid out again while
-    // it is shown and its sizes arrive).
-    GridKader wachtOpStilGridKader()
-    {
-        GridKader vorige;
-        int gelijk = 0;
-        for (int poging = 0; poging < 200 && gelijk < 2; ++poging)
-        {
-            const wxImage beeld = schermFoto();
-            if (!beeld.IsOk())
-                continue;
-            const GridKader nu = zoekGridKader(beeld);
-            gelijk = nu.onder > nu.boven && nu == vorige ? gelijk + 1 : 0;
-            vorige = nu;
-        }
-        return gelijk >= 2 ? vorige : GridKader{};
-    }
-
-    // The stored value of a key in the child's settings ("" when none).
-    std::string opgeslagen(const MorvikKindProces& kind, const std::string& sleutel)
-    {
-        for (const std::string& regel : regels(instellingenVan(kind)))
-            if (regel.rfind(sleutel + "=", 0) == 0)
-                return regel.substr(sleutel.size() + 1);
-        return std::string();
     }
 }
 

@@ -9,8 +9,8 @@
 // toolkit's own native dialogs (message boxes, the file chooser) and GTK's
 // own get GTK's Cancel response, which no EndModal reaches; they are found
 // in GTK's list of windows, so that a kind of dialog needs nothing of its
-// own here. Our own get EndModal(Cancel). A menu or a drag shown over them
-// ends before them (DesktopOpenGrepen), and a progress dialog beside a loop
+// own here. Our own get EndModal(Cancel). A menu, a drag or a held sash over
+// them ends before them (DesktopOpenGrepen), and a progress dialog beside a loop
 // of the program's own gets its Cancel.
 
 #include <wx/modalhook.h>
@@ -26,15 +26,18 @@ public:
     DesktopOpenDialogen();
     ~DesktopOpenDialogen() override;
 
-    // Ends the innermost open loop: a menu or a drag first, then a dialog,
+    // Ends the innermost open loop: whatever holds the pointer first (a
+    // menu, a drag, a held sash), then a dialog,
     // ours or a GTK dialog (a message box, GTK's own), unless it was ended
     // already and its loop has not returned yet. Every progress dialog on
     // show is cancelled on the way. False when nothing is open any more.
     bool beeindigBinnenste();
 
     size_t geefAantalOpen() const { return open.size(); }
-    // Counts each step towards the end: a dialog answered or ended, and a
-    // dialog's loop that returned. A stop that hangs counts none.
+    // Counts each step towards the end: a dialog answered or ended, a
+    // dialog's loop that returned, a menu cancelled and a grab that ended on
+    // its Escape. A stop that hangs counts none: a key given again, or a
+    // grab taken away, is no step.
     unsigned geefVoortgang() const { return voortgang; }
 
 protected:
