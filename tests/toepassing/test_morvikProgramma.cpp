@@ -2247,6 +2247,18 @@ namespace
         std::ofstream(map + "/Morvik_99.0_Linux_x86_64.tar.gz", std::ios::binary) << std::string(200 * 1000, 'M');
     }
 
+    // Database > Database maintenance and options > Check for updates on
+    // the Zembrel FTP server now, by the keyboard. The submenu is a second
+    // menu window, its first item selected; the third item is not enabled
+    // with the file open.
+    void kiesUpdateControle(const MorvikKindProces& kind)
+    {
+        ASSERT_TRUE(geefFocus(HOOFDVENSTER, kind)) << kind.alles();
+        ASSERT_TRUE(kiesMenu(0, UPDATE_SUBMENU)) << kind.alles();
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return regels(getoondMenu()).size() == 2; })) << getoondMenu();
+        ASSERT_TRUE(toetsen({"Down", "Down", "Return"}));
+    }
+
     // The size of the largest file in the child's download folder.
     off_t grootsteDownload(const MorvikKindProces& kind)
     {
@@ -2299,14 +2311,7 @@ TEST_F(MorvikProgramma, StopSignaalTijdensDeUpdateControle)
         // The first row's description edited and confirmed.
         ASSERT_NO_FATAL_FAILURE(bewerkEersteBeschrijving(kind));
 
-        // Database > Database maintenance and options > Check for updates
-        // on the Zembrel FTP server now.
-        ASSERT_TRUE(geefFocus(HOOFDVENSTER, kind)) << kind.alles();
-        ASSERT_TRUE(kiesMenu(0, UPDATE_SUBMENU)) << kind.alles();
-        // The submenu is a second menu window, its first item selected;
-        // the third item is not enabled with the file open.
-        ASSERT_TRUE(MorvikTest::wachtTot([&] { return regels(getoondMenu()).size() == 2; })) << getoondMenu();
-        ASSERT_TRUE(toetsen({"Down", "Down", "Return"}));
+        ASSERT_NO_FATAL_FAILURE(kiesUpdateControle(kind));
         if (geval.download)
         {
             ASSERT_TRUE(geefFocus("^A newer version is available", kind)) << kind.alles();
@@ -2359,11 +2364,7 @@ TEST_F(MorvikProgramma, AfsluitenTijdensDeUpdateControle)
     MorvikKindProces kind({bestand}, instellingen);
     ASSERT_NO_FATAL_FAILURE(bewerkEersteBeschrijving(kind));
 
-    // Database > Database maintenance and options > Check for updates.
-    ASSERT_TRUE(geefFocus(HOOFDVENSTER, kind)) << kind.alles();
-    ASSERT_TRUE(kiesMenu(0, UPDATE_SUBMENU)) << kind.alles();
-    ASSERT_TRUE(MorvikTest::wachtTot([&] { return regels(getoondMenu()).size() == 2; })) << getoondMenu();
-    ASSERT_TRUE(toetsen({"Down", "Down", "Return"}));
+    ASSERT_NO_FATAL_FAILURE(kiesUpdateControle(kind));
     ASSERT_TRUE(server.wachtOpRegel("verbonden", 60000)) << kind.alles();
 
     ASSERT_TRUE(geefFocus(HOOFDVENSTER, kind)) << kind.alles();
@@ -2420,15 +2421,8 @@ TEST_F(MorvikProgramma, AfsluitenTerwijlEenWebKlantTraagLaadt)
     ASSERT_GE(fd, 0);
     ASSERT_TRUE(WebProef::stuur(fd, "GET /groot.bin HTTP/1.1\r\nHost: x\r\n\r\n"));
     std::string antwoord;
+    ASSERT_TRUE(WebProef::leesKop(fd, antwoord)) << antwoord.substr(0, 200);
     char blok[4096];
-    while (antwoord.find("\r\n\r\n") == std::string::npos)
-    {
-        pollfd p{fd, POLLIN, 0};
-        ASSERT_EQ(::poll(&p, 1, MorvikTest::WACHTTIJD), 1) << antwoord.substr(0, 200);
-        const ssize_t n = ::recv(fd, blok, sizeof blok, 0);
-        ASSERT_GT(n, 0) << antwoord.substr(0, 200);
-        antwoord.append(blok, static_cast<size_t>(n));
-    }
     ASSERT_EQ(WebProef::statusKode(antwoord), 200) << antwoord.substr(0, 200);
 
     ASSERT_TRUE(geefFocus(HOOFDVENSTER, kind)) << kind.alles();

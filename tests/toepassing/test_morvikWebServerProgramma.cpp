@@ -366,15 +366,8 @@ namespace
 
             // The head is there: the server is writing the file.
             std::string antwoord;
+            ASSERT_TRUE(WebProef::leesKop(fd, antwoord)) << antwoord.substr(0, 200);
             char blok[4096];
-            while (antwoord.find("\r\n\r\n") == std::string::npos)
-            {
-                pollfd p{fd, POLLIN, 0};
-                ASSERT_EQ(::poll(&p, 1, MorvikTest::WACHTTIJD), 1) << antwoord.substr(0, 200);
-                const ssize_t n = ::recv(fd, blok, sizeof blok, 0);
-                ASSERT_GT(n, 0) << antwoord.substr(0, 200);
-                antwoord.append(blok, static_cast<size_t>(n));
-            }
             ASSERT_EQ(WebProef::statusKode(antwoord), 200) << antwoord.substr(0, 200);
             kind.stuurSignaal(SIGTERM);
             if (geval.leest)

@@ -65,6 +65,22 @@ namespace WebProef
         return true;
     }
 
+    bool leesKop(int fd, std::string& antwoord, int maxMs)
+    {
+        char blok[4096];
+        while (antwoord.find("\r\n\r\n") == std::string::npos)
+        {
+            pollfd p{fd, POLLIN, 0};
+            if (::poll(&p, 1, maxMs) != 1)
+                return false;
+            const ssize_t n = ::recv(fd, blok, sizeof blok, 0);
+            if (n <= 0)
+                return false;
+            antwoord.append(blok, static_cast<size_t>(n));
+        }
+        return true;
+    }
+
     std::string lees(int fd, int maxMs, bool* eof)
     {
         std::string uit;

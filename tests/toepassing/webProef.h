@@ -26,6 +26,9 @@ namespace WebProef
     bool stuur(int fd, const std::string& bytes);
     // Reads until the peer closes (eof set) or nothing arrives for maxMs.
     std::string lees(int fd, int maxMs, bool* eof = nullptr);
+    // Reads into antwoord until an answer's head is whole; false when the
+    // peer closed first or nothing came for maxMs.
+    bool leesKop(int fd, std::string& antwoord, int maxMs = MorvikTest::WACHTTIJD);
     // One request on a fresh connection, from a worker thread (no loop);
     // from the loopback address bron when given.
     std::string vraagHier(uint16_t poort, const std::string& verzoek, bool* gesloten = nullptr, int maxMs = MorvikTest::WACHTTIJD,

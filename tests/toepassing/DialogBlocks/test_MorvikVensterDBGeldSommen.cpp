@@ -7,7 +7,9 @@
 #include "MorvikVensterDB.h"
 #include "vensterStart.h"
 #include "../morvikTestApplikatie.h"
+#include "../gridCelProef.h"
 #include "../programmaProef.h"
+#include "../webProef.h"
 #include "projektStatistiekDialoog.h"
 #include "morvikgrid.h"
 
@@ -62,15 +64,6 @@ namespace
             if (c != ',')
                 uit.push_back(c);
         return uit;
-    }
-
-    std::string leesBestand(const wxString& pad)
-    {
-        wxFFile f(pad, wxS("rb"));
-        wxString inhoud;
-        if (!f.IsOpened() || !f.ReadAll(&inhoud, wxConvUTF8))
-            return std::string();
-        return s(inhoud);
     }
 
     // The project dialog's three lists, read while it is shown.
@@ -183,15 +176,7 @@ namespace
         // A real click on the cell: the grid takes the focus and the keys.
         void klikCel(int r, int kolom)
         {
-            grid()->MakeCellVisible(r, kolom);
-            wxRect cel = grid()->CellToRect(r, kolom);
-            cel.SetPosition(grid()->CalcScrolledPosition(cel.GetPosition()));
-            const wxPoint midden =
-                grid()->GetGridWindow()->ClientToScreen(cel.GetPosition() + wxPoint(cel.width / 2, cel.height / 2));
-            wxUIActionSimulator sim;
-            sim.MouseMove(midden);
-            ASSERT_TRUE(MorvikTest::wachtTot([&] { return wxGetMousePosition() == midden; }));
-            sim.MouseClick();
+            ASSERT_TRUE(GridCelProef::klikOpCel(grid(), r, kolom));
             ASSERT_TRUE(MorvikTest::wachtTot(
                 [&] { return grid()->GetGridCursorRow() == r && grid()->GetGridCursorCol() == kolom; }));
             ASSERT_TRUE(MorvikTest::wachtTot([&] {
@@ -282,8 +267,8 @@ TEST_F(GeldSommenTest, ElkeGetoondeEnGeschrevenSomIsDeSomVanHetBestand)
     wxTEST_DIALOG(opdracht(10191), KiesBestand(csv));
     const wxString html = map + wxS("/build.html");
     wxTEST_DIALOG(opdracht(10193), KiesBestand(html));
-    const std::string csvTekst = leesBestand(csv);
-    const std::string htmlTekst = zonderOpmaak(leesBestand(html));
+    const std::string csvTekst = WebProef::leesBestand(s(csv));
+    const std::string htmlTekst = zonderOpmaak(WebProef::leesBestand(s(html)));
     for (const char* naam : {"Dear", "Stock", "M0001", "M0002"})
     {
         SCOPED_TRACE(naam);
