@@ -16,6 +16,8 @@ morvik_startpakketten=(
 morvik_testpakketten=(
   libgtest-dev googletest libbenchmark-dev
   xvfb xauth locales-all xdotool imagemagick xclip
+  # a real window manager for the tests of frames, focus and minimising
+  openbox
   zbar-tools
   curl python3-websockets python3-pyftpdlib libxml2-utils clang libclang-rt-14-dev
   git subversion sqlite3

@@ -7,6 +7,7 @@
 #include "desktopPriveScherm.h"
 #include "guitest.h"
 #include "testomgeving.h"
+#include "vensterBeheerder.h"
 
 #include <gtest/gtest.h>
 #include <wx/dcclient.h>
@@ -150,6 +151,19 @@ int main(int argc, char** argv)
     }
     MorvikTest::maakTestOmgeving();
     ::testing::InitGoogleTest(&argc, argv);
+    // The window-manager tests run under a real one; every other program
+    // runs without, as it always did.
+    if (const char* beheerder = getenv("MORVIK_TEST_VENSTERBEHEERDER"); beheerder && *beheerder)
+    {
+        std::string fout;
+        if (!VensterBeheerder::start(fout))
+        {
+            fprintf(stderr, "no window manager for the tests: %s\n", fout.c_str());
+            MorvikTest::ruimTestOmgevingOp();
+            eigenScherm.stop();
+            return 1;
+        }
+    }
 
     wxApp::SetInitializerFunction(maakApp);
     if (!wxEntryStart(argc, argv))
@@ -176,6 +190,7 @@ int main(int argc, char** argv)
     else
         fprintf(stderr, "the test application did not start\n");
     wxEntryCleanup();
+    VensterBeheerder::stop();
     MorvikTest::ruimTestOmgevingOp();
     eigenScherm.stop();
     return resultaat;

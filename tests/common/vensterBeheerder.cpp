@@ -1,0 +1,313 @@
+#include "vensterBeheerder.h"
+
+#include <wx/window.h>
+
+#include <gdk/gdkx.h>
+#include <gtk/gtk.h>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace
+{
+    pid_t beheerderPid = -1;
+
+    // One connection of our own, opened on first use: the toolkit's is not
+    // ours to read events from.
+    Display* verbinding()
+    {
+        static Display* x = nullptr;
+        if (!x)
+            x = XOpenDisplay(nullptr);
+        return x;
+    }
+
+    Atom atoom(const char* naam)
+    {
+        return XInternAtom(verbinding(), naam, False);
+    }
+
+    // The items of a property, or nothing when it is not set.
+    template <typename T>
+    std::vector<T> leesEigenschap(Window venster, const char* naam, Atom soort)
+    {
+        std::vector<T> waarden;
+        Display* x = verbinding();
+        if (!x || !venster)
+            return waarden;
+        Atom gekregenSoort = 0;
+        int formaat = 0;
+        unsigned long aantal = 0;
+        unsigned long rest = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(x, venster, atoom(naam), 0, 4096, False, soort, &gekregenSoort, &formaat, &aantal,
+                               &rest, &data) != Success)
+            return waarden;
+        if (data && gekregenSoort != 0)
+        {
+            if (formaat == 32)
+            {
+                // Format 32 comes as longs, whatever the width of a long.
+                const long* items = reinterpret_cast<const long*>(data);
+                for (unsigned long i = 0; i < aantal; ++i)
+                    waarden.push_back(static_cast<T>(items[i]));
+            }
+            else if (formaat == 8)
+            {
+                for (unsigned long i = 0; i < aantal; ++i)
+                    waarden.push_back(static_cast<T>(data[i]));
+            }
+        }
+        if (data)
+            XFree(data);
+        return waarden;
+    }
+
+    std::vector<std::string> atoomNamen(const std::vector<Atom>& atomen)
+    {
+        std::vector<std::string> namen;
+        for (Atom a : atomen)
+        {
+            char* naam = XGetAtomName(verbinding(), a);
+            if (naam)
+            {
+                namen.emplace_back(naam);
+                XFree(naam);
+            }
+        }
+        return namen;
+    }
+
+    bool beheerdScherm()
+    {
+        Display* x = verbinding();
+        if (!x)
+            return false;
+        const auto controle = leesEigenschap<Window>(DefaultRootWindow(x), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+        if (controle.empty() || !controle[0])
+            return false;
+        // The window manager sets the same property on its own check window.
+        const auto eigen = leesEigenschap<Window>(controle[0], "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+        return !eigen.empty() && eigen[0] == controle[0];
+    }
+
+    bool bevat(const std::vector<std::string>& namen, const std::string& naam)
+    {
+        for (const auto& n : namen)
+            if (n == naam)
+                return true;
+        return false;
+    }
+}
+
+bool VensterBeheerder::start(std::string& fout)
+{
+    if (beheerderPid > 0)
+        return true;
+    if (!verbinding())
+    {
+        fout = "no display for the window manager";
+        return false;
+    }
+    // No session manager: openbox would otherwise look for one.
+    char programma[] = "openbox";
+    char zonderSessie[] = "--sm-disable";
+    char* argumenten[] = {programma, zonderSessie, nullptr};
+    posix_spawnattr_t eigenschappen;
+    posix_spawnattr_init(&eigenschappen);
+    // Its own process group: our terminal's Ctrl+C must not reach it first.
+    posix_spawnattr_setflags(&eigenschappen, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&eigenschappen, 0);
+    const int resultaat = posix_spawnp(&beheerderPid, programma, nullptr, &eigenschappen, argumenten, environ);
+    posix_spawnattr_destroy(&eigenschappen);
+    if (resultaat != 0)
+    {
+        beheerderPid = -1;
+        fout = std::string("openbox could not be started (package openbox): ") + strerror(resultaat);
+        return false;
+    }
+    const auto grens = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (!beheerdScherm())
+    {
+        int status = 0;
+        if (waitpid(beheerderPid, &status, WNOHANG) == beheerderPid)
+        {
+            beheerderPid = -1;
+            fout = "openbox ended before it managed the screen";
+            return false;
+        }
+        if (std::chrono::steady_clock::now() > grens)
+        {
+            stop();
+            fout = "openbox did not manage the screen within two minutes";
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+void VensterBeheerder::stop()
+{
+    if (beheerderPid <= 0)
+        return;
+    kill(beheerderPid, SIGTERM);
+    int status = 0;
+    while (waitpid(beheerderPid, &status, 0) < 0 && errno == EINTR)
+    {
+    }
+    beheerderPid = -1;
+}
+
+bool VensterBeheerder::draait()
+{
+    return beheerderPid > 0;
+}
+
+VensterBeheerder::XVenster VensterBeheerder::xVenster(const wxWindow* venster)
+{
+    if (!venster)
+        return 0;
+    GtkWidget* widget = venster->GetHandle();
+    if (!widget)
+        return 0;
+    GdkWindow* gdk = gtk_widget_get_window(widget);
+    if (!gdk || !GDK_IS_X11_WINDOW(gdk))
+        return 0;
+    return gdk_x11_window_get_xid(gdk);
+}
+
+std::vector<VensterBeheerder::XVenster> VensterBeheerder::beheerdeVensters(pid_t pid)
+{
+    std::vector<XVenster> vensters;
+    Display* x = verbinding();
+    if (!x)
+        return vensters;
+    XSync(x, False);
+    for (Window w : leesEigenschap<Window>(DefaultRootWindow(x), "_NET_CLIENT_LIST", XA_WINDOW))
+    {
+        if (pid > 0)
+        {
+            const auto eigenaar = leesEigenschap<long>(w, "_NET_WM_PID", XA_CARDINAL);
+            if (eigenaar.empty() || eigenaar[0] != pid)
+                continue;
+        }
+        vensters.push_back(w);
+    }
+    return vensters;
+}
+
+VensterBeheerder::XVenster VensterBeheerder::zoekVenster(pid_t pid, const std::string& titelDeel)
+{
+    for (XVenster w : beheerdeVensters(pid))
+        if (titel(w).find(titelDeel) != std::string::npos)
+            return w;
+    return 0;
+}
+
+std::string VensterBeheerder::titel(XVenster venster)
+{
+    auto tekens = leesEigenschap<unsigned char>(venster, "_NET_WM_NAME", atoom("UTF8_STRING"));
+    if (tekens.empty())
+        tekens = leesEigenschap<unsigned char>(venster, "WM_NAME", AnyPropertyType);
+    return std::string(tekens.begin(), tekens.end());
+}
+
+std::vector<long> VensterBeheerder::frameRanden(XVenster venster)
+{
+    return leesEigenschap<long>(venster, "_NET_FRAME_EXTENTS", XA_CARDINAL);
+}
+
+std::vector<std::string> VensterBeheerder::toegestaneActies(XVenster venster)
+{
+    return atoomNamen(leesEigenschap<Atom>(venster, "_NET_WM_ALLOWED_ACTIONS", XA_ATOM));
+}
+
+bool VensterBeheerder::magActie(XVenster venster, const std::string& actie)
+{
+    return bevat(toegestaneActies(venster), actie);
+}
+
+std::vector<std::string> VensterBeheerder::toestanden(XVenster venster)
+{
+    return atoomNamen(leesEigenschap<Atom>(venster, "_NET_WM_STATE", XA_ATOM));
+}
+
+bool VensterBeheerder::heeftToestand(XVenster venster, const std::string& toestand)
+{
+    return bevat(toestanden(venster), toestand);
+}
+
+long VensterBeheerder::wmToestand(XVenster venster)
+{
+    const auto waarden = leesEigenschap<long>(venster, "WM_STATE", atoom("WM_STATE"));
+    return waarden.empty() ? -1 : waarden[0];
+}
+
+VensterBeheerder::XVenster VensterBeheerder::actiefVenster()
+{
+    Display* x = verbinding();
+    if (!x)
+        return 0;
+    const auto actief = leesEigenschap<Window>(DefaultRootWindow(x), "_NET_ACTIVE_WINDOW", XA_WINDOW);
+    return actief.empty() ? 0 : actief[0];
+}
+
+VensterBeheerder::XVenster VensterBeheerder::transientVoor(XVenster venster)
+{
+    const auto voor = leesEigenschap<Window>(venster, "WM_TRANSIENT_FOR", XA_WINDOW);
+    return voor.empty() ? 0 : voor[0];
+}
+
+VensterBeheerder::Plek VensterBeheerder::binnenPlek(XVenster venster)
+{
+    Plek plek;
+    Display* x = verbinding();
+    if (!x || !venster)
+        return plek;
+    XWindowAttributes kenmerken{};
+    if (!XGetWindowAttributes(x, venster, &kenmerken))
+        return plek;
+    Window kind = 0;
+    XTranslateCoordinates(x, venster, DefaultRootWindow(x), 0, 0, &plek.x, &plek.y, &kind);
+    plek.breedte = kenmerken.width;
+    plek.hoogte = kenmerken.height;
+    return plek;
+}
+
+VensterBeheerder::Plek VensterBeheerder::buitenPlek(XVenster venster)
+{
+    Plek plek = binnenPlek(venster);
+    const auto randen = frameRanden(venster);
+    if (randen.size() == 4)
+    {
+        plek.x -= static_cast<int>(randen[0]);
+        plek.y -= static_cast<int>(randen[2]);
+        plek.breedte += static_cast<int>(randen[0] + randen[1]);
+        plek.hoogte += static_cast<int>(randen[2] + randen[3]);
+    }
+    return plek;
+}
+
+VensterBeheerder::Plek VensterBeheerder::scherm()
+{
+    Plek plek;
+    Display* x = verbinding();
+    if (!x)
+        return plek;
+    plek.breedte = DisplayWidth(x, DefaultScreen(x));
+    plek.hoogte = DisplayHeight(x, DefaultScreen(x));
+    return plek;
+}

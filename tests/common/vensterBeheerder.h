@@ -1,0 +1,75 @@
+#ifndef MORVIK_VENSTERBEHEERDER_H
+#define MORVIK_VENSTERBEHEERDER_H
+
+// A real window manager (openbox, from Debian) on the test program's own
+// display, for what only a window manager shows: the frame it draws around
+// a top-level window and the actions it allows, the active window, windows
+// minimised alone or as a group, transient windows, and the places it gives
+// windows. The test main starts it when MORVIK_TEST_VENSTERBEHEERDER is set
+// (CTest sets it for test_vensterbeheer); the programs that run without one
+// keep running as they always did. The reads go straight to the window
+// manager's own properties through an Xlib connection of their own. Its own
+// source file: Xlib's macros (None, Status, True) must not meet the tests.
+
+#include <string>
+#include <vector>
+
+#include <sys/types.h>
+
+class wxWindow;
+
+namespace VensterBeheerder
+{
+    // An X window id.
+    using XVenster = unsigned long;
+
+    struct Plek
+    {
+        int x = 0;
+        int y = 0;
+        int breedte = 0;
+        int hoogte = 0;
+    };
+
+    // Starts openbox on the display of DISPLAY and waits until it manages
+    // the screen; false with the reason when it could not.
+    bool start(std::string& fout);
+    // Ends it (SIGTERM) and waits for it. Safe to call more than once.
+    void stop();
+    bool draait();
+
+    // The X window of a top-level window of this process; 0 when it has none.
+    XVenster xVenster(const wxWindow* venster);
+    // The windows the window manager manages (_NET_CLIENT_LIST), of one
+    // process only when pid is given (_NET_WM_PID), in mapping order.
+    std::vector<XVenster> beheerdeVensters(pid_t pid = 0);
+    // The first managed window of the process whose title holds the text;
+    // 0 when there is none.
+    XVenster zoekVenster(pid_t pid, const std::string& titelDeel);
+    // _NET_WM_NAME, else WM_NAME.
+    std::string titel(XVenster venster);
+    // _NET_FRAME_EXTENTS: left, right, top, bottom; empty when not set.
+    std::vector<long> frameRanden(XVenster venster);
+    // _NET_WM_ALLOWED_ACTIONS as atom names ("_NET_WM_ACTION_RESIZE", ...).
+    std::vector<std::string> toegestaneActies(XVenster venster);
+    bool magActie(XVenster venster, const std::string& actie);
+    // _NET_WM_STATE as atom names ("_NET_WM_STATE_MAXIMIZED_VERT", ...).
+    std::vector<std::string> toestanden(XVenster venster);
+    bool heeftToestand(XVenster venster, const std::string& toestand);
+    // WM_STATE: 1 normal, 3 iconic (minimised), 0 withdrawn; -1 when not set.
+    long wmToestand(XVenster venster);
+    constexpr long NORMAAL = 1;
+    constexpr long GEMINIMALISEERD = 3;
+    // _NET_ACTIVE_WINDOW of the root window; 0 when none.
+    XVenster actiefVenster();
+    // WM_TRANSIENT_FOR; 0 when not set.
+    XVenster transientVoor(XVenster venster);
+    // The client area's place on the screen and its size.
+    Plek binnenPlek(XVenster venster);
+    // The same with the frame the window manager draws around it.
+    Plek buitenPlek(XVenster venster);
+    // The root window's size.
+    Plek scherm();
+}
+
+#endif
