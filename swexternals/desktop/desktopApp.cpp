@@ -5,6 +5,7 @@
 #include "desktopHtmlPrinter.h"
 #include "desktopKiezerMaat.h"
 #include "desktopLog.h"
+#include "desktopVensterStapel.h"
 
 #include <wx/frame.h>
 #include <wx/html/htmprint.h>
@@ -61,6 +62,8 @@ DesktopApp::DesktopApp(const wxString& naam, const wxString& extensie)
     SetVendorDisplayName(ZEMBREL_LEVERANCIER);
     // Every file chooser inside the screen, for the whole run.
     static DesktopKiezerMaat kiezerMaat;
+    // Every question on top with the keyboard under a window manager.
+    static DesktopVensterStapel vensterStapel;
 
     bool tonen = true;
     config.Read(wxS("/Gebruikersinstellingen/toonHulptoolTips"), &tonen, true);

@@ -8,6 +8,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -207,6 +208,19 @@ std::vector<VensterBeheerder::XVenster> VensterBeheerder::beheerdeVensters(pid_t
         vensters.push_back(w);
     }
     return vensters;
+}
+
+bool VensterBeheerder::ligtBoven(XVenster boven, XVenster onder)
+{
+    Display* x = verbinding();
+    if (!x)
+        return false;
+    XSync(x, False);
+    // Bottom to top.
+    const auto stapel = leesEigenschap<Window>(DefaultRootWindow(x), "_NET_CLIENT_LIST_STACKING", XA_WINDOW);
+    const auto b = std::find(stapel.begin(), stapel.end(), static_cast<Window>(boven));
+    const auto o = std::find(stapel.begin(), stapel.end(), static_cast<Window>(onder));
+    return b != stapel.end() && o != stapel.end() && b > o;
 }
 
 VensterBeheerder::XVenster VensterBeheerder::zoekVenster(pid_t pid, const std::string& titelDeel)

@@ -60,6 +60,9 @@ namespace VensterBeheerder
     long wmToestand(XVenster venster);
     constexpr long NORMAAL = 1;
     constexpr long GEMINIMALISEERD = 3;
+    // Whether boven lies above onder in the window manager's stacking
+    // (_NET_CLIENT_LIST_STACKING); false when either is not managed.
+    bool ligtBoven(XVenster boven, XVenster onder);
     // _NET_ACTIVE_WINDOW of the root window; 0 when none.
     XVenster actiefVenster();
     // WM_TRANSIENT_FOR; 0 when not set.

@@ -1,0 +1,47 @@
+#ifndef DESKTOPVENSTERSTAPEL_H
+#define DESKTOPVENSTERSTAPEL_H
+
+// Which of the program's windows lies on top under a window manager.
+//
+// A question (any modal dialog, ours or the toolkit's message boxes) lies
+// over the window it was opened over and has the keyboard, also when that
+// window comes on the screen after it. Under a window manager the toolkit
+// shows a new top-level window only once the manager has told it the size
+// of its frame, so a window shown before a question at a start may map
+// after it: the manager then put that window over the question and gave it
+// the keyboard (while the question blocks it), and never learnt that the
+// question belongs to it. Whenever a window of ours maps while a question
+// is open, the question is made the window's dialog again and brought to
+// the front with the keyboard.
+//
+// A window kept open beside the main window (one the user works in next to
+// it) is a window of its own for the manager: not a dialog kept over the
+// main window. A window manager minimises a window together with the
+// windows kept over it and the one it is kept over, so a window beside the
+// main window minimised on its own took the main window (and the others)
+// along. Its parent in the toolkit stays: it closes with the main window,
+// and its keys reach the main window's commands. Shown before the main
+// window mapped, it comes over the main window once that has mapped.
+
+#include <wx/modalhook.h>
+
+class wxTopLevelWindow;
+
+class DesktopVensterStapel : public wxModalDialogHook
+{
+public:
+    // Registers itself.
+    DesktopVensterStapel();
+    ~DesktopVensterStapel() override;
+
+    // For a window kept open beside the main window, before it is shown.
+    static void maakZelfstandig(wxTopLevelWindow& venster);
+    // Whether it is one.
+    static bool isZelfstandig(const wxTopLevelWindow& venster);
+
+protected:
+    int Enter(wxDialog* dialoog) override;
+    void Exit(wxDialog*) override {}
+};
+
+#endif

@@ -1,0 +1,243 @@
+// The program under a real window manager (openbox on the test program's
+// display): the question a start asks lies on top and has the keyboard,
+// the web browser on at the start comes up where the user sees it, and a
+// window minimised by the window manager leaves the main window as it is.
+#include "guitest.h"
+#include "morvikKindProces.h"
+#include "morvikTestApplikatie.h"
+#include "programmaProef.h"
+#include "vensterBeheerder.h"
+
+#include "testomgeving.h"
+
+#include <gtest/gtest.h>
+#include <wx/file.h>
+#include <wx/filename.h>
+#include <wx/wxsqlite3.h>
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+
+namespace MORVIK_PROEF_BESTAND
+{
+
+namespace
+{
+    using VensterBeheerder::XVenster;
+
+    // The main window's title before and after a database started.
+    const char* const HOOFDVENSTER[] = {"The Morvik collections and projects", "Morvik is now used for keeping track of"};
+    // A start on a loaded machine takes its time.
+    const int START_WACHTTIJD = 180000;
+    const char* const BROWSER = "The Morvik Web Browser";
+
+    // The child's managed window whose title holds the text, once it is on
+    // show (not minimised); 0 while there is none.
+    XVenster getoond(const std::string& titel, const MorvikKindProces& kind)
+    {
+        const XVenster venster = VensterBeheerder::zoekVenster(kind.geefPid(), titel);
+        return venster && VensterBeheerder::wmToestand(venster) == VensterBeheerder::NORMAAL ? venster : 0;
+    }
+
+    XVenster hoofdVenster(const MorvikKindProces& kind)
+    {
+        for (const char* titel : HOOFDVENSTER)
+            if (const XVenster venster = getoond(titel, kind))
+                return venster;
+        return 0;
+    }
+
+    int xdotool(std::vector<std::string> argumenten)
+    {
+        argumenten.insert(argumenten.begin(), "xdotool");
+        return ProgrammaProef::voerUit(argumenten, 120).kode;
+    }
+
+    // The menu on show, empty when none is.
+    std::string getoondMenu()
+    {
+        return ProgrammaProef::voerUit({"xdotool", "search", "--onlyvisible", "--name", "^morvik$"}, 120).uitvoer;
+    }
+
+    // A menu item chosen by keyboard in the main window: F10 opens the
+    // first menu and Right moves on to the next; each menu is a window of its
+    // own (named as the program), and a key typed before it shows is lost.
+    // Down then Home go to the first item, Down over the enabled ones.
+    bool kiesMenu(XVenster hoofd, int titel, int item)
+    {
+        if (xdotool({"windowactivate", "--sync", std::to_string(hoofd)}) != 0)
+            return false;
+        std::string getoond = getoondMenu();
+        for (int stap = 0; stap <= titel; ++stap)
+        {
+            if (xdotool({"key", stap == 0 ? "F10" : "Right"}) != 0)
+                return false;
+            std::string nu;
+            if (!MorvikTest::wachtTot([&] { return !(nu = getoondMenu()).empty() && nu != getoond; }))
+                return false;
+            getoond = nu;
+        }
+        std::vector<std::string> kiezen = {"key", "--delay", "30", "Down", "Home"};
+        kiezen.insert(kiezen.end(), static_cast<size_t>(item), "Down");
+        kiezen.push_back("Return");
+        return xdotool(kiezen) == 0;
+    }
+
+    MorvikKindProces::Instellingen opHetScherm(const std::string& home)
+    {
+        MorvikKindProces::Instellingen instellingen;
+        instellingen.metBeeldscherm = true;
+        instellingen.home = home;
+        return instellingen;
+    }
+
+    // A home of the child's own whose settings file holds the text.
+    std::string maakThuis(const std::string& naam, const std::string& instellingen)
+    {
+        const std::string thuis = MorvikTest::nieuweMap(naam);
+        if (instellingen.empty())
+            return thuis;
+        const std::string map = thuis + "/config/Morvik";
+        EXPECT_TRUE(wxFileName::Mkdir(wxString::FromUTF8(map), 0700, wxPATH_MKDIR_FULL));
+        std::ofstream(map + "/Morvik.conf") << instellingen;
+        return thuis;
+    }
+
+    // A data file with one empty collection (one without any asks for one
+    // at the start), closed again; then the SQL on it.
+    std::string maakBestand(const std::string& sql = std::string())
+    {
+        MorvikTestApplikatie& app = morvikApp();
+        const std::string pad = MorvikTest::nieuweMap("stapel") + "/stapel.dbmk";
+        EXPECT_TRUE(wxFile().Create(wxString::FromUTF8(pad), true));
+        EXPECT_EQ(app.openDBBestand(wxFileName(wxString::FromUTF8(pad)), false, wxEmptyString), 0);
+        app.maakKomponentKolommen();
+        app.maakProjektKolommen();
+        EXPECT_EQ(app.startDatabase(), 0);
+        Verzameling verzameling(wxS("Parts"), wxS("The drawers"), wxS("Electronic parts"), wxS("EUR"), wxImage());
+        EXPECT_EQ(app.voegToeVerzameling(verzameling, 1), 0);
+        app.stopDatabase();
+        app.sluit();
+        if (!sql.empty())
+        {
+            wxSQLite3Database db;
+            db.Open(wxString::FromUTF8(pad));
+            db.ExecuteUpdate(wxString::FromUTF8(sql));
+            db.Close();
+        }
+        return pad;
+    }
+
+    const std::string BROWSER_AAN = "[Operationeel/Webbrowser]\nthuisbladzijde=about:blank\n[Voorkeuren]\ngebruikBrowser=1\n";
+}
+
+// Each question a start asks, with the main window coming on the screen
+// after it (the window manager tells the toolkit the main window's frame
+// first): once the main window is there, the question lies over it and is
+// the active window, and a key typed goes to it (Escape closes it).
+TEST(MorvikVensterStapel, VraagBijDeStartLigtBovenMetHetToetsenbord)
+{
+    if (MorvikKindProces::programma().empty())
+        GTEST_SKIP() << "the program was not built";
+    const struct
+    {
+        const char* naam;
+        std::vector<std::string> opties;
+        // The file to open, else a start with none.
+        std::function<std::string()> bestand;
+        std::string instellingen;
+        std::vector<const char*> vragen;
+    } gevallen[] = {
+        // Fresh settings: the currency, then the introduction.
+        {"first start", {}, nullptr, "", {"Currency selection", "An easy introduction to Morvik"}},
+        // A new database: where to store it.
+        {"new database", {"-n"}, nullptr, "", {"Please choose the storage path"}},
+        // Open in read-write mode by another process.
+        {"open stamp", {}, [] { return maakBestand("pragma user_version=12345"); }, "",
+         {"The database file is already opened in read-write mode."}},
+        // Written by a newer version.
+        {"newer version", {},
+         [] { return maakBestand("insert into databaseOverzicht(morvikversie, logdatum) values('99.0', '2000-01-01')"); },
+         "", {"Warning about version compatability"}},
+        // The browser on, whose window comes on the screen during the question.
+        {"open stamp, browser on", {}, [] { return maakBestand("pragma user_version=12345"); }, BROWSER_AAN,
+         {"The database file is already opened in read-write mode."}},
+    };
+    for (const auto& geval : gevallen)
+    {
+        SCOPED_TRACE(geval.naam);
+        std::vector<std::string> argumenten = geval.opties;
+        if (geval.bestand)
+            argumenten.push_back(geval.bestand());
+        MorvikKindProces kind(argumenten, opHetScherm(maakThuis("stapel-home", geval.instellingen)));
+        for (const char* vraagTitel : geval.vragen)
+        {
+            SCOPED_TRACE(vraagTitel);
+            XVenster hoofd = 0, vraag = 0;
+            ASSERT_TRUE(MorvikTest::wachtTot([&] {
+                return (hoofd = hoofdVenster(kind)) != 0 && (vraag = getoond(vraagTitel, kind)) != 0;
+            }, START_WACHTTIJD)) << kind.alles();
+            EXPECT_TRUE(MorvikTest::wachtTot([&] {
+                return VensterBeheerder::actiefVenster() == vraag && VensterBeheerder::ligtBoven(vraag, hoofd);
+            })) << "active " << VensterBeheerder::actiefVenster() << ", question " << vraag << ", main window " << hoofd;
+            ASSERT_EQ(xdotool({"key", "Escape"}), 0);
+            EXPECT_TRUE(MorvikTest::wachtTot([&] { return VensterBeheerder::zoekVenster(kind.geefPid(), vraagTitel) == 0; }))
+                << kind.alles();
+        }
+    }
+}
+
+// The web browser on at the start comes up over the main window, which the
+// window manager puts on the screen after it.
+TEST(MorvikVensterStapel, BrowserBijDeStartBovenHetHoofdVenster)
+{
+    if (MorvikKindProces::programma().empty())
+        GTEST_SKIP() << "the program was not built";
+    MorvikKindProces kind({maakBestand()}, opHetScherm(maakThuis("browser-stapel-home", BROWSER_AAN)));
+    XVenster hoofd = 0, browser = 0;
+    ASSERT_TRUE(MorvikTest::wachtTot(
+        [&] { return (hoofd = hoofdVenster(kind)) != 0 && (browser = getoond(BROWSER, kind)) != 0; }, START_WACHTTIJD))
+        << kind.alles();
+    EXPECT_TRUE(MorvikTest::wachtTot([&] { return VensterBeheerder::ligtBoven(browser, hoofd); })) << kind.alles();
+    EXPECT_EQ(VensterBeheerder::wmToestand(browser), VensterBeheerder::NORMAAL);
+}
+
+// Each window kept open beside the main window, opened from its menu and
+// minimised on its own by the window manager (its minimise button): the
+// main window stays on the screen.
+TEST(MorvikVensterStapel, MinimaliserenLaatHetHoofdVensterStaan)
+{
+    if (MorvikKindProces::programma().empty())
+        GTEST_SKIP() << "the program was not built";
+    const struct
+    {
+        const char* venster;
+        // Its item in the Auxiliary windows menu.
+        int menuItem;
+    } gevallen[] = {
+        {BROWSER, 0},
+        {"Display the associated image", 1},
+        {"Manage bar codes", 2},
+    };
+    for (const auto& geval : gevallen)
+    {
+        SCOPED_TRACE(geval.venster);
+        MorvikKindProces kind({maakBestand()}, opHetScherm(maakThuis("ernaast-stapel-home",
+                                                                      "[Operationeel/Webbrowser]\nthuisbladzijde=about:blank\n")));
+        XVenster hoofd = 0, venster = 0;
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return (hoofd = hoofdVenster(kind)) != 0; }, START_WACHTTIJD)) << kind.alles();
+        ASSERT_TRUE(kiesMenu(hoofd, 6, geval.menuItem)) << kind.alles();
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return (venster = getoond(geval.venster, kind)) != 0; })) << kind.alles();
+        ASSERT_EQ(xdotool({"windowminimize", "--sync", std::to_string(venster)}), 0);
+        ASSERT_TRUE(MorvikTest::wachtTot(
+            [&] { return VensterBeheerder::wmToestand(venster) == VensterBeheerder::GEMINIMALISEERD; }))
+            << kind.alles();
+        EXPECT_EQ(VensterBeheerder::wmToestand(hoofd), VensterBeheerder::NORMAAL);
+    }
+}
+
+}
