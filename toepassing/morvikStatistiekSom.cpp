@@ -46,6 +46,6 @@ void StatistiekSom::telKomponent(bool heeftAantal, int64_t aantal, bool heeftPri
 
 Statistiek StatistiekSom::maakKomponentStatistiek(const KomponentLijst& komponenten) const
 {
-    return Statistiek(komponenten, static_cast<int>(totaal), gemiddelde(prijsSom.geef(), prijzen), waardeSom.geef(),
+    return Statistiek(komponenten, totaal, gemiddelde(prijsSom.geef(), prijzen), waardeSom.geef(),
                       gemiddelde(waardeSom.geef(), waarden));
 }

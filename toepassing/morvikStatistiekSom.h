@@ -28,7 +28,7 @@ public:
 
 private:
     size_t rijen = 0;
-    int64_t totaal = 0;
+    AantalSom totaal = 0;
     int64_t aantallen = 0;
     int64_t minimumAantal = 0;
     int64_t maximumAantal = 0;

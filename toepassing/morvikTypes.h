@@ -20,6 +20,7 @@
 #include <wx/image.h>
 #include <wx/string.h>
 
+#include <cstdint>
 #include <vector>
 
 class wxWindow;
@@ -424,6 +425,10 @@ public:
 };
 
 // -------------------------------------------------------------- Statistiek
+// A sum of quantities: each one fits in 32 bits, two of them together may
+// not.
+using AantalSom = int64_t;
+
 // The grid footer figures of the loaded rows. The sums and means come from
 // the database; the two sample standard deviations are computed here from
 // the loaded records.
@@ -439,16 +444,16 @@ public:
 
     Statistiek() = default;
     // Items: sum of quantities, mean unit price, sum and mean of the item values.
-    Statistiek(const KomponentLijst& komponenten, int totaal, double gemiddelde,
+    Statistiek(const KomponentLijst& komponenten, AantalSom totaal, double gemiddelde,
                double totaleWaarde, double gemiddeldeWaarde);
     // Project lines: sum and mean of used quantities, sum and mean of used prices.
-    Statistiek(const ProjektOnderdeelLijst& projektOnderdelen, int totaal, double gemiddelde,
+    Statistiek(const ProjektOnderdeelLijst& projektOnderdelen, AantalSom totaal, double gemiddelde,
                double totaleWaarde, double gemiddeldeWaarde);
 
     // All figures 0, status 0.
     void wis();
 
-    int totaal = 0;
+    AantalSom totaal = 0;
     // Amounts of money in double, as the file holds them: a float shows
     // other cents from 131,072 on.
     double gemiddelde = 0.0;

@@ -196,7 +196,7 @@ namespace
     }
 }
 
-Statistiek::Statistiek(const KomponentLijst& komponenten, int totaal, double gemiddelde,
+Statistiek::Statistiek(const KomponentLijst& komponenten, AantalSom totaal, double gemiddelde,
                        double totaleWaarde, double gemiddeldeWaarde)
     : totaal(totaal), gemiddelde(gemiddelde), totaleWaarde(totaleWaarde),
       gemiddeldeWaarde(gemiddeldeWaarde), status(BEREKEND)
@@ -207,7 +207,7 @@ Statistiek::Statistiek(const KomponentLijst& komponenten, int totaal, double gem
                                    [](const Komponent& k) { return static_cast<double>(k.aantal) * k.eenheidprijs; });
 }
 
-Statistiek::Statistiek(const ProjektOnderdeelLijst& lijnen, int totaal, double gemiddelde,
+Statistiek::Statistiek(const ProjektOnderdeelLijst& lijnen, AantalSom totaal, double gemiddelde,
                        double totaleWaarde, double gemiddeldeWaarde)
     : totaal(totaal), gemiddelde(gemiddelde), totaleWaarde(totaleWaarde),
       gemiddeldeWaarde(gemiddeldeWaarde), status(BEREKEND)

@@ -660,7 +660,7 @@ private:
     // Runs a select for stepping; 3 (after the messages) when it fails.
     int openQuery(const wxString& sql, wxSQLite3ResultSet& rijen);
     void leesOnderdeelAfbeeldingen(Komponent& komponent);
-    bool leesTotalen(const wxString& sql, int& totaal, double waarden[3]);
+    bool leesTotalen(const wxString& sql, AantalSom& totaal, double waarden[3]);
 
     // ---- The repair's steps (repareerDeDatabase). Those with a result
     // give the value that decides the outcome.

@@ -35,7 +35,7 @@ int32_t MorvikApplikatie::queryOnderdeelID(const wxString& label, const wxString
     }
 }
 
-bool MorvikApplikatie::leesTotalen(const wxString& sql, int& totaal, double waarden[3])
+bool MorvikApplikatie::leesTotalen(const wxString& sql, AantalSom& totaal, double waarden[3])
 {
     wxSQLite3Table tabel;
     if (query(sql, tabel) != 0 || tabel.GetRowCount() != 1)
@@ -43,7 +43,7 @@ bool MorvikApplikatie::leesTotalen(const wxString& sql, int& totaal, double waar
     try
     {
         tabel.SetRow(0);
-        totaal = tabel.GetInt(0, 0);
+        totaal = tabel.GetInt64(0, 0).GetValue();
         for (int i = 0; i < 3; ++i)
             waarden[i] = tabel.GetDouble(i + 1, 0.0);
     }
@@ -62,7 +62,7 @@ Statistiek MorvikApplikatie::geefVerzamelingTotalen(const KomponentLijst& kompon
     if (zicht.empty() || !MorvikLeesHulp::controleerObjektNaam(zicht, "MorvikApplikatie::geefVerzamelingTotalen") ||
         geefAantalRijen(zicht) == 0)
         return Statistiek();
-    int totaal = 0;
+    AantalSom totaal = 0;
     double waarden[3] = {0.0, 0.0, 0.0};
     if (!leesTotalen(wxS("select sum(k.aantal),avg(k.eenheidprijs),sum(k.aantal*k.eenheidprijs) as totaalwaardesom,"
                          "avg(k.aantal*k.eenheidprijs) as gemtotaalwaarde from ") +
@@ -87,7 +87,7 @@ Statistiek MorvikApplikatie::geefProjektTotalen(const ProjektOnderdeelLijst& lij
         gemengd.status = Statistiek::MEERDERE_VALUTAS;
         return gemengd;
     }
-    int totaal = 0;
+    AantalSom totaal = 0;
     double waarden[3] = {0.0, 0.0, 0.0};
     if (!leesTotalen(wxS("select sum(p.gebruikt),avg(p.gebruikt),sum(p.gebruiktprijs) as totaalgebruiktsom,"
                          "avg(p.gebruiktprijs) as gemtotaalgebruikt from ") +

@@ -244,9 +244,9 @@ namespace DesktopFunkties
         return leesGeheel(tekst, "DesktopFunkties::leesSignedInteger");
     }
 
-    wxString geheelGetalNaarTekst(int getal)
+    wxString geheelGetalNaarTekst(int64_t getal)
     {
-        return wxString::Format(wxS("%d"), getal);
+        return wxString::Format(wxS("%lld"), static_cast<long long>(getal));
     }
 
     wxString kommagetalNaarTekst(double getal, int decimalen)

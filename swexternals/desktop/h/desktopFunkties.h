@@ -17,6 +17,7 @@
 #include <wx/image.h>
 #include <wx/string.h>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -52,7 +53,8 @@ namespace DesktopFunkties
     int leesInteger(const wxString& tekst);
     int leesSignedInteger(const wxString& tekst);
 
-    wxString geheelGetalNaarTekst(int getal);
+    // Wide enough for a sum of 32-bit counts.
+    wxString geheelGetalNaarTekst(int64_t getal);
     // Fixed number of decimals, locale decimal and thousands separators.
     wxString kommagetalNaarTekst(double getal, int decimalen);
 

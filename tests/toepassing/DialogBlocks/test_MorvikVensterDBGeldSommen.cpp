@@ -2,7 +2,7 @@
 // grid of a collection and of a project, the project's Cost price cells,
 // its CSV and HTML exports and the project statistics dialog, each checked
 // against the file's own SQL sum to the cent, with prices typed into cells
-// as the user types them.
+// as the user types them. Sums of quantities past 32 bits the same way.
 
 #include "MorvikVensterDB.h"
 #include "vensterStart.h"
@@ -85,7 +85,10 @@ namespace
     };
 
     constexpr int NAAM = 1;
+    constexpr int AANTAL = 8;
     constexpr int PRIJS = 9;
+    constexpr int PROJEKT_NAAM = 2;
+    constexpr int GEBRUIKT = 7;
     constexpr int KOSTPRIJS = 8;
 
     // Collection "Money": a thousand items at many-cent prices, "Stock" with
@@ -185,17 +188,25 @@ namespace
             }));
         }
 
+        // The text typed into the cell of the row whose name column holds
+        // the name, and Enter; done once the file holds what `kolomSql`
+        // reads as the text.
+        void typ(const char* naam, int naamKolom, int kolom, const char* getypt, const wxString& kolomSql)
+        {
+            SCOPED_TRACE(naam);
+            ASSERT_NO_FATAL_FAILURE(klikCel(rij(naam, naamKolom), kolom));
+            wxUIActionSimulator toetsen;
+            ASSERT_TRUE(toetsen.Text(getypt));
+            toetsen.Char(WXK_RETURN);
+            const wxString sql = wxS("select ") + kolomSql + wxS(" where k.naam==") +
+                                 SQLite3Basis::maakTekstLiteraal(wxString::FromUTF8(naam));
+            ASSERT_TRUE(MorvikTest::wachtTot([&] { return tekst(sql) == getypt; })) << tekst(sql);
+        }
+
         // The price typed into the item's Unit Value cell and Enter.
         void typPrijs(const char* naam, const char* prijs)
         {
-            SCOPED_TRACE(naam);
-            ASSERT_NO_FATAL_FAILURE(klikCel(rij(naam, NAAM), PRIJS));
-            wxUIActionSimulator toetsen;
-            ASSERT_TRUE(toetsen.Text(prijs));
-            toetsen.Char(WXK_RETURN);
-            const wxString waar = wxS(" from ") + verzameling + wxS(" where naam==") + SQLite3Basis::maakTekstLiteraal(wxString::FromUTF8(naam));
-            ASSERT_TRUE(MorvikTest::wachtTot([&] { return tekst(wxS("select eenheidprijs") + waar) == prijs; }))
-                << tekst(wxS("select eenheidprijs") + waar);
+            typ(naam, NAAM, PRIJS, prijs, wxS("k.eenheidprijs from ") + verzameling + wxS(" as k"));
         }
 
         // The file's own figure, committed and read by another connection.
@@ -297,6 +308,61 @@ TEST_F(GeldSommenTest, ElkeGetoondeEnGeschrevenSomIsDeSomVanHetBestand)
     EXPECT_EQ(kosten[0], "1.  \"Dear\" in \"Money\" cost  EUR " + kostDear);
     EXPECT_NE(std::find(kosten.begin(), kosten.end(), "2.  \"Stock\" in \"Money\" cost  EUR " + kostVan("Stock")),
               kosten.end());
+}
+
+// Quantities of two thousand and one and a half thousand million add up
+// past 32 bits: the project's "Total number used", after the Used cells
+// were typed and after the project was chosen again, its exports' lines,
+// and the collection's sum of stock after a Quantity cell was typed and
+// after the collection was read again, each the file's own sum.
+TEST_F(GeldSommenTest, SommenVanAantallenVoorbij32Bits)
+{
+    ASSERT_NO_FATAL_FAILURE(
+        typ("Big", NAAM, AANTAL, "1500000000", wxS("k.aantal from ") + verzameling + wxS(" as k")));
+    app.commitTransaktie();
+    const std::string voorraad = bestand(wxS("select sum(aantal) from ") + verzameling);
+    ASSERT_GT(std::stoll(voorraad), 3500000000LL);
+    // Right after the edit (the figures of the edited rows), then read again.
+    EXPECT_TRUE(MorvikTest::wachtTot([&] { return std::to_string(venster->geefGridBasis()->geefTotalen().totaal) == voorraad; }))
+        << venster->geefGridBasis()->geefTotalen().totaal << " is not " << voorraad;
+    kies(wxS("Money"));
+    EXPECT_EQ(std::to_string(venster->geefGridBasis()->geefTotalen().totaal), voorraad);
+
+    venster->kiesView(1);
+    kies(wxS("Build"));
+    ASSERT_EQ(venster->geefGridBasis()->geefModus(), 1);
+    const wxString lijnen = wxS(" from ") + projekt + wxS(" as p inner join ") + verzameling +
+                            wxS(" as k on k.comp_id==p.onderdeel");
+    ASSERT_NO_FATAL_FAILURE(typ("Stock", PROJEKT_NAAM, GEBRUIKT, "2000000000", wxS("p.gebruiktAantal") + lijnen));
+    ASSERT_NO_FATAL_FAILURE(typ("Dear", PROJEKT_NAAM, GEBRUIKT, "1500000000", wxS("p.gebruiktAantal") + lijnen));
+    app.commitTransaktie();
+    const std::string gebruikt = bestand(wxS("select sum(p.gebruiktAantal)") + lijnen);
+    ASSERT_EQ(gebruikt, "3500000010");
+    EXPECT_EQ(s(venster->statistiekLabels[0]->GetLabel()), "Total number used :");
+    toont(0, gebruikt);
+    toont(1, bestand(wxS("select printf('%.2f',avg(p.gebruiktAantal))") + lijnen));
+    venster->kiesView(0);
+    kies(wxS("Money"));
+    venster->kiesView(1);
+    kies(wxS("Build"));
+    toont(0, gebruikt);
+
+    // Each line's count in the exports, as the file holds it.
+    const wxString csv = map + wxS("/aantallen.csv");
+    wxTEST_DIALOG(opdracht(10191), KiesBestand(csv));
+    const wxString html = map + wxS("/aantallen.html");
+    wxTEST_DIALOG(opdracht(10193), KiesBestand(html));
+    const std::string csvTekst = WebProef::leesBestand(s(csv));
+    const std::string htmlTekst = zonderOpmaak(WebProef::leesBestand(s(html)));
+    for (const char* naam : {"Stock", "Dear"})
+    {
+        SCOPED_TRACE(naam);
+        const std::string aantal = bestand(wxS("select p.gebruiktAantal") + lijnen + wxS(" where k.naam==") +
+                                           SQLite3Basis::maakTekstLiteraal(wxString::FromUTF8(naam)));
+        EXPECT_NE(csvTekst.find(std::string(";") + naam + ";"), std::string::npos);
+        EXPECT_NE(csvTekst.find(";" + aantal + ";"), std::string::npos) << aantal;
+        EXPECT_NE(htmlTekst.find(">" + aantal + "<"), std::string::npos) << aantal;
+    }
 }
 
 }
