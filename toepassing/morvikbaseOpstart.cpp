@@ -458,12 +458,11 @@ bool MorvikApplikatie::startMetBestand(const wxString& pad)
         return false;
     }
     DLOG_TRACE("(MorvikApplikatie::OnInit()) : Het bestand %s is ingeladen.", volledig);
-    if (::hoofdVenster->morvikStart(true, true, true) != 0)
-    {
+    // 1: no database open at the user's word, which the start reported.
+    const int gestart = ::hoofdVenster->morvikStart(true, true, true);
+    if (gestart > 1)
         DLOG_FOUT(HERKOMST)("%s", _("Morvik start: failed to start the database."));
-        return false;
-    }
-    return true;
+    return gestart == 0;
 }
 
 void MorvikApplikatie::startZonderBestand()

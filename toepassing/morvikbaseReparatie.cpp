@@ -97,7 +97,7 @@ int MorvikApplikatie::repareerStappen(VerzamelingLijst& verzamelingen)
         fout(_("During database repair, the database could not be initialized again. I am afraid this database is beyond repair."));
         return 2;
     }
-    if (startDatabase() == 2)
+    if (const int gestart = startDatabase(); gestart == 2 || gestart == NIET_GEOPEND)
     {
         fout(_("During database repair, the database could not be initialized again. I am afraid this database is beyond repair."));
         return 2;

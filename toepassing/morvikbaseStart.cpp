@@ -55,8 +55,9 @@ int MorvikApplikatie::startDatabase()
         DLOG_BERICHT("MorvikApplikatie::startDatabase")("%s", _("No database was opened."));
         return 2;
     }
-    if (controleerGelijktijdigGebruik() == 2)
-        return 2;
+    const int gebruik = controleerGelijktijdigGebruik();
+    if (gebruik == 2 || gebruik == NIET_GEOPEND)
+        return gebruik;
 
     // A failure here leaves the daily overview for the views made below; the
     // settings table decides whether the start goes on.

@@ -95,6 +95,9 @@ int MorvikVensterDB::morvikStart(bool startDB, bool biedVerzamelingAan, bool met
             }
         }
 
+        // A start the user cancels (another program's open stamp) is not
+        // asked again.
+        int reparatieStart = 0;
         if (applikatie->geefStatus() >= 2)
         {
             if (applikatie->isAlleenLezen())
@@ -104,7 +107,8 @@ int MorvikVensterDB::morvikStart(bool startDB, bool biedVerzamelingAan, bool met
             else if (vraag(this, _("Your database file contains errors. Would you like to attempt to resolve the issues?"),
                            _("Database problems detected"), wxICON_WARNING, wxEmptyString, wxEmptyString) == wxID_YES)
             {
-                if (applikatie->startDatabase() != 2)
+                reparatieStart = applikatie->startDatabase();
+                if (reparatieStart != 2 && reparatieStart != SQLite3App::NIET_GEOPEND)
                 {
                     applikatie->repareerDeDatabase();
                     applikatie->stopDatabase();
@@ -112,10 +116,20 @@ int MorvikVensterDB::morvikStart(bool startDB, bool biedVerzamelingAan, bool met
             }
         }
 
-        resultaat = applikatie->startDatabase();
+        resultaat = reparatieStart == SQLite3App::NIET_GEOPEND ? reparatieStart : applikatie->startDatabase();
         switch (resultaat)
         {
         case 0:
+            break;
+        case SQLite3App::NIET_GEOPEND:
+            // The user chose not to open it: closed as it was found, and
+            // nothing failed.
+            gridBasis->wisGrid(grid);
+            zetNietsBezigStatus();
+            applikatie->sluit();
+            zetStatusTekst(_("The database was not opened."), 4);
+            zetStatusTekst(wxEmptyString, 3);
+            zetStatusTekst(wxEmptyString, 5);
             break;
         case 1:
             applikatie->sluit();
@@ -510,9 +524,11 @@ void MorvikVensterDB::OnVeranderAlleenLezenModeIDClick(wxCommandEvent& event)
         morvikStart(false, false, false);
         return;
     }
-    if (morvikStart(true, false, false) != 0)
+    if (const int gestart = morvikStart(true, false, false); gestart != 0)
     {
-        zetStatusTekst(_("Error when opening the database."), 4);
+        // A start that closed the file again at the user's word said why.
+        if (gestart != 1 || applikatie->isOpen())
+            zetStatusTekst(_("Error when opening the database."), 4);
         return;
     }
     zetStatusTekst(_("Database successfully opened."), 4);

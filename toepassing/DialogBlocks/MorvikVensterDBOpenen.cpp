@@ -99,7 +99,11 @@ void MorvikVensterDB::OnOpenClick(wxCommandEvent& event)
     if (!applikatie->isGeheugenDB())
         bestandGeschiedenis.AddFileToHistory(applikatie->geefBestandsNaam().GetFullPath());
     maakInvoerLeeg();
-    if (morvikStart(true, true, true) != 0)
+    const int gestart = morvikStart(true, true, true);
+    // A start that closed the file again at the user's word said why.
+    if (gestart == 1 && !applikatie->isOpen())
+        return;
+    if (gestart != 0)
         zetStatusTekst(_("There was an problem opening the database."), 4);
     else
         zetStatusTekst(_("The database was opened successfully."), 4);

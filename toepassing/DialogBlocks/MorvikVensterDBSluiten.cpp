@@ -152,19 +152,12 @@ void MorvikVensterDB::slaGeheugenDBOp(wxCommandEvent& event)
     if (wasGeheugen || !bestand.SameAs(oud))
     {
         // The layer only renamed the database: the connection is still on
-        // memory or on the old file, where later work would go. The copy
-        // becomes the open database, without our open stamp in it (every
-        // open would warn of another computer).
+        // memory or on the old file, where later work would go. The copy,
+        // written without an open stamp, becomes the open database.
         const bool alleenLezen = applikatie->isAlleenLezen();
         applikatie->commitTransaktie();
         applikatie->stopDatabase();
         applikatie->sluitBestand();
-        SQLite3Basis kopie(nullptr, applikatie->geefExtensie());
-        if (kopie.openDBBestand(bestand, false, wxEmptyString) == 0)
-        {
-            kopie.schrijfUserVersion(0);
-            kopie.sluitBestand();
-        }
         if (applikatie->openDB(bestand, alleenLezen, wxEmptyString) != 0 || applikatie->startDatabase() != 0)
         {
             // The data are in the copy; the window goes without a database.

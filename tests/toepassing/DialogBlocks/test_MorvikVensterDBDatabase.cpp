@@ -644,6 +644,105 @@ TEST_F(DatabaseOpdrachtTest, NieuwToevoegenVastleggenSluitenHeropenen)
     EXPECT_EQ(gridNamen(), std::vector<std::string>{"NE555"});
 }
 
+// A copy the program writes of the open database is a closed file: it
+// holds no open stamp and opens without a question, whichever road wrote
+// it (a copy, the copy made the default, a copy of a WAL file); the open
+// file keeps its own stamp meanwhile.
+TEST_F(DatabaseOpdrachtTest, KopieIsEenGeslotenBestand)
+{
+    bouwEnStart();
+    const uint32_t eigen = app.geefOpenStempel();
+    const wxString map = wxString::FromUTF8(MorvikTest::nieuweMap("kopie"));
+    struct Weg
+    {
+        const char* naam;
+        bool wal;
+        // The answer to making the copy the default database.
+        int standaard;
+    };
+    for (const Weg& weg : {Weg{"kopie", false, wxID_NO}, Weg{"standaard", false, wxID_YES}, Weg{"wal", true, wxID_NO}})
+    {
+        SCOPED_TRACE(weg.naam);
+        if (!app.isOpen())
+        {
+            wxTEST_DIALOG(opdracht(wxID_OPEN), KiesBestand(pad));
+        }
+        ASSERT_TRUE(app.isOpen());
+        app.commitTransaktie();
+        ASSERT_EQ(static_cast<uint32_t>(leesGetal(pad, wxS("pragma user_version"))), eigen);
+        const wxString kopie = map + wxS("/") + wxString::FromUTF8(weg.naam) + wxS(".dbmk");
+        if (weg.wal)
+        {
+            wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_WALKEUZE, 1), BeantwoordBericht(wxID_YES));
+            ASSERT_EQ(app.geefJournaalModus(), 4);
+            // The network question first.
+            wxTEST_DIALOG(opdracht(wxID_SAVEAS), KiesBestand(kopie), BeantwoordBericht(wxID_YES),
+                          BeantwoordBericht(weg.standaard));
+        }
+        else
+        {
+            wxTEST_DIALOG(opdracht(wxID_SAVEAS), KiesBestand(kopie), BeantwoordBericht(weg.standaard));
+        }
+        ASSERT_TRUE(app.isOpen());
+        if (weg.standaard == wxID_YES)
+        {
+            // The copy is the open database now, the file it came from closed.
+            EXPECT_EQ(s(app.geefBestandsNaam().GetFullPath()), s(kopie));
+            EXPECT_EQ(leesGetal(pad, wxS("pragma user_version")), 0);
+        }
+        else
+        {
+            EXPECT_EQ(leesGetal(kopie, wxS("pragma user_version")), 0);
+            EXPECT_EQ(static_cast<uint32_t>(leesGetal(pad, wxS("pragma user_version"))), eigen);
+        }
+        GEEN_DIALOOG(opdracht(wxID_CLOSE));
+        ASSERT_FALSE(app.isOpen());
+        EXPECT_EQ(leesGetal(kopie, wxS("pragma user_version")), 0);
+
+        // Opened with the open command: nothing asked but the file.
+        LogVanger log;
+        wxTEST_DIALOG(opdracht(wxID_OPEN), KiesBestand(kopie));
+        ASSERT_TRUE(app.isOpen());
+        EXPECT_EQ(gridNamen(), (std::vector<std::string>{"BC547", "LM317", "NE555"}));
+        EXPECT_EQ(log.aantal(wxLOG_Error), 0u) << log.alles();
+        GEEN_DIALOOG(opdracht(wxID_CLOSE));
+    }
+}
+
+// Cancel on the question about a file another program has open read-write
+// is the user's choice: the file is closed as it was found, its stamp
+// untouched, and no failure is reported.
+TEST_F(DatabaseOpdrachtTest, AnnulerenBijEenAndermansOpenStempelIsGeenFout)
+{
+    app.sluit();
+    const uint32_t vreemd = (static_cast<uint32_t>(wxOS_UNIX_LINUX) << 20) | 4660u;
+    {
+        wxSQLite3Database db;
+        db.Open(pad);
+        db.ExecuteUpdate(wxString::Format(wxS("pragma user_version=%d"), static_cast<int>(vreemd)));
+        db.Close();
+    }
+    bouwVenster();
+    LogVanger log;
+    wxString vraag;
+    wxTEST_DIALOG(opdracht(wxID_OPEN), KiesBestand(pad), BeantwoordBericht(wxID_CANCEL, &vraag));
+    EXPECT_NE(s(vraag).find("already opened in read-write mode"), std::string::npos) << s(vraag);
+    EXPECT_FALSE(app.isOpen());
+    EXPECT_EQ(log.aantal(wxLOG_Error), 0u) << log.alles();
+    EXPECT_EQ(log.aantal(wxLOG_Warning), 0u) << log.alles();
+    EXPECT_EQ(veld(4), "The database was not opened.");
+    EXPECT_FALSE(venster->geefInstellingenNietOpslaan());
+    EXPECT_FALSE(venster->isDatabaseGestart());
+    EXPECT_EQ(static_cast<uint32_t>(leesGetal(pad, wxS("pragma user_version"))), vreemd);
+
+    // Asked again, Continue: opened read-write with this program's stamp.
+    wxTEST_DIALOG(opdracht(wxID_OPEN), KiesBestand(pad), BeantwoordBericht(wxID_NO));
+    ASSERT_TRUE(app.isOpen());
+    EXPECT_EQ(gridNamen(), (std::vector<std::string>{"BC547", "LM317", "NE555"}));
+    app.commitTransaktie();
+    EXPECT_EQ(static_cast<uint32_t>(leesGetal(pad, wxS("pragma user_version"))), app.geefOpenStempel());
+}
+
 // ------------------------------------------------------------ closing
 
 // Close empties the entry form as Clear does; the next database, opened or

@@ -255,6 +255,12 @@ int SQLite3App::backupDB(const wxString& achtervoegsel, bool maakStandaard)
     try
     {
         Backup(tijdelijk, wxEmptyString, wxS("main"));
+        // The copy is a closed file: our open stamp in it would make its
+        // next opening ask about a program that never had it open.
+        wxSQLite3Database kopie;
+        kopie.Open(tijdelijk, wxEmptyString, WXSQLITE_OPEN_READWRITE);
+        kopie.ExecuteUpdate(wxS("pragma user_version=0"));
+        kopie.Close();
     }
     catch (const wxSQLite3Exception& fout)
     {
@@ -328,7 +334,8 @@ int SQLite3App::controleerGelijktijdigGebruik()
         zetStatus(0);
         return 1;
     default:
-        return 2;
+        // The user's choice not to open the file, no failure.
+        return NIET_GEOPEND;
     }
 }
 

@@ -29,7 +29,11 @@ public:
     // file dialog ended otherwise.
     int backupDB(const wxString& achtervoegsel, bool maakStandaard);
     int backupDBStandaard(bool maakStandaard);
-    // 0 no conflict, 1 conflict resolved, 2 cancelled or reopening failed.
+    // What controleerGelijktijdigGebruik and startDatabase answer when the
+    // user chose not to open the file: nothing failed, nothing to report.
+    static constexpr int NIET_GEOPEND = 4;
+    // 0 no conflict, 1 conflict resolved, 2 reopening failed, NIET_GEOPEND
+    // cancelled (the file stays open, its stamp untouched).
     int controleerGelijktijdigGebruik();
     // Clears our own open stamp, then closes.
     void sluit() override;

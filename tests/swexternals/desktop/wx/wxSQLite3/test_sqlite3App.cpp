@@ -146,10 +146,12 @@ TEST_F(SQLite3AppTest, VreemdStempelElkAntwoord)
     const uint32_t vreemd = vreemdStempel();
     const wxString pad = maakDB(map + wxS("/vreemd.dbmk"), 2, vreemd);
 
-    // Cancel: nothing written, the connection stays read-write.
+    // Cancel: the user's choice, no failure; nothing written, the
+    // connection stays read-write.
     ASSERT_EQ(app().openDB(wxFileName(pad), false, wxEmptyString), 0);
     wxString vraag;
-    wxTEST_DIALOG(EXPECT_EQ(app().controleerGelijktijdigGebruik(), 2), BeantwoordBericht(wxID_CANCEL, &vraag));
+    wxTEST_DIALOG(EXPECT_EQ(app().controleerGelijktijdigGebruik(), SQLite3App::NIET_GEOPEND),
+                  BeantwoordBericht(wxID_CANCEL, &vraag));
     EXPECT_TRUE(vraag.Contains(wxS("\"vreemd.dbmk\""))) << vraag;
     EXPECT_TRUE(vraag.Contains(wxS(" Linux "))) << vraag;
     EXPECT_TRUE(vraag.Contains(wxString::Format(wxS(" %u ."), DesktopAppBasis::geefProcesIdUitStempel(vreemd)))) << vraag;
@@ -246,10 +248,13 @@ TEST_F(SQLite3AppTest, NieuweDB)
     wxTEST_DIALOG(EXPECT_EQ(app().nieuweDB(wxEmptyString), 1), KiesBestand(pad, wxID_CANCEL));
 }
 
+// A copy is a closed file: it never carries the open stamp of the program
+// that wrote it, while the open file keeps it.
 TEST_F(SQLite3AppTest, BackupKopieEnWeigeringen)
 {
     const wxString pad = maakDB(map + wxS("/een_heel_lange_naam_voor_de_voorraad.dbmk"), 4);
     ASSERT_EQ(app().openDB(wxFileName(pad), false, wxEmptyString), 0);
+    GEEN_DIALOOG(ASSERT_EQ(app().controleerGelijktijdigGebruik(), 0));
     app().zetSavepoint(1, wxEmptyString);
     app().beginTransaktie();
     app().execute(wxS("insert into t (naam) values ('nog niet vastgelegd')"));
@@ -260,6 +265,8 @@ TEST_F(SQLite3AppTest, BackupKopieEnWeigeringen)
     wxTEST_DIALOG(EXPECT_EQ(app().backupDB(wxS("backup"), false), 0), KiesBestand(kopie, wxID_OK, &voorstel));
     EXPECT_EQ(voorstel.length(), 24u) << s(voorstel);
     EXPECT_EQ(rijenIn(kopie), 5);
+    EXPECT_EQ(opgeslagenStempel(kopie), 0u);
+    EXPECT_EQ(opgeslagenStempel(pad), app().geefOpenStempel());
     EXPECT_FALSE(app().isGewijzigd());
     EXPECT_EQ(s(app().geefBestandsNaam().GetFullPath()), s(pad));
     // No temporary file is left behind.
@@ -275,6 +282,7 @@ TEST_F(SQLite3AppTest, BackupKopieEnWeigeringen)
     const wxString tweede = map + wxS("/tweede.dbmk");
     wxTEST_DIALOG(EXPECT_EQ(app().backupDB(wxEmptyString, true), 0), KiesBestand(tweede), BeantwoordBericht(wxID_YES));
     EXPECT_EQ(s(app().geefBestandsNaam().GetFullPath()), s(tweede));
+    EXPECT_EQ(opgeslagenStempel(tweede), 0u);
 }
 
 TEST_F(SQLite3AppTest, BackupInSavepointModusHangtNiet)
@@ -297,6 +305,8 @@ TEST_F(SQLite3AppTest, BackupVanGeheugenEnWal)
 {
     app().zetBestandsNaam(wxFileName(map + wxS("/:memory:.dbmk")));
     ASSERT_EQ(app().openGeheugenDB(wxEmptyString), 0);
+    GEEN_DIALOOG(ASSERT_EQ(app().controleerGelijktijdigGebruik(), 0));
+    ASSERT_EQ(static_cast<uint32_t>(app().leesUserVersion()), app().geefOpenStempel());
     app().execute(wxS("create table t (id integer primary key, naam text); insert into t (naam) values ('m')"));
     const wxString doel = map + wxS("/bewaard.dbmk");
     wxString voorstel;
@@ -304,10 +314,12 @@ TEST_F(SQLite3AppTest, BackupVanGeheugenEnWal)
     wxTEST_DIALOG(EXPECT_EQ(app().backupDBStandaard(true), 0), KiesBestand(doel, wxID_OK, &voorstel));
     EXPECT_TRUE(voorstel.empty());
     EXPECT_EQ(rijenIn(doel), 1);
+    EXPECT_EQ(opgeslagenStempel(doel), 0u);
     EXPECT_EQ(s(app().geefBestandsNaam().GetFullPath()), s(doel));
     app().sluit();
 
     ASSERT_EQ(app().openDB(wxFileName(doel), false, wxEmptyString), 0);
+    GEEN_DIALOOG(ASSERT_EQ(app().controleerGelijktijdigGebruik(), 0));
     ASSERT_EQ(app().zetPragmaModi(4, 1), 0);
     wxTEST_DIALOG(EXPECT_EQ(app().backupDB(wxEmptyString, false), 1), KiesBestand(map + wxS("/wal.dbmk")),
                   BeantwoordBericht(wxID_NO));
@@ -315,6 +327,7 @@ TEST_F(SQLite3AppTest, BackupVanGeheugenEnWal)
     wxTEST_DIALOG(EXPECT_EQ(app().backupDB(wxEmptyString, false), 0), KiesBestand(map + wxS("/wal.dbmk")),
                   BeantwoordBericht(wxID_YES));
     EXPECT_EQ(rijenIn(map + wxS("/wal.dbmk")), 1);
+    EXPECT_EQ(opgeslagenStempel(map + wxS("/wal.dbmk")), 0u);
     app().zetPragmaModi(0, 2);
 }
 
