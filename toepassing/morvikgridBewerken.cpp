@@ -37,16 +37,6 @@ namespace
             bericht = bericht.Trim() + wxS(". ") + vorm;
         DLOG_FOUT("MorvikGridBasis::SetValue")("%s", bericht);
     }
-
-    // The whole text as a decimal number in the range of the stored column.
-    bool leesGeheel(const wxString& tekst, int32_t& waarde)
-    {
-        long getal = 0;
-        if (!tekst.ToLong(&getal, 10) || getal < INT32_MIN || getal > INT32_MAX)
-            return false;
-        waarde = static_cast<int32_t>(getal);
-        return true;
-    }
 }
 
 // The entry the descriptor editors offer for a value not in the list yet.
@@ -68,8 +58,9 @@ void MorvikGridBasis::meldNietWisbaar(int rij, int kolom)
                wxString::Format(_("row %d cannot be cleared."), rij + 1));
 }
 
-// A count typed into a cell: the whole text a decimal number, below 0 taken
-// as 0. False when it cannot be read (reported) or equals the stored one.
+// A count typed into a cell: the whole text a whole number in the locale's
+// form (the one the refusal names, grouped or not), below 0 taken as 0.
+// False when it cannot be read (reported) or equals the stored one.
 bool MorvikGridBasis::leesAantalCel(int rij, int kolom, const wxString& tekst, int32_t huidig, int32_t& waarde)
 {
     // Whatever editor the cell has, an empty text or letters never become 0.
@@ -78,11 +69,13 @@ bool MorvikGridBasis::leesAantalCel(int rij, int kolom, const wxString& tekst, i
         meldNietWisbaar(rij, kolom);
         return false;
     }
-    if (!leesGeheel(tekst, waarde))
+    int gelezen = 0;
+    if (!DesktopFunkties::leesGeheelStil(tekst, gelezen))
     {
         meldGeenGetal(*this, rij, kolom, tekst, DesktopFunkties::geefGetalVorm(false));
         return false;
     }
+    waarde = gelezen;
     if (waarde < 0)
         waarde = 0;
     return waarde != huidig;

@@ -222,6 +222,11 @@ namespace DesktopFunkties
         return maakCanoniek(tekst, metDecimalen, kopie);
     }
 
+    bool leesGeheelStil(const wxString& tekst, int& getal)
+    {
+        return leesGeheelGetal(tekst, getal);
+    }
+
     wxString geefGetalVorm(bool metDecimalen)
     {
         const wxString d(wxNumberFormatter::GetDecimalSeparator());

@@ -10,6 +10,9 @@ namespace DesktopFunkties
     // Whether the text is a number in the locale's form (as leesFloat reads
     // it); an empty text is not.
     bool isGetal(const wxString& tekst, bool metDecimalen);
+    // A whole number in the locale's form, in the range of int; false,
+    // without a message, for any other text.
+    bool leesGeheelStil(const wxString& tekst, int& getal);
     // The form a typed number must have, for messages: "Expected a number
     // such as 1234.56 or 1,234.56."
     wxString geefGetalVorm(bool metDecimalen);

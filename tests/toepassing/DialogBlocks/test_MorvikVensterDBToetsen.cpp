@@ -97,6 +97,7 @@ namespace
     }
 
     constexpr int PARTNUMMER = 5;
+    constexpr int AANTAL = 8;
     constexpr int PRIJS = 9;
 
     // Collection "Parts" with BSN20 (part number "771-BSN20BKR") and a few
@@ -345,6 +346,84 @@ TEST_F(ToetsenTest, GetyptePrijsInEenCelIsDePrijsInHetBestand)
             return grid()->GetCellValue(r, PRIJS) == DesktopFunkties::kommagetalNaarTekst(geval.getoond, 2) &&
                    grid()->GetCellValue(r, PRIJS + 1) == DesktopFunkties::kommagetalNaarTekst(5 * geval.getoond, 2);
         })) << s(grid()->GetCellValue(bsn20, PRIJS)) << " " << s(grid()->GetCellValue(bsn20, PRIJS + 1));
+    }
+}
+
+// A quantity typed into the Quantity cell in the locale's form is stored;
+// any other text is refused with a message that names only forms the cell
+// takes in that locale, and the stock stays as it was.
+TEST_F(ToetsenTest, GetyptAantalInEenCelInDeVormVanDeLokaliteit)
+{
+    struct Geval
+    {
+        const char* getypt;
+        // What the file holds after it; nullptr: refused.
+        const char* opgeslagen;
+    };
+    struct Lokaliteit
+    {
+        wxLanguage taal;
+        // The forms the refusal names, each taken by the cell below.
+        const char* vorm;
+        std::vector<Geval> gevallen;
+    };
+    const Lokaliteit lokaliteiten[] = {
+        {wxLANGUAGE_ENGLISH_US,
+         "Expected a number such as 1234 or 1,234.",
+         {{"1234", "1234"},
+          {"7", "7"},
+          {"1,234", "1234"},
+          {"2,147,483,647", "2147483647"},
+          {"-3", "0"},
+          {"1,5", nullptr},
+          {"1.5", nullptr},
+          {"12,34", nullptr},
+          {"1.234", nullptr},
+          {"2147483648", nullptr},
+          {"12a", nullptr},
+          {"0x10", nullptr}}},
+        {wxLANGUAGE_DUTCH,
+         "Expected a number such as 1234 or 1.234.",
+         {{"1234", "1234"}, {"9", "9"}, {"1.234", "1234"}, {"1,234", nullptr}, {"1,5", nullptr}, {"1.5", nullptr}}},
+    };
+    const wxString waar = wxS(" from ") + parts.naam + wxS(" where naam=='BSN20'");
+    const int bsn20 = rij("BSN20");
+    klikCel(bsn20, AANTAL);
+    for (const Lokaliteit& lokaliteit : lokaliteiten)
+    {
+        wxLocale lokaal;
+        if (!lokaal.Init(lokaliteit.taal, wxLOCALE_DONT_LOAD_DEFAULT))
+            GTEST_SKIP() << "locale not installed";
+        for (const Geval& geval : lokaliteit.gevallen)
+        {
+            SCOPED_TRACE(geval.getypt);
+            const std::string voor = tekst(wxS("select aantal") + waar);
+            LogVanger log;
+            // Enter moved down a row: back by key (a click this soon after
+            // the last would be a double click, which edits the old text).
+            wxUIActionSimulator toetsen;
+            if (grid()->GetGridCursorRow() != bsn20)
+                toetsen.Char(WXK_UP);
+            ASSERT_TRUE(MorvikTest::wachtTot([&] { return grid()->GetGridCursorRow() == bsn20; }));
+            ASSERT_TRUE(toetsen.Text(geval.getypt));
+            toetsen.Char(WXK_RETURN);
+            if (geval.opgeslagen)
+            {
+                EXPECT_TRUE(MorvikTest::wachtTot([&] {
+                    return tekst(wxS("select aantal") + waar) == geval.opgeslagen || log.aantal(wxLOG_Error) > 0;
+                }));
+                EXPECT_EQ(log.aantal(wxLOG_Error), 0u) << log.alles();
+                EXPECT_EQ(tekst(wxS("select aantal") + waar), geval.opgeslagen);
+            }
+            else
+            {
+                ASSERT_TRUE(MorvikTest::wachtTot([&] { return log.aantal(wxLOG_Error) > 0; }));
+                EXPECT_TRUE(log.bevat(wxS("\"") + wxString::FromUTF8(geval.getypt) + wxS("\"")) &&
+                            log.bevat(wxString::FromUTF8(lokaliteit.vorm)))
+                    << log.alles();
+                EXPECT_EQ(tekst(wxS("select aantal") + waar), voor);
+            }
+        }
     }
 }
 
