@@ -257,11 +257,10 @@ namespace
                              "f.id==k.fabrikant order by k.naam"));
         }
 
-        std::vector<std::string> ander()
+        std::vector<std::string> ander(const std::string& sql = "select k.naam||'|'||k.aantal||'|'||f.naam from komponenten0 k "
+                                                               "join fabrikanten f on f.id==k.fabrikant order by k.naam")
         {
-            std::string opdracht = "sqlite3 -readonly '" + s(anderPad) +
-                                   "' \"select k.naam||'|'||k.aantal||'|'||f.naam from komponenten0 k join fabrikanten f "
-                                   "on f.id==k.fabrikant order by k.naam\" 2>&1";
+            std::string opdracht = "sqlite3 -readonly '" + s(anderPad) + "' \"" + sql + "\" 2>&1";
             std::vector<std::string> uit;
             FILE* p = popen(opdracht.c_str(), "r");
             char regel[512];
@@ -336,6 +335,43 @@ TEST_F(OverdrachtTest, ImportTweeNieuwEenBijgewerktEnAnnuleren)
     EXPECT_EQ(getal(wxS("select count(*) from komponenten0 where naam=='R1' and afbeelding is not null")), 1);
     // The file is detached again once the command ended.
     EXPECT_EQ(rijen(wxS("select name from pragma_database_list order by seq")), (std::vector<std::string>{"main", "temp"}));
+}
+
+// Prices with more than whole cents, as another program may have written
+// them, arrive in whole cents with a half cent up, as on every other road
+// in: new items and updated ones, in and out.
+TEST_F(OverdrachtTest, PrijzenKomenInHeleCentenAan)
+{
+    {
+        wxSQLite3Database db;
+        db.Open(anderPad);
+        db.ExecuteUpdate(wxS("update komponenten0 set eenheidprijs=1.005 where naam=='R1'"));
+        db.ExecuteUpdate(wxS("update komponenten0 set eenheidprijs=0.145 where naam=='R2'"));
+        db.ExecuteUpdate(wxS("update komponenten0 set eenheidprijs=2.675 where naam=='NE555'"));
+        db.Close();
+    }
+    ASSERT_EQ(ander("select group_concat(naam||'|'||eenheidprijs,' ') from (select * from komponenten0 order by naam)"),
+              std::vector<std::string>{"LM317|0.5 NE555|2.675 R1|1.005 R2|0.145"});
+    const wxString prijzen = wxS("select naam||'|'||eenheidprijs from komponenten0 order by naam");
+    wxTEST_DIALOG(opdracht(10148), Overdracht(anderPad, 0, wxID_OK), BeantwoordBericht(wxID_OK));
+    app.commitTransaktie();
+    EXPECT_EQ(rijen(prijzen), (std::vector<std::string>{"LM317|0.5", "NE555|2.68", "R1|1.01", "R2|0.15"}));
+
+    // Out: one new to the other file, one it has.
+    const Verzameling parts = app.geefVerzameling(1, wxS("Parts"), false);
+    const wxDateTime dag(3, wxDateTime::Mar, 2024);
+    ASSERT_EQ(app.voegToe(Komponent(parts.naam, wxS("R3"), wxS("DIP8"), wxS("Maker R"), wxS("part"), wxEmptyString,
+                                    wxEmptyString, wxS("Drawer 1"), 1, 0.5, wxEmptyString, dag, dag),
+                          parts, 1),
+              0);
+    app.commitTransaktie();
+    ASSERT_EQ(app.execute(wxS("update komponenten0 set eenheidprijs=0.145 where naam=='R3'")), 0);
+    ASSERT_EQ(app.execute(wxS("update komponenten0 set eenheidprijs=1.005,aantal=6 where naam=='LM317'")), 0);
+    app.commitTransaktie();
+    wxTEST_DIALOG(opdracht(10148), Overdracht(anderPad, 1, wxID_OK), BeantwoordBericht(wxID_OK));
+    app.commitTransaktie();
+    EXPECT_EQ(ander("select naam||'|'||eenheidprijs from komponenten0 where naam in ('LM317','R3') order by naam"),
+              (std::vector<std::string>{"LM317|1.01", "R3|0.15"}));
 }
 
 TEST_F(OverdrachtTest, ExportBewaartDeDeskriptorenVanHetAndereBestand)
