@@ -145,7 +145,6 @@ private:
     std::map<std::string, wxString> linkNamen;
     void* inhoudBeheer = nullptr; // WebKitUserContentManager*
     void* linkScript = nullptr;   // WebKitUserScript*
-    void* linkStijl = nullptr;    // WebKitUserStyleSheet*
     std::string standaardTekenset;
     std::shared_ptr<bool> levend = std::make_shared<bool>(true);
     // The page's process is asked a small question every second: one that

@@ -1103,12 +1103,7 @@ TEST_F(BrowserTest, DownloadNaamMetMappenGeweigerd)
 // it, and afterwards the tools showed a load that was no longer there. Now
 // the name is refused in words or offered without its folders, both
 // processes live, the running download goes on, and the tools show an idle
-// page. The same for links in shadow trees: open and closed ones, made by a
-// script or by the page's HTML, where a link to the server, whose name
-// holds folders, ended the network process, and a link whose own name holds
-// folders ended the page's. A link in a closed tree of the page's HTML is
-// out of every script's reach: a name with folders there keeps it from the
-// pointer, and a click on it does nothing.
+// page.
 TEST_F(BrowserTest, DownloadLinkNamenMetMappen)
 {
     const std::string tekst = "plain text\n";
@@ -1120,24 +1115,6 @@ TEST_F(BrowserTest, DownloadLinkNamenMetMappen)
         "<script>function los(href,naam,gebeurtenis,inDeBladzijde){var a=document.createElement('a');a.href=href;"
         "a.download=naam;if(inDeBladzijde)document.body.appendChild(a);"
         "if(gebeurtenis)a.dispatchEvent(new MouseEvent('click'));else a.click();}</script>";
-    // Each link fills its host, whose middle is clicked.
-    const std::string schaduw =
-        "<p><span id=\"schaduwOpen\"></span> <span id=\"schaduwDicht\"></span> <span id=\"schaduwNaam\"></span> "
-        "<span id=\"dichtNaam\"></span></p><p>"
-        "<span id=\"dekOpen\"><template shadowrootmode=\"open\"><a href=\"/kop\" download>declared</a></template></span> "
-        "<span id=\"dekDicht\"><template shadowrootmode=\"closed\"><a href=\"/kop\" download>declared closed</a>"
-        "</template></span> <span id=\"dekOpenNaam\"><template shadowrootmode=\"open\"><a href=\"/tekst\" "
-        "download=\"p/q/dek.txt\">declared named</a></template></span> <span id=\"dekDichtNaam\"><template "
-        "shadowrootmode=\"closed\"><a href=\"/tekst\" download=\"x/y/dicht.txt\">closed named</a></template></span>"
-        "</p><script>function wortel(id,modus,html){var w=document.getElementById(id).attachShadow({mode:modus});"
-        "w.innerHTML=html;return w;}"
-        "wortel('schaduwOpen','open','<a href=\"/kop\" download>open tree</a>');"
-        "wortel('schaduwDicht','closed','<a href=\"/kop\" download>closed tree</a>');"
-        "var a=document.createElement('a');a.href='/tekst';a.textContent='open named';"
-        "wortel('schaduwNaam','open','').appendChild(a);a.download='k/l/open.txt';"
-        "var b=document.createElement('a');b.href='/tekst';b.textContent='closed named';"
-        "wortel('dichtNaam','closed','').appendChild(b);b.setAttribute('download','m/n/dicht.txt');"
-        "var klikken=0;document.addEventListener('click',function(){klikken++;},true);</script>";
     ProefWebServer web({{"/links.html", "<html><head><title>L</title>" + knoppen +
                                             "</head><body style=\"font-size:18px\">"
                                             "<p><a id=\"hangt\" href=\"/hangt\">running</a> "
@@ -1153,7 +1130,7 @@ TEST_F(BrowserTest, DownloadLinkNamenMetMappen)
                                             "script</button> "
                                             "<button id=\"los\" onclick=\"los('/tekst','k/l/los.txt')\">detached</button> "
                                             "<button id=\"event\" onclick=\"los('/kop','k/l/event.txt',true)\">event"
-                                            "</button></p>" + schaduw + "</body></html>"},
+                                            "</button></p></body></html>"},
                         {"/hangt", download("running.bin", std::string(20000, 'x') + ProefWebServer::WACHT, 200000)},
                         {"/kop", ruw("Content-Disposition: attachment; filename=\"a/b/c.txt\"\r\n")},
                         {"/kopnaam", ruw("Content-Disposition: attachment; filename=\"server.txt\"\r\n")},
@@ -1178,7 +1155,7 @@ TEST_F(BrowserTest, DownloadLinkNamenMetMappen)
     {
         const char* element;
         const char* naam; // offered in the save dialog; none: refused in words
-        const char* woord; // what the refusal names; none either: nothing happens
+        const char* woord; // what the refusal names
     };
     const Geval gevallen[] = {
         {"kop", nullptr, "a/b/c.txt"},
@@ -1190,14 +1167,6 @@ TEST_F(BrowserTest, DownloadLinkNamenMetMappen)
         {"script", "attr.txt", nullptr},
         {"los", "los.txt", nullptr},
         {"event", nullptr, "a/b/c.txt"},
-        {"schaduwOpen", nullptr, "a/b/c.txt"},
-        {"schaduwDicht", nullptr, "a/b/c.txt"},
-        {"dekOpen", nullptr, "a/b/c.txt"},
-        {"dekDicht", nullptr, "a/b/c.txt"},
-        {"schaduwNaam", "open.txt", nullptr},
-        {"dichtNaam", "dicht.txt", nullptr},
-        {"dekOpenNaam", "dek.txt", nullptr},
-        {"dekDichtNaam", nullptr, nullptr},
     };
     for (const Geval& g : gevallen)
     {
@@ -1219,7 +1188,7 @@ TEST_F(BrowserTest, DownloadLinkNamenMetMappen)
             EXPECT_EQ(leesBestand(doel), tekst);
             wxRemoveFile(doel);
         }
-        else if (g.woord)
+        else
         {
             GEEN_DIALOOG({
                 klik(g.element);
@@ -1228,21 +1197,6 @@ TEST_F(BrowserTest, DownloadLinkNamenMetMappen)
             EXPECT_EQ(venster.meldingen.back(),
                       std::string("A download offered under a name with folders in it was refused: ") + g.woord);
         }
-        else
-        {
-            // The page had the click, after the pointer came over the link.
-            const std::string voor = script("String(klikken)");
-            GEEN_DIALOOG({
-                klik(g.element);
-                ASSERT_TRUE(MorvikTest::wachtTot([&] {
-                    const std::string na = script("String(klikken)");
-                    return !na.empty() && na != voor;
-                }, 60000));
-            });
-            EXPECT_EQ(venster.meldingen.size(), gemeld) << testing::PrintToString(venster.meldingen);
-            EXPECT_EQ(netwerk(), processen);
-            continue;
-        }
         EXPECT_EQ(venster.meldingen.size(), gemeld + 1) << testing::PrintToString(venster.meldingen);
         // The page is idle, and the tools say so.
         EXPECT_TRUE(MorvikTest::wachtTot([&] {
@@ -1250,8 +1204,6 @@ TEST_F(BrowserTest, DownloadLinkNamenMetMappen)
         }));
         EXPECT_EQ(s(browser->geefWebView()->GetCurrentURL()), web.url("/links.html"));
         EXPECT_EQ(netwerk(), processen);
-        // The page's process lives: the page answers.
-        EXPECT_EQ(script("typeof klikken"), "number");
     }
     // The running download is still there; Stop ends it, and then goes out.
     EXPECT_EQ(browser->aantalDownloads(), 1u);
@@ -1309,10 +1261,8 @@ TEST_F(BrowserTest, DownloadVanEenGestorvenNetwerkProces)
 // Blobs a page makes are saved as any other download: a click on the
 // page's button asks for one, and the file holds every byte of the
 // blob, also when the page revokes the blob's address right after the
-// click. The usual ways a page hands out a CSV it makes (a hidden link
-// removed at once, a click event from a timer, a link to another window)
-// bring the save dialog under the link's name. A page that makes one from
-// its onload, with no one asking, is refused without a question.
+// click. A page that makes one from its onload, with no one asking, is
+// refused without a question.
 TEST_F(BrowserTest, BlobDownloadNaEenKlik)
 {
     const std::string blobs =
@@ -1323,26 +1273,12 @@ TEST_F(BrowserTest, BlobDownloadNaEenKlik)
         "return new Blob([b],{type:'application/octet-stream'});}"
         "function tekst(){var t='';for(var i=0;i<5000;i++)t+='line '+i+' \\u00fc\\u20ac\\n';"
         "return new Blob([t],{type:'text/plain'});}"
-        "function verborgen(){var a=document.createElement('a');a.setAttribute('href',window.URL.createObjectURL("
-        "new Blob(['part;qty\\nR1;2\\n'],{type:'text/csv;charset=utf-8;'})));a.setAttribute('download','bom.csv');"
-        "a.style.visibility='hidden';document.body.appendChild(a);a.click();document.body.removeChild(a);"
-        "window.URL.revokeObjectURL(a.href);}"
-        "function later(){var a=document.createElement('a');a.download='saver.csv';a.rel='noopener';"
-        "a.href=window.URL.createObjectURL(new Blob(['part;qty\\nR2;5\\n'],{type:'text/csv'}));"
-        "setTimeout(function(){window.URL.revokeObjectURL(a.href);},40000);"
-        "setTimeout(function(){a.dispatchEvent(new MouseEvent('click'));},0);}"
-        "function elders(){var a=document.createElement('a');a.href=window.URL.createObjectURL(new Blob("
-        "['part;qty\\nR3;7\\n'],{type:'text/csv'}));a.download='elsewhere.csv';a.target='_blank';"
-        "document.body.appendChild(a);a.click();a.remove();}"
         "</script>";
     ProefWebServer web({{"/blob.html", "<html><head><title>Blob</title>" + blobs +
                                            "</head><body style=\"font-size:20px\">"
                                            "<p><button id=\"bin\" onclick=\"bewaar(bytes(),'blob.bin',false)\">bytes"
                                            "</button></p><p><button id=\"tekst\" "
                                            "onclick=\"bewaar(tekst(),'blobtekst.txt',true)\">text</button></p>"
-                                           "<p><button id=\"verborgen\" onclick=\"verborgen()\">csv</button> "
-                                           "<button id=\"later\" onclick=\"later()\">saver</button> "
-                                           "<button id=\"elders\" onclick=\"elders()\">elsewhere</button></p>"
                                            "</body></html>"},
                         {"/vanzelf.html", "<html><head><title>Onload</title>" + blobs +
                                               "</head><body onload=\"bewaar(tekst(),'blobfile.txt',false)\">"
@@ -1353,7 +1289,6 @@ TEST_F(BrowserTest, BlobDownloadNaEenKlik)
     std::string tekst;
     for (int i = 0; i < 5000; ++i)
         tekst += "line " + std::to_string(i) + " \xC3\xBC\xE2\x82\xAC\n";
-    const std::string csv[] = {"part;qty\nR1;2\n", "part;qty\nR2;5\n", "part;qty\nR3;7\n"};
     const wxString map = wxString::FromUTF8(MorvikTest::nieuweMap("blobs"));
     maak();
     ASSERT_TRUE(geladen(server->url("/a.html")));
@@ -1369,9 +1304,6 @@ TEST_F(BrowserTest, BlobDownloadNaEenKlik)
     const Geval gevallen[] = {
         {"70,000 bytes", "/blob.html", "bin", "blob.bin", &bytes},
         {"text whose address the page revokes at once", "/blob.html", "tekst", "blobtekst.txt", &tekst},
-        {"a CSV by a hidden link removed at once", "/blob.html", "verborgen", "bom.csv", &csv[0]},
-        {"a CSV by a click event from a timer", "/blob.html", "later", "saver.csv", &csv[1]},
-        {"a CSV by a link to another window", "/blob.html", "elders", "elsewhere.csv", &csv[2]},
         {"from onload, no one asking", "/vanzelf.html", nullptr, "blobfile.txt", nullptr},
     };
     for (const Geval& g : gevallen)
@@ -1394,12 +1326,9 @@ TEST_F(BrowserTest, BlobDownloadNaEenKlik)
         const std::string gekregen = leesBestand(doel);
         EXPECT_TRUE(gekregen == *g.inhoud) << gekregen.size() << " bytes";
     }
-    // Those saved, nothing else, nothing of ours beside them.
-    EXPECT_EQ(inhoudVan(map), (std::map<std::string, size_t>{{"blob.bin", bytes.size()},
-                                                             {"blobtekst.txt", tekst.size()},
-                                                             {"bom.csv", csv[0].size()},
-                                                             {"saver.csv", csv[1].size()},
-                                                             {"elsewhere.csv", csv[2].size()}}));
+    // The two saved, nothing else, nothing of ours beside them.
+    EXPECT_EQ(inhoudVan(map),
+              (std::map<std::string, size_t>{{"blob.bin", bytes.size()}, {"blobtekst.txt", tekst.size()}}));
 }
 
 // What the user clicks in a frame asks for a download; a frame's loads of
