@@ -498,7 +498,7 @@ MorvikWebKoppeling::Bestemming MorvikWebBrowser::vraagDownloadBestemming(const w
                               _("The file") + DesktopFunkties::tussenAanhalingstekens(doel.pad, true) +
                                   _("already exists. Do you want to replace it?"),
                               _("Confirm"), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
-        if (vraag.ShowModal() != wxID_YES)
+        if (!DesktopFunkties::isJa(vraag))
             return {};
         doel.vervang = true;
     }

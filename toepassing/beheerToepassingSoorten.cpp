@@ -256,13 +256,16 @@ void BeheerToepassingSoorten::OnApplyClick(wxCommandEvent&)
         return;
     const ToepassingSoort soort = geefToepassingSoort();
     // Inside the caller's transaction or save point: no begin of our own.
+    int resultaat = 0;
     if (soortNamen.Index(soort.naam, true) == wxNOT_FOUND)
-        applikatie->voegToeToepassingSoort(1, soort, 0);
+        resultaat = applikatie->voegToeToepassingSoort(1, soort, 0);
     else
     {
         vulVerzamelingen(soort.naam);
-        applikatie->veranderToepassingSoort(1, soort.naam, soort, 0);
+        resultaat = applikatie->veranderToepassingSoort(1, soort.naam, soort, 0);
     }
+    if (resultaat == 0)
+        hierOpgeslagen = true;
     laadSoortNamen();
     nieuweInvoer = false;
     gewijzigd = false;
@@ -304,7 +307,8 @@ void BeheerToepassingSoorten::OnDeleteClick(wxCommandEvent&)
         vulVerzamelingen(naam);
         return;
     }
-    applikatie->verwijderToepassingSoort(1, naam, 0);
+    if (applikatie->verwijderToepassingSoort(1, naam, 0) == 0)
+        hierOpgeslagen = true;
     laadSoortNamen();
     wisVelden();
     gewijzigd = false;
@@ -331,8 +335,8 @@ void BeheerToepassingSoorten::controleerWijzigingen(wxCommandEvent&)
             const wxString vraag = _("The description was changed for") +
                                    DesktopFunkties::tussenAanhalingstekens(velden[NAAM]->GetValue(), true) + wxS(" [") +
                                    velden[NAAM_VELD]->GetValue() + wxS("] ") + _("Would you like to commit this change?");
-            toepassen = wxMessageBox(vraag, _("Do you want to commit changes?"), wxYES_NO | wxYES_DEFAULT | wxICON_QUESTION,
-                                     this) == wxYES;
+            toepassen = DesktopFunkties::vraagJa(vraag, _("Do you want to commit changes?"),
+                                                 wxYES_DEFAULT | wxICON_QUESTION, this);
         }
         if (toepassen)
             pasToe();

@@ -87,6 +87,8 @@ protected:
     MorvikApplikatie* applikatie = nullptr;
     // The stored names as last loaded, in the order the type list shows them.
     wxArrayString soortNamen;
+    // Set once a type was stored or deleted here: only OK keeps it.
+    bool hierOpgeslagen = false;
 };
 
 #endif

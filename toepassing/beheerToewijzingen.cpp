@@ -125,6 +125,10 @@ BeheerToewijzingen::BeheerToewijzingen(wxWindow* ouder, MorvikApplikatie* applik
     Create(ouder, id, titel, positie, grootte, stijl);
     if (!applikatie)
         return;
+    // Assignments written here go back on any end but OK: never unasked.
+    DesktopFunkties::bewaakGedaanWerk(
+        *this, [this]() { return hierGewijzigd; },
+        []() { return _("The assignments changed in this dialog are kept only with OK."); }, _("Keep the changes?"));
     paneel->SetBackgroundColour(applikatie->geefPanelenAchtergrondKleur());
 
     // Column headers: the current collection's type names the item fields.

@@ -215,6 +215,9 @@ private:
     std::unordered_set<wxString> behoudenOntbrekend;
     // No refill starts while one runs (progress dialogs pump events).
     bool bezigMetVullen = false;
+    // Set once an assignment, a removal or a revert was written here: only
+    // OK keeps it, so every other end asks first.
+    bool hierGewijzigd = false;
 };
 
 #endif

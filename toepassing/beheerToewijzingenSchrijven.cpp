@@ -5,6 +5,7 @@
 
 #include "beheerToewijzingen.h"
 
+#include "desktopFunkties.h"
 #include "desktopLog.h"
 #include "morvikbase.h"
 
@@ -67,6 +68,7 @@ void BeheerToewijzingen::verwerkToewijzingen()
         DLOG_FOUT("BeheerToewijzingen::verwerkToewijzingen")("%s", _("There was an error applying the requested modifications."));
         return;
     }
+    hierGewijzigd = true;
     laatstToegewezenProjekt = projekt;
     laatstToegevoegdeOnderdelen.voegToeKopieen(nieuw);
     vulProjektAanwezigLijst();
@@ -89,6 +91,7 @@ void BeheerToewijzingen::draaiTerugToewijzingen()
         DLOG_FOUT("BeheerToewijzingen::draaiTerugToewijzingen")("%s", _("There was an error undoing the recent modifications."));
         return;
     }
+    hierGewijzigd = true;
     laatstToegewezenKomponenten.Clear();
     laatstToegevoegdeOnderdelen.Clear();
     vulProjektAanwezigLijst();
@@ -111,7 +114,8 @@ void BeheerToewijzingen::OnRemoveClick(wxCommandEvent&)
         return;
     // The application object reports its own failures; the refill shows
     // what is really stored.
-    applikatie->verwijder(teVerwijderenProjektOnderdelen, 0);
+    if (applikatie->verwijder(teVerwijderenProjektOnderdelen, 0) == 0)
+        hierGewijzigd = true;
     vulProjektAanwezigLijst();
     vergelijkZoekLijst();
 }
@@ -120,6 +124,6 @@ void BeheerToewijzingen::OnDraaiTerugClick(wxCommandEvent&)
 {
     wxMessageDialog vraag(this, _("You chose to revert the last modifications you carried out. Do you want to proceed?"),
                           _("The last modifications will be reverted."), wxYES_NO | wxCENTRE | wxICON_WARNING);
-    if (vraag.ShowModal() == wxID_YES)
+    if (DesktopFunkties::isJa(vraag))
         draaiTerugToewijzingen();
 }

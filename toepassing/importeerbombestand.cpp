@@ -87,12 +87,11 @@ wxBEGIN_EVENT_TABLE(ImporteerBOMBestand, wxDialog)
     EVT_UPDATE_UI(ID_KOMPLETEER, ImporteerBOMBestand::OnKompleteerIDUpdate)
     EVT_BUTTON(wxID_OK, ImporteerBOMBestand::OnOkClick)
     EVT_UPDATE_UI(wxID_OK, ImporteerBOMBestand::OnOkUpdate)
-    EVT_BUTTON(wxID_CANCEL, ImporteerBOMBestand::OnCancelClick)
     EVT_UPDATE_UI(wxID_CANCEL, ImporteerBOMBestand::OnCancelUpdate)
 wxEND_EVENT_TABLE()
-// clang-format on
+    // clang-format on
 
-namespace
+    namespace
 {
     // Name and package as the item table tells items apart.
     std::pair<wxString, wxString> itemSleutel(const wxString& naam, const wxString& verpakking)
@@ -205,6 +204,9 @@ ImporteerBOMBestand::ImporteerBOMBestand(wxWindow* ouder, MorvikApplikatie* appl
         SetSize(maat);
         Centre();
     }
+    // Cancel, Escape and the window manager's close ask the same
+    // question, also while an open cell editor greys Cancel.
+    DesktopFunkties::bewaakAnnuleren(*this, [this]() { return vraagBijAnnuleren(); });
 }
 
 ImporteerBOMBestand::~ImporteerBOMBestand()
@@ -1009,9 +1011,9 @@ double ImporteerBOMBestand::leesGridDouble(wxChoice* keuze, int rij) const
 
 // ------------------------------------------------- rows into the collection
 
-int ImporteerBOMBestand::vraagJaNee(const wxString& tekst, const wxString& titel, long stijl)
+bool ImporteerBOMBestand::vraagJa(const wxString& tekst, const wxString& titel, long stijl)
 {
-    return wxMessageBox(tekst, titel, wxYES_NO | stijl | wxCENTRE, this);
+    return DesktopFunkties::vraagJa(tekst, titel, stijl | wxCENTRE, this);
 }
 
 int ImporteerBOMBestand::controleerBestaandKomponent(const Komponent& komponent, bool bestaatEnkel,
@@ -1034,7 +1036,7 @@ int ImporteerBOMBestand::controleerBestaandKomponent(const Komponent& komponent,
     const wxString titel = _("Collection") + aanhaling(wxString(komponent.verzamelingLabel)) +
                            _("already contains BOM item") + aanhaling(wxString(komponent.naam)) + wxS("[") +
                            wxString(komponent.verpakking) + wxS("].");
-    if (vraagJaNee(vraag, titel, wxICON_QUESTION) != wxYES)
+    if (!vraagJa(vraag, titel, wxICON_QUESTION))
         return 1;
     if (wachtend != wxNOT_FOUND)
     {
@@ -1194,7 +1196,7 @@ void ImporteerBOMBestand::OnOkClick(wxCommandEvent&)
         const wxString tekst = _("You selected rows for import that have not been imported yet.") + wxS("\n") +
                                _("Continuing now will result in losing this selection.") + wxS("\n") +
                                _("Do you want to proceed?");
-        if (vraagJaNee(tekst, _("Losing the selection"), wxNO_DEFAULT) == wxNO)
+        if (!vraagJa(tekst, _("Losing the selection"), wxNO_DEFAULT))
             return;
     }
     EndModal(wxID_OK);
@@ -1207,22 +1209,29 @@ void ImporteerBOMBestand::OnCancelUpdate(wxUpdateUIEvent& event)
 
 void ImporteerBOMBestand::OnCancelClick(wxCommandEvent&)
 {
-    // Imports made here would be lost: ask, whatever happened since.
+    if (vraagBijAnnuleren() == wxID_CANCEL)
+        EndModal(wxID_CANCEL);
+}
+
+int ImporteerBOMBestand::vraagBijAnnuleren()
+{
+    // Imports made here would be lost: ask, whatever happened since. Only
+    // an explicit Yes leaves; the question closed keeps the dialog.
     if (hierGeschreven || importStap == 4)
     {
         const wxString tekst = _("You have imported items into a buffer that will be lost when you cancel now.") +
                                wxS("\n") + _("Do you really want to cancel the import action now?");
-        if (vraagJaNee(tekst, _("Leaving the import dialogue"), wxNO_DEFAULT | wxICON_WARNING) == wxNO)
-            return;
+        if (!vraagJa(tekst, _("Leaving the import dialogue"), wxNO_DEFAULT | wxICON_WARNING))
+            return wxID_NONE;
     }
     else if (importStap == 3)
     {
         const wxString tekst = _("You selected rows from a file for importing.") + wxS("\n") +
                                _("Do you really want to cancel the import action now?");
-        if (vraagJaNee(tekst, _("Leaving the import dialogue"), wxNO_DEFAULT | wxICON_QUESTION) == wxNO)
-            return;
+        if (!vraagJa(tekst, _("Leaving the import dialogue"), wxNO_DEFAULT | wxICON_QUESTION))
+            return wxID_NONE;
     }
-    EndModal(wxID_CANCEL);
+    return wxID_CANCEL;
 }
 
 wxBitmap ImporteerBOMBestand::GetBitmapResource(const wxString& naam)

@@ -176,7 +176,11 @@ private:
     // the place in nieuw of every (name, packaging) queued there.
     int controleerBestaandKomponent(const Komponent& komponent, bool bestaatEnkel, KomponentLijst& nieuw,
                                     std::map<std::pair<wxString, wxString>, size_t>& wachtend, KomponentLijst& aantallen);
-    int vraagJaNee(const wxString& tekst, const wxString& titel, long stijl);
+    // A Yes/No question; true only for an explicit Yes.
+    bool vraagJa(const wxString& tekst, const wxString& titel, long stijl);
+    // What Cancel, Escape or a close would end in: wxID_CANCEL once the
+    // user confirmed the loss (or there is none), wxID_NONE to stay.
+    int vraagBijAnnuleren();
 
     MorvikApplikatie* applikatie = nullptr;
     int32_t importStap = 0;

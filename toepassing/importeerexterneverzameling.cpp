@@ -116,6 +116,12 @@ ImporteerExterneVerzameling::ImporteerExterneVerzameling(wxWindow* ouder, Morvik
 
     const wxFileName laatste = applikatie->geefDataBestandNaam(wxEmptyString);
     bestandKiezer->SetInitialDirectory(laatste.GetPath());
+
+    // A transfer performed after its confirmation is taken back only by an
+    // answer, never by a close alone.
+    DesktopFunkties::bewaakGedaanWerk(
+        *this, [this]() { return overdrachtGedaan; },
+        []() { return _("The transfers performed in this dialog are kept only with OK."); }, _("Keep the transfers?"));
 }
 
 ImporteerExterneVerzameling::~ImporteerExterneVerzameling() = default;
@@ -561,7 +567,7 @@ void ImporteerExterneVerzameling::voerOverdrachtUit()
                                      : _("This will export the selected items from the local database into the external "
                                          "database. Do you want to proceed?");
     wxMessageDialog bevestig(this, vraag, _("Transfer of items is imminent."), wxOK | wxCANCEL | wxICON_QUESTION | wxCENTRE);
-    if (bevestig.ShowModal() != wxID_OK)
+    if (DesktopFunkties::geefAntwoord(bevestig) != wxID_OK)
         return;
 
     wxArrayString regels;

@@ -662,7 +662,7 @@ wxString MaakStreepjesKode::vraagBestandsNaam(const wxString& bericht, const wxS
                                   _("The file") + DesktopFunkties::tussenAanhalingstekens(bestand.GetFullName(), true) +
                                       _("already exists. Do you want to replace it?"),
                                   _("Save the barcode"), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
-            if (vraag.ShowModal() != wxID_YES)
+            if (!DesktopFunkties::isJa(vraag))
                 return wxEmptyString;
         }
     }

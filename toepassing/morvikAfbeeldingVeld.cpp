@@ -358,7 +358,7 @@ void MorvikAfbeeldingVeld::bewaarAls()
                               _("The file") + DesktopFunkties::tussenAanhalingstekens(bestand.GetFullName(), true) +
                                   _("already exists.") + wxS("\n") + _("Do you want to replace it?"),
                               _("Save this image in a file."), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
-        if (vraag.ShowModal() != wxID_YES)
+        if (!DesktopFunkties::isJa(vraag))
             return;
     }
 

@@ -180,7 +180,7 @@ int ProjektOnderdeel::geefOnderdeel(OnderdeelBron& bron, Komponent& komponent) c
         + DesktopFunkties::tussenAanhalingstekens(onderdeel, true) + _("from project")
         + DesktopFunkties::tussenAanhalingstekens(label, true) + wxS("?");
     wxMessageDialog dialoog(bron.geefDialoogOuder(), vraag, titel, wxYES_NO | wxCENTRE);
-    if (dialoog.ShowModal() == wxID_YES)
+    if (DesktopFunkties::isJa(dialoog))
     {
         bron.verwijderProjektOnderdeel(*this, true);
         return 2;

@@ -46,8 +46,8 @@ int MorvikApplikatie::verwijder(const Komponent& komponent, int32_t begin)
                                wxS("\n") +
                                _("Deletion of the item will result in removal of the item from the concerned projects as well.") +
                                wxS("\n") + _("Do you want to proceed?");
-        if (wxMessageBox(tekst, _("Item") + naam + _("is used in projects"), wxYES_NO | wxNO_DEFAULT | wxCENTRE,
-                         geefHoofdVenster()) != wxYES)
+        if (!DesktopFunkties::vraagJa(tekst, _("Item") + naam + _("is used in projects"),
+                                      wxYES_NO | wxNO_DEFAULT | wxCENTRE, geefHoofdVenster()))
             return 1;
     }
 

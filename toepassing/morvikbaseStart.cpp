@@ -1,6 +1,7 @@
 // Starting and stopping the application's work on an opened database.
 
 #include "morvikbase.h"
+#include "desktopFunkties.h"
 
 #include "desktopLog.h"
 #include "desktopVersie.h"
@@ -75,8 +76,8 @@ int MorvikApplikatie::startDatabase()
         const wxString bericht = _("The database you are trying to open was created or modified with a version of Morvik") +
                                  wxS(" (") + opgeslagenVersie + wxS(") ") + _("that is newer than the current version") +
                                  wxS(" (") + huidigeVersie + wxS(").\n") + _("Do you still want to open it?");
-        if (wxMessageBox(bericht, _("Warning about version compatability"), wxYES_NO | wxNO_DEFAULT | wxICON_WARNING,
-                         geefHoofdVenster()) != wxYES)
+        if (!DesktopFunkties::vraagJa(bericht, _("Warning about version compatability"),
+                                      wxYES_NO | wxNO_DEFAULT | wxICON_WARNING, geefHoofdVenster()))
             return 1;
     }
 

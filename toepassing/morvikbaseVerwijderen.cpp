@@ -122,7 +122,8 @@ int MorvikApplikatie::verwijderVerzamelingNaCrash(const wxString& label)
                            _("had errors that could not be repaired.") + wxS("\n") +
                            _("You will probably need to delete the collection to keep a functioning database.") + wxS("\n") +
                            _("Do you want to delete it?");
-    if (wxMessageBox(tekst, _("Unrecoverable error in collection"), wxYES_NO | wxICON_ERROR, geefHoofdVenster()) != wxYES)
+    if (!DesktopFunkties::vraagJa(tekst, _("Unrecoverable error in collection"), wxYES_NO | wxICON_ERROR,
+                                  geefHoofdVenster()))
         return 1;
     const int resultaat = verwijderVerzamelingMetLabel(label, 1, 0);
     if (resultaat != 0)

@@ -66,6 +66,18 @@ ProjektUitvoering::ProjektUitvoering(wxWindow* ouder, MorvikApplikatie* applikat
     lijst->AppendColumn(soortKop);
     lijst->AppendColumn(_("Units possible"));
     verversLijst();
+
+    // Apply said "was executed": no road but OK and an answered question
+    // may take that back.
+    DesktopFunkties::bewaakGedaanWerk(
+        *this, [this]() { return !uitgevoerd.empty(); },
+        [this]() {
+            wxString tekst = _("The executions done in this dialog are kept only with OK:");
+            for (const wxString& regel : uitgevoerd)
+                tekst += wxS("\n") + regel;
+            return tekst;
+        },
+        _("Keep the executions?"));
 }
 
 bool ProjektUitvoering::Create(wxWindow* ouder, wxWindowID id, const wxString& titel, const wxPoint& positie,
@@ -203,9 +215,10 @@ void ProjektUitvoering::OnApplyClick(wxCommandEvent&)
         return;
     eenheden->SetValue(0);
     // The label is the user's text: it stays out of the format.
-    DLOG_BERICHT("ProjektUitvoering::OnApplyClick")
-    ("%s", _("Project") + DesktopFunkties::tussenAanhalingstekens(label, true) +
-               wxString::Format(_("was executed for a production of %d units."), aantal));
+    const wxString melding = _("Project") + DesktopFunkties::tussenAanhalingstekens(label, true) +
+                             wxString::Format(_("was executed for a production of %d units."), aantal);
+    uitgevoerd.Add(melding);
+    DLOG_BERICHT("ProjektUitvoering::OnApplyClick")("%s", melding);
 }
 
 void ProjektUitvoering::OnApplyUpdate(wxUpdateUIEvent& event)

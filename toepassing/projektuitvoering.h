@@ -8,6 +8,7 @@
 // nothing. The dialog begins and commits nothing: its caller brackets it,
 // keeping the work on OK and taking it back on any other end.
 
+#include <wx/arrstr.h>
 #include <wx/dialog.h>
 
 class MorvikApplikatie;
@@ -54,6 +55,8 @@ public:
 
     // The units the stock allows for the chosen project, as last shown.
     int geefMaximum() const { return maximum; }
+    // What Apply reported as executed since the dialog opened.
+    const wxArrayString& geefUitgevoerd() const { return uitgevoerd; }
 
     wxPanel* paneel = nullptr;
     wxChoice* projektKeuze = nullptr;
@@ -67,6 +70,7 @@ public:
 private:
     MorvikApplikatie* applikatie = nullptr;
     int maximum = 0;
+    wxArrayString uitgevoerd;
 };
 
 #endif

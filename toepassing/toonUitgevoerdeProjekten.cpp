@@ -1,4 +1,5 @@
 #include "toonUitgevoerdeProjekten.h"
+#include "desktopFunkties.h"
 
 #include "morvikbase.h"
 
@@ -137,8 +138,9 @@ void ToonUitgevoerdeProjekten::vulLijst()
 
 void ToonUitgevoerdeProjekten::OnClearClick(wxCommandEvent&)
 {
-    if (wxMessageBox(_("Do you want to clear the selected entries?"), _("Clearing entries from the execution log"),
-                     wxYES_NO | wxCENTRE | wxICON_QUESTION, this) != wxYES)
+    if (!DesktopFunkties::vraagJa(_("Do you want to clear the selected entries?"),
+                                  _("Clearing entries from the execution log"), wxYES_NO | wxCENTRE | wxICON_QUESTION,
+                                  this))
         return;
     if (applikatie)
         applikatie->verwijderProjektUitvoeringen(gekozenLabel(), 1);

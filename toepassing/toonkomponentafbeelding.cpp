@@ -549,7 +549,7 @@ void ToonKomponentAfbeelding::vraagOpslaanGewijzigdeAfbeelding()
                           _("You have a modified image in this dialog window. Do you want to save the image in the "
                             "collection?"),
                           _("An unsaved image is present."), wxYES_NO | wxYES_DEFAULT | wxICON_QUESTION);
-    if (vraag.ShowModal() != wxID_YES)
+    if (!DesktopFunkties::isJa(vraag))
         return;
     // The question may come inside the main window's reload: the store and
     // its reload run afterwards, for the item and picture shown now.
@@ -577,7 +577,7 @@ void ToonKomponentAfbeelding::slaAfbeeldingOp(const Komponent& voor, const wxIma
                                   _("Adding large images will bloat the database file.") + wxS("\n") +
                                   _("Do you want to proceed?"),
                               _("Question about image size"), wxYES_NO | wxYES_DEFAULT | wxICON_QUESTION);
-        if (vraag.ShowModal() != wxID_YES)
+        if (!DesktopFunkties::isJa(vraag))
             return;
     }
     if (hoofdVenster->veranderOnderdeelAfbeelding(afbeelding, voor) != 0)

@@ -54,6 +54,11 @@ VasteWaardenDialoog::VasteWaardenDialoog(wxWindow* ouder, int soort, MorvikAppli
     const VasteWaardeLijst waarden = applikatie->geefVasteWaarden(soort);
     for (const VasteWaarde& waarde : waarden)
         lijst->Append(waarde.naam);
+    // Values stored here go back on any end but OK: never unasked.
+    DesktopFunkties::bewaakGedaanWerk(
+        *this, [this]() { return hierOpgeslagen; },
+        []() { return _("The values added or changed in this dialog are kept only with OK."); },
+        _("Keep the changes?"));
 }
 
 VasteWaardenDialoog::~VasteWaardenDialoog() = default;
@@ -108,6 +113,8 @@ void VasteWaardenDialoog::OnAddClick(wxCommandEvent&)
         return;
     if (applikatie->voegToeVasteWaarde(editor.geefVasteWaarde(), 0) != 0)
         DLOG_FOUT("VasteWaardenDialoog::OnAddClick")("%s", _("The new descriptor could not be added."));
+    else
+        hierOpgeslagen = true;
 }
 
 void VasteWaardenDialoog::OnEditClick(wxCommandEvent& event)
@@ -133,7 +140,10 @@ void VasteWaardenDialoog::bewerkVasteWaarde(wxCommandEvent&)
         return;
     const VasteWaarde bewerkt = editor.geefVasteWaarde();
     if (applikatie->veranderVasteWaarde(opgeslagen, bewerkt, 0) == 0)
+    {
+        hierOpgeslagen = true;
         lijst->SetString(static_cast<unsigned int>(index), bewerkt.naam);
+    }
 }
 
 void VasteWaardenDialoog::OnEditUpdate(wxUpdateUIEvent& event)

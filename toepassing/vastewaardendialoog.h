@@ -40,6 +40,8 @@ protected:
     wxListBox* lijst = nullptr;
     int soort = 3;
     MorvikApplikatie* applikatie = nullptr;
+    // Set once a value was added or changed here: only OK keeps it.
+    bool hierOpgeslagen = false;
 };
 
 #endif

@@ -258,7 +258,7 @@ void DesktopApp::veranderTaalEnHerstart(int nieuweTaal)
                      _("Restart the application"), wxOK | wxICON_WARNING, hoofdVenster);
         return;
     }
-    if (wxMessageBox(tekst, _("Restart the application"), wxYES_NO, hoofdVenster) != wxYES)
+    if (!DesktopFunkties::vraagJa(tekst, _("Restart the application"), wxYES_NO, hoofdVenster))
         return;
     if (!sluitVoorHerstart(hoofdVenster))
         return;

@@ -276,8 +276,8 @@ int ZembrelFTPUpdater::ga(uint16_t tijd)
         const wxString vraag = _("You are using version") + DesktopFunkties::tussenHaakjes(eigen, true) + wxS(".") +
                                NIEUWE_REGEL + _("A newer version") + DesktopFunkties::tussenHaakjes(versie, true) +
                                _("is available for download.") + NIEUWE_REGEL + _("Would you like to download it?");
-        status = wxMessageBox(vraag, _("A newer version is available !"), wxYES_NO | wxICON_QUESTION | wxCENTRE,
-                              nullptr) == wxYES
+        status = DesktopFunkties::vraagJa(vraag, _("A newer version is available !"),
+                                          wxYES_NO | wxICON_QUESTION | wxCENTRE, nullptr)
                      ? 0
                      : 1;
     }
@@ -288,8 +288,8 @@ int ZembrelFTPUpdater::ga(uint16_t tijd)
             const wxString vraag = _("You are already using the latest version:") +
                                    DesktopFunkties::tussenHaakjes(eigen, true) + wxS(".") + NIEUWE_REGEL +
                                    _("However, you can download the installer again if you want that.");
-            status = wxMessageBox(vraag, _("Would you like to download the installer again?"),
-                                  wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION | wxCENTRE, venster) == wxYES
+            status = DesktopFunkties::vraagJa(vraag, _("Would you like to download the installer again?"),
+                                              wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION | wxCENTRE, venster)
                          ? 0
                          : 1;
         }
@@ -444,7 +444,8 @@ void ZembrelFTPUpdater::installeer()
                            DesktopFunkties::tussenHaakjes(versie, true) + _("was saved as:") + NIEUWE_REGEL + pad +
                            NIEUWE_REGEL + _("It is not started from here: install it yourself when you are ready.") +
                            NIEUWE_REGEL + _("Would you like to keep a copy in a folder of your choice?");
-    if (wxMessageBox(vraag, _("Download completed successfully."), wxYES_NO | wxICON_QUESTION | wxCENTRE, venster) != wxYES)
+    if (!DesktopFunkties::vraagJa(vraag, _("Download completed successfully."), wxYES_NO | wxICON_QUESTION | wxCENTRE,
+                                  venster))
     {
         status = 0;
         return;
@@ -473,10 +474,10 @@ void ZembrelFTPUpdater::installeer()
         return;
     }
     if (doel.FileExists() &&
-        wxMessageBox(_("A file of this name is already in the chosen folder. Do you want to replace it?") + NIEUWE_REGEL +
-                         doel.GetFullPath(),
-                     _("Retain the installer executable."), wxYES_NO | wxNO_DEFAULT | wxICON_WARNING | wxCENTRE,
-                     venster) != wxYES)
+        !DesktopFunkties::vraagJa(_("A file of this name is already in the chosen folder. Do you want to replace it?") +
+                                      NIEUWE_REGEL + doel.GetFullPath(),
+                                  _("Retain the installer executable."),
+                                  wxYES_NO | wxNO_DEFAULT | wxICON_WARNING | wxCENTRE, venster))
     {
         status = 1;
         return;

@@ -122,8 +122,8 @@ int ZembrelRichDropping::vraagOmTeSchalen(wxImage& afbeelding, const char* herko
                              wxString::Format(" %dx%d ", maximaleGrootte.GetWidth(), maximaleGrootte.GetHeight()) +
                              _("pixels.") + NIEUWE_REGEL +
                              _("It is recommended to scale the image to this size. Do you want to do this?");
-    if (wxMessageBox(bericht, _("The dropped image is large."), wxYES_NO | wxICON_QUESTION | wxCENTRE, tekstVeld) !=
-        wxYES)
+    if (!DesktopFunkties::vraagJa(bericht, _("The dropped image is large."), wxYES_NO | wxICON_QUESTION | wxCENTRE,
+                                  tekstVeld))
         return 0;
 
     // Fit inside the limit with the aspect ratio kept: the side that
@@ -234,8 +234,8 @@ bool ZembrelRichDropping::OnDropFiles(wxCoord WXUNUSED(x), wxCoord WXUNUSED(y), 
             const wxString vraag = _("The text entry field is not empty. The current content will be erased by the "
                                      "dropped file.") +
                                    NIEUWE_REGEL + _("Do you want to continue?");
-            if (wxMessageBox(vraag, _("Contents will be erased."),
-                             wxYES_NO | wxNO_DEFAULT | wxICON_EXCLAMATION | wxCENTRE, tekstVeld) != wxYES)
+            if (!DesktopFunkties::vraagJa(vraag, _("Contents will be erased."),
+                                          wxYES_NO | wxNO_DEFAULT | wxICON_EXCLAMATION | wxCENTRE, tekstVeld))
                 continue;
         }
         // Replaces the whole content, as loading a file does.

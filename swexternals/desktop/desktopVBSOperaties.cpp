@@ -132,7 +132,7 @@ int DesktopVBS::wijzig(Wijziging wijziging, const wxFileName& bestand, bool stil
         }
         wxMessageDialog dialoog(venster, vraag + wxS("\n") + gevolg, _("Confirm"),
                                 wxYES_NO | wxYES_DEFAULT | wxICON_WARNING);
-        if (dialoog.ShowModal() != wxID_YES)
+        if (!DesktopFunkties::isJa(dialoog))
             return 5;
     }
 

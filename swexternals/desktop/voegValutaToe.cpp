@@ -1,4 +1,5 @@
 #include "voegValutaToe.h"
+#include "desktopFunkties.h"
 #include "desktopLog.h"
 #include "desktopPlaatjes.h"
 
@@ -220,7 +221,7 @@ void VoegValutaToe::OnLijstDubbelklik(wxCommandEvent& WXUNUSED(event))
         return;
     const wxString vraag = _("Would you like to remove the current currency with code ") + wxS("\"") +
                            valuta->geefKode() + wxS("\"");
-    if (wxMessageBox(vraag, _("removal of currency"), wxYES_NO | wxICON_QUESTION | wxCENTRE, this) != wxYES)
+    if (!DesktopFunkties::vraagJa(vraag, _("removal of currency"), wxYES_NO | wxICON_QUESTION | wxCENTRE, this))
         return;
     *valuta = Valuta();
     lijst->SetString(static_cast<unsigned int>(lijst->GetSelection()), valuta->naarTekst());

@@ -356,11 +356,15 @@ TEST_F(Toewijzingen, AnnulerenOfSluitenNaAllesLaatDeProjektenZoals)
             EXPECT_TRUE(klik(&d, wxID_APPLY));
             EXPECT_EQ(lijnen("Clock"), (Teksten{"LM358|1||" + s(morvikVandaag().Format(wxS("%Y-%m-%d")))}));
             EXPECT_EQ(lijnen("Amp").size(), 2u);
-            // The window manager's close, or Cancel.
+            // The window manager's close, or Cancel: each asks first; Undo.
             if (sluiten)
-                d.Close();
+            {
+                wxTEST_DIALOG(d.Close(), wxExpectModal<wxMessageDialog>(wxID_NO));
+            }
             else
-                EXPECT_TRUE(klik(&d, wxID_CANCEL));
+            {
+                wxTEST_DIALOG(EXPECT_TRUE(klik(&d, wxID_CANCEL)), wxExpectModal<wxMessageDialog>(wxID_NO));
+            }
         });
         EXPECT_EQ(uit, wxID_CANCEL);
         EXPECT_EQ(alleLijnen(), ervoor);
@@ -672,7 +676,7 @@ TEST_F(Toewijzingen, VerwijderenNietTerugMaarAnnulerenWel)
         // The revert has nothing left to take back, and brings nothing back.
         wxTEST_DIALOG(EXPECT_TRUE(klik(&d, wxID_RESET)), wxExpectModal<wxMessageDialog>(wxID_YES));
         EXPECT_EQ(lijnen("Clock"), Teksten{});
-        EXPECT_TRUE(klik(&d, wxID_CANCEL));
+        wxTEST_DIALOG(EXPECT_TRUE(klik(&d, wxID_CANCEL)), wxExpectModal<wxMessageDialog>(wxID_NO));
     });
     EXPECT_EQ(lijnen("Clock"), klokErvoor);
 }

@@ -6,6 +6,7 @@
 
 #include "verzamelingDialoogProef.h"
 #include "dialoogProef.h"
+#include "sluitVraagProef.h"
 
 #include "desktopFunkties.h"
 #include "importeerbombestand.h"
@@ -603,6 +604,85 @@ TEST_F(ImporteerBOMTest, sluitenNaImportVraagt)
         wxTEST_DIALOG(DialoogProef::klik(d.get(), wxID_CANCEL), wxExpectModal<wxMessageDialog>(wxYES));
     });
     EXPECT_EQ(resultaat, wxID_CANCEL);
+}
+
+// After an import the dialog closed by the window manager (its close
+// button, Alt+F4; also while a cell is edited and Cancel is greyed) asks
+// "Leaving the import dialogue", and OK with rows selected asks "Losing the
+// selection". Each question closed without an answer by its close button
+// keeps the dialog and the imported items: it is
+// never taken as Yes.
+TEST_F(ImporteerBOMTest, vraagGeslotenZonderAntwoordIsNooitJa)
+{
+    using SluitVraagProef::Weg;
+    struct Geval
+    {
+        const char* naam;
+        Weg weg;
+        Weg vraagWeg;
+        bool celBewerken;
+    };
+    const Geval gevallen[] = {
+        {"close button, questions closed by their close button", Weg::sluitKnop, Weg::sluitKnop, false},
+        {"close button while a cell is edited, questions closed by their close button", Weg::sluitKnop, Weg::sluitKnop,
+         true},
+    };
+    for (const Geval& geval : gevallen)
+    {
+        SCOPED_TRACE(geval.naam);
+        const int resultaat = MorvikOpdrachtSavepoint::voerUit(app, wxS("BOMImport"), [&]() -> int {
+            auto d = maak();
+            open(*d, "twee.csv", "Nieuw;SO8\nAnder;SO8\n");
+            kies(*d, ImporteerBOMBestand::NAAM, 1);
+            kies(*d, ImporteerBOMBestand::VERPAKKING, 2);
+            d->geefGrid()->SelectRow(0);
+            EXPECT_TRUE(DialoogProef::klik(d.get(), ImporteerBOMBestand::ID_VOERIMPORTUIT));
+            EXPECT_TRUE(d->isHierGeschreven());
+            return DialoogProef::toonModaal(
+                       *d,
+                       [&] {
+                           wxGrid* grid = d->geefGrid();
+                           if (geval.celBewerken)
+                           {
+                               grid->SetGridCursor(1, 0);
+                               grid->EnableCellEditControl();
+                               EXPECT_TRUE(MorvikTest::wachtTot([&] { return grid->IsCellEditControlShown(); }));
+                               EXPECT_FALSE(DialoogProef::isAan(d.get(), wxID_CANCEL));
+                           }
+                           auto vertrek = SluitVraagProef::bijVolgendeVraag(0, geval.vraagWeg);
+                           ASSERT_TRUE(SluitVraagProef::sluit(d->GetHandle(), geval.weg));
+                           EXPECT_TRUE(MorvikTest::wachtTot([&] { return SluitVraagProef::isAfgehandeld(*vertrek); }));
+                           EXPECT_NE(vertrek->tekst.find("You have imported items into a buffer that will be lost"),
+                                     std::string::npos)
+                               << vertrek->tekst;
+                           ASSERT_TRUE(d->IsModal());
+                           EXPECT_EQ(getal(wxS("select count(*) from komponenten0 where naam=='Nieuw'")), 1);
+                           if (geval.celBewerken)
+                               grid->DisableCellEditControl();
+
+                           grid->SelectRow(1);
+                           auto verlies = SluitVraagProef::bijVolgendeVraag(0, geval.vraagWeg);
+                           EXPECT_TRUE(DialoogProef::klik(d.get(), wxID_OK));
+                           EXPECT_TRUE(MorvikTest::wachtTot([&] { return SluitVraagProef::isAfgehandeld(*verlies); }));
+                           EXPECT_NE(verlies->tekst.find("Continuing now will result in losing this selection."),
+                                     std::string::npos)
+                               << verlies->tekst;
+                           ASSERT_TRUE(d->IsModal());
+                           // Only an explicit Yes goes on.
+                           SluitVraagProef::bijVolgendeVraag(SluitVraagProef::JA);
+                           EXPECT_TRUE(DialoogProef::klik(d.get(), wxID_OK));
+                           EXPECT_TRUE(MorvikTest::wachtTot([&] { return !d->IsModal(); }));
+                       }) == wxID_OK
+                       ? 0
+                       : 1;
+        });
+        EXPECT_EQ(resultaat, 0);
+        app.commitTransaktie();
+        EXPECT_EQ(bestandRijen(wxS("select naam from komponenten0 where naam in ('Nieuw','Ander')")),
+                  (LezersProef::Teksten{"Nieuw"}));
+        app.ExecuteUpdate(wxS("delete from komponenten0 where naam=='Nieuw'"));
+        app.commitTransaktie();
+    }
 }
 
 TEST_F(ImporteerBOMTest, importInOpdrachtSavepointEnAnnuleren)

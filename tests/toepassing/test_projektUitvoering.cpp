@@ -142,7 +142,13 @@ TEST_F(UitvoeringTest, TweeKeerToepassenAnnulerenOfBewaren)
             {
                 EXPECT_FALSE(schermafdruk(&d, wxS("projektUitvoering_na_toepassen.png")).empty());
             }
-            EXPECT_TRUE(klik(&d, antwoord));
+            // Cancel after an execution asks first: Undo.
+            if (antwoord == wxID_CANCEL)
+            {
+                wxTEST_DIALOG(EXPECT_TRUE(klik(&d, antwoord)), wxExpectModal<wxMessageDialog>(wxID_NO));
+            }
+            else
+                EXPECT_TRUE(klik(&d, antwoord));
         });
         EXPECT_EQ(resultaat, antwoord);
         EXPECT_EQ(logVanger.aantal(wxLOG_Message), 2u) << logVanger.alles();

@@ -3,6 +3,7 @@
 // project line whose use would become exactly 0 may leave the project.
 
 #include "MorvikVensterDB.h"
+#include "desktopFunkties.h"
 
 #include "MorvikStatusBar.h"
 #include "morvikbase.h"
@@ -124,7 +125,7 @@ void MorvikVensterDB::veranderAantalHandler(wxCommandEvent& event)
                                       _("This item is not employed anymore in project") + wxS(" ") +
                                           inAanhalingstekens(lijn.label) + wxS(" ."),
                                       wxYES_NO | wxCENTRE | wxICON_QUESTION);
-                if (vraag.ShowModal() == wxID_YES)
+                if (DesktopFunkties::isJa(vraag))
                 {
                     if (applikatie->verwijderProjektOnderdeel(lijn, 0) != 0)
                         resultaat = _("Error removing item") + wxS(" ") + inAanhalingstekens(lijn.onderdeel) + wxS(" ") +

@@ -204,8 +204,8 @@ bool MorvikVensterDB::magBestandOpenen(const wxString& pad)
                      _("Open a link"), wxOK | wxICON_WARNING | wxCENTRE, this);
         return false;
     }
-    return wxMessageBox(_("Open this file with its default application?") + wxS("\n") + pad, _("Open a link"),
-                        wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION | wxCENTRE, this) == wxYES;
+    return DesktopFunkties::vraagJa(_("Open this file with its default application?") + wxS("\n") + pad,
+                                    _("Open a link"), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION | wxCENTRE, this);
 }
 
 void MorvikVensterDB::openGemaakteLink(int resultaat, const wxURI& url, const wxString& bestand,
@@ -228,9 +228,9 @@ void MorvikVensterDB::openGemaakteLink(int resultaat, const wxURI& url, const wx
     }
     const wxString adres = resultaat == 1 ? zoekURL : url.BuildURI();
     if (!isWebSchema(wxURI(adres).GetScheme()) &&
-        wxMessageBox(_("This link is no web address (http or https):") + wxS("\n") + adres + wxS("\n") +
-                         _("Do you want to open it all the same?"),
-                     _("Open a link"), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION | wxCENTRE, this) != wxYES)
+        !DesktopFunkties::vraagJa(_("This link is no web address (http or https):") + wxS("\n") + adres + wxS("\n") +
+                                      _("Do you want to open it all the same?"),
+                                  _("Open a link"), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION | wxCENTRE, this))
         return;
     laadInBrowser(adres);
 }

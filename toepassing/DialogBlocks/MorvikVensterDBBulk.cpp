@@ -636,8 +636,8 @@ void MorvikVensterDB::OnVerwerkImportVanFotoLijstIDClick(wxCommandEvent&)
                                    _("already contains image item") + wxS(" ") +
                                    DesktopFunkties::tussenAanhalingstekens(item.naam, false) + wxS(" [") +
                                    wxString(item.verpakking) + wxS("].");
-            if (wxMessageBox(_("Do you want to add the presented quantity to the existing item quantity?"), titel,
-                             wxYES_NO | wxICON_QUESTION | wxCENTRE, this) == wxYES)
+            if (DesktopFunkties::vraagJa(_("Do you want to add the presented quantity to the existing item quantity?"),
+                                         titel, wxYES_NO | wxICON_QUESTION | wxCENTRE, this))
             {
                 if (inLijst != wxNOT_FOUND)
                 {

@@ -5,6 +5,7 @@
 // hands it back.
 
 #include "MorvikVensterDB.h"
+#include "desktopFunkties.h"
 
 #include "MorvikStatusBar.h"
 #include "desktopLog.h"
@@ -39,7 +40,7 @@ namespace
         wxMessageDialog dialoog(ouder, tekst, titel, wxYES_NO | wxCENTRE | stijl);
         if (!ja.empty())
             dialoog.SetYesNoLabels(ja, nee);
-        return dialoog.ShowModal();
+        return DesktopFunkties::geefAntwoord(dialoog);
     }
 }
 
@@ -90,7 +91,7 @@ int MorvikVensterDB::morvikStart(bool startDB, bool biedVerzamelingAan, bool met
                                               _("Do want to proceed with opening it?"),
                                           _("Version control problems were encountered."),
                                           wxYES_NO | wxNO_DEFAULT | wxICON_WARNING | wxCENTRE);
-                if (vraagDoor.ShowModal() != wxID_YES)
+                if (!DesktopFunkties::isJa(vraagDoor))
                     return resultaat;
             }
         }

@@ -102,7 +102,7 @@ wxFileName MorvikVensterDB::kiesExportBestand(const wxString& bericht, const wxS
                                   _("The file") + DesktopFunkties::tussenAanhalingstekens(bestand.GetFullName(), true) +
                                       _("already exists. Do you want to replace it?"),
                                   _("Confirm"), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
-            if (vraag.ShowModal() != wxID_YES)
+            if (!DesktopFunkties::isJa(vraag))
                 return wxFileName();
         }
     }

@@ -262,7 +262,7 @@ void MorvikVensterDB::OnSchaalAlleKolommenIDClick(wxCommandEvent& event)
                                         "the options menu."),
                                   _("Resizing could take a long time for this column."),
                                   wxYES_NO | wxICON_WARNING | wxCENTRE);
-            if (vraag.ShowModal() != wxID_YES)
+            if (!DesktopFunkties::isJa(vraag))
                 grid->AutoSizeColumn(kolom, false);
         }
     }

@@ -132,9 +132,10 @@ void MorvikVensterDB::OnImporteerExterneVerzamelingIDClick(wxCommandEvent&)
                 _("Please provide a name for the imported collection."), bron, wxOK | wxCANCEL | wxCENTRE);
             if (naamDialoog.ShowModal() != wxID_OK)
             {
-                if (wxMessageBox(_("You cancelled the dialog for providing a new collection name. Do you want to abort the "
-                                   "import of the collection?"),
-                                 _("Abort importing collections."), wxYES_NO | wxICON_QUESTION, this) == wxYES)
+                if (DesktopFunkties::vraagJa(
+                        _("You cancelled the dialog for providing a new collection name. Do you want to abort the "
+                          "import of the collection?"),
+                        _("Abort importing collections."), wxYES_NO | wxICON_QUESTION, this))
                     return 1;
                 continue;
             }
@@ -244,8 +245,9 @@ void MorvikVensterDB::OnVoegToeUitZoekLijstIDClick(wxCommandEvent&)
             }
             const wxString titel = _("Collection") + aanhaling(doel.label) + _("already contains item") +
                                    aanhaling(wxString(ingevuld.naam)) + wxS("[") + wxString(ingevuld.verpakking) + wxS("]");
-            if (wxMessageBox(_("Do you want to modify the item to make it unique so it can be added to the collection?"),
-                             titel, wxYES_NO | wxICON_QUESTION, this) != wxYES)
+            if (!DesktopFunkties::vraagJa(
+                    _("Do you want to modify the item to make it unique so it can be added to the collection?"), titel,
+                    wxYES_NO | wxICON_QUESTION, this))
                 break;
         }
     }
@@ -284,8 +286,8 @@ void MorvikVensterDB::OnControleerZoekLijstIDClick(wxCommandEvent& event)
             _("Some checkmarked items (%d of %d) are not present in this project, but they are present in one or more "
               "collections.Do you want to switch to collection view mode for adding them ?"),
             static_cast<int>(aanwezig.size()), totaal);
-        if (wxMessageBox(tekst, _("Some items are present and can be added to this project."),
-                         wxYES_NO | wxICON_QUESTION, this) != wxYES)
+        if (!DesktopFunkties::vraagJa(tekst, _("Some items are present and can be added to this project."),
+                                      wxYES_NO | wxICON_QUESTION, this))
             return;
         vulLijst(aanwezig);
         kiesView(0);
@@ -295,8 +297,8 @@ void MorvikVensterDB::OnControleerZoekLijstIDClick(wxCommandEvent& event)
         _("Some checkmarked items (%d of %d) are not present in this project nor do they exist in any collection.Do you "
           "want to switch to collection view mode for adding these missing items ?"),
         static_cast<int>(afwezig.size()), totaal);
-    if (wxMessageBox(tekst, _("Some items are not present and do not exist in any collection."),
-                     wxYES_NO | wxICON_QUESTION, this) != wxYES)
+    if (!DesktopFunkties::vraagJa(tekst, _("Some items are not present and do not exist in any collection."),
+                                  wxYES_NO | wxICON_QUESTION, this))
         return;
     vulLijst(afwezig);
     kiesView(0);

@@ -3,6 +3,7 @@
 // colours, tool tips, two data-entry switches and storing all settings now.
 
 #include "MorvikVensterDB.h"
+#include "desktopFunkties.h"
 #include "desktopKeuzeDialoog.h"
 
 #include "MorvikStatusBar.h"
@@ -205,7 +206,7 @@ void MorvikVensterDB::OnKleurenHerstelIDClick(wxCommandEvent& event)
     wxMessageDialog vraag(this,
                           _("All application colours will be reset to their default values.\nDo you want to proceed?"),
                           _("Resetting all colours to their default values"), wxYES_NO | wxICON_QUESTION | wxCENTRE);
-    if (vraag.ShowModal() != wxID_YES)
+    if (!DesktopFunkties::isJa(vraag))
         return;
     const wxColour* standaard[2][3] = {
         {&standaardVerzamelingAchtergrondKleur(), &standaardVerzamelingSLAchtergrondKleur(),

@@ -143,7 +143,7 @@ bool MorvikVensterDB::zetAfbeelding(const wxFileName& bestand, int soort, bool v
                                  _("Do you want to proceed?");
         wxMessageDialog vraagDialoog(this, bericht, _("Question about image") + wxS(" ") + naam,
                                      wxYES_NO | wxICON_QUESTION | wxCENTRE);
-        if (vraagDialoog.ShowModal() != wxID_YES)
+        if (!DesktopFunkties::isJa(vraagDialoog))
             return invoerAfbeelding.IsOk();
     }
 

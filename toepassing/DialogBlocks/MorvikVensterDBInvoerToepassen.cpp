@@ -359,7 +359,7 @@ bool MorvikVensterDB::voegBestandsLinksToe(const wxArrayString& bestanden)
                             "links?"),
                           _("File links were provided"), wxYES_NO | wxCANCEL | wxNO_DEFAULT | wxICON_QUESTION | wxCENTRE);
     vraag.SetYesNoLabels(_("As absolute paths"), _("As relative paths"));
-    const int antwoord = vraag.ShowModal();
+    const int antwoord = DesktopFunkties::geefAntwoord(vraag);
     if (antwoord != wxID_YES && antwoord != wxID_NO)
         return false;
     const bool absoluut = antwoord == wxID_YES;
@@ -391,7 +391,7 @@ bool MorvikVensterDB::voegBestandsLinksToe(const wxArrayString& bestanden)
                                              _("as a relative path.\nWould you like to insert this link as an absolute "
                                                "path instead?"),
                                          _("Relative path not possible"), wxYES_NO | wxICON_EXCLAMATION | wxCENTRE);
-                if (andersom.ShowModal() != wxID_YES)
+                if (!DesktopFunkties::isJa(andersom))
                     continue;
             }
         }

@@ -310,7 +310,7 @@ bool MorvikVensterDB::kiesScheiding(const wxString& bericht, wxString& scheiding
                           wxYES_NO | wxCANCEL | wxNO_DEFAULT | wxICON_QUESTION | wxCENTRE);
     vraag.SetYesNoCancelLabels(_("Separate the cell fields with a newline"),
                                _("Separate the cell fields with a custom format"), _("Skip formatting"));
-    switch (vraag.ShowModal())
+    switch (DesktopFunkties::geefAntwoord(vraag))
     {
     case wxID_YES:
         scheiding = REGEL_EINDE;

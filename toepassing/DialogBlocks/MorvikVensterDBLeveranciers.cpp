@@ -3,6 +3,7 @@
 // keeping a copy of the suppliers in the database, the current engine.
 
 #include "MorvikVensterDB.h"
+#include "desktopFunkties.h"
 
 #include "MorvikVensterDBKonstanten.h"
 #include "desktopLog.h"
@@ -92,10 +93,10 @@ void MorvikVensterDB::slaOpInDBLeverancierURLsHandler(wxCommandEvent&)
     if (!applikatie->isOpen())
         return;
     if (applikatie->bestaatLeverancierURLTabel() &&
-        wxMessageBox(_("A backup copy of your supplier and URL strings already exists in this database.") + wxS("\n") +
-                         _("Do you want to replace it with the current set?"),
-                     _("Overwrite an existing backup copy of supplier and URL strings"),
-                     wxYES_NO | wxICON_WARNING, this) != wxYES)
+        !DesktopFunkties::vraagJa(_("A backup copy of your supplier and URL strings already exists in this database.") +
+                                      wxS("\n") + _("Do you want to replace it with the current set?"),
+                                  _("Overwrite an existing backup copy of supplier and URL strings"),
+                                  wxYES_NO | wxICON_WARNING, this))
         return;
     applikatie->slaOpLeveranciersEnURLs(leverancierKeuze->GetStrings(), leverancierURLs);
 }
@@ -111,10 +112,10 @@ void MorvikVensterDB::leesUitDBLeverancierURLsHandler(wxCommandEvent&)
                       _("No restoration will be executed."));
         return;
     }
-    if (wxMessageBox(_("A backup copy of supplier and URL strings was found in this database.") + wxS("\n") +
-                         _("Do you want to replace the current set with this backup?"),
-                     _("Replace an existing set of supplier and URL strings"), wxYES_NO | wxICON_QUESTION,
-                     this) != wxYES)
+    if (!DesktopFunkties::vraagJa(_("A backup copy of supplier and URL strings was found in this database.") +
+                                      wxS("\n") + _("Do you want to replace the current set with this backup?"),
+                                  _("Replace an existing set of supplier and URL strings"), wxYES_NO | wxICON_QUESTION,
+                                  this))
         return;
     wxArrayString namen;
     wxArrayString urls;
@@ -138,7 +139,7 @@ void MorvikVensterDB::herstelStandaardLeveranciersHandler(wxCommandEvent&)
                           _("This will reset all supplier names and URLs to default values.") + wxS("\n") +
                               _("Any changes will be lost. Would you like to continue?"),
                           _("Reset of supplier list to default"), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION | wxCENTRE);
-    if (vraag.ShowModal() != wxID_YES)
+    if (!DesktopFunkties::isJa(vraag))
         return;
     zetLeveranciers(standaardLeveranciers(), standaardLeverancierURLs());
 }

@@ -31,7 +31,7 @@ void MorvikVensterDB::OnAutoGenereerOntbrekendeIDsClick(wxCommandEvent& event)
     wxMessageDialog vraag(this, _("Do you also want to reissue a part number to those items that already have a part number?"),
                           _("Force a reissue on all selected items."),
                           wxYES_NO | wxCANCEL | wxNO_DEFAULT | wxICON_QUESTION);
-    const int antwoord = vraag.ShowModal();
+    const int antwoord = DesktopFunkties::geefAntwoord(vraag);
     if (antwoord != wxID_YES && antwoord != wxID_NO)
         return;
     const bool alle = antwoord == wxID_YES;
@@ -121,7 +121,7 @@ void MorvikVensterDB::OnDeskriptorBewerkenClick(wxCommandEvent& event)
                                   _("does not exist.") + wxS("\n") +
                                   _("Do you want edit this new descriptor and use it later?"),
                               _("The descriptor does not exist."), wxYES_NO | wxCENTRE);
-        if (vraag.ShowModal() != wxID_YES)
+        if (!DesktopFunkties::isJa(vraag))
             return;
     }
 

@@ -2,6 +2,7 @@
 // information sheet, vacuuming and repairing.
 
 #include "MorvikVensterDB.h"
+#include "desktopFunkties.h"
 
 #include "DatabaseInformatieDialoog.h"
 #include "MorvikStatusBar.h"
@@ -42,7 +43,7 @@ void MorvikVensterDB::OnDatabaseMetWALKeuzeIDClick(wxCommandEvent& event)
                                   wxS("\n\n") + _("Do you want to proceed?"),
                               _("Caution when using this method on network file systems."),
                               wxYES_NO | wxICON_WARNING | wxCENTRE);
-        if (vraag.ShowModal() != wxID_YES)
+        if (!DesktopFunkties::isJa(vraag))
         {
             zetVinkje(ID_WALKEUZE, applikatie->geefJournaalModus() == 4);
             return;

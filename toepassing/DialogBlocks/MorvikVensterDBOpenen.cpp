@@ -4,6 +4,7 @@
 // morvikStart makes it the window's database.
 
 #include "MorvikVensterDB.h"
+#include "desktopFunkties.h"
 #include "sqLite3StartKeuze.h"
 
 #include "desktopLog.h"
@@ -83,7 +84,7 @@ void MorvikVensterDB::OnOpenClick(wxCommandEvent& event)
         wxMessageDialog vraag(this, _("Would you like to open the selected database in read-only mode?"),
                               _("The database operational access mode can be defined as read+write or read-only."),
                               wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION | wxCENTRE);
-        alleenLezen = vraag.ShowModal() == wxID_YES;
+        alleenLezen = DesktopFunkties::isJa(vraag);
     }
     else
     {

@@ -355,8 +355,8 @@ int MorvikVensterDB::plakItemsInProjekt()
                                wxS(" ") + aanhalingstekens(lijn.verzameling) + wxS(" ") +
                                _("already exists in this project") + DesktopFunkties::tussenHaakjes(lijn.label, true) +
                                wxS(".") + wxS("\n") + _("Do you want to select another project as a destination?");
-        if (wxMessageBox(vraag, _("Item is already present in the project."), wxYES_NO | wxICON_QUESTION | wxCENTRE,
-                         this) != wxYES)
+        if (!DesktopFunkties::vraagJa(vraag, _("Item is already present in the project."),
+                                      wxYES_NO | wxICON_QUESTION | wxCENTRE, this))
             continue;
 
         // The other projects that do not hold the item yet.

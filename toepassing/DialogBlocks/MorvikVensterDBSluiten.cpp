@@ -47,7 +47,7 @@ int MorvikVensterDB::bereidSluitenVoor(wxCommandEvent& event)
         wxMessageDialog vraag(this, _("Your current database is a memory database.\nDo you want to save it in a file?"),
                               _("Database is a memory database"), wxYES_NO | wxCANCEL | wxYES_DEFAULT | wxICON_WARNING |
                                                                       wxCENTRE);
-        switch (vraag.ShowModal())
+        switch (DesktopFunkties::geefAntwoord(vraag))
         {
         case wxID_YES:
             // The copy cannot be taken under the user's save point: the

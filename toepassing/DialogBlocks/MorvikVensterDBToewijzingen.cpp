@@ -132,7 +132,7 @@ void MorvikVensterDB::controleerProjektToewijzingen()
                                   wxS("\n") + _("but you did not yet assign these changes to the item.") + wxS("\n") +
                                   _("Do you still want to assign these changes?"),
                               _("Project assignments were not registered."), wxYES_NO | wxICON_WARNING | wxCENTRE);
-        if (vraag.ShowModal() == wxID_YES)
+        if (DesktopFunkties::isJa(vraag))
             registreerToewijzingen();
         else
         {

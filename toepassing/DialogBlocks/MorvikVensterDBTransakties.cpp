@@ -3,6 +3,7 @@
 // the user keeps or discards all of them.
 
 #include "MorvikVensterDB.h"
+#include "desktopFunkties.h"
 
 #include "MorvikStatusBar.h"
 #include "desktopLog.h"
@@ -88,7 +89,7 @@ void MorvikVensterDB::OnSafePointStartStopIDClick(wxCommandEvent& event)
                                   _("Would you like to retain (store permanently) all database changes committed since "
                                     "the start of save point mode?"),
                               _("End of save point mode"), wxYES_NO | wxCENTRE);
-        const bool behouden = vraag.ShowModal() == wxID_YES;
+        const bool behouden = DesktopFunkties::isJa(vraag);
         const wxString duur = savePointStart.IsValid() ? (nu - savePointStart).Format(wxS("%H:%M:%S")) : wxString(wxS("?"));
         DLOG_BERICHT("MorvikVensterDB::OnSafePointStartStopIDClick")
         ("%s", _("Save point mode was disabled on:") + wxS(" ") + nuTekst + wxS(".\n ") +

@@ -91,9 +91,10 @@ void MorvikVensterDB::OnHerschaalKomponentAfbeeldingIDClick(wxCommandEvent&)
     if (rijen.empty())
         return;
     const wxString limieten = geefLimietTekst(herschalingBreedte, herschalingHoogte);
-    if (wxMessageBox(_("You are about to trim the selected images to the imposed size limit") + wxS(" ") + limieten + wxS("\n") +
-                         _("Do you want to proceed?"),
-                     _("Trimming images to a smaller size."), wxYES_NO | wxICON_INFORMATION | wxCENTRE, this) != wxYES)
+    if (!DesktopFunkties::vraagJa(_("You are about to trim the selected images to the imposed size limit") + wxS(" ") +
+                                      limieten + wxS("\n") + _("Do you want to proceed?"),
+                                  _("Trimming images to a smaller size."), wxYES_NO | wxICON_INFORMATION | wxCENTRE,
+                                  this))
         return;
 
     // The whole command is one transaction: one commit, not one per picture.

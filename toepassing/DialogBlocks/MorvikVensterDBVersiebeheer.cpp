@@ -5,6 +5,7 @@
 // start the database again afterwards.
 
 #include "MorvikVensterDB.h"
+#include "desktopFunkties.h"
 
 #include "MorvikStatusBar.h"
 #include "desktopLog.h"
@@ -233,7 +234,7 @@ void MorvikVensterDB::controleerVBSInstelling(int32_t soort)
                                   wxS(".") + _("Do you want to switch to") + wxS(" ") + ingesteld + wxS("?"),
                               _("VCS difference noticed between program and database."),
                               wxYES_NO | wxICON_QUESTION | wxCENTRE);
-        overstappen = vraag.ShowModal() == wxID_YES;
+        overstappen = DesktopFunkties::isJa(vraag);
     }
     if (overstappen)
     {
@@ -284,7 +285,7 @@ void MorvikVensterDB::vbsCommitHandler(wxCommandEvent& event)
                               _("The database was not altered. However, you could proceed with the commit. Would you "
                                 "like to commit anyway?"),
                               _("Database was not altered"), wxYES_NO | wxNO_DEFAULT | wxCENTRE);
-        forceer = vraag.ShowModal() == wxID_YES;
+        forceer = DesktopFunkties::isJa(vraag);
     }
 
     wxBusyCursor bezig;
@@ -351,7 +352,7 @@ void MorvikVensterDB::vbsUpdateHandler(wxCommandEvent& event)
                                   wxS("\n") + _("Do you want to proceed?"),
                               _("You will lose local changes when you proceed."),
                               wxYES_NO | wxNO_DEFAULT | wxICON_WARNING | wxCENTRE);
-        if (vraag.ShowModal() != wxID_YES)
+        if (!DesktopFunkties::isJa(vraag))
             return;
     }
 
@@ -397,7 +398,7 @@ void MorvikVensterDB::OnVBSRevertIDClick(wxCommandEvent& event)
                               _("Do you want to proceed?"),
                           _("Reversion will cause the loss of local changes."),
                           wxYES_NO | wxNO_DEFAULT | wxICON_WARNING | wxCENTRE);
-    if (vraag.ShowModal() != wxID_YES)
+    if (!DesktopFunkties::isJa(vraag))
         return;
 
     int32_t modus = 2;

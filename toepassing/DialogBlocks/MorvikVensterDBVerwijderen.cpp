@@ -84,7 +84,7 @@ void MorvikVensterDB::OnDeleteClick(wxCommandEvent& event)
                       wxS(" ") + aanhalingstekens(lijn.naam, false);
         }
         if (!onmiddelijkeDelete.isAan() &&
-            wxMessageBox(vraag, _("Deletion of item"), wxYES_NO | wxICON_QUESTION, this) != wxYES)
+            !DesktopFunkties::vraagJa(vraag, _("Deletion of item"), wxYES_NO | wxICON_QUESTION, this))
             return;
 
         // 0 deleted, 1 the user kept the item (projects use it), 2 failure.
@@ -105,9 +105,9 @@ void MorvikVensterDB::OnDeleteClick(wxCommandEvent& event)
     const int eerste = rijen.front() + 1;
     const int laatste = rijen.back() + 1;
     const int aantal = static_cast<int>(rijen.size());
-    if (wxMessageBox(_("Do you really want to delete multiple items") + wxS(" ") +
-                         wxString::Format(_("from rows %d through to %d"), eerste, laatste),
-                     _("Deletion of items"), wxYES_NO | wxICON_QUESTION, this) != wxYES)
+    if (!DesktopFunkties::vraagJa(_("Do you really want to delete multiple items") + wxS(" ") +
+                                      wxString::Format(_("from rows %d through to %d"), eerste, laatste),
+                                  _("Deletion of items"), wxYES_NO | wxICON_QUESTION, this))
         return;
 
     int resultaat = 2;

@@ -231,7 +231,7 @@ void MorvikVensterDB::verwijderProjektHandler(wxCommandEvent&)
             return 0;
         wxMessageDialog vraag(this, _("Do you really want to remove these projects?\nThis action cannot be undone."),
                               _("Removal of a project is final."), wxYES_NO | wxCENTRE | wxICON_EXCLAMATION);
-        return vraag.ShowModal() == wxID_YES ? 0 : 1;
+        return DesktopFunkties::isJa(vraag) ? 0 : 1;
     });
     if (resultaat != 0 || verwijderd.empty())
         return;
@@ -266,7 +266,7 @@ void MorvikVensterDB::verwijderVerzamelingHandler(wxCommandEvent&)
         wxMessageDialog vraag(this,
                               _("Do you really want to remove these collections?\nThis action cannot be undone."),
                               _("Removal of a collection is final."), wxYES_NO | wxCENTRE | wxICON_EXCLAMATION);
-        return vraag.ShowModal() == wxID_YES ? 0 : 1;
+        return DesktopFunkties::isJa(vraag) ? 0 : 1;
     });
     if (resultaat != 0 || verwijderd.empty())
         return;
@@ -313,7 +313,7 @@ void MorvikVensterDB::leegVerzamelingenHandler(wxCommandEvent&)
                                     lijnen);
     wxMessageDialog vraag(this, bericht, titel, wxYES_NO | wxICON_EXCLAMATION | wxICON_QUESTION);
     vraag.SetBackgroundColour(applikatie->geefPanelenAchtergrondKleur());
-    if (vraag.ShowModal() != wxID_YES)
+    if (!DesktopFunkties::isJa(vraag))
         return;
 
     wxBusyCursor bezig;

@@ -3,6 +3,7 @@
 // start of the -a option.
 
 #include "MorvikVensterDB.h"
+#include "desktopFunkties.h"
 
 #include "MorvikStatusBar.h"
 #include "desktopLog.h"
@@ -136,7 +137,7 @@ void MorvikVensterDB::OnStartStopHTTPServerIDClick(wxCommandEvent&)
     {
         wxMessageDialog vraag(this, status + wxS("\n") + _("Do you want to open the url in your web browser?"),
                               _("HTTP server is running."), wxYES_NO | wxICON_QUESTION);
-        if (vraag.ShowModal() == wxID_YES)
+        if (DesktopFunkties::isJa(vraag))
             wxLaunchDefaultBrowser(url);
     }
     if (ShowToolTips())

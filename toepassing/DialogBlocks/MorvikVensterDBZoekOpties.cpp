@@ -157,10 +157,10 @@ void MorvikVensterDB::OnFindClick(wxCommandEvent&)
     // opened only when the user agrees.
     const wxString schema = url.BeforeFirst(wxS(':')).Lower();
     if (schema != wxS("http") && schema != wxS("https") &&
-        wxMessageBox(_("The search address does not begin with http or https:") + wxS("\n") + url + wxS("\n") +
-                         _("Do you want to open it all the same?"),
-                     _("Find an item on the internet"), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION | wxCENTRE,
-                     this) != wxYES)
+        !DesktopFunkties::vraagJa(_("The search address does not begin with http or https:") + wxS("\n") + url +
+                                      wxS("\n") + _("Do you want to open it all the same?"),
+                                  _("Find an item on the internet"),
+                                  wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION | wxCENTRE, this))
         return;
     laadInBrowser(url);
 }
@@ -475,7 +475,7 @@ void MorvikVensterDB::OnBatchVergelijkTabelClick(wxCommandEvent&)
                           _("Selection of the matched items or the not matched items"),
                           wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
     vraag.SetYesNoLabels(_("View these items as selected"), _("See the items that were not matched as selected"));
-    if (vraag.ShowModal() == wxID_NO)
+    if (DesktopFunkties::isNee(vraag))
     {
         const wxArrayInt gekozen = grid->GetSelectedRows();
         const std::set<int> gevonden(gekozen.begin(), gekozen.end());

@@ -305,7 +305,7 @@ void MorvikVensterDB::vraagTrageVerversing()
     wxMessageDialog vraag(this, bericht, _("Grid refresh takes long"), wxYES_NO | wxCANCEL | wxCENTRE);
     vraag.SetYesNoCancelLabels(_("Yes, turn it off."), _("No, keep it for now."),
                                _("No and please do not ask again this session."));
-    switch (vraag.ShowModal())
+    switch (DesktopFunkties::geefAntwoord(vraag))
     {
     case wxID_YES:
         if (kolomAanpassing != 0)

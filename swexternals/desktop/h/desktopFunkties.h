@@ -21,8 +21,10 @@
 #include <functional>
 #include <vector>
 
+class wxDialog;
 class wxGrid;
 class wxListCtrl;
+class wxMessageDialog;
 class wxTopLevelWindow;
 class wxWindow;
 
@@ -92,6 +94,38 @@ namespace DesktopFunkties
 
     // Logs the text as an error exactly as given, whatever "%" it holds.
     void wxErrorVeilig(const wxString& tekst);
+
+    // ---- Questions. Every question of the program is answered through
+    // these. A question closed without an answer (its close button, Alt+F4,
+    // Escape, a stop signal) was answered neither Yes nor No: its callers
+    // take the safe answer then, never the one that goes on.
+    // Shows the dialog; gives wxID_YES, wxID_NO or wxID_OK for the button
+    // clicked, and wxID_CANCEL for its Cancel and for every question closed
+    // without an answer (also one that shows no Cancel).
+    int geefAntwoord(wxMessageDialog& vraag);
+    // True only for an explicit Yes, or an explicit No.
+    bool isJa(wxMessageDialog& vraag);
+    bool isNee(wxMessageDialog& vraag);
+    // A Yes/No question with the arguments of wxMessageBox (wxYES_NO is
+    // added); true only for an explicit Yes.
+    bool vraagJa(const wxString& tekst, const wxString& titel, long stijl, wxWindow* ouder = nullptr);
+
+    // Guards a modal dialog whose work only OK keeps: every road that would
+    // end it otherwise (its Cancel button, Escape, the window manager's
+    // close, also while Cancel is greyed) first calls beslis, which asks
+    // what the dialog needs asked and gives wxID_CANCEL (end as Cancel),
+    // wxID_OK (end as OK, the work kept) or wxID_NONE (stay open). A stop
+    // signal, which ends the dialog itself, asks nothing.
+    void bewaakAnnuleren(wxDialog& dialoog, std::function<int()> beslis);
+    // The question of such a dialog once it has done work that it told the
+    // user about (tekst says what): Keep ends it as OK would, Undo as Cancel
+    // would, and Back (or the question closed without an answer) returns
+    // to the dialog, which keeps both choices open.
+    int vraagBehouden(wxWindow* ouder, const wxString& tekst, const wxString& titel);
+    // Both for a dialog: from the moment gedaan() holds, an end other than
+    // OK asks vraagBehouden with tekst().
+    void bewaakGedaanWerk(wxDialog& dialoog, std::function<bool()> gedaan, std::function<wxString()> tekst,
+                          const wxString& titel);
 
     // ---- Clipboard. Kinds: 0 text, 1 bitmap, 2 file names, 3 HTML,
     // 4 none of these, 5 cannot be opened or empty text.

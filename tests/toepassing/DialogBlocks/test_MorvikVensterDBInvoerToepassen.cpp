@@ -10,6 +10,7 @@
 #include "../lezersProef.h"
 #include "../dialoogProef.h"
 #include "../programmaProef.h"
+#include "../sluitVraagProef.h"
 #include "indelingsControle.h"
 #include "bewerkVasteWaardeDialoog.h"
 #include "morvikVoortgang.h"
@@ -1363,7 +1364,14 @@ TEST_F(InvoerTest, ProjektUitvoerenAnnulerenOfBewaren)
                 d.eenheden->SetValue(2);
                 d.logTekst->ChangeValue(wxS("run"));
                 EXPECT_TRUE(DialoogProef::klik(&d, wxID_APPLY));
-                EXPECT_TRUE(DialoogProef::klik(&d, antwoord));
+                // Cancel after an execution asks first: Undo.
+                if (antwoord == wxID_CANCEL)
+                {
+                    wxTEST_DIALOG(EXPECT_TRUE(DialoogProef::klik(&d, antwoord)),
+                                  wxExpectModal<wxMessageDialog>(wxID_NO));
+                }
+                else
+                    EXPECT_TRUE(DialoogProef::klik(&d, antwoord));
             });
             LogVanger log;
             ASSERT_TRUE(opdracht(MorvikVensterDB::ID_VOERPROJEKTUIT));
@@ -1400,6 +1408,97 @@ TEST_F(InvoerTest, ProjektUitvoerenAnnulerenOfBewaren)
     app.zetAlleenLezen(true);
     EXPECT_FALSE(venster->isOpdrachtAktief(MorvikVensterDB::ID_VOERPROJEKTUIT));
     app.zetAlleenLezen(false);
+}
+
+// The execution dialog ended without OK after Apply reported "was
+// executed": by the window manager's close (its close button, Alt+F4)
+// or Cancel. Each asks whether to keep it: Keep ends as OK, Undo as
+// Cancel, and the question closed without an answer returns to the dialog,
+// whose OK then keeps it. Without an execution a close asks nothing.
+TEST_F(InvoerTest, ProjektUitvoeringSluitenNaToepassenVraagtEerst)
+{
+    using SluitVraagProef::Weg;
+    enum class Einde
+    {
+        annuleer,
+        sluitKnop,
+        escape
+    };
+    struct Geval
+    {
+        const char* naam;
+        Einde einde;
+        // GTK's answer, or 0: the question closed by vraagWeg.
+        int antwoord;
+        Weg vraagWeg;
+        bool bewaard;
+        bool toepassen = true;
+    };
+    const Geval gevallen[] = {
+        {"close button, Keep", Einde::sluitKnop, SluitVraagProef::JA, Weg::sluitKnop, true},
+        {"close button, Undo", Einde::sluitKnop, SluitVraagProef::NEE, Weg::sluitKnop, false},
+        {"Cancel, Undo", Einde::annuleer, SluitVraagProef::NEE, Weg::sluitKnop, false},
+        {"close button, question closed by its close button, then OK", Einde::sluitKnop, 0, Weg::sluitKnop, true},
+        {"close button without an execution", Einde::sluitKnop, 0, Weg::sluitKnop, false, false},
+    };
+    bouwEnStart();
+    ASSERT_EQ(app.selecteerProjekt(1, wxS("Amp")), 0);
+    kies("Parts");
+    for (const Geval& geval : gevallen)
+    {
+        SCOPED_TRACE(geval.naam);
+        sql(wxS("update komponenten1 set aantal=10 where naam=='R1'"));
+        sql(wxS("update komponenten1 set aantal=4 where naam=='NE555'"));
+        sql(wxS("delete from projektenUitgevoerd"));
+        sql(wxS("update projekt1 set kumulatiefGebruiktAantal=0"));
+        std::string vraagTekst = "-";
+        DialoogProef::bijVolgendeDialoog<ProjektUitvoering>([&](ProjektUitvoering& d) {
+            d.projektKeuze->SetStringSelection(wxS("Amp"));
+            d.verversLijst();
+            if (geval.toepassen)
+            {
+                d.eenheden->SetValue(2);
+                d.logTekst->ChangeValue(wxS("run"));
+                EXPECT_TRUE(DialoogProef::klik(&d, wxID_APPLY));
+            }
+            std::shared_ptr<SluitVraagProef::Vraag> vraag;
+            if (geval.toepassen)
+                vraag = SluitVraagProef::bijVolgendeVraag(geval.antwoord, geval.vraagWeg);
+            if (geval.einde == Einde::annuleer)
+                EXPECT_TRUE(DialoogProef::klik(&d, wxID_CANCEL));
+            else
+                ASSERT_TRUE(
+                    SluitVraagProef::sluit(d.GetHandle(), geval.einde == Einde::escape ? Weg::escape : Weg::sluitKnop));
+            if (!vraag)
+            {
+                EXPECT_TRUE(MorvikTest::wachtTot([&] { return !d.IsModal(); }));
+                return;
+            }
+            EXPECT_TRUE(MorvikTest::wachtTot(
+                [&] { return SluitVraagProef::isAfgehandeld(*vraag) && (geval.antwoord == 0 || !d.IsModal()); }));
+            vraagTekst = vraag->tekst;
+            if (geval.antwoord == 0)
+            {
+                // Nothing decided: the dialog is still there, with its OK.
+                EXPECT_TRUE(d.IsModal());
+                EXPECT_EQ(aantalVan(1, "R1"), 6);
+                EXPECT_TRUE(DialoogProef::klik(&d, wxID_OK));
+            }
+        });
+        ASSERT_TRUE(opdracht(MorvikVensterDB::ID_VOERPROJEKTUIT));
+        if (geval.toepassen)
+        {
+            EXPECT_NE(vraagTekst.find("\"Amp\" was executed for a production of 2 units."), std::string::npos)
+                << vraagTekst;
+        }
+        // What the file holds once the rest is committed.
+        app.commitTransaktie();
+        EXPECT_EQ(bestandRijen(wxS("select naam||'|'||aantal from komponenten1 where naam in ('R1','NE555') order by "
+                                   "naam")),
+                  (Teksten{geval.bewaard ? "NE555|2" : "NE555|4", geval.bewaard ? "R1|6" : "R1|10"}));
+        EXPECT_EQ(bestandRijen(wxS("select eenheden||'|'||beschrijving from projektenUitgevoerd")),
+                  geval.bewaard ? Teksten{"2|run"} : Teksten{});
+    }
 }
 
 TEST_F(InvoerTest, GeschiedenisZonderProjekten)

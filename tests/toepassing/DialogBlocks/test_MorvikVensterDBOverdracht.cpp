@@ -5,6 +5,7 @@
 #include "MorvikVensterDB.h"
 #include "../morvikTestApplikatie.h"
 #include "../dialoogProef.h"
+#include "../sluitVraagProef.h"
 #include "importeerexterneverzameling.h"
 #include "morvikVoortgang.h"
 #include "morvikgrid.h"
@@ -372,6 +373,76 @@ TEST_F(OverdrachtTest, PrijzenKomenInHeleCentenAan)
     app.commitTransaktie();
     EXPECT_EQ(ander("select naam||'|'||eenheidprijs from komponenten0 where naam in ('LM317','R3') order by naam"),
               (std::vector<std::string>{"LM317|1.01", "R3|0.15"}));
+}
+
+// The dialog ended without OK after a confirmed transfer: by the window
+// manager's close (its close button, Alt+F4). It asks whether
+// to keep the transfer: Keep ends as OK, Undo as Cancel, and the question
+// closed without an answer returns to the dialog, whose OK then keeps it.
+TEST_F(OverdrachtTest, SluitenNaEenOverdrachtVraagtEerst)
+{
+    using SluitVraagProef::Weg;
+    struct Geval
+    {
+        const char* naam;
+        Weg weg;
+        // GTK's answer, or 0: the question closed by vraagWeg.
+        int antwoord;
+        Weg vraagWeg;
+        bool bewaard;
+    };
+    const Geval gevallen[] = {
+        {"close button, Keep", Weg::sluitKnop, SluitVraagProef::JA, Weg::sluitKnop, true},
+        {"close button, Undo", Weg::sluitKnop, SluitVraagProef::NEE, Weg::sluitKnop, false},
+        {"close button, question closed by its close button, then OK", Weg::sluitKnop, 0, Weg::sluitKnop, true},
+    };
+    const std::vector<std::string> lokaalVoor = lokaal();
+    const std::vector<std::string> overgedragen{"LM317|4|Maker A", "NE555|9|Maker A", "R1|2|Maker R", "R2|3|Maker R"};
+    for (const Geval& geval : gevallen)
+    {
+        SCOPED_TRACE(geval.naam);
+        std::string vraagTekst;
+        DialoogProef::bijVolgendeDialoog<ImporteerExterneVerzameling>([&](ImporteerExterneVerzameling& d) {
+            d.kiesBestand(anderPad);
+            wxListCtrl* lijst = d.geefVerschilLijst();
+            ASSERT_EQ(lijst->GetItemCount(), 3);
+            for (long i = 0; i < lijst->GetItemCount(); ++i)
+                lijst->SetItemState(i, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+            // "Perform the transfer" and its confirmation.
+            auto bevestiging = SluitVraagProef::bijVolgendeVraag(SluitVraagProef::OK);
+            EXPECT_TRUE(DialoogProef::klik(&d, ImporteerExterneVerzameling::ID_OVERDRACHT));
+            EXPECT_TRUE(MorvikTest::wachtTot([&] { return SluitVraagProef::isAfgehandeld(*bevestiging); }));
+            ASSERT_TRUE(d.isOverdrachtGedaan());
+
+            auto vraag = SluitVraagProef::bijVolgendeVraag(geval.antwoord, geval.vraagWeg);
+            ASSERT_TRUE(SluitVraagProef::sluit(d.GetHandle(), geval.weg));
+            EXPECT_TRUE(MorvikTest::wachtTot(
+                [&] { return SluitVraagProef::isAfgehandeld(*vraag) && (geval.antwoord == 0 || !d.IsModal()); }));
+            vraagTekst = vraag->tekst;
+            if (geval.antwoord == 0)
+            {
+                EXPECT_TRUE(d.IsModal());
+                EXPECT_TRUE(DialoogProef::klik(&d, wxID_OK));
+            }
+        });
+        opdracht(10148);
+        EXPECT_NE(vraagTekst.find("The transfers performed in this dialog are kept only with OK."), std::string::npos)
+            << vraagTekst;
+        app.commitTransaktie();
+        EXPECT_EQ(bestandRijen(wxS("select k.naam||'|'||k.aantal||'|'||f.naam from komponenten0 k join fabrikanten f "
+                                   "on f.id==k.fabrikant order by k.naam")),
+                  geval.bewaard ? overgedragen : lokaalVoor);
+        // Back to the start for the next way.
+        if (geval.bewaard)
+        {
+            app.ExecuteUpdate(wxS("delete from komponenten0 where naam in ('R1','R2')"));
+            app.ExecuteUpdate(
+                wxS("update komponenten0 set aantal=4, fabrikant=(select id from fabrikanten where naam=='Maker L') "
+                    "where naam=='NE555'"));
+            app.commitTransaktie();
+        }
+        ASSERT_EQ(lokaal(), lokaalVoor);
+    }
 }
 
 TEST_F(OverdrachtTest, ExportBewaartDeDeskriptorenVanHetAndereBestand)

@@ -57,7 +57,7 @@ bool SQLite3App::vraagSluitenOpenDB()
                           _("A Database file is already opened and in use.\nDo you want to close it and proceed?"),
                           _("Database") + geciteerd(geefDBNaam(true, false)) + _("is already opened"),
                           wxYES_NO | wxICON_EXCLAMATION);
-    if (vraag.ShowModal() != wxID_YES)
+    if (!DesktopFunkties::isJa(vraag))
         return false;
     sluit();
     return true;
@@ -204,7 +204,7 @@ int SQLite3App::backupDB(const wxString& achtervoegsel, bool maakStandaard)
             wxMessageDialog vraag(geefHoofdVenster(),
                                   _("The file") + geciteerd(doel.GetFullName()) + _("already exists. Do you want to replace it?"),
                                   _("Confirm"), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
-            if (vraag.ShowModal() != wxID_YES)
+            if (!DesktopFunkties::isJa(vraag))
                 return 1;
         }
     }
@@ -225,7 +225,7 @@ int SQLite3App::backupDB(const wxString& achtervoegsel, bool maakStandaard)
                                   _("In case you just selected a network path, you should break off this action!") + wxS("\n") +
                                   _("Do you wish to proceed?"),
                               _("Network drive storage will not work."), wxYES_NO | wxICON_EXCLAMATION);
-        if (vraag.ShowModal() != wxID_YES)
+        if (!DesktopFunkties::isJa(vraag))
             return 1;
     }
 
@@ -286,7 +286,7 @@ int SQLite3App::backupDB(const wxString& achtervoegsel, bool maakStandaard)
             wxMessageDialog vraag(geefHoofdVenster(),
                                   _("Do you want to set this database location as the default database for this application?"),
                                   _("Database") + geciteerd(doel.GetName()), wxYES_NO | wxICON_QUESTION);
-            if (vraag.ShowModal() == wxID_YES)
+            if (DesktopFunkties::isJa(vraag))
                 zetBestandsNaam(doel);
         }
     }
@@ -324,7 +324,7 @@ int SQLite3App::controleerGelijktijdigGebruik()
                           wxYES_NO | wxCANCEL | wxYES_DEFAULT | wxICON_QUESTION | wxCENTRE);
     vraag.SetYesNoCancelLabels(_("Prevent lock-ups and open in read-only mode"), _("Continue opening in read-write mode"),
                                wxID_CANCEL);
-    switch (vraag.ShowModal())
+    switch (DesktopFunkties::geefAntwoord(vraag))
     {
     case wxID_YES:
         sluit();

@@ -114,7 +114,7 @@ int SQLite3Basis::open(bool alleenLezenVerzoek, const wxString& sleutel)
                                       wxYES_NO | wxCANCEL | wxNO_DEFAULT | wxICON_EXCLAMATION | wxCENTRE);
                 vraag.SetYesNoCancelLabels(_("Create a new database on disk"), _("Create a new memory database"),
                                            _("Cancel"));
-                int antwoord = vraag.ShowModal();
+                int antwoord = DesktopFunkties::geefAntwoord(vraag);
                 if (antwoord == wxID_YES)
                     modus = WXSQLITE_OPEN_READWRITE | WXSQLITE_OPEN_CREATE;
                 else if (antwoord == wxID_CANCEL)
