@@ -506,6 +506,14 @@ void MorvikApplikatie::startZonderBestand()
     // The update check, when the user switched it on; silent unless a newer
     // version is there.
     ::hoofdVenster->controleerUpdateBijStart();
+    // The user quit while it waited: the quit, carried out from the main
+    // loop, ends the program. The database opened for the start is closed
+    // again as it was found, never started.
+    if (::hoofdVenster->isAfsluitenNaUpdate())
+    {
+        sluit();
+        return;
+    }
 
     // Nothing to start when nothing was opened.
     if (::hoofdVenster->morvikStart(startStap, true, true) > 1)

@@ -78,10 +78,14 @@ public:
         const wxEventType soort = event.GetEventType();
         if (soort == wxEVT_CLOSE_WINDOW)
         {
-            if (!updater.afsluitenGevraagd)
+            // Only the main window's close is the user's quit; a window
+            // beside it (the find window, the browser) stays, as any other
+            // input the wait drops.
+            wxWindow* venster = wxDynamicCast(event.GetEventObject(), wxWindow);
+            if (venster && venster == updater.geefVenster() && !updater.afsluitenGevraagd)
             {
                 updater.afsluitenGevraagd = true;
-                updater.teSluiten = wxDynamicCast(event.GetEventObject(), wxWindow);
+                updater.teSluiten = venster;
             }
             return Event_Processed;
         }
@@ -215,11 +219,12 @@ int ZembrelFTPUpdater::ga(uint16_t tijd)
     draad->zetTijdGrens(tijd);
 
     wxWindow* venster = geefVenster();
-    // Painting the busy message needs an event loop; before the main loop
-    // runs a short-lived one stands in.
+    // The waits paint the windows and take the user's quit, the start-up
+    // check's too, which runs before the main loop: a short-lived loop
+    // stands in for it.
     std::unique_ptr<wxEventLoop> eigenLus;
     std::unique_ptr<wxEventLoopActivator> eigenLusAktief;
-    if (!stil && !wxEventLoopBase::GetActive())
+    if (!wxEventLoopBase::GetActive())
     {
         eigenLus = std::make_unique<wxEventLoop>();
         eigenLusAktief = std::make_unique<wxEventLoopActivator>(eigenLus.get());
@@ -238,7 +243,7 @@ int ZembrelFTPUpdater::ga(uint16_t tijd)
     }
     draad = nullptr;
 
-    const int wacht = wachtOp(gedeeld->controleKlaar, tijd, !stil);
+    const int wacht = wachtOp(gedeeld->controleKlaar, tijd, true);
     bezig.reset();
 
     if (wacht == GESTOPT)

@@ -1343,12 +1343,13 @@ namespace
         }
     }
 
-    // The main window closed as a window manager closes it (its close
-    // button, Alt+F4): WM_DELETE_WINDOW sent to its X window.
-    bool sluitAlsVensterBeheerder(const MorvikKindProces& kind)
+    // A window (the main window unless named) closed as a window manager
+    // closes it (its close button, Alt+F4): WM_DELETE_WINDOW sent to its X
+    // window.
+    bool sluitAlsVensterBeheerder(const MorvikKindProces& kind, const std::string& naam = HOOFDVENSTER)
     {
         const ProgrammaProef::Uitkomst zoek = xdotoolUit(
-            {"search", "--all", "--sync", "--onlyvisible", "--pid", std::to_string(kind.geefPid()), "--name", HOOFDVENSTER});
+            {"search", "--all", "--sync", "--onlyvisible", "--pid", std::to_string(kind.geefPid()), "--name", naam});
         const std::vector<std::string> vensters = regels(zoek.uitvoer);
         return zoek.kode == 0 && vensters.size() == 1 &&
                VensterSluitenProef::stuurVensterSluiten(std::stoul(vensters[0]));
@@ -2346,42 +2347,220 @@ TEST_F(MorvikProgramma, StopSignaalTijdensDeUpdateControle)
     }
 }
 
-// Ctrl+Q while "Check for updates" waits for its server, which accepts and
-// says nothing: the check ends quietly (no warning box) and the program
-// ends in order at once, the edit made before committed; it does not wait
-// for the check's time, nor is anything left behind.
+namespace
+{
+    const char* const BROWSER = "^The Morvik Web Browser";
+    const char* const ZOEKVENSTER = "^Find text data$";
+    // The main window before its database has started.
+    const char* const HOOFDVENSTER_BIJ_START = "^The Morvik collections and projects";
+    // The box the check's warning comes in.
+    const char* const WAARSCHUWING = "^Morvik Warning$";
+
+    // The settings of a user who has started before: the wizard done, a
+    // currency chosen, the file as the last database, the check at start
+    // switched on against this update server; voorkeuren holds more lines
+    // of the [Voorkeuren] group, meer more groups.
+    std::string startInstellingen(const std::string& bestand, const std::string& server,
+                                  const std::string& voorkeuren = "", const std::string& meer = "")
+    {
+        return "[Configuratie/Database]\nDBPad=" + bestand + "\n[Operationeel]\nUpdateServer=" + server +
+               "\n[Operationeel/EersteKeer]\nTovenaarGetoond=1\n[Voorkeuren]\nautoNieuweVersieControle=1\n" + voorkeuren +
+               "[Voorkeuren/Valuta]\nkode=EUR\n[Voorkeuren/Valuta/EURData)]\nbeschrijving=Euro\nsymbool=EUR\n" + meer;
+    }
+
+    // The file as the program left it: no journal, the open stamp cleared
+    // and, when asked, the description bewerkEersteBeschrijving typed kept.
+    void controleerGesloten(const std::string& bestand, bool metBewerking = false)
+    {
+        EXPECT_FALSE(bestaat(bestand + "-journal"));
+        wxSQLite3Database db;
+        db.Open(wxString::FromUTF8(bestand), wxEmptyString, WXSQLITE_OPEN_READONLY);
+        EXPECT_EQ(db.ExecuteScalar("pragma user_version"), 0);
+        if (metBewerking)
+        {
+            EXPECT_EQ(db.ExecuteScalar("select count(*) from komponenten0 where beschrijving=='A part of the demo "
+                                       "Checked by the stop.'"),
+                      1);
+        }
+        db.Close();
+    }
+
+    // The browser's home page.
+    std::map<std::string, std::string> legeBladzijde()
+    {
+        return {{"/leeg.html", "<html><head><title>Empty</title></head><body>empty</body></html>"}};
+    }
+}
+
+// While "Check for updates" waits for its server, which accepts and says
+// nothing. Ctrl+Q on the main window: the check ends quietly (no warning
+// box) and the program ends in order at once, the edit made before
+// committed; it does not wait for the check's time, nor is anything left
+// behind. Closing the find window or the browser beside it is no quit: the
+// window stays, the check runs out its time and warns, and the program
+// goes on.
 TEST_F(MorvikProgramma, AfsluitenTijdensDeUpdateControle)
 {
-    const std::string wortel = MorvikTest::nieuweMap("ftpwortel");
-    maakUpdateWortel(wortel);
-    FtpProefServer server;
-    ASSERT_TRUE(server.start("stil", wortel));
+    ProefWebServer web(legeBladzijde());
+    struct Geval
+    {
+        const char* naam;
+        // The window beside the main one whose close button is pressed
+        // (none: Ctrl+Q on the main window), opened by keys or by this item
+        // of the Auxiliary windows menu.
+        const char* venster;
+        std::vector<std::string> openen;
+        int menuItem;
+    };
+    const Geval gevallen[] = {
+        {"Ctrl+Q", nullptr, {}, -1},
+        {"the find window's close button", ZOEKVENSTER, {"ctrl+f"}, -1},
+        {"the browser's close button", BROWSER, {}, 0},
+    };
+    for (const Geval& geval : gevallen)
+    {
+        SCOPED_TRACE(geval.naam);
+        const std::string wortel = MorvikTest::nieuweMap("ftpwortel");
+        maakUpdateWortel(wortel);
+        FtpProefServer server;
+        ASSERT_TRUE(server.start("stil", wortel));
 
-    const std::string bestand = maakDemoBestand("demo.dbmk", true);
-    MorvikKindProces::Instellingen instellingen;
-    instellingen.metBeeldscherm = true;
-    instellingen.home = maakThuis("update-home", "[Operationeel]\nUpdateServer=" + server.adres() + "\n");
-    MorvikKindProces kind({bestand}, instellingen);
-    ASSERT_NO_FATAL_FAILURE(bewerkEersteBeschrijving(kind));
+        const std::string bestand = maakDemoBestand("demo.dbmk", true);
+        MorvikKindProces::Instellingen instellingen;
+        instellingen.metBeeldscherm = true;
+        instellingen.home = maakThuis("update-home", "[Operationeel]\nUpdateServer=" + server.adres() +
+                                                         "\n[Operationeel/Webbrowser]\nthuisbladzijde=" +
+                                                         web.url("/leeg.html") + "\n");
+        MorvikKindProces kind({bestand}, instellingen);
+        ASSERT_NO_FATAL_FAILURE(bewerkEersteBeschrijving(kind));
+        if (geval.venster)
+        {
+            ASSERT_TRUE(geefFocus(HOOFDVENSTER, kind)) << kind.alles();
+            if (geval.menuItem >= 0)
+            {
+                ASSERT_TRUE(kiesMenu(6, geval.menuItem)) << kind.alles();
+            }
+            else
+            {
+                ASSERT_TRUE(toetsen(geval.openen));
+            }
+            ASSERT_TRUE(zoekVenster(geval.venster, kind)) << kind.alles();
+        }
 
-    ASSERT_NO_FATAL_FAILURE(kiesUpdateControle(kind));
-    ASSERT_TRUE(server.wachtOpRegel("verbonden", 60000)) << kind.alles();
+        ASSERT_NO_FATAL_FAILURE(kiesUpdateControle(kind));
+        ASSERT_TRUE(server.wachtOpRegel("verbonden", 60000)) << kind.alles();
 
-    ASSERT_TRUE(geefFocus(HOOFDVENSTER, kind)) << kind.alles();
-    ASSERT_TRUE(toetsen({"ctrl+q"}));
-    // Without the mend the warning box comes after the check's 10 s and
-    // holds the program until it is answered.
-    EXPECT_EQ(kind.wachtOpEinde(60000), 0) << kind.alles();
-    EXPECT_EQ(kind.fouten().find("Checking for a new version"), std::string::npos) << kind.alles();
-    EXPECT_TRUE(mapInhoud(kind.geefHome() + "/runtime").empty()) << mapInhoud(kind.geefHome() + "/runtime").size();
-    EXPECT_FALSE(bestaat(bestand + "-journal"));
-    wxSQLite3Database db;
-    db.Open(wxString::FromUTF8(bestand), wxEmptyString, WXSQLITE_OPEN_READONLY);
-    EXPECT_EQ(db.ExecuteScalar("pragma user_version"), 0);
-    EXPECT_EQ(db.ExecuteScalar("select count(*) from komponenten0 where beschrijving=='A part of the demo Checked by "
-                               "the stop.'"),
-              1);
-    db.Close();
+        if (!geval.venster)
+        {
+            ASSERT_TRUE(geefFocus(HOOFDVENSTER, kind)) << kind.alles();
+            ASSERT_TRUE(toetsen({"ctrl+q"}));
+            // Without the mend the warning box comes after the check's 10 s
+            // and holds the program until it is answered.
+            EXPECT_EQ(kind.wachtOpEinde(60000), 0) << kind.alles();
+            EXPECT_EQ(kind.fouten().find("Checking for a new version"), std::string::npos) << kind.alles();
+        }
+        else
+        {
+            ASSERT_TRUE(sluitAlsVensterBeheerder(kind, geval.venster)) << kind.alles();
+            // The check was not cancelled: its warning comes after its
+            // time, and the window it was asked to close is still there.
+            ASSERT_TRUE(geefFocus(WAARSCHUWING, kind)) << kind.alles();
+            EXPECT_TRUE(zoekVenster(geval.venster, kind, 0)) << kind.alles();
+            ASSERT_TRUE(toetsen({"Return"}));
+            ASSERT_TRUE(wachtTotWeg(WAARSCHUWING, kind)) << kind.alles();
+            ASSERT_TRUE(geefFocus(HOOFDVENSTER, kind)) << kind.alles();
+            ASSERT_TRUE(toetsen({"ctrl+q"}));
+            EXPECT_EQ(kind.wachtOpEinde(60000), 0) << kind.alles();
+        }
+        // (The web engine keeps its own things there.)
+        if (geval.venster != BROWSER)
+        {
+            EXPECT_TRUE(mapInhoud(kind.geefHome() + "/runtime").empty()) << mapInhoud(kind.geefHome() + "/runtime").size();
+        }
+        controleerGesloten(bestand, true);
+    }
+}
+
+// A quit while the check at start waits for its server, which accepts and
+// says nothing (before, the start took no input then, and a Ctrl+Q was
+// lost: the database started and the program ran on). Ctrl+Q and the main
+// window's close button end the program once the check has ended, without
+// a word of the check and without starting the database: the file is as
+// it was, and the next start opens it again. The browser's close button
+// beside it is no quit: the browser stays, the database starts and the
+// program goes on.
+TEST_F(MorvikProgramma, AfsluitenTijdensDeStartControle)
+{
+    ProefWebServer web(legeBladzijde());
+    struct Geval
+    {
+        const char* naam;
+        bool browser;
+    };
+    const Geval gevallen[] = {
+        {"Ctrl+Q", false},
+        {"the main window's close button", false},
+        {"the browser's close button", true},
+    };
+    for (const Geval& geval : gevallen)
+    {
+        SCOPED_TRACE(geval.naam);
+        const std::string wortel = MorvikTest::nieuweMap("ftpwortel");
+        maakUpdateWortel(wortel);
+        FtpProefServer server;
+        ASSERT_TRUE(server.start("stil", wortel));
+        const std::string bestand = maakDemoBestand("start.dbmk", true);
+        const std::string voor = leesBestand(bestand);
+
+        MorvikKindProces::Instellingen instellingen;
+        instellingen.metBeeldscherm = true;
+        // The browser, stored as shown, opens with the window.
+        instellingen.home = maakThuis(
+            "start-home", startInstellingen(bestand, server.adres(), geval.browser ? "gebruikBrowser=1\n" : "",
+                                            "[Operationeel/Webbrowser]\nthuisbladzijde=" + web.url("/leeg.html") + "\n"));
+        MorvikKindProces kind({}, instellingen);
+        ASSERT_TRUE(server.wachtOpRegel("verbonden", 60000)) << kind.alles();
+
+        if (geval.browser)
+        {
+            ASSERT_TRUE(sluitAlsVensterBeheerder(kind, BROWSER)) << kind.alles();
+            // The check runs out its time and the database starts. A key
+            // the main loop takes after whatever was queued for it (the
+            // find window opened) shows the browser still there.
+            ASSERT_TRUE(wachtOpVenster(HOOFDVENSTER, kind)) << kind.alles();
+            ASSERT_TRUE(geefFocus(HOOFDVENSTER, kind)) << kind.alles();
+            ASSERT_TRUE(toetsen({"ctrl+f"}));
+            ASSERT_TRUE(zoekVenster(ZOEKVENSTER, kind)) << kind.alles();
+            EXPECT_TRUE(zoekVenster(BROWSER, kind, 0)) << kind.alles();
+            ASSERT_TRUE(geefFocus(HOOFDVENSTER, kind)) << kind.alles();
+            ASSERT_TRUE(toetsen({"ctrl+q"}));
+            EXPECT_EQ(kind.wachtOpEinde(60000), 0) << kind.alles();
+        }
+        else
+        {
+            if (geval.naam == std::string("Ctrl+Q"))
+            {
+                ASSERT_TRUE(geefFocus(HOOFDVENSTER_BIJ_START, kind)) << kind.alles();
+                ASSERT_TRUE(toetsen({"ctrl+q"}));
+            }
+            else
+            {
+                ASSERT_TRUE(sluitAlsVensterBeheerder(kind, HOOFDVENSTER_BIJ_START)) << kind.alles();
+            }
+            EXPECT_EQ(kind.wachtOpEinde(60000), 0) << kind.alles();
+            EXPECT_TRUE(leesBestand(bestand) == voor) << "the database was started";
+            bool gevonden = false;
+            EXPECT_NE(startKeuzeVan(kind, gevonden).find("DBPad=" + bestand), std::string::npos)
+                << instellingenVan(kind);
+        }
+        EXPECT_EQ(kind.fouten().find("Checking for a new version"), std::string::npos) << kind.alles();
+        // (The web engine keeps its own things there.)
+        if (!geval.browser)
+        {
+            EXPECT_TRUE(mapInhoud(kind.geefHome() + "/runtime").empty()) << mapInhoud(kind.geefHome() + "/runtime").size();
+        }
+        controleerGesloten(bestand);
+    }
 }
 
 // Quit while a web client on a slow line takes a large answer from the

@@ -563,6 +563,9 @@ public:
     int controleerOpUpdate(uint16_t tijd, bool stil, bool meldFouten);
     // At start, when the user switched it on: 5000 ms, silent. 1 when off.
     int controleerUpdateBijStart();
+    // The user quit while the last check waited: the quit comes from the
+    // main loop, and the start opens nothing under it.
+    bool isAfsluitenNaUpdate() const { return afsluitenNaUpdate; }
     void OnControleerNieuweVersieNuIDClick(wxCommandEvent& event);
     void OnAutoNieuweVersieControleIDClick(wxCommandEvent& event);
     void OnHelpClick(wxCommandEvent& event);
@@ -715,6 +718,7 @@ protected:
     wxDateTime savePointStart;
     int32_t kolomAanpassing;
     Schakelaar autoNieuweVersieControle;
+    bool afsluitenNaUpdate = false;
     Schakelaar statischeQuery;
     Schakelaar autoOverslaanSchalingVanGroteKolommenRijen;
     uint32_t maxCelTekstLengte;

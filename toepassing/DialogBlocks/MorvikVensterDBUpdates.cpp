@@ -35,7 +35,9 @@ int MorvikVensterDB::controleerOpUpdate(uint16_t tijd, bool stil, bool meldFoute
     }
     if (updaterNaad)
         updaterNaad(updater);
-    return updater.ga(tijd);
+    const int resultaat = updater.ga(tijd);
+    afsluitenNaUpdate = updater.isAfsluitenGevraagd();
+    return resultaat;
 }
 
 int MorvikVensterDB::controleerUpdateBijStart()

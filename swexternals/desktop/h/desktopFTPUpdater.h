@@ -47,6 +47,9 @@ public:
     void installeer();
 
     int32_t geefStatus() const { return status; }
+    // The user quit during a wait: the quit is carried out (queued to the
+    // main window) when the updater goes.
+    bool isAfsluitenGevraagd() const { return afsluitenGevraagd; }
     const wxString& geefVersie() const { return versie; }
     const wxFileName& geefLokaalBestand() const { return lokaalBestand; }
 
@@ -71,9 +74,9 @@ protected:
     };
     // Waits for one of the worker's points in slices of at most 100 ms;
     // with verf the windows are painted between them and take no input,
-    // except that the user's quit (the quit command, by menu or key, or a
-    // window's close button) ends the wait as a stop does and is carried
-    // out once the check has ended.
+    // except that the user's quit (the quit command, by menu or key, or the
+    // main window's close button) ends the wait as a stop does and is
+    // carried out once the check has ended.
     int wachtOp(const bool& vlag, uint32_t milliseconden, bool verf);
     // The folder for a copy of the download (GTK's folder choice is
     // native: a test answers here). False when cancelled.
@@ -105,7 +108,7 @@ protected:
 private:
     class AfsluitVanger;
     // The quit the user asked for during a wait, carried out when the
-    // updater goes: the quit command, or the close of this window.
+    // updater goes: the quit command, or the close of the main window.
     bool afsluitenGevraagd = false;
     wxWeakRef<wxWindow> teSluiten;
 };
