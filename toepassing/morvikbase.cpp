@@ -4,9 +4,6 @@
 #include "morvikbase.h"
 #include "desktopFTP.h"
 
-#include <chrono>
-#include <thread>
-
 #include "desktopLog.h"
 #include "morvikNoodStop.h"
 #include "morvikSchema.h"
@@ -27,6 +24,8 @@ namespace
 {
     const wxString VOORKEUREN_GROEP = wxS("/Voorkeuren");
     const wxString PANEEL_KLEUR_SLEUTEL = wxS("/Voorkeuren/panelenAchtergrondKleur");
+    // How long the end of the program waits for update workers.
+    const uint32_t WERKER_EINDE_MS = 3000;
 
     void vulAfbeeldingKaarten()
     {
@@ -93,11 +92,11 @@ int MorvikApplikatie::OnExit()
 {
     MorvikNoodStop::voortgang();
     // Every update worker has been let go by now: it ends at its client's
-    // next look (within a second), and its goodbye to the server waits for
-    // no answer. The toolkit it logs through, and that keeps its thread's
-    // books, is never taken down under it.
-    while (ZembrelDesktopFTPThread::geefAantalLopend() > 0)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // next look (within a second), neither its goodbye to the server nor a
+    // name look-up under way is waited for, and the toolkit it logs
+    // through is not taken down under it. One that is still working after
+    // a few seconds is left behind and stays out of the toolkit.
+    ZembrelDesktopFTPThread::wachtOpEinde(WERKER_EINDE_MS);
     wxHelpProvider::Set(nullptr);
     delete hulpAanbieder;
     hulpAanbieder = nullptr;

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <fcntl.h>
 #include <functional>
@@ -23,6 +24,7 @@
 #include <string>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -204,6 +206,13 @@ private:
         curl_easy_setopt(handvat, CURLOPT_ERRORBUFFER, fout);
         // A worker thread: no signals for name look-ups.
         curl_easy_setopt(handvat, CURLOPT_NOSIGNAL, 1L);
+#if LIBCURL_VERSION_NUM >= 0x075700
+        // A request ended while the server's name is being looked up would
+        // wait for the look-up's own thread, which answers when the system's
+        // resolver does (after its time-outs, or never); left alone it ends
+        // by itself, touching only what is its own.
+        curl_easy_setopt(handvat, CURLOPT_QUICK_EXIT, 1L);
+#endif
         curl_easy_setopt(handvat, CURLOPT_USERNAME, gebruiker.c_str());
         curl_easy_setopt(handvat, CURLOPT_PASSWORD, wachtwoord.c_str());
         // One CWD to the whole folder, as the server's layout names it.
@@ -474,23 +483,87 @@ void ZembrelFTPGedeeld::zetDoel(uint64_t waarde, const wxString& bestand, const 
 std::atomic<int> ZembrelDesktopFTPThread::aantalLopend{0};
 std::atomic<int> ZembrelDesktopFTPThread::stilstandTijd{ZembrelDesktopFTPThread::klientTijd};
 
+namespace
+{
+    // The end of the program and the workers' ends meet here: which
+    // workers the program no longer waits for (every one numbered up to
+    // verlatenTot), and how many are on their way out of their thread.
+    std::mutex eindeSlot;
+    uint64_t laatsteNummer = 0;
+    uint64_t verlatenTot = 0;
+    int vertrekkend = 0;
+}
+
 ZembrelDesktopFTPThread::ZembrelDesktopFTPThread(const FTPToegang& toegang, std::shared_ptr<ZembrelFTPGedeeld> gedeeld,
                                                  bool meldFouten)
     : wxThread(wxTHREAD_DETACHED), toegang(toegang), gedeeld(std::move(gedeeld)), meldFouten(meldFouten)
 {
     initialiseerCurl();
+    std::lock_guard<std::mutex> slot(eindeSlot);
+    nummer = ++laatsteNummer;
     ++aantalLopend;
 }
 
 ZembrelDesktopFTPThread::~ZembrelDesktopFTPThread()
 {
     ftp.reset();
+    std::lock_guard<std::mutex> slot(eindeSlot);
+    if (vertrokken)
+        --vertrekkend;
     --aantalLopend;
 }
 
 int ZembrelDesktopFTPThread::geefAantalLopend()
 {
     return aantalLopend.load();
+}
+
+void ZembrelDesktopFTPThread::vertrekOfBlijf()
+{
+    // Its connections go first, so that one left behind holds none.
+    ftp.reset();
+    std::unique_lock<std::mutex> slot(eindeSlot);
+    if (nummer > verlatenTot)
+    {
+        // From here on the toolkit's thread bookkeeping runs, which the
+        // end of the program waits for once it has begun.
+        vertrokken = true;
+        ++vertrekkend;
+        return;
+    }
+    // The program gave up waiting and takes the toolkit down: returning
+    // into it would use what it frees. This thread touches nothing more
+    // and ends with the process.
+    --aantalLopend;
+    slot.unlock();
+    for (;;)
+        ::pause();
+}
+
+bool ZembrelDesktopFTPThread::wachtOpEinde(uint32_t milliseconden)
+{
+    const auto grens = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconden);
+    while (aantalLopend.load() > 0 && std::chrono::steady_clock::now() < grens)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    {
+        std::lock_guard<std::mutex> slot(eindeSlot);
+        if (aantalLopend.load() == 0)
+            return true;
+        verlatenTot = laatsteNummer;
+    }
+    // One that got out just before is inside the toolkit's thread end for
+    // moments only; it is counted there before its object goes.
+    const auto kort = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    while (std::chrono::steady_clock::now() < kort)
+    {
+        {
+            std::lock_guard<std::mutex> slot(eindeSlot);
+            if (vertrekkend == 0)
+                break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
 }
 
 void ZembrelDesktopFTPThread::zetStilstandTijd(int seconden)
@@ -601,18 +674,26 @@ ZembrelFTPUpdateDraad::~ZembrelFTPUpdateDraad() = default;
 
 wxThread::ExitCode ZembrelFTPUpdateDraad::Entry()
 {
-    // Set on every way out, so that the GUI never waits for a worker that
-    // is gone.
-    struct Einde
     {
-        ZembrelFTPGedeeld& gedeeld;
-        ~Einde() { gedeeld.signaal.zetEnSignaleer(gedeeld.beeindigd); }
-    } einde{*gedeeld};
+        // Set on every way out, so that the GUI never waits for a worker
+        // that is gone.
+        struct Einde
+        {
+            ZembrelFTPGedeeld& gedeeld;
+            ~Einde() { gedeeld.signaal.zetEnSignaleer(gedeeld.beeindigd); }
+        } einde{*gedeeld};
+        voerTaakUit();
+    }
+    vertrekOfBlijf();
+    return nullptr;
+}
 
+void ZembrelFTPUpdateDraad::voerTaakUit()
+{
     const int verbonden = verbind(1);
     zetStatus(verbonden);
     if (verbonden != 0)
-        return nullptr;
+        return;
 
     // The transfer type and passive mode are the client's for every
     // request it makes. An updater that gave up while we connected wants
@@ -625,7 +706,6 @@ wxThread::ExitCode ZembrelFTPUpdateDraad::Entry()
         laadUpdate();
 
     verbind(0);
-    return nullptr;
 }
 
 int ZembrelFTPUpdateDraad::zoekUpdate()

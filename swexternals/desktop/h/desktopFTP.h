@@ -120,8 +120,15 @@ public:
     // The whole work may take this long (ms, 0: no limit); set before Run.
     void zetTijdGrens(uint32_t milliseconden) { tijdGrens = milliseconden; }
 
-    // Threads of this kind that still exist (made and not yet ended).
+    // Threads of this kind that still work: made, and neither ended nor
+    // left behind by wachtOpEinde.
     static int geefAantalLopend();
+    // The end of the program: waits until every worker has ended, at most
+    // this long (ms). Those still working then are left behind: true when
+    // none was. One left behind touches nothing once its work is done (its
+    // thread stays out of the toolkit, which is being taken down, and ends
+    // with the process).
+    static bool wachtOpEinde(uint32_t milliseconden);
     // Client time-out in seconds: a server that sends nothing for this long
     // (no connection, no reply, no byte of a transfer) ends the work.
     static constexpr int klientTijd = 30;
@@ -133,6 +140,10 @@ protected:
     // Writes the status unless the work was cancelled.
     void zetStatus(int32_t waarde);
     bool isGestopt() const { return gedeeld->gestopt.load(); }
+    // The last thing Entry does: its connections closed, the thread
+    // returns into the toolkit, or stays out of it for good when the
+    // program has left it behind.
+    void vertrekOfBlijf();
 
     std::unique_ptr<ZembrelFTPKlient> ftp;
     FTPToegang toegang;
@@ -143,6 +154,9 @@ protected:
 private:
     static std::atomic<int> aantalLopend;
     static std::atomic<int> stilstandTijd;
+    // In the order made; the end of the program leaves behind by number.
+    uint64_t nummer = 0;
+    bool vertrokken = false;
 };
 
 class ZembrelFTPUpdateDraad : public ZembrelDesktopFTPThread
@@ -175,6 +189,8 @@ protected:
     ExitCode Entry() override;
 
 private:
+    void voerTaakUit();
+
     wxString product;
     wxString eigenVersie;
     wxString applikatieMap;

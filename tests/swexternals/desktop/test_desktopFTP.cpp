@@ -355,6 +355,41 @@ TEST_F(FtpTest, AfscheidWachtNietOpZijnAntwoord)
     EXPECT_TRUE(lees(privePad(naam)) == inhoud);
 }
 
+// The end of the program waits for a worker no longer than its bound: one
+// still working then (here on a server that says nothing, and not let go,
+// so that it would take the 30 s of silence) is left behind. When its work
+// ends it does not return into the toolkit, which the program would be
+// taking down by then: its thread stays, out of the count. A worker made
+// afterwards ends as ever.
+TEST_F(FtpTest, EindeVanHetProgrammaLaatEenTrageWerkerAchter)
+{
+    ASSERT_TRUE(start("stil"));
+    const int draden = aantalDraden();
+    // A version check's worker, connected to the server.
+    const auto startWerker = [&](const std::shared_ptr<ZembrelFTPGedeeld>& gedeeld) {
+        auto* draad = new ZembrelFTPUpdateDraad(&desktopTestApp(), toegang(), gedeeld, wxS("/pub/Morvik"),
+                                                wxEmptyString, false);
+        ASSERT_EQ(draad->Create(), wxTHREAD_NO_ERROR);
+        ASSERT_EQ(draad->Run(), wxTHREAD_NO_ERROR);
+        ASSERT_TRUE(server.wachtOpRegel("verbonden", 60000));
+    };
+    auto gedeeld = std::make_shared<ZembrelFTPGedeeld>();
+    ASSERT_NO_FATAL_FAILURE(startWerker(gedeeld));
+
+    EXPECT_FALSE(ZembrelDesktopFTPThread::wachtOpEinde(200));
+    EXPECT_EQ(ZembrelDesktopFTPThread::geefAantalLopend(), 1);
+    gedeeld->gestopt = true;
+    EXPECT_EQ(gedeeld->signaal.wachtOp(gedeeld->beeindigd, 40000), 0);
+    EXPECT_TRUE(wachtOpWerkers());
+    EXPECT_EQ(aantalDraden(), draden + 1);
+
+    auto later = std::make_shared<ZembrelFTPGedeeld>();
+    ASSERT_NO_FATAL_FAILURE(startWerker(later));
+    later->gestopt = true;
+    EXPECT_TRUE(ZembrelDesktopFTPThread::wachtOpEinde(60000));
+    EXPECT_TRUE(MorvikTest::wachtTot([&] { return aantalDraden() == draden + 1; })) << aantalDraden();
+}
+
 TEST_F(FtpTest, GrootteUitDeLijstAlsSizeOntbreekt)
 {
     ASSERT_TRUE(start("geenSize"));
