@@ -41,7 +41,7 @@ class wxStaticBitmap;
 class wxTextCtrl;
 
 #define SYMBOL_BEHEERTOEWIJZINGEN_STYLE \
-    (wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxSTAY_ON_TOP | wxSIMPLE_BORDER | wxTAB_TRAVERSAL)
+    (wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxSTAY_ON_TOP | wxTAB_TRAVERSAL)
 
 class BeheerToewijzingen : public wxDialog
 {

@@ -326,7 +326,7 @@ bool MorvikApplikatie::OnInit()
     // 8: the main window.
     ::hoofdVenster = new MorvikVensterDB(nullptr, 10000, _("The Morvik collections and projects  database"),
                                        wxDefaultPosition, wxSize(1024, 768),
-                                       wxDEFAULT_FRAME_STYLE | wxBORDER_SIMPLE | wxFULL_REPAINT_ON_RESIZE);
+                                       wxDEFAULT_FRAME_STYLE | wxFULL_REPAINT_ON_RESIZE);
     wxSafeYield(::hoofdVenster, true);
     zetHoofdVenster(::hoofdVenster, true);
 

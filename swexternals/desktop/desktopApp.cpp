@@ -20,14 +20,20 @@ namespace
     const wxString VENSTER_GROEP = wxS("/Gebruikersinstellingen/Venster");
 
     // A stored or current geometry is used only when it lies on the display.
-    bool pastOpScherm(int x, int y, int breedte, int hoogte, const wxSize& scherm)
+    // A stored size larger than the display was chosen on a larger one: it
+    // passes, the window is fitted to this screen and the size chosen stays
+    // stored.
+    bool pastOpScherm(int x, int y, int breedte, int hoogte, const wxSize& scherm, bool grootteGekozen = false)
     {
         auto binnen = [](int waarde, int maximum) {
             const int16_t w = static_cast<int16_t>(waarde);
             return w >= 0 && w <= maximum;
         };
-        return binnen(x, scherm.GetWidth()) && binnen(y, scherm.GetHeight()) && binnen(breedte, scherm.GetWidth())
-               && binnen(hoogte, scherm.GetHeight());
+        auto maat = [&](int waarde, int maximum) {
+            return grootteGekozen ? static_cast<int16_t>(waarde) > 0 : binnen(waarde, maximum);
+        };
+        return binnen(x, scherm.GetWidth()) && binnen(y, scherm.GetHeight()) && maat(breedte, scherm.GetWidth())
+               && maat(hoogte, scherm.GetHeight());
     }
 }
 
@@ -138,26 +144,35 @@ void DesktopApp::paginaInstellen()
 
 void DesktopApp::zetVensterGeometrie()
 {
-    if (!hoofdVenster)
+    auto* venster = wxDynamicCast(hoofdVenster, wxTopLevelWindow);
+    if (!venster)
         return;
-    const wxPoint positie = hoofdVenster->GetPosition();
-    const wxSize grootte = hoofdVenster->GetSize();
+    const wxPoint positie = venster->GetPosition();
+    const wxSize grootte = venster->GetSize();
 
     config.SetPath(VENSTER_GROEP);
+    // Without a stored place the window manager places the window.
+    const bool plaatsBewaard = config.HasEntry(wxS("KoordinaatX")) && config.HasEntry(wxS("KoordinaatY"));
     int x = static_cast<int>(config.Read(wxS("KoordinaatX"), static_cast<long>(positie.x)));
     int y = static_cast<int>(config.Read(wxS("KoordinaatY"), static_cast<long>(positie.y)));
     int breedte = static_cast<int>(config.Read(wxS("GrootteX"), static_cast<long>(grootte.x)));
     int hoogte = static_cast<int>(config.Read(wxS("GrootteY"), static_cast<long>(grootte.y)));
+    bool gemaximaliseerd = false;
+    config.Read(wxS("Gemaximaliseerd"), &gemaximaliseerd, false);
 
     const wxSize scherm = geefBeeldschermGrootte();
-    if (!pastOpScherm(x, y, breedte, hoogte, scherm))
+    bool metPlaats = plaatsBewaard;
+    if (!pastOpScherm(x, y, breedte, hoogte, scherm, true))
     {
+        metPlaats = true;
+        gemaximaliseerd = false;
         if (pastOpScherm(positie.x, positie.y, grootte.x, grootte.y, scherm))
         {
             x = positie.x;
             y = positie.y;
             breedte = grootte.x;
             hoogte = grootte.y;
+            metPlaats = false;
         }
         else
         {
@@ -169,22 +184,24 @@ void DesktopApp::zetVensterGeometrie()
     }
     // Each value on its own is no proof: a place kept from a larger screen
     // leaves most of the window off this one, out of reach.
-    DesktopFunkties::zetOpScherm(*hoofdVenster, wxRect(x, y, breedte, hoogte));
+    hoofdVensterPlek.zet(wxRect(metPlaats ? wxPoint(x, y) : wxDefaultPosition, wxSize(breedte, hoogte)), gemaximaliseerd);
+    hoofdVensterPlek.plaats(*venster);
 }
 
 void DesktopApp::slaVensterGeometrieOp()
 {
     if (!hoofdVenster)
         return;
-    const wxPoint positie = hoofdVenster->GetPosition();
-    const wxSize grootte = hoofdVenster->GetSize();
+    // What the window showed last, also once it is hidden on its way out.
+    const wxRect plek = hoofdVensterPlek.geefPlek();
     config.SetPath(VENSTER_GROEP);
-    if (grootte.x <= 100 || grootte.y <= 100)
+    if (plek.width <= 100 || plek.height <= 100)
         return;
-    config.Write(wxS("KoordinaatX"), static_cast<long>(positie.x));
-    config.Write(wxS("KoordinaatY"), static_cast<long>(positie.y));
-    config.Write(wxS("GrootteX"), static_cast<long>(grootte.x));
-    config.Write(wxS("GrootteY"), static_cast<long>(grootte.y));
+    config.Write(wxS("KoordinaatX"), static_cast<long>(plek.x));
+    config.Write(wxS("KoordinaatY"), static_cast<long>(plek.y));
+    config.Write(wxS("GrootteX"), static_cast<long>(plek.width));
+    config.Write(wxS("GrootteY"), static_cast<long>(plek.height));
+    config.Write(wxS("Gemaximaliseerd"), hoofdVensterPlek.isGemaximaliseerd());
 }
 
 void DesktopApp::zetToolTips(int toestand)

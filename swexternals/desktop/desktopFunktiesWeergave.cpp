@@ -106,13 +106,18 @@ namespace DesktopFunkties
         return plek;
     }
 
-    void zetOpScherm(wxWindow& venster, const wxRect& plek)
+    wxRect opScherm(const wxWindow& venster, const wxRect& plek)
     {
         int scherm = wxDisplay::GetFromPoint(wxPoint(plek.x + plek.width / 2, plek.y + plek.height / 2));
         if (scherm == wxNOT_FOUND)
             scherm = wxDisplay::GetFromWindow(&venster);
         const wxRect ruimte = wxDisplay(scherm == wxNOT_FOUND ? 0u : static_cast<unsigned>(scherm)).GetClientArea();
-        venster.SetSize(binnenRuimte(plek, ruimte));
+        return binnenRuimte(plek, ruimte);
+    }
+
+    void zetOpScherm(wxWindow& venster, const wxRect& plek)
+    {
+        venster.SetSize(opScherm(venster, plek));
     }
 
     void centreerNaTonen(wxTopLevelWindow& venster)

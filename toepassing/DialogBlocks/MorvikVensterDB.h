@@ -50,6 +50,7 @@
 
 #include "begrensdeWaarde.h"
 #include "desktopTipSluiter.h"
+#include "desktopVensterPlek.h"
 #include "lopendGemiddelde.h"
 #include "maakStreepjesKodeHaak.h"
 #include "morvikTypes.h"
@@ -722,8 +723,9 @@ protected:
     Schakelaar statischeQuery;
     Schakelaar autoOverslaanSchalingVanGroteKolommenRijen;
     uint32_t maxCelTekstLengte;
-    wxPoint webBrowserPositie;
-    wxSize webBrowserGrootte;
+    // The browser's place, size and maximised state: kept while it is
+    // closed, followed while it is open.
+    DesktopVensterPlek webBrowserPlek;
     wxArrayString leverancierURLs;
     wxArrayString zoekMachineNamen;
     wxArrayString zoekMachineURLs;
@@ -931,7 +933,7 @@ protected:
     void plaatsStreepjesKodeBeheer();
     // Where the manager stands now (the place read at start until it exists).
     wxPoint geefStreepjesKodeBeheerPositie() const;
-    wxPoint streepjesKodeBeheerPositie = wxDefaultPosition;
+    DesktopVensterPlek streepjesKodeBeheerPlek;
     // ==== end of bar-code manager
 
     // ==== Image viewer (MorvikVensterDBAfbeeldingen.cpp).
@@ -949,6 +951,7 @@ protected:
     void plaatsAfbeeldingVertoning();
     void toonAfbeeldingVertoningBijStart();
     void bewaarAfbeeldingVertoningPlek();
+    DesktopVensterPlek afbeeldingVertoningPlek;
     // ==== end of image viewer
 
     // ==== Demonstration database: shared_ptr, as the builder's type is

@@ -81,7 +81,10 @@ void MorvikVensterDB::plaatsAfbeeldingVertoning()
     // for good: it then opens where the main window is.
     if (wxDisplay::GetFromPoint(plek) == wxNOT_FOUND)
         plek = hier;
-    afbeeldingVertoning->SetSize(wxRect(plek, maat));
+    bool gemaximaliseerd = false;
+    config.Read(VERTONING_GROEP + wxS("/afbeeldingVertoningGemaximaliseerd"), &gemaximaliseerd, false);
+    afbeeldingVertoningPlek.zet(wxRect(plek, maat), gemaximaliseerd);
+    afbeeldingVertoningPlek.plaats(*afbeeldingVertoning);
     // It stays hidden until a database starts.
 }
 
@@ -90,11 +93,13 @@ void MorvikVensterDB::bewaarAfbeeldingVertoningPlek()
     if (!afbeeldingVertoning)
         return;
     ZembrelWxConfig& config = *konfiguratie;
-    const wxRect rechthoek = afbeeldingVertoning->GetRect();
+    // What it showed last, also once it is hidden.
+    const wxRect rechthoek = afbeeldingVertoningPlek.geefPlek();
     config.Write(VERTONING_GROEP + wxS("/afbeeldingVertoningXkoord"), static_cast<long>(rechthoek.x));
     config.Write(VERTONING_GROEP + wxS("/afbeeldingVertoningYkoord"), static_cast<long>(rechthoek.y));
     config.Write(VERTONING_GROEP + wxS("/afbeeldingVertoningXGrootte"), static_cast<long>(rechthoek.width));
     config.Write(VERTONING_GROEP + wxS("/afbeeldingVertoningYGrootte"), static_cast<long>(rechthoek.height));
+    config.Write(VERTONING_GROEP + wxS("/afbeeldingVertoningGemaximaliseerd"), afbeeldingVertoningPlek.isGemaximaliseerd());
 }
 
 void MorvikVensterDB::toonAfbeeldingVertoningBijStart()

@@ -65,8 +65,11 @@ void MorvikVensterDB::OnToonWebBrowserIDClick(wxCommandEvent& event)
                                               _("The Morvik Web Browser"), wxDefaultPosition, wxDefaultSize,
                                               wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMINIMIZE_BOX |
                                                   wxMAXIMIZE_BOX | wxRESIZE_BORDER | wxDIALOG_NO_PARENT);
-        const wxPoint plek = webBrowserPositie != wxDefaultPosition ? webBrowserPositie : webBrowser->GetPosition();
-        DesktopFunkties::zetOpScherm(*webBrowser, wxRect(plek, webBrowserGrootte));
+        // Where it was, as large as it was and maximised when it was; the
+        // first time where the main window is.
+        if (!webBrowserPlek.heeftPlaats())
+            webBrowserPlek.zet(wxRect(GetPosition(), webBrowserPlek.geefPlek().GetSize()));
+        webBrowserPlek.plaats(*webBrowser);
         zetKleurVolger(BROWSER_KLEUR_VOLGER, [this](const wxColour& kleur) {
             if (webBrowser)
                 webBrowser->zetAchtergrondKleur(kleur);
@@ -77,8 +80,7 @@ void MorvikVensterDB::OnToonWebBrowserIDClick(wxCommandEvent& event)
     }
     if (!webBrowser)
         return;
-    webBrowserPositie = webBrowser->GetPosition();
-    webBrowserGrootte = webBrowser->GetSize();
+    webBrowserPlek.laatLos();
     zetKleurVolger(BROWSER_KLEUR_VOLGER, nullptr);
     // Integer 1: the browser closes itself and goes on its own.
     if (event.GetInt() == 0)

@@ -75,8 +75,6 @@ MorvikVensterDB::MorvikVensterDB(wxWindow* parent, wxWindowID id, const wxString
       kolomAanpassing(1),
       autoOverslaanSchalingVanGroteKolommenRijen(true),
       maxCelTekstLengte(100),
-      webBrowserPositie(wxDefaultPosition),
-      webBrowserGrootte(MorvikWebBrowser::OPENINGS_BREEDTE, MorvikWebBrowser::OPENINGS_HOOGTE),
       leverancierURLs(MorvikVensterDBKonstanten::standaardLeverancierURLs()),
       zoekMachineURLs(MorvikVensterDBKonstanten::standaardZoekMachineURLs()),
       huidigeZoekMachine(1),
@@ -165,13 +163,9 @@ MorvikVensterDB::~MorvikVensterDB()
     queryTimer.Stop();
     laatEditorsLos();
 
-    // The browser's place goes with the preferences; the switch stays as
-    // it is, so that the browser opens again at the next start.
-    if (webBrowser)
-    {
-        webBrowserPositie = webBrowser->GetPosition();
-        webBrowserGrootte = webBrowser->GetSize();
-    }
+    // The browser's place goes with the preferences (its keeper followed
+    // it); the switch stays as it is, so that the browser opens again at
+    // the next start.
     if (!instellingenNietOpslaan)
     {
         slaOpInstellingen();

@@ -4,7 +4,6 @@
 
 #include "MorvikVensterDB.h"
 
-#include "desktopFunkties.h"
 #include "maakstreepjeskode.h"
 #include "morvikbase.h"
 #include "morvikgrid.h"
@@ -27,19 +26,17 @@ void MorvikVensterDB::plaatsStreepjesKodeBeheer()
     // A place on no display (a screen that is gone) would hide the window
     // for good: it then opens where the main window is. One that reaches
     // past this screen's edge comes whole onto it.
-    wxPoint plek = streepjesKodeBeheerPositie == wxDefaultPosition ? GetPosition() : streepjesKodeBeheerPositie;
+    const wxPoint plek = streepjesKodeBeheerPlek.geefPlek().GetPosition();
     if (wxDisplay::GetFromPoint(plek) == wxNOT_FOUND)
-        plek = GetPosition();
-    DesktopFunkties::zetOpScherm(*streepjesKodeBeheer, wxRect(plek, streepjesKodeBeheer->GetSize()));
+        streepjesKodeBeheerPlek.zet(wxRect(GetPosition(), wxSize()));
+    streepjesKodeBeheerPlek.plaats(*streepjesKodeBeheer);
     // Without a window nothing of ours is ever shown.
     streepjesKodeBeheer->Show(gebruikMaakStreepjeskode.isAan() && !terminalModus);
 }
 
 wxPoint MorvikVensterDB::geefStreepjesKodeBeheerPositie() const
 {
-    if (streepjesKodeBeheer)
-        return streepjesKodeBeheer->GetPosition();
-    return streepjesKodeBeheerPositie == wxDefaultPosition ? GetPosition() : streepjesKodeBeheerPositie;
+    return streepjesKodeBeheerPlek.geefPlek().GetPosition();
 }
 
 void MorvikVensterDB::herlaadGrid()

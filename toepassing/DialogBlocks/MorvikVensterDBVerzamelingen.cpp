@@ -190,8 +190,7 @@ void MorvikVensterDB::OnVoegOnderdelenAanProjektToeIDClick(wxCommandEvent&)
             BeheerToewijzingen dialoog(this, applikatie, komponenten, 10000,
                                        _("Manage collection assignments in projects"), wxDefaultPosition,
                                        wxDefaultSize,
-                                       wxCAPTION | wxSYSTEM_MENU | wxRESIZE_BORDER | wxSTAY_ON_TOP | wxTAB_TRAVERSAL |
-                                           wxBORDER_SIMPLE);
+                                       wxCAPTION | wxSYSTEM_MENU | wxRESIZE_BORDER | wxSTAY_ON_TOP | wxTAB_TRAVERSAL);
             uitkomst = dialoog.ShowModal();
             if (!alleVerzamelingen && !verzameling.empty())
                 applikatie->selecteerVerzameling(0, verzameling);

@@ -108,6 +108,7 @@ namespace
         BrowserY,
         BrowserBreedte,
         BrowserHoogte,
+        BrowserMaximaal,
         StreepjesKodeX,
         StreepjesKodeY,
         Zoekmethode,
@@ -165,6 +166,7 @@ namespace
         {BROWSER, "webBrowserYkoord", Soort::Getal, 0, -GROOT, GROOT, Buiten::Klem, 1},
         {BROWSER, "webBrowserXGrootte", Soort::Getal, MorvikWebBrowser::OPENINGS_BREEDTE, 100, GROOT, Buiten::Klem, 1},
         {BROWSER, "webBrowserYGrootte", Soort::Getal, MorvikWebBrowser::OPENINGS_HOOGTE, 100, GROOT, Buiten::Klem, 1},
+        {BROWSER, "webBrowserGemaximaliseerd", Soort::Bool, 0, 0, 1, Buiten::Standaard, 1},
         // The bar-code manager's place, under the image viewer's key names.
         {STREEPJESKODE, "afbeeldingVertoningXkoord", Soort::Getal, 0, -GROOT, GROOT, Buiten::Klem, 1},
         {STREEPJESKODE, "afbeeldingVertoningYkoord", Soort::Getal, 0, -GROOT, GROOT, Buiten::Klem, 1},
@@ -416,14 +418,20 @@ void MorvikVensterDB::leesInstellingen()
         zoekMachineURLs.Add(standaardZoekMachineURLs()[i]);
     zetZoekMachineIcoon(static_cast<int32_t>(leesGetal(config, HuidigeZoekMachine) - ID_ZOEKMACHINE_GOOGLE));
 
-    // The browser window's place, by default the main window's.
+    // The browser window's place, by default the main window's when the
+    // browser opens (the main window has none of its own yet).
+    const bool browserPlaats = config.HasEntry(sleutelPad(sleutels[BrowserX], 0)) &&
+                               config.HasEntry(sleutelPad(sleutels[BrowserY], 0));
+    webBrowserPlek.zet(wxRect(browserPlaats ? wxPoint(static_cast<int>(leesGetal(config, BrowserX)),
+                                                      static_cast<int>(leesGetal(config, BrowserY)))
+                                            : wxDefaultPosition,
+                              wxSize(static_cast<int>(leesGetal(config, BrowserBreedte)),
+                                     static_cast<int>(leesGetal(config, BrowserHoogte)))),
+                       leesBool(config, BrowserMaximaal));
+    // The manager keeps only its place; its size is its own.
     const wxPoint hier = GetPosition();
-    webBrowserPositie = wxPoint(static_cast<int>(leesGetal(config, sleutels[BrowserX], hier.x)),
-                                static_cast<int>(leesGetal(config, sleutels[BrowserY], hier.y)));
-    webBrowserGrootte = wxSize(static_cast<int>(leesGetal(config, BrowserBreedte)),
-                               static_cast<int>(leesGetal(config, BrowserHoogte)));
-    streepjesKodeBeheerPositie = wxPoint(static_cast<int>(leesGetal(config, sleutels[StreepjesKodeX], hier.x)),
-                                         static_cast<int>(leesGetal(config, sleutels[StreepjesKodeY], hier.y)));
+    streepjesKodeBeheerPlek.zet(wxRect(static_cast<int>(leesGetal(config, sleutels[StreepjesKodeX], hier.x)),
+                                       static_cast<int>(leesGetal(config, sleutels[StreepjesKodeY], hier.y)), 0, 0));
 
     // The search page and the sash kept for each page.
     zoekMethode = static_cast<int32_t>(leesGetal(config, Zoekmethode));
@@ -502,11 +510,14 @@ void MorvikVensterDB::slaOpInstellingen()
         schrijfTekst(config, ZoekMachine, static_cast<int>(i), zoekMachineURLs[i]);
     schrijf(config, HuidigeZoekMachine, ID_ZOEKMACHINE_GOOGLE + std::clamp<int32_t>(huidigeZoekMachine, 0, 2));
 
-    const wxPoint browserPlek = webBrowserPositie == wxDefaultPosition ? GetPosition() : webBrowserPositie;
-    schrijf(config, BrowserX, browserPlek.x);
-    schrijf(config, BrowserY, browserPlek.y);
-    schrijf(config, BrowserBreedte, webBrowserGrootte.x);
-    schrijf(config, BrowserHoogte, webBrowserGrootte.y);
+    // Never opened: the main window's place, as it would have opened there.
+    const wxRect browserPlek = webBrowserPlek.geefPlek();
+    const wxPoint browserPlaats = webBrowserPlek.heeftPlaats() ? browserPlek.GetPosition() : GetPosition();
+    schrijf(config, BrowserX, browserPlaats.x);
+    schrijf(config, BrowserY, browserPlaats.y);
+    schrijf(config, BrowserBreedte, browserPlek.width);
+    schrijf(config, BrowserHoogte, browserPlek.height);
+    schrijf(config, BrowserMaximaal, webBrowserPlek.isGemaximaliseerd());
     const wxPoint streepjesKodePlek = geefStreepjesKodeBeheerPositie();
     schrijf(config, StreepjesKodeX, streepjesKodePlek.x);
     schrijf(config, StreepjesKodeY, streepjesKodePlek.y);

@@ -7,6 +7,7 @@
 // picture, the about box and the restart after a change of language.
 
 #include "desktopAppBasis.h"
+#include "desktopVensterPlek.h"
 #include "schakelaar.h"
 
 #include <wx/aboutdlg.h>
@@ -57,6 +58,8 @@ protected:
     virtual void toonOverDialoog(const wxAboutDialogInfo& info);
 
     wxWindow* hoofdVenster;
+    // The main window's place, size and maximised state, followed while it lives.
+    DesktopVensterPlek hoofdVensterPlek;
     Schakelaar toolTips;
     wxHtmlEasyPrinting* htmlPrinter;
 };

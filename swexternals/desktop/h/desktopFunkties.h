@@ -170,10 +170,11 @@ namespace DesktopFunkties
     // The rectangle shrunk to the area where it is larger, then moved as
     // little as needed to lie whole inside it.
     wxRect binnenRuimte(wxRect plek, const wxRect& ruimte);
-    // Gives a window a place and size kept from an earlier start whole on a
-    // screen of this one: the screen the place's middle lies on, else the
-    // window's own, else the first (a place kept from a larger or a second
-    // screen would leave the window out of reach).
+    // A place and size kept from an earlier start made whole on a screen of
+    // this one: the screen the place's middle lies on, else the window's
+    // own, else the first (a place kept from a larger or a second screen
+    // would leave the window out of reach). zetOpScherm gives it the window.
+    wxRect opScherm(const wxWindow& venster, const wxRect& plek);
     void zetOpScherm(wxWindow& venster, const wxRect& plek);
     // Centres the window on its parent once more at the size it gets when
     // it is first shown: GTK may give it more than its sizer asked for (a

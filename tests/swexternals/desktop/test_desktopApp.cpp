@@ -1,4 +1,5 @@
 #include "desktopTestApp.h"
+#include "desktopFunkties.h"
 
 #include "guitest.h"
 #include "logvanger.h"
@@ -147,7 +148,9 @@ TEST_F(DesktopAppTest, VensterGeometrie)
         {"stored values on the display", {10, 20, 600, 400}, {50, 60, 300, 200}, {10, 20, 600, 400}},
         {"exactly the display", {0, 0, 1000, 800}, {50, 60, 300, 200}, {0, 0, 1000, 800}},
         {"maximised (-8): current kept", {-8, -8, 1016, 816}, {50, 60, 300, 200}, {50, 60, 300, 200}},
-        {"too wide: current kept", {10, 20, 1001, 400}, {50, 60, 300, 200}, {50, 60, 300, 200}},
+        // Chosen on a larger display: fitted to this screen, not dropped.
+        {"too wide: fitted to the screen", {10, 20, 1001, 400}, {50, 60, 300, 200},
+         DesktopFunkties::binnenRuimte({10, 20, 1001, 400}, wxDisplay(0u).GetClientArea())},
         {"nothing stored: current kept", {0, 0, 0, 0}, {70, 80, 320, 240}, {70, 80, 320, 240}},
         {"neither fits: a quarter in, half the size", {-8, 0, 600, 400}, {50, 60, 1200, 200}, {250, 200, 500, 400}},
     };

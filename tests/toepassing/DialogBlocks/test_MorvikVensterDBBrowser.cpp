@@ -76,8 +76,7 @@ namespace
         using MorvikVensterDB::streepjesKodeVeld;
         using MorvikVensterDB::urlVeld;
         using MorvikVensterDB::verzamelingProjektKeuze;
-        using MorvikVensterDB::webBrowserGrootte;
-        using MorvikVensterDB::webBrowserPositie;
+        using MorvikVensterDB::webBrowserPlek;
         using MorvikVensterDB::zoekMachineURLs;
         using MorvikVensterDB::zoekNotebook;
     };
@@ -588,7 +587,7 @@ TEST_F(LinkTest, BrowserAanUitEnEigenSluitknop)
     EXPECT_FALSE(venster->gebruikBrowser.isAan());
     EXPECT_FALSE(venster->GetMenuBar()->IsChecked(10203));
     ASSERT_TRUE(MorvikTest::wachtTot([&] { return !weg; }));
-    EXPECT_EQ(venster->webBrowserGrootte, plek.GetSize());
+    EXPECT_EQ(venster->webBrowserPlek.geefPlek().GetSize(), plek.GetSize());
     EXPECT_FALSE(ingeschakeld(wxID_FIND));
 
     // A link clicked with the browser off switches it on.
@@ -647,8 +646,8 @@ TEST_F(LinkTest, BewaardePlaatsVanEenGroterScherm)
     config()->Write(wxS("/Operationeel/Webbrowser/thuisbladzijde"), wxS("about:blank"));
     bouw();
     const wxRect ruimte = DesktopFunkties::schermRuimte(venster);
-    venster->webBrowserPositie = wxPoint(ruimte.x + ruimte.width / 2, ruimte.y + ruimte.height / 2);
-    venster->webBrowserGrootte = wxSize(ruimte.width + 220, ruimte.height + 100);
+    venster->webBrowserPlek.zet(wxRect(wxPoint(ruimte.x + ruimte.width / 2, ruimte.y + ruimte.height / 2),
+                                       wxSize(ruimte.width + 220, ruimte.height + 100)));
     opdracht(10203);
     MorvikWebBrowser* browser = venster->geefWebBrowser();
     ASSERT_NE(browser, nullptr);

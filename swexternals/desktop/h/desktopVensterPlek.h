@@ -1,0 +1,54 @@
+#ifndef DESKTOPVENSTERPLEK_H
+#define DESKTOPVENSTERPLEK_H
+
+// A top-level window's place, size and maximised state, kept from one start
+// to the next. One measure throughout: the outer rectangle, the window
+// manager's frame included, of the window when it is not maximised; the
+// same measure is given back, so no start adds or loses the frame.
+//
+// The keeper follows its window while it is on the screen: what it gives
+// for storing is what the window last showed, also once the window has been
+// hidden (a hidden window no longer has a frame, and its size then reads
+// as the inside alone) and while it is maximised (the place it comes back
+// to when restored). A size the program shrank to fit a smaller screen is
+// not the user's choice: while the window keeps that size, the size kept
+// before is the one given for storing.
+
+#include <wx/gdicmn.h>
+
+#include <memory>
+
+class wxTopLevelWindow;
+
+class DesktopVensterPlek
+{
+public:
+    DesktopVensterPlek();
+    // Stops following the window.
+    ~DesktopVensterPlek();
+    DesktopVensterPlek(const DesktopVensterPlek&) = delete;
+    DesktopVensterPlek& operator=(const DesktopVensterPlek&) = delete;
+
+    // The kept values (read from the configuration). A width or height of 0
+    // or less: none kept in that direction, the window keeps its own; the
+    // place wxDefaultPosition: none kept, the window manager places it.
+    void zet(const wxRect& plek, bool gemaximaliseerd = false);
+    // Gives the window the kept place and size whole on a screen of this
+    // one, maximised when it was, before it is shown (or while it is), and
+    // follows it from then on.
+    void plaats(wxTopLevelWindow& venster);
+    // Forgets the window (it goes); what it showed last stays.
+    void laatLos();
+
+    // What to store: the outer rectangle of the window not maximised.
+    wxRect geefPlek() const;
+    bool isGemaximaliseerd() const;
+    // Whether a place is known (kept, or shown by the window followed).
+    bool heeftPlaats() const;
+
+private:
+    struct Staat;
+    std::shared_ptr<Staat> staat;
+};
+
+#endif
