@@ -2048,6 +2048,120 @@ TEST_F(MorvikProgramma, MenuToetsenWerkenInDeVenstersErnaast)
     }
 }
 
+namespace
+{
+    // Every row of the file's first collection, column by column; empty
+    // while the program holds the file for a write.
+    std::string itemsVan(const std::string& bestand)
+    {
+        try
+        {
+            wxSQLite3Database db;
+            db.Open(wxString::FromUTF8(bestand), wxEmptyString, WXSQLITE_OPEN_READONLY);
+            wxSQLite3ResultSet rijen = db.ExecuteQuery("select * from komponenten0 order by rowid");
+            std::string inhoud;
+            while (rijen.NextRow())
+            {
+                for (int kolom = 0; kolom < rijen.GetColumnCount(); ++kolom)
+                    inhoud += rijen.GetAsString(kolom).ToStdString() + "|";
+                inhoud += "\n";
+            }
+            db.Close();
+            return inhoud;
+        }
+        catch (const wxSQLite3Exception&)
+        {
+            return std::string();
+        }
+    }
+}
+
+// The grid's item keys typed in a window beside the main window (a web
+// page's text field and its body, the find window, the image viewer, the
+// bar-code manager) change no item out of sight: delete, cut, duplicate,
+// quantity steps, clear cell, apply input, undo, read-only and close stay
+// the main window's. The quit from there still commits what the main
+// window stored.
+TEST_F(MorvikProgramma, ToetsenUitEenVensterErnaastRakenGeenItemsBuitenZicht)
+{
+    ProefWebServer web(std::map<std::string, std::string>{
+        {"/veld.html", "<html><head><title>Field</title></head><body style='margin:0'>"
+                       "<textarea style='position:absolute;left:0;top:0;width:100%;height:40%'></textarea>"
+                       "<p style='position:absolute;top:70%'>body</p></body></html>"}});
+    const char* const BROWSER = "^The Morvik Web Browser";
+    struct Geval
+    {
+        const char* naam;
+        const char* venster;
+        // Opened by these keys from the main window, or else by this item
+        // of the Auxiliary windows menu.
+        std::vector<std::string> openen;
+        int menuItem;
+        // Clicked at this share of the window's height before the keys
+        // (0: the window is only given the keyboard).
+        double klikHoogte = 0;
+    };
+    const Geval gevallen[] = {
+        {"find window", "^Find text data$", {"ctrl+f"}, -1},
+        {"web page field", BROWSER, {}, 0, 0.35},
+        {"web page body", BROWSER, {}, 0, 0.85},
+        {"image viewer", AFBEELDING_VENSTER, {}, 1},
+        {"bar-code manager", "^Manage bar codes$", {}, 2},
+    };
+    const std::vector<std::string> itemToetsen = {"ctrl+w", "ctrl+Next", "ctrl+Down", "ctrl+k", "ctrl+e", "F3",
+                                                  "ctrl+alt+x", "ctrl+z", "ctrl+l", "ctrl+d"};
+    for (const Geval& geval : gevallen)
+    {
+        SCOPED_TRACE(geval.naam);
+        const std::string bestand = maakDemoBestand("uitzicht.dbmk");
+        MorvikKindProces::Instellingen instellingen;
+        instellingen.metBeeldscherm = true;
+        instellingen.home =
+            maakThuis("uitzicht-home", "[Operationeel/Webbrowser]\nthuisbladzijde=" + web.url("/veld.html") + "\n");
+        MorvikKindProces kind({bestand}, instellingen);
+
+        // The first row's name typed, stored and committed: its row is the
+        // current one and the rest of the file what the keys must leave.
+        ASSERT_TRUE(klik(HOOFDVENSTER, kind, 15, 150)) << kind.alles();
+        ASSERT_TRUE(toetsen({"Right"}));
+        ASSERT_EQ(xdotool({"type", "--delay", "30", "SEEN"}), 0);
+        ASSERT_TRUE(toetsen({"Return", "Up", "ctrl+s"}));
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return itemsVan(bestand).find("SEEN|") != std::string::npos; }))
+            << kind.alles();
+        const std::string voor = itemsVan(bestand);
+
+        ASSERT_TRUE(geefFocus(HOOFDVENSTER, kind)) << kind.alles();
+        if (geval.menuItem >= 0)
+        {
+            ASSERT_TRUE(kiesMenu(6, geval.menuItem)) << kind.alles();
+        }
+        else
+        {
+            ASSERT_TRUE(toetsen(geval.openen));
+        }
+        ASSERT_TRUE(zoekVenster(geval.venster, kind)) << kind.alles();
+        if (geval.klikHoogte > 0)
+        {
+            const wxRect plek = wachtOpVensterPlek(geval.venster, kind);
+            ASSERT_FALSE(plek.IsEmpty()) << kind.alles();
+            ASSERT_TRUE(klik(geval.venster, kind, plek.width / 2, static_cast<int>(plek.height * geval.klikHoogte)))
+                << kind.alles();
+        }
+        else
+        {
+            ASSERT_TRUE(geefFocus(geval.venster, kind)) << kind.alles();
+        }
+        ASSERT_TRUE(heeftFocus(geval.venster, kind)) << kind.alles();
+        ASSERT_TRUE(toetsen(itemToetsen));
+        // The quit is the window's own again, after every key before it.
+        ASSERT_TRUE(heeftFocus(geval.venster, kind)) << kind.alles();
+        ASSERT_TRUE(toetsen({"ctrl+q"}));
+        ASSERT_EQ(kind.wachtOpEinde(), 0) << kind.alles();
+        EXPECT_EQ(itemsVan(bestand), voor);
+        EXPECT_FALSE(bestaat(bestand + "-journal"));
+    }
+}
+
 // German chosen, as the language dialog and its restart store it, with no
 // catalog of the program's own texts: the program starts in German all
 // the same (the toolkit's print dialog is "Drucken"), says nothing of a

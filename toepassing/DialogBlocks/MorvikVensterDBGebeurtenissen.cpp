@@ -574,13 +574,14 @@ bool MorvikVensterDB::TryBefore(wxEvent& event)
             inGrid = venster == grid;
         if (!inGrid)
         {
-            // Undo and the revert take back what is pending: the edit goes as
-            // Escape ends it. Stored first, it would commit the change
-            // before it and be all that is undone.
+            // Undo takes back what is pending: the edit goes as Escape ends
+            // it. Stored first, it would commit the change before it and be
+            // all that is undone. The revert asks first and drops the edit
+            // only when it goes ahead.
             const int id = event.GetId();
-            if (soort == wxEVT_MENU && (id == wxID_UNDO || id == ID_VBSHERSTEL))
+            if (soort == wxEVT_MENU && id == wxID_UNDO)
                 verwerpCelBewerking();
-            else
+            else if (soort != wxEVT_MENU || id != ID_VBSHERSTEL)
                 beeindigCelBewerking();
         }
     }
@@ -745,7 +746,15 @@ int MorvikVensterDB::geefHulpVensterOpdracht(const wxWindow* venster, int toets,
     const bool functieToets = toets >= WXK_F1 && toets <= WXK_F24;
     if (!functieToets && (!(modifiers & wxMOD_CONTROL) || isTekstBewerkToets(toets, modifiers)))
         return wxID_NONE;
-    return geefSneltoetsOpdracht(toets, modifiers);
+    // The grid, its selection and the current cell are out of sight behind
+    // such a window: a key typed there runs only commands that change no
+    // item (storing what is pending, the find windows, the end). Every other
+    // key stays with that window, a web page's keys with the page.
+    static const int zonderItems[] = {ID_LEGVAST, 10143 /* Search text */, wxID_REPLACE, wxID_EXIT};
+    const int id = geefSneltoetsOpdracht(toets, modifiers);
+    if (std::find(std::begin(zonderItems), std::end(zonderItems), id) == std::end(zonderItems))
+        return wxID_NONE;
+    return id;
 }
 
 void MorvikVensterDB::voerSneltoetsUit(int id)

@@ -863,10 +863,11 @@ TEST_F(MenuTest, ToetsenUitEenVensterErnaastGaanNaarDeOpdrachten)
     auto* tekst = new wxTextCtrl(venster->geefAfbeeldingVertoning(), wxID_ANY, wxS("some text"));
     EXPECT_FALSE(stuur(tekst, 'S', wxMOD_CONTROL));
     EXPECT_FALSE(stuur(tekst, 'R', wxMOD_CONTROL));
-    EXPECT_FALSE(stuur(tekst, WXK_F3, wxMOD_NONE));
+    // Apply input works on the grid out of sight: the key stays here.
+    EXPECT_TRUE(stuur(tekst, WXK_F3, wxMOD_NONE));
     // Not while the key is handled: the command may close its window.
     EXPECT_TRUE(teller.aantal.empty());
-    EXPECT_TRUE(MorvikTest::wachtTot([&] { return teller.aantal[wxID_APPLY] == 1; }));
+    EXPECT_TRUE(MorvikTest::wachtTot([&] { return teller.aantal[wxID_REPLACE] == 1; }));
     EXPECT_EQ(teller.aantal[10142], 1);
     EXPECT_EQ(teller.aantal[wxID_REPLACE], 1);
     EXPECT_TRUE(stuur(tekst, 'C', wxMOD_CONTROL));
@@ -882,7 +883,7 @@ TEST_F(MenuTest, ToetsenUitEenVensterErnaastGaanNaarDeOpdrachten)
     ander->Destroy();
     MorvikTest::verwerkEvents(50);
     EXPECT_EQ(teller.aantal[10142], 1);
-    EXPECT_EQ(teller.aantal[wxID_APPLY], 1);
+    EXPECT_EQ(teller.aantal[wxID_APPLY], 0);
     EXPECT_EQ(teller.aantal[wxID_COPY], 0);
     EXPECT_EQ(teller.aantal[wxID_SELECTALL], 0);
 }
