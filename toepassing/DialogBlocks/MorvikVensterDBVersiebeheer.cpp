@@ -400,6 +400,8 @@ void MorvikVensterDB::OnVBSRevertIDClick(wxCommandEvent& event)
                           wxYES_NO | wxNO_DEFAULT | wxICON_WARNING | wxCENTRE);
     if (!DesktopFunkties::isJa(vraag))
         return;
+    // What is typed in a cell is a local change too: it goes unstored.
+    verwerpCelBewerking();
 
     int32_t modus = 2;
     bool alleenLezen = false;

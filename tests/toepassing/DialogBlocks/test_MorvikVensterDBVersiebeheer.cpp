@@ -17,12 +17,16 @@
 #include "testomgeving.h"
 #include "vbsProef.h"
 #include "vensterStart.h"
+#include "../programmaProef.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <wx/menu.h>
 #include <wx/textdlg.h>
 #include <wx/toolbar.h>
+#include <wx/grid.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
 #include <wx/wxsqlite3.h>
 
 #include <cstdlib>
@@ -387,6 +391,56 @@ TEST_F(VersiebeheerVensterTest, GitRevertHoudtDeProjektView)
     EXPECT_EQ(veld(4), "The database reversion from the version control repository was executed successfully.");
     MorvikTest::verwerkEvents(200);
     MorvikTest::bewaarSchermafdruk(venster, schermafdrukPad("versiebeheer_na_revert"));
+}
+
+// A revert asked for while a cell is being edited: No keeps the typed
+// text in its cell, and Enter then stores it; Yes drops it with the other
+// local changes.
+TEST_F(VersiebeheerVensterTest, RevertMetEenOpenCelHoudtDeTekstBijNee)
+{
+    inWerkKopie(DesktopVBS::GIT);
+    bouwEnStart();
+    ASSERT_TRUE(ProgrammaProef::neemToetsenbord(venster)) << "xdotool is needed";
+    wxGrid* grid = venster->geefGrid();
+    // The name of the item named so typed over, without Enter.
+    const auto typ = [&](const char* naam, const char* tekst) {
+        int rij = -1;
+        for (int r = 0; r < grid->GetNumberRows(); ++r)
+            if (grid->GetCellValue(r, 1) == wxString::FromUTF8(naam))
+                rij = r;
+        ASSERT_GE(rij, 0);
+        grid->SetGridCursor(rij, 1);
+        grid->SetFocus();
+        ASSERT_TRUE(MorvikTest::wachtTot([&] {
+            const wxWindow* focus = wxWindow::FindFocus();
+            return focus == grid || focus == grid->GetGridWindow();
+        }));
+        wxUIActionSimulator toetsen;
+        ASSERT_TRUE(toetsen.Text(tekst));
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return grid->IsCellEditControlShown(); }));
+        // Every key typed is in the editor.
+        wxTextCtrl* veld = dynamic_cast<wxTextCtrl*>(wxWindow::FindFocus());
+        ASSERT_NE(veld, nullptr);
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return veld->GetValue() == wxString::FromUTF8(tekst); }));
+    };
+    const wxString typedNaam = wxS("select count(*) from ") + parts.naam + wxS(" where naam=='typed'");
+
+    ASSERT_NO_FATAL_FAILURE(typ("NE555", "typed"));
+    wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_VBSHERSTEL), BeantwoordBericht(wxID_NO));
+    ASSERT_TRUE(grid->IsCellEditControlShown());
+    wxUIActionSimulator toetsen;
+    toetsen.Char(WXK_RETURN);
+    EXPECT_TRUE(MorvikTest::wachtTot([&] { return getal(typedNaam) == 1; }));
+
+    // Yes: the file as committed, the second text never stored.
+    app.commitTransaktie();
+    ASSERT_NO_FATAL_FAILURE(typ("typed", "again"));
+    wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_VBSHERSTEL), BeantwoordBericht(wxID_YES));
+    ASSERT_TRUE(app.isOpen());
+    EXPECT_FALSE(grid->IsCellEditControlShown());
+    EXPECT_EQ(getal(wxS("select count(*) from ") + parts.naam + wxS(" where naam=='NE555'")), 1);
+    EXPECT_EQ(getal(typedNaam), 0);
+    EXPECT_EQ(getal(wxS("select count(*) from ") + parts.naam + wxS(" where naam=='again'")), 0);
 }
 
 TEST_F(VersiebeheerVensterTest, SvnRevertVanEenWalDatabase)
