@@ -20,6 +20,9 @@
 void MorvikVensterDB::dbCommitHandler(wxCommandEvent& event)
 {
     wxUnusedVar(event);
+    // Save-point mode keeps its changes until the mode ends: nothing to commit.
+    if (applikatie->isSavepointModus())
+        return;
     if (applikatie->commitTransaktie() != 0)
     {
         DLOG_FOUT("MorvikVensterDB::dbCommitHandler")("%s", _("Error in database commit. Please save and exit the database now."));

@@ -84,8 +84,10 @@ void MorvikVensterDB::OnTransaktieOpenUpdate(wxUpdateUIEvent& event)
 void MorvikVensterDB::OnLegVastUpdate(wxUpdateUIEvent& event)
 {
     // Text typed into a cell is pending work too: Commit stores it (the
-    // command ends the edit first) and commits it.
-    const bool bewerkt = grid && gridGeinitialiseerd && grid->IsCellEditControlEnabled() && !applikatie->isAlleenLezen();
+    // command ends the edit first) and commits it. Save-point mode has no
+    // commit of its own: the typed text is stored as any other change.
+    const bool bewerkt = grid && gridGeinitialiseerd && grid->IsCellEditControlEnabled() &&
+                         !applikatie->isAlleenLezen() && !applikatie->isSavepointModus();
     event.Enable(applikatie->isOpen() && (applikatie->heeftOpenTransaktie() || bewerkt));
 }
 

@@ -42,6 +42,7 @@ namespace
         using MorvikVensterDB::MorvikVensterDB;
         using MorvikVensterDB::geefSneltoetsOpdracht;
         using MorvikVensterDB::heeftOpdrachtHandler;
+        using MorvikVensterDB::isOpdrachtAktief;
         using MorvikVensterDB::onmiddelijkeDelete;
         using MorvikVensterDB::verzamelingProjektKeuze;
     };
@@ -425,6 +426,31 @@ TEST_F(ToetsenTest, GetyptAantalInEenCelInDeVormVanDeLokaliteit)
             }
         }
     }
+}
+
+// Save-point mode has no commit of its own: with text typed into a cell,
+// Ctrl+S does nothing (no commit that fails and tells of a damaged
+// database), the text stays in the editor and Enter stores it under the
+// save point.
+TEST_F(ToetsenTest, CommitStaatUitInSavepointModusOokMetEenOpenCel)
+{
+    wxCommandEvent aan(wxEVT_MENU, MorvikVensterDB::ID_SAFEPOINT);
+    venster->ProcessWindowEvent(aan);
+    ASSERT_TRUE(app.isSavepointModus());
+    const int bsn20 = rij("BSN20");
+    klikCel(bsn20, PARTNUMMER);
+    LogVanger log;
+    wxUIActionSimulator toetsen;
+    ASSERT_TRUE(toetsen.Text("safeedit"));
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return grid()->IsCellEditControlShown(); }));
+    EXPECT_FALSE(venster->isOpdrachtAktief(MorvikVensterDB::ID_LEGVAST));
+    EXPECT_FALSE(venster->isOpdrachtAktief(MorvikVensterDB::ID_LEGVASTKNOP));
+    toetsen.Char('s', wxMOD_CONTROL);
+    toetsen.Char(WXK_RETURN);
+    EXPECT_TRUE(MorvikTest::wachtTot([&] { return partnummer("BSN20") == "safeedit" || log.aantal(wxLOG_Error) > 0; }));
+    EXPECT_EQ(log.aantal(wxLOG_Error), 0u) << log.alles();
+    EXPECT_EQ(partnummer("BSN20"), "safeedit");
+    EXPECT_TRUE(app.isSavepointModus());
 }
 
 }
