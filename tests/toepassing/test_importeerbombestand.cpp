@@ -626,6 +626,7 @@ TEST_F(ImporteerBOMTest, vraagGeslotenZonderAntwoordIsNooitJa)
         {"close button, questions closed by their close button", Weg::sluitKnop, Weg::sluitKnop, false},
         {"close button while a cell is edited, questions closed by their close button", Weg::sluitKnop, Weg::sluitKnop,
          true},
+        {"close button, questions closed by Escape", Weg::sluitKnop, Weg::escape, false},
     };
     for (const Geval& geval : gevallen)
     {

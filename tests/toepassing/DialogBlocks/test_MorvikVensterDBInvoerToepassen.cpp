@@ -1439,6 +1439,7 @@ TEST_F(InvoerTest, ProjektUitvoeringSluitenNaToepassenVraagtEerst)
         {"close button, Undo", Einde::sluitKnop, SluitVraagProef::NEE, Weg::sluitKnop, false},
         {"Cancel, Undo", Einde::annuleer, SluitVraagProef::NEE, Weg::sluitKnop, false},
         {"close button, question closed by its close button, then OK", Einde::sluitKnop, 0, Weg::sluitKnop, true},
+        {"close button, question closed by Escape, then OK", Einde::sluitKnop, 0, Weg::escape, true},
         {"close button without an execution", Einde::sluitKnop, 0, Weg::sluitKnop, false, false},
     };
     bouwEnStart();

@@ -395,6 +395,7 @@ TEST_F(OverdrachtTest, SluitenNaEenOverdrachtVraagtEerst)
         {"close button, Keep", Weg::sluitKnop, SluitVraagProef::JA, Weg::sluitKnop, true},
         {"close button, Undo", Weg::sluitKnop, SluitVraagProef::NEE, Weg::sluitKnop, false},
         {"close button, question closed by its close button, then OK", Weg::sluitKnop, 0, Weg::sluitKnop, true},
+        {"close button, question closed by Escape, then OK", Weg::sluitKnop, 0, Weg::escape, true},
     };
     const std::vector<std::string> lokaalVoor = lokaal();
     const std::vector<std::string> overgedragen{"LM317|4|Maker A", "NE555|9|Maker A", "R1|2|Maker R", "R2|3|Maker R"};
