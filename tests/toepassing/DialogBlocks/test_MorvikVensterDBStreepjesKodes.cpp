@@ -98,6 +98,10 @@ TEST_F(StreepjesKodeVensterTest, AanGetoondOpDeBewaardePlek)
     EXPECT_EQ(beheer->GetPosition(), wxPoint(140, 95));
     EXPECT_TRUE(venster->GetMenuBar()->IsChecked(10205));
 
+    // Moved where the user leaves it: that place is kept when it closes.
+    beheer->Move(210, 160);
+    EXPECT_TRUE(MorvikTest::wachtTot([&] { return beheer->GetPosition() == wxPoint(210, 160); }));
+
     // Its own close hides it and switches it off in the window.
     beheer->Close();
     MorvikTest::verwerkEvents(50);
@@ -107,7 +111,6 @@ TEST_F(StreepjesKodeVensterTest, AanGetoondOpDeBewaardePlek)
     // Still the one manager, kept for the next showing.
     EXPECT_EQ(venster->geefStreepjesKodeBeheer(), beheer);
 
-    beheer->Move(210, 160);
     sluit();
     EXPECT_EQ(lees(X_SLEUTEL), 210);
     EXPECT_EQ(lees(Y_SLEUTEL), 160);
