@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 #include <wx/listbox.h>
+#include <wx/msgdlg.h>
+#include <wx/testing.h>
 #include <wx/textctrl.h>
 
 #include <memory>
@@ -123,7 +125,15 @@ TEST_F(VasteWaardenLijst, AnnulerenMaaktAllesOngedaanInElkeModus)
                 vulEditorIn(wxS("Z"));
                 EXPECT_TRUE(klik(d.get(), ID_BEWERK));
                 EXPECT_EQ(d->lijst->GetStringSelection(), "Z");
-                EXPECT_TRUE(klik(d.get(), antwoord));
+                // Cancel after the dialog's work asks first: Undo.
+                if (antwoord == wxID_CANCEL)
+                {
+                    wxTEST_DIALOG(EXPECT_TRUE(klik(d.get(), antwoord)), wxExpectModal<wxMessageDialog>(wxID_NO));
+                }
+                else
+                {
+                    EXPECT_TRUE(klik(d.get(), antwoord));
+                }
             });
             EXPECT_EQ(resultaat, antwoord);
             if (antwoord == wxID_CANCEL)
