@@ -649,7 +649,9 @@ void MorvikWebBrowser::OnStopClick(wxCommandEvent&)
 
 void MorvikWebBrowser::OnStopUpdate(wxUpdateUIEvent& event)
 {
-    event.Enable(laadt() || aantalDownloads() > 0 || (koppeling && koppeling->houdtVast()));
+    // Lit only for what Stop can still end: a download already stopped
+    // waits only for the engine's word.
+    event.Enable(laadt() || (koppeling && (koppeling->aantalLopendeDownloads() > 0 || koppeling->houdtVast())));
 }
 
 void MorvikWebBrowser::OnKopieerURLClick(wxCommandEvent&)

@@ -10,15 +10,19 @@
 
 #include <webkit2/webkit2.h>
 
+#include <glib-unix.h>
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -33,8 +37,10 @@ namespace
         unsigned long long start = 0;
     };
 
-    // The process's state letter, parent and start time from its stat line.
-    bool leesStat(pid_t pid, std::string& naam, char& toestand, pid_t& ouder, unsigned long long& start)
+    // The process's state letter, parent and start time from its stat line,
+    // and the kernel's flags of it.
+    bool leesStat(pid_t pid, std::string& naam, char& toestand, pid_t& ouder, unsigned long long& start,
+                  unsigned int* vlaggen = nullptr)
     {
         char pad[64];
         std::snprintf(pad, sizeof pad, "/proc/%d/stat", static_cast<int>(pid));
@@ -50,12 +56,37 @@ namespace
             return false;
         naam.assign(open + 1, dicht);
         int ouderNummer = 0;
-        // Fields 3 and 4, then the start time, field 22.
-        if (std::sscanf(dicht + 1, " %c %d %*s %*s %*s %*s %*s %*s %*s %*s %*s %*s %*s %*s %*s %*s %*s %*s %*s %llu",
-                        &toestand, &ouderNummer, &start) != 3)
+        unsigned int gelezenVlaggen = 0;
+        // Fields 3 and 4, the flags (9), then the start time, field 22.
+        if (std::sscanf(dicht + 1, " %c %d %*s %*s %*s %*s %u %*s %*s %*s %*s %*s %*s %*s %*s %*s %*s %*s %*s %llu",
+                        &toestand, &ouderNummer, &gelezenVlaggen, &start) != 4)
             return false;
         ouder = static_cast<pid_t>(ouderNummer);
+        if (vlaggen)
+            *vlaggen = gelezenVlaggen;
         return true;
+    }
+
+    // Whether a signal that ends the process waits for it: a SIGKILL (the
+    // kernel makes every fatal signal one) in its own or its group's queue.
+    bool wachtDodelijkSignaal(pid_t pid)
+    {
+        char pad[64];
+        std::snprintf(pad, sizeof pad, "/proc/%d/status", static_cast<int>(pid));
+        FILE* bestand = ::fopen(pad, "re");
+        if (!bestand)
+            return true;
+        const unsigned long long kill = 1ULL << (SIGKILL - 1);
+        bool wacht = false;
+        char regel[256];
+        while (!wacht && ::fgets(regel, sizeof regel, bestand))
+        {
+            unsigned long long masker = 0;
+            if (std::sscanf(regel, "SigPnd: %llx", &masker) == 1 || std::sscanf(regel, "ShdPnd: %llx", &masker) == 1)
+                wacht = (masker & kill) != 0;
+        }
+        ::fclose(bestand);
+        return wacht;
     }
 
     // The engine's network processes, children of ours: a download lives
@@ -85,14 +116,31 @@ namespace
         return uit;
     }
 
+    // Whether the process runs and goes on running: not ended, and not
+    // ending either (killed, exiting, writing its core). The engine learns
+    // of the end only once the process is gone, and what is asked of a
+    // download meanwhile crashes it then; so a process on its way out
+    // counts as ended.
     bool leeft(const Proces& p)
     {
+        // The kernel's PF_EXITING, PF_DUMPCORE and PF_SIGNALED.
+        constexpr unsigned int OP_WEG = 0x4 | 0x200 | 0x400;
         std::string naam;
         char toestand = 0;
         pid_t ouder = 0;
         unsigned long long start = 0;
-        return leesStat(p.pid, naam, toestand, ouder, start) && start == p.start && toestand != 'Z';
+        unsigned int vlaggen = 0;
+        return leesStat(p.pid, naam, toestand, ouder, start, &vlaggen) && start == p.start && toestand != 'Z' &&
+               toestand != 'X' && toestand != 'x' && !(vlaggen & OP_WEG) && !wachtDodelijkSignaal(p.pid);
     }
+
+    // What the end of a network process is awaited with.
+    struct EindeWacht
+    {
+        MorvikWebKoppeling* zelf;
+        pid_t pid;
+        int fd;
+    };
 }
 
 // One download and what we made for it: the hidden file in the chosen
@@ -107,6 +155,10 @@ struct MorvikWebKoppeling::Download
     std::vector<Proces> processen;
     bool gevraagd = false;
     bool mislukt = false;
+    // Cancelled, the engine's word on it still to come: it is never asked
+    // anything again (a second cancel crashes the engine when the first is
+    // answered).
+    bool gestopt = false;
     // The user was told why it ends: the engine's word that follows (its
     // cancel) would only hide the reason.
     bool gemeld = false;
@@ -526,6 +578,8 @@ struct MorvikWebKoppeling::Signalen
         auto nieuw = std::make_unique<Download>();
         nieuw->download = WEBKIT_DOWNLOAD(g_object_ref(download));
         nieuw->processen = netwerkProcessen();
+        for (const Proces& p : nieuw->processen)
+            zelf->volgEinde(p.pid, p.start);
         // One request of the user brings one download.
         WebKitURIRequest* verzoek = webkit_download_get_request(download);
         nieuw->gevraagd = zelf->neemGevraagd(verzoek ? webkit_uri_request_get_uri(verzoek) : nullptr);
@@ -542,6 +596,7 @@ struct MorvikWebKoppeling::Signalen
         const auto gevonden = zelf->downloads.find(download);
         if (gevonden == zelf->downloads.end())
         {
+            // Never ours, so never cancelled before; its process asks now.
             webkit_download_cancel(download);
             return TRUE;
         }
@@ -561,21 +616,34 @@ struct MorvikWebKoppeling::Signalen
         {
             if (zelf->haken.meld)
                 zelf->haken.meld(_("A download that was not asked for was refused:") + wxS(" ") + d.naam);
-            webkit_download_cancel(download);
+            zelf->annuleer(download);
             return TRUE;
         }
         // Asked after the engine's signal: the download waits for its
-        // destination meanwhile.
+        // destination meanwhile, and is held until then.
         std::weak_ptr<bool> wacht = zelf->levend;
-        zelf->webView->CallAfter([zelf, download, wacht] {
+        std::shared_ptr<void> vast(g_object_ref(download), g_object_unref);
+        zelf->webView->CallAfter([zelf, vast, wacht] {
             if (!wacht.expired())
-                zelf->vraagBestemming(download);
+                zelf->vraagBestemming(vast.get());
         });
         return TRUE;
     }
 
+    // Holds an object of the engine while a signal of it is handled: the
+    // handler forgets it, which lets go of our reference.
+    struct Vast
+    {
+        explicit Vast(gpointer object) : object(g_object_ref(object)) {}
+        ~Vast() { g_object_unref(object); }
+        Vast(const Vast&) = delete;
+        Vast& operator=(const Vast&) = delete;
+        gpointer object;
+    };
+
     static void mislukt(WebKitDownload* download, GError* fout, gpointer data)
     {
+        const Vast vast(download);
         auto* zelf = static_cast<MorvikWebKoppeling*>(data);
         const auto gevonden = zelf->downloads.find(download);
         if (gevonden == zelf->downloads.end())
@@ -598,6 +666,7 @@ struct MorvikWebKoppeling::Signalen
 
     static void klaar(WebKitDownload* download, gpointer data)
     {
+        const Vast vast(download);
         auto* zelf = static_cast<MorvikWebKoppeling*>(data);
         const auto gevonden = zelf->downloads.find(download);
         if (gevonden == zelf->downloads.end())
@@ -625,6 +694,17 @@ struct MorvikWebKoppeling::Signalen
                 zelf->zetOpZijnPlaats(d);
         }
         zelf->vergeet(download);
+    }
+
+    // A network process with downloads in it ended: they are forgotten at
+    // once, and the tools learn of it.
+    static gboolean procesEinde(gint, GIOCondition, gpointer data)
+    {
+        auto* wacht = static_cast<EindeWacht*>(data);
+        MorvikWebKoppeling* zelf = wacht->zelf;
+        zelf->eindWachters.erase(wacht->pid);
+        zelf->vergeetDodeDownloads();
+        return G_SOURCE_REMOVE;
     }
 };
 
@@ -695,12 +775,20 @@ MorvikWebKoppeling::~MorvikWebKoppeling()
         g_object_unref(bron);
     }
     bronnen.clear();
-    // A window that closes takes its unfinished downloads with it.
+    for (const auto& [pid, bron] : eindWachters)
+        g_source_remove(bron);
+    eindWachters.clear();
+    // A window that closes takes its unfinished downloads with it: each
+    // cancelled once, and only while its process runs.
     vergeetDodeDownloads();
     for (auto& [sleutel, d] : downloads)
     {
         g_signal_handlers_disconnect_by_data(d->download, this);
-        webkit_download_cancel(d->download);
+        if (!d->gestopt)
+        {
+            d->gestopt = true;
+            webkit_download_cancel(d->download);
+        }
         verwijderMetTussenBestand(d->tijdelijk);
     }
     downloads.clear();
@@ -930,11 +1018,65 @@ size_t MorvikWebKoppeling::aantalDownloads() const
     return downloads.size();
 }
 
+size_t MorvikWebKoppeling::aantalLopendeDownloads() const
+{
+    return static_cast<size_t>(
+        std::count_if(downloads.begin(), downloads.end(), [](const auto& d) { return !d.second->gestopt; }));
+}
+
+bool MorvikWebKoppeling::leeftProces(const Download& d)
+{
+    return std::all_of(d.processen.begin(), d.processen.end(), [](const Proces& p) { return leeft(p); });
+}
+
+void MorvikWebKoppeling::volgEinde(int pid, unsigned long long start)
+{
+    if (eindWachters.count(pid))
+        return;
+    // Without it (an older kernel) the window's idle time looks instead.
+    const int fd = static_cast<int>(::syscall(SYS_pidfd_open, static_cast<pid_t>(pid), 0));
+    if (fd < 0)
+        return;
+    // The number may have been given to another process before it was opened.
+    if (!leeft(Proces{static_cast<pid_t>(pid), start}))
+    {
+        ::close(fd);
+        vergeetDodeDownloads();
+        return;
+    }
+    eindWachters[pid] = g_unix_fd_add_full(G_PRIORITY_DEFAULT, fd, G_IO_IN, &Signalen::procesEinde,
+                                           new EindeWacht{this, static_cast<pid_t>(pid), fd}, [](gpointer data) {
+                                               auto* wacht = static_cast<EindeWacht*>(data);
+                                               ::close(wacht->fd);
+                                               delete wacht;
+                                           });
+}
+
+void MorvikWebKoppeling::annuleer(void* sleutel)
+{
+    const auto gevonden = downloads.find(sleutel);
+    if (gevonden == downloads.end() || gevonden->second->gestopt)
+        return;
+    Download& d = *gevonden->second;
+    if (!leeftProces(d))
+    {
+        vergeetDodeDownloads();
+        return;
+    }
+    d.gestopt = true;
+    // The engine may report the end before the cancel returns, and that
+    // report forgets the download here: it is held until then.
+    auto* download = WEBKIT_DOWNLOAD(g_object_ref(d.download));
+    webkit_download_cancel(download);
+    g_object_unref(download);
+    wxWakeUpIdle();
+}
+
 void MorvikWebKoppeling::vergeetDodeDownloads()
 {
     std::vector<void*> dood;
     for (auto& [sleutel, d] : downloads)
-        if (std::any_of(d->processen.begin(), d->processen.end(), [](const Proces& p) { return !leeft(p); }))
+        if (!leeftProces(*d))
             dood.push_back(sleutel);
     for (void* sleutel : dood)
     {
@@ -946,17 +1088,20 @@ void MorvikWebKoppeling::vergeetDodeDownloads()
         // Never cancelled: the engine no longer knows it.
         vergeet(sleutel);
     }
+    // The tools show it at the next idle time, which nothing else may bring.
+    if (!dood.empty())
+        wxWakeUpIdle();
 }
 
 void MorvikWebKoppeling::stopDownloads()
 {
     vergeetDodeDownloads();
-    std::vector<WebKitDownload*> lopend;
+    std::vector<void*> lopend;
     for (auto& [sleutel, d] : downloads)
-        lopend.push_back(d->download);
+        lopend.push_back(sleutel);
     // Each cancel reports a failure, which removes the partial file.
-    for (WebKitDownload* download : lopend)
-        webkit_download_cancel(download);
+    for (void* sleutel : lopend)
+        annuleer(sleutel);
 }
 
 wxString MorvikWebKoppeling::veiligeNaam(const wxString& aangeboden)
@@ -988,9 +1133,12 @@ void MorvikWebKoppeling::vraagBestemming(void* sleutel)
     if (gevonden == downloads.end())
         return;
     Download& d = *gevonden->second;
+    // Stopped meanwhile: the engine's word on it is on its way.
+    if (d.gestopt)
+        return;
     if (doel.pad.empty())
     {
-        webkit_download_cancel(download);
+        annuleer(download);
         return;
     }
     // The engine writes a hidden file of ours beside the chosen one, which
@@ -1006,7 +1154,7 @@ void MorvikWebKoppeling::vraagBestemming(void* sleutel)
             haken.meld(_("The download cannot be written into this folder:") + wxS(" ") + gekozen.GetPath() +
                        wxS(" (") + wxString::FromUTF8(strerror(fout)) + wxS(")"));
         d.gemeld = true;
-        webkit_download_cancel(download);
+        annuleer(download);
         return;
     }
     ::close(fd);
@@ -1017,7 +1165,7 @@ void MorvikWebKoppeling::vraagBestemming(void* sleutel)
     {
         verwijder(d.tijdelijk);
         d.tijdelijk.clear();
-        webkit_download_cancel(download);
+        annuleer(download);
         return;
     }
     webkit_download_set_allow_overwrite(download, TRUE);

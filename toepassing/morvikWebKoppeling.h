@@ -58,11 +58,16 @@ public:
     // after one of its processes ended in the middle of a load.
     bool laadt() const;
 
-    // Downloads under way, and stopping them (their partial files go).
+    // Downloads listed (until the engine's word on their end, or their
+    // process's end), those of them that Stop can still end, and stopping
+    // them (their partial files go).
     size_t aantalDownloads() const;
+    size_t aantalLopendeDownloads() const;
     void stopDownloads();
-    // Forgets the downloads whose network process has ended: the engine
-    // reports nothing of them. Cheap; for the window's idle time.
+    // Forgets the downloads whose network process has ended or is ending:
+    // the engine reports nothing of them, and asking it anything of them
+    // crashes it. Cheap; for the window's idle time. The end of a process
+    // is heard at once as well, where the kernel tells it.
     void vergeetDodeDownloads();
 
     // Whether the page shows one of its dialogs (alert, confirm, prompt)
@@ -101,6 +106,13 @@ private:
     // Moves the file to a name that must not exist yet: 0, or the errno.
     static int zetNieuwNeer(const char* van, const char* naar);
     void vergeet(void* download);
+    // The one way a download is cancelled: once, and only while its
+    // process runs (one that ended is forgotten instead).
+    void annuleer(void* download);
+    static bool leeftProces(const Download& d);
+    // Hears the end of the network process with this id and start time.
+    void volgEinde(int pid, unsigned long long start);
+    std::map<int, unsigned int> eindWachters;
     // Whether a page's link asked for a download of this address; its name
     // is kept for the download the answer becomes.
     bool neemDownloadLink(const char* uri);

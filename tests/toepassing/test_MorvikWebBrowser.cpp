@@ -8,6 +8,7 @@
 #include "desktopFunkties.h"
 #include "../swexternals/desktop/wx/wxSQLite3/dbDialoogHaak.h"
 #include "guitest.h"
+#include "indelingsControle.h"
 #include "morvikKindProces.h"
 #include "morvikTestApplikatie.h"
 #include "morvikVensterHaak.h"
@@ -1425,5 +1426,177 @@ TEST_F(BrowserTest, GevraagdHoortBijDeKlik)
         EXPECT_EQ(leesBestand(doel), "asked for\n");
     }
     EXPECT_EQ(inhoudVan(map), (std::map<std::string, size_t>{{"asked.txt", 10}}));
+}
+
+// Every road that asks the engine something of a download after the
+// engine's process ended under it (killed here with a real signal), or
+// after it was stopped and before the engine said so: a click on Stop (at
+// once and after the end was noticed), Stop clicked twice, the save dialog
+// answered after the end, closing the window and quitting the program.
+// Each lives: the download is forgotten and said to have failed or been
+// cancelled, nothing of it stays in the folder, and Stop is lit only while
+// a load or a download that runs can be stopped: not after the end, not
+// after another page loaded. A download in the network process outlives
+// the page's process. Asking the engine to cancel such a download (a
+// second time, or once its process was dead or dying) crashed the program.
+TEST_F(BrowserTest, DownloadNaHetEindeVanEenProces)
+{
+    const std::string begin(20000, 'x');
+    ProefWebServer web({{"/l.html", "<html><head><title>L</title></head><body style=\"font-size:20px\">"
+                                    "<p><a id=\"hangt\" href=\"/hangt\">hangs</a></p></body></html>"},
+                        {"/hangt", download("hangs.bin", begin + ProefWebServer::WACHT, 200000)}});
+    enum class Einde
+    {
+        Geen,
+        Netwerk,         // the network process, once the download runs
+        NetwerkInVraag,  // the network process, while the save dialog asks
+        Pagina           // the page's process, once the download runs
+    };
+    enum class Weg
+    {
+        StopNaEinde,   // a click on Stop once the end is known
+        StopMeteen,    // Stop right after the signal
+        StopTweemaal,  // Stop, and Stop again at once
+        Sluiten,       // the window's close
+        Verlaten,      // the program's end takes the window with it
+        VerlatenLopend // the same with the download running, never stopped
+    };
+    struct Rij
+    {
+        const char* naam;
+        Einde einde;
+        Weg weg;
+        const char* woord; // the window's last word; null: the window went
+    };
+    const std::string netwerkWeg = "The download failed; nothing was saved: hangs.bin (the web engine's network process ended)";
+    const std::string gestopt = "The download was cancelled; nothing was saved: hangs.bin";
+    const Rij rijen[] = {
+        {"network process ended, then Stop", Einde::Netwerk, Weg::StopNaEinde, netwerkWeg.c_str()},
+        {"network process ended, Stop at once", Einde::Netwerk, Weg::StopMeteen, netwerkWeg.c_str()},
+        {"network process ended, window closed at once", Einde::Netwerk, Weg::Sluiten, nullptr},
+        {"network process ended, program quits at once", Einde::Netwerk, Weg::Verlaten, nullptr},
+        {"network process ended while the save dialog asks", Einde::NetwerkInVraag, Weg::StopNaEinde, netwerkWeg.c_str()},
+        {"page process ended, then Stop", Einde::Pagina, Weg::StopNaEinde, gestopt.c_str()},
+        {"Stop twice", Einde::Geen, Weg::StopTweemaal, gestopt.c_str()},
+        {"Stop, then the window closed", Einde::Geen, Weg::Sluiten, nullptr},
+        {"Stop, then the program quits", Einde::Geen, Weg::Verlaten, nullptr},
+        {"the program quits with the download running", Einde::Geen, Weg::VerlatenLopend, nullptr},
+    };
+
+    static const auto toolItem = DesktopGtk::zoek<void* (*)(void*, int)>("gtk_toolbar_get_nth_item");
+    // A real click on the Stop tool: a greyed tool takes none.
+    auto klikStop = [&] {
+        wxToolBar* balk = browser->geefToolBarVan(wxID_STOP);
+        ASSERT_NE(balk, nullptr);
+        const wxRect vak = MorvikTest::gtkSchermVak(toolItem(balk->GTKGetToolbar(), balk->GetToolPos(wxID_STOP)));
+        wxUIActionSimulator muis;
+        muis.MouseMove(wxPoint(vak.x + vak.width / 2, vak.y + vak.height / 2));
+        MorvikTest::verwerkEvents(50);
+        muis.MouseClick();
+    };
+    // Stop as the user sees it: the tool's own state, set in idle time.
+    auto stopLicht = [&] { return browser->geefToolBarVan(wxID_STOP)->GetToolEnabled(wxID_STOP); };
+    auto beeindig = [](const char* naam) {
+        for (const pid_t pid : MorvikKindProces::kinderen(::getpid(), naam))
+            ::kill(pid, SIGKILL);
+    };
+    for (const Rij& rij : rijen)
+    {
+        SCOPED_TRACE(rij.naam);
+        if (browser)
+            browser->Destroy();
+        browser = nullptr;
+        const wxString map = wxString::FromUTF8(MorvikTest::nieuweMap("proceseinde"));
+        maak();
+        ASSERT_TRUE(geladen(server->url("/a.html")));
+        browser->laadURL(wxString::FromUTF8(web.url("/l.html")));
+        ASSERT_TRUE(geladen(web.url("/l.html")));
+        const size_t gemeld = venster.meldingen.size();
+        wxTEST_DIALOG(
+            {
+                klik("hangt");
+                if (rij.einde == Einde::NetwerkInVraag)
+                {
+                    ASSERT_TRUE(MorvikTest::wachtTot([&] { return browser->aantalDownloads() == 1; }));
+                    beeindig("WebKitNetworkPr");
+                }
+                else
+                {
+                    ASSERT_TRUE(MorvikTest::wachtTot(
+                        [&] { return browser->aantalDownloads() == 1 && !inhoudVan(map).empty(); }));
+                }
+            },
+            KiesBestand(map + wxS("/hangs.bin")));
+        if (rij.einde != Einde::NetwerkInVraag)
+        {
+            ASSERT_TRUE(MorvikTest::wachtTot(stopLicht));
+        }
+        if (rij.einde == Einde::Netwerk)
+            beeindig("WebKitNetworkPr");
+        else if (rij.einde == Einde::Pagina)
+        {
+            beeindig("WebKitWebProces");
+            ASSERT_TRUE(MorvikTest::wachtTot([&] { return venster.meldingen.size() > gemeld; }));
+            EXPECT_EQ(venster.meldingen.back(), "The page ended unexpectedly; load it again to see it.");
+            // The download goes on in the network process, and Stop ends it.
+            EXPECT_EQ(browser->aantalDownloads(), 1u);
+            EXPECT_TRUE(stopLicht());
+        }
+
+        switch (rij.weg)
+        {
+        case Weg::StopNaEinde:
+            if (rij.einde != Einde::Pagina)
+            {
+                ASSERT_TRUE(MorvikTest::wachtTot([&] { return browser->aantalDownloads() == 0 && !stopLicht(); }))
+                    << browser->aantalDownloads() << " " << testing::PrintToString(venster.meldingen);
+            }
+            klikStop();
+            break;
+        case Weg::StopMeteen: opdracht(wxID_STOP); break;
+        case Weg::StopTweemaal:
+            opdracht(wxID_STOP);
+            // Stopped: nothing more for Stop to do, while the engine's word comes.
+            EXPECT_FALSE(aan(wxID_STOP));
+            opdracht(wxID_STOP);
+            break;
+        case Weg::Sluiten:
+        case Weg::Verlaten:
+        case Weg::VerlatenLopend:
+            if (rij.einde == Einde::Geen && rij.weg != Weg::VerlatenLopend)
+                opdracht(wxID_STOP);
+            if (rij.weg == Weg::Sluiten)
+                browser->Close();
+            else
+                delete browser;
+            browser = nullptr;
+            break;
+        }
+
+        if (rij.woord)
+        {
+            ASSERT_TRUE(MorvikTest::wachtTot(
+                [&] { return venster.meldingen.size() > gemeld && browser->aantalDownloads() == 0 && !stopLicht(); }))
+                << browser->aantalDownloads() << " " << testing::PrintToString(venster.meldingen);
+            EXPECT_EQ(venster.meldingen.back(), rij.woord);
+            // Another page, and Stop again: it stays out and nothing happens.
+            browser->laadURL(server->url("/b.html"));
+            EXPECT_TRUE(geladen(server->url("/b.html")));
+            EXPECT_TRUE(MorvikTest::wachtTot([&] { return !stopLicht(); }));
+            const size_t nu = venster.meldingen.size();
+            klikStop();
+            opdracht(wxID_STOP);
+            EXPECT_TRUE(MorvikTest::wachtTot([&] { return !stopLicht(); }));
+            EXPECT_EQ(venster.meldingen.size(), nu) << testing::PrintToString(venster.meldingen);
+        }
+        else
+        {
+            // The engine answers the window that went; a new window loads.
+            maak();
+            EXPECT_TRUE(geladen(server->url("/a.html")));
+        }
+        EXPECT_TRUE(MorvikTest::wachtTot([&] { return inhoudVan(map).empty(); })) << testing::PrintToString(inhoudVan(map));
+        EXPECT_EQ(browser->aantalDownloads(), 0u);
+    }
 }
 }
