@@ -242,46 +242,66 @@ namespace
         return naam;
     }
 
-    // What every page gets before its own scripts, in every frame: the
-    // engine hands a link's download name to the same network library, and
-    // the page's process dies of a name with a folder in it, as soon as the
-    // pointer is over such a link and at its click, before the window hears
-    // of it. A link's name loses its folders as soon as the page gives it
-    // one, and at each activation of a link (a click of the user, a key, a
-    // script's click or event, also on a link outside the document). A link
-    // to a server is made an ordinary load for that click, so its answer's
-    // own name is read here first, and the window is told that the link
-    // asks for a download under its name.
+    // What every page gets before its own scripts, in every frame. The
+    // engine's own download by a link's attribute is off (a name with a
+    // folder, the link's or the server's, makes the network library it
+    // hands it to free memory it does not own, and ends the page's or the
+    // network process), so a link that asks for a download is an ordinary
+    // load to the engine, whose answer's name is read here first. This
+    // script gives the attribute its meaning back: a link with one, to the
+    // page's own server, a blob of the page or a data address, tells the
+    // window that its load is a download under that name. The engine still
+    // reads the name of a link under the pointer, and dies of a folder in it
+    // there too: a name loses its folders as soon as the page gives it one,
+    // in the document, in every shadow tree this script can reach (open
+    // ones, and closed ones made by a script) and on links outside the
+    // document at their activation. A blob's address a page revokes at once
+    // is kept a while, as the load of it comes after the click.
     const char* const LINK_SCRIPT = R"JS((function () {
     'use strict';
-    var toepas = Reflect.apply;
+    var toepas = Reflect.apply, beschrijf = Object.getOwnPropertyDescriptor, definieer = Object.defineProperty;
     var geef = Element.prototype.getAttribute, zet = Element.prototype.setAttribute,
-        weg = Element.prototype.removeAttribute, dichtste = Element.prototype.closest,
-        alle = Element.prototype.querySelectorAll, schaduw = Element.prototype.attachShadow;
-    var klik = HTMLElement.prototype.click, verstuur = EventTarget.prototype.dispatchEvent;
-    var later = window.setTimeout, Adres = URL, Waarnemer = MutationObserver, oorsprong = self.origin;
+        zetNS = Element.prototype.setAttributeNS, heeft = Element.prototype.hasAttribute,
+        weg = Element.prototype.removeAttribute, alle = Element.prototype.querySelectorAll,
+        alleInFragment = DocumentFragment.prototype.querySelectorAll, schaduw = Element.prototype.attachShadow,
+        schaduwVan = beschrijf(Element.prototype, 'shadowRoot').get;
+    var klik = HTMLElement.prototype.click, verstuur = EventTarget.prototype.dispatchEvent,
+        luister = EventTarget.prototype.addEventListener, pad = Event.prototype.composedPath;
+    var later = window.setTimeout, Adres = URL, intrek = URL.revokeObjectURL, Waarnemer = MutationObserver,
+        oorsprong = self.origin, nu = Date.now, Verzameling = WeakSet, heeftIn = WeakSet.prototype.has,
+        voegToe = WeakSet.prototype.add;
     var waarneem = Waarnemer.prototype.observe;
     var bode = window.webkit && window.webkit.messageHandlers && window.webkit.messageHandlers.morvikDownload;
     var meld = bode && bode.postMessage;
     var LINKS = 'a[download],area[download]';
+    var gevolgd = new Verzameling(), behandeld = new Verzameling(), bewaard = Object.create(null), bezig = 0;
+    function kaal(naam) {
+        return String(naam).replace(/^[\s\S]*[\/\\]/, '');
+    }
+    function isLink(k) {
+        return !!k && k.nodeType === 1 && (k.localName === 'a' || k.localName === 'area');
+    }
     function schoon(a) {
         var naam = toepas(geef, a, ['download']);
         if (naam !== null && /[\/\\]/.test(naam))
-            toepas(zet, a, ['download', naam.replace(/^[\s\S]*[\/\\]/, '')]);
+            toepas(zet, a, ['download', kaal(naam)]);
     }
-    function link(knoop) {
-        try {
-            return knoop && knoop.nodeType === 1 ? toepas(dichtste, knoop, [LINKS]) : null;
-        } catch (e) {
-            return null;
-        }
+    // The link whose activation a click on this node is: the nearest one
+    // up the tree, through the shadow roots it lies in.
+    function linkVan(knoop) {
+        for (var k = knoop; k; k = k.nodeType === 11 ? k.host : k.parentNode)
+            if (isLink(k) && toepas(heeft, k, ['href']))
+                return k;
+        return null;
     }
+    // Tells the window that the link's load is a download under its name;
+    // the link's own target would take the load into another window.
     function veilig(a) {
         if (!a)
             return null;
         schoon(a);
         var naam = toepas(geef, a, ['download']);
-        if (naam === null)
+        if (naam === null || !meld)
             return null;
         var adres;
         try {
@@ -289,57 +309,153 @@ namespace
         } catch (e) {
             return null;
         }
-        if (adres.protocol === 'blob:' || adres.protocol === 'data:')
+        if (adres.protocol !== 'data:' && (oorsprong === 'null' || adres.origin !== oorsprong))
             return null;
-        toepas(weg, a, ['download']);
-        if (meld && oorsprong !== 'null' && adres.origin === oorsprong)
-            toepas(meld, bode, [adres.href + '\n' + naam]);
-        return function () { toepas(zet, a, ['download', naam]); };
+        if (adres.protocol === 'blob:')
+            bewaard[adres.href] = nu();
+        toepas(meld, bode, [adres.href + '\n' + naam]);
+        var doel = toepas(geef, a, ['target']);
+        if (doel === null || doel === '_self')
+            return null;
+        toepas(zet, a, ['target', '_self']);
+        return function () {
+            toepas(zet, a, ['target', doel]);
+        };
+    }
+    function naKlik(terug) {
+        if (terug)
+            later(terug, 0);
     }
     var waarnemer = new Waarnemer(function (lijst) {
         for (var i = 0; i < lijst.length; ++i) {
             var r = lijst[i];
             if (r.type === 'attributes') {
-                schoon(r.target);
+                if (isLink(r.target))
+                    schoon(r.target);
                 continue;
             }
-            for (var j = 0; j < r.addedNodes.length; ++j) {
-                var k = r.addedNodes[j];
-                if (k.nodeType !== 1)
-                    continue;
-                if (link(k) === k)
-                    schoon(k);
-                var binnen = toepas(alle, k, [LINKS]);
-                for (var l = 0; l < binnen.length; ++l)
-                    schoon(binnen[l]);
-            }
+            for (var j = 0; j < r.addedNodes.length; ++j)
+                if (r.addedNodes[j].nodeType === 1)
+                    doorzoek(r.addedNodes[j]);
         }
     });
     var volg = {childList: true, subtree: true, attributes: true, attributeFilter: ['download']};
+    // Every link under the node, and the open shadow trees in it.
+    function doorzoek(k) {
+        if (isLink(k))
+            schoon(k);
+        var binnen = toepas(alle, k, ['*']);
+        volgWortel(toepas(schaduwVan, k, []));
+        for (var i = 0; i < binnen.length; ++i) {
+            if (isLink(binnen[i]))
+                schoon(binnen[i]);
+            volgWortel(toepas(schaduwVan, binnen[i], []));
+        }
+    }
+    function volgWortel(wortel) {
+        if (!wortel || toepas(heeftIn, gevolgd, [wortel]))
+            return;
+        toepas(voegToe, gevolgd, [wortel]);
+        toepas(waarneem, waarnemer, [wortel, volg]);
+        // First in the tree's own line: the window's listener does not see
+        // into a closed one.
+        toepas(luister, wortel, ['click', bijKlik, true]);
+        toepas(luister, wortel, ['auxclick', bijKlik, true]);
+        var binnen = toepas(alleInFragment, wortel, ['*']);
+        for (var i = 0; i < binnen.length; ++i) {
+            if (isLink(binnen[i]))
+                schoon(binnen[i]);
+            volgWortel(toepas(schaduwVan, binnen[i], []));
+        }
+    }
     toepas(waarneem, waarnemer, [document, volg]);
     Element.prototype.attachShadow = function () {
         var wortel = toepas(schaduw, this, arguments);
-        toepas(waarneem, waarnemer, [wortel, volg]);
+        volgWortel(wortel);
         return wortel;
     };
     function bijKlik(e) {
-        var terug = veilig(link(e.target));
-        if (terug)
-            later(terug, 0);
+        if (bezig || toepas(heeftIn, behandeld, [e]))
+            return;
+        var knopen = toepas(pad, e, []);
+        for (var i = 0; i < knopen.length; ++i) {
+            volgWortel(knopen[i].nodeType === 1 ? toepas(schaduwVan, knopen[i], []) : null);
+            if (isLink(knopen[i]) && toepas(heeft, knopen[i], ['href'])) {
+                toepas(voegToe, behandeld, [e]);
+                naKlik(veilig(knopen[i]));
+                return;
+            }
+        }
     }
-    window.addEventListener('click', bijKlik, true);
-    window.addEventListener('auxclick', bijKlik, true);
+    toepas(luister, window, ['click', bijKlik, true]);
+    toepas(luister, window, ['auxclick', bijKlik, true]);
+    // An open tree the page's HTML made is found under the pointer and once
+    // the page is read, before the pointer reaches a link in it.
+    toepas(luister, window, ['mouseover', function (e) {
+        var knopen = toepas(pad, e, []);
+        for (var i = 0; i < knopen.length; ++i)
+            if (knopen[i].nodeType === 1)
+                volgWortel(toepas(schaduwVan, knopen[i], []));
+    }, true]);
+    toepas(luister, document, ['DOMContentLoaded', function () {
+        if (document.documentElement)
+            doorzoek(document.documentElement);
+    }, true]);
+    // The name as the page sets it, by property or attribute; the property
+    // itself is gone with the engine's own downloads.
+    function zetNaam(element, naam, waarde) {
+        return isLink(element) && String(naam).toLowerCase() === 'download' ? kaal(waarde) : waarde;
+    }
+    Element.prototype.setAttribute = function (naam, waarde) {
+        if (arguments.length < 2)
+            return toepas(zet, this, arguments);
+        return toepas(zet, this, [naam, zetNaam(this, naam, waarde)]);
+    };
+    Element.prototype.setAttributeNS = function (ruimte, naam, waarde) {
+        if (arguments.length < 3 || (ruimte !== null && ruimte !== undefined && ruimte !== ''))
+            return toepas(zetNS, this, arguments);
+        return toepas(zetNS, this, [ruimte, naam, zetNaam(this, naam, waarde)]);
+    };
+    [HTMLAnchorElement, HTMLAreaElement].forEach(function (Soort) {
+        definieer(Soort.prototype, 'download', {
+            get: function () {
+                var naam = toepas(geef, this, ['download']);
+                return naam === null ? '' : naam;
+            },
+            set: function (naam) {
+                toepas(zet, this, ['download', kaal(naam)]);
+            },
+            enumerable: true,
+            configurable: true
+        });
+    });
+    URL.revokeObjectURL = function (adres) {
+        var sinds = bewaard[String(adres)];
+        if (sinds === undefined || nu() - sinds > 60000)
+            return toepas(intrek, this, arguments);
+        delete bewaard[String(adres)];
+        var ander = arguments;
+        later(function () {
+            toepas(intrek, Adres, ander);
+        }, 60000);
+    };
     HTMLElement.prototype.click = function () {
-        var terug = veilig(link(this));
+        var terug = veilig(linkVan(this));
+        ++bezig;
         try {
             return toepas(klik, this, arguments);
         } finally {
+            --bezig;
             if (terug)
                 terug();
         }
     };
     EventTarget.prototype.dispatchEvent = function (e) {
-        var terug = e && (e.type === 'click' || e.type === 'auxclick') ? veilig(link(this)) : null;
+        var terug = null;
+        if (e && (e.type === 'click' || e.type === 'auxclick') && this && this.nodeType) {
+            toepas(voegToe, behandeld, [e]);
+            terug = veilig(linkVan(this));
+        }
         try {
             return toepas(verstuur, this, arguments);
         } finally {
@@ -348,6 +464,12 @@ namespace
         }
     };
 })();)JS";
+
+    // What no script reaches (a closed shadow tree the page's own HTML
+    // made): a link that names folders is kept from the pointer, as the
+    // engine reads its name as soon as the pointer is over it.
+    const char* const LINK_STIJL = "a[download*=\"/\"],a[download*=\"\\\\\"],area[download*=\"/\"],"
+                                   "area[download*=\"\\\\\"]{pointer-events:none!important}";
 
     const char* const LINK_BODE = "morvikDownload";
 
@@ -439,7 +561,8 @@ struct MorvikWebKoppeling::Signalen
             // the program's own. A server's redirect of one of them is
             // followed on the load that asked for it.
             const bool omleiding = webkit_navigation_action_is_redirect(actie);
-            if (uri && (webkit_navigation_action_is_user_gesture(actie) || (zelf->volgendeOpVraag && !omleiding)))
+            if (uri && (webkit_navigation_action_is_user_gesture(actie) || (zelf->volgendeOpVraag && !omleiding) ||
+                        zelf->isLinkNaInvoer(uri)))
                 zelf->onthoudGevraagd(uri);
             if (!omleiding)
                 zelf->volgendeOpVraag = false;
@@ -476,6 +599,14 @@ struct MorvikWebKoppeling::Signalen
     {
         if (!webkit_web_view_get_is_web_process_responsive(view))
             static_cast<MorvikWebKoppeling*>(data)->hangtVoortaan();
+    }
+
+    // The user's own press or key in the view (never one a program sent).
+    static gboolean invoer(GtkWidget*, GdkEvent* gebeurtenis, gpointer data)
+    {
+        if (gebeurtenis && !gebeurtenis->any.send_event)
+            static_cast<MorvikWebKoppeling*>(data)->laatsteInvoer = g_get_monotonic_time();
+        return FALSE;
     }
 
     static gboolean tik(gpointer data)
@@ -543,8 +674,12 @@ struct MorvikWebKoppeling::Signalen
     // The page the user asked for is there: what was asked is answered.
     static void laadtVeranderd(WebKitWebView*, WebKitLoadEvent gebeurtenis, gpointer data)
     {
-        if (gebeurtenis == WEBKIT_LOAD_COMMITTED)
-            static_cast<MorvikWebKoppeling*>(data)->gevraagd.clear();
+        if (gebeurtenis != WEBKIT_LOAD_COMMITTED)
+            return;
+        auto* zelf = static_cast<MorvikWebKoppeling*>(data);
+        zelf->gevraagd.clear();
+        // The user's input was given to the page before.
+        zelf->laatsteInvoer = 0;
     }
 
     static void bronBegint(WebKitWebView*, WebKitWebResource* bron, WebKitURIRequest* verzoek, gpointer data)
@@ -728,7 +863,21 @@ MorvikWebKoppeling::MorvikWebKoppeling(wxWebView* webView_, Haken haken_) : webV
     g_signal_connect(view, "context-menu", G_CALLBACK(&Signalen::keuzeMenu), this);
     g_signal_connect(view, "resource-load-started", G_CALLBACK(&Signalen::bronBegint), this);
     g_signal_connect(view, "notify::is-web-process-responsive", G_CALLBACK(&Signalen::antwoordtVeranderd), this);
+    g_signal_connect(view, "button-press-event", G_CALLBACK(&Signalen::invoer), this);
+    g_signal_connect(view, "key-press-event", G_CALLBACK(&Signalen::invoer), this);
     peilKlok = g_timeout_add(1000, &Signalen::tik, this);
+    // The engine downloads nothing by a link's attribute: every download
+    // begins as an ordinary load whose answer is looked at here first,
+    // wherever the link lives. Our page script gives the attribute back.
+    WebKitFeatureList* kenmerken = webkit_settings_get_all_features();
+    for (gsize i = 0; kenmerken && i < webkit_feature_list_get_length(kenmerken); ++i)
+    {
+        WebKitFeature* kenmerk = webkit_feature_list_get(kenmerken, i);
+        if (g_strcmp0(webkit_feature_get_identifier(kenmerk), "DownloadAttribute") == 0)
+            webkit_settings_set_feature_enabled(webkit_web_view_get_settings(view), kenmerk, FALSE);
+    }
+    if (kenmerken)
+        webkit_feature_list_unref(kenmerken);
     WebKitUserContentManager* inhoud = webkit_web_view_get_user_content_manager(view);
     if (inhoud && webkit_user_content_manager_register_script_message_handler(inhoud, LINK_BODE))
     {
@@ -738,6 +887,9 @@ MorvikWebKoppeling::MorvikWebKoppeling(wxWebView* webView_, Haken haken_) : webV
         linkScript = webkit_user_script_new(LINK_SCRIPT, WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
                                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
         webkit_user_content_manager_add_script(inhoud, static_cast<WebKitUserScript*>(linkScript));
+        linkStijl = webkit_user_style_sheet_new(LINK_STIJL, WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
+                                                WEBKIT_USER_STYLE_LEVEL_USER, nullptr, nullptr);
+        webkit_user_content_manager_add_style_sheet(inhoud, static_cast<WebKitUserStyleSheet*>(linkStijl));
     }
     beslisHaak = g_signal_add_emission_hook(g_signal_lookup("decide-policy", WEBKIT_TYPE_WEB_VIEW), 0,
                                             &Signalen::vraagVooraf, this, nullptr);
@@ -768,6 +920,8 @@ MorvikWebKoppeling::~MorvikWebKoppeling()
         webkit_user_content_manager_unregister_script_message_handler(inhoud, LINK_BODE);
         webkit_user_content_manager_remove_script(inhoud, static_cast<WebKitUserScript*>(linkScript));
         webkit_user_script_unref(static_cast<WebKitUserScript*>(linkScript));
+        webkit_user_content_manager_remove_style_sheet(inhoud, static_cast<WebKitUserStyleSheet*>(linkStijl));
+        webkit_user_style_sheet_unref(static_cast<WebKitUserStyleSheet*>(linkStijl));
     }
     for (void* bron : bronnen)
     {
@@ -992,6 +1146,17 @@ void MorvikWebKoppeling::bronKlaar(void* bron)
     bronnen.erase(gevonden);
     g_signal_handlers_disconnect_by_data(bron, this);
     g_object_unref(bron);
+}
+
+bool MorvikWebKoppeling::isLinkNaInvoer(const char* uri) const
+{
+    // The engine counts a script's click as the user's only within a second
+    // of the user's own, which a busy machine's timer may exceed: a link the
+    // page reported as a download counts as asked for within moments of the
+    // user's press or key in the view.
+    constexpr long long NA_INVOER_US = 5000000;
+    return laatsteInvoer && g_get_monotonic_time() - laatsteInvoer < NA_INVOER_US &&
+           std::any_of(downloadLinks.begin(), downloadLinks.end(), [uri](const auto& l) { return l.first == uri; });
 }
 
 bool MorvikWebKoppeling::neemDownloadLink(const char* uri)

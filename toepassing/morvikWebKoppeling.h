@@ -116,6 +116,9 @@ private:
     // Whether a page's link asked for a download of this address; its name
     // is kept for the download the answer becomes.
     bool neemDownloadLink(const char* uri);
+    // Whether a page's link asked for a download of this address shortly
+    // after the user's own press or key in the view.
+    bool isLinkNaInvoer(const char* uri) const;
     // The user's request for an address: taken up by the first load of it
     // that begins, whose server's redirects it then follows. Another
     // frame's load of its own neither asks for anything nor takes a request
@@ -155,8 +158,10 @@ private:
     // the answers that became one, by address.
     std::vector<std::pair<std::string, wxString>> downloadLinks;
     std::map<std::string, wxString> linkNamen;
+    long long laatsteInvoer = 0; // monotonic time of the user's last press or key in the view
     void* inhoudBeheer = nullptr; // WebKitUserContentManager*
     void* linkScript = nullptr;   // WebKitUserScript*
+    void* linkStijl = nullptr;    // WebKitUserStyleSheet*
     std::string standaardTekenset;
     std::shared_ptr<bool> levend = std::make_shared<bool>(true);
     // The page's process is asked a small question every second: one that

@@ -37,6 +37,8 @@ ProefWebServer::~ProefWebServer()
         ::close(fd);
     for (const Uitgesteld& u : uitgesteld)
         ::close(u.fd);
+    for (const auto& [fd, rest] : tegengehouden)
+        ::close(fd);
     if (luisteraar >= 0)
         ::close(luisteraar);
 }
@@ -161,6 +163,35 @@ void ProefWebServer::beantwoord(int fd)
     stuur(fd, lichaam, status);
 }
 
+namespace
+{
+    // The whole text, or as much as the connection takes.
+    bool stuurAlles(int fd, const std::string& tekst)
+    {
+        size_t gestuurd = 0;
+        while (gestuurd < tekst.size())
+        {
+            const ssize_t n = ::send(fd, tekst.data() + gestuurd, tekst.size() - gestuurd, MSG_NOSIGNAL);
+            if (n <= 0)
+                return false;
+            gestuurd += static_cast<size_t>(n);
+        }
+        return true;
+    }
+}
+
+void ProefWebServer::laatVrij()
+{
+    std::lock_guard<std::mutex> slotje(slot);
+    vrijgelaten = true;
+    for (const auto& [fd, rest] : tegengehouden)
+    {
+        stuurAlles(fd, rest);
+        ::close(fd);
+    }
+    tegengehouden.clear();
+}
+
 void ProefWebServer::stuur(int fd, const std::string& lichaam, const std::string& status)
 {
     std::string antwoord;
@@ -169,10 +200,26 @@ void ProefWebServer::stuur(int fd, const std::string& lichaam, const std::string
     {
         antwoord = lichaam;
         const size_t wacht = antwoord.find(WACHT);
+        const size_t vrij = antwoord.find(VRIJ);
         if (wacht != std::string::npos)
         {
             antwoord.resize(wacht);
             vasthouden = true;
+        }
+        else if (vrij != std::string::npos)
+        {
+            const std::string rest = antwoord.substr(vrij + std::strlen(VRIJ));
+            antwoord.resize(vrij);
+            std::lock_guard<std::mutex> slotje(slot);
+            if (!vrijgelaten && stuurAlles(fd, antwoord))
+            {
+                tegengehouden.push_back({fd, rest});
+                return;
+            }
+            if (vrijgelaten)
+                stuurAlles(fd, antwoord + rest);
+            ::close(fd);
+            return;
         }
     }
     else

@@ -9,8 +9,10 @@
 // A text that begins with "HTTP/1.1 " is sent as it stands, head and body
 // (downloads, answers cut short); where it holds ProefWebServer::WACHT the
 // part before it is sent and the connection stays open, silent, until the
-// server ends. A text made with naVerzoek is answered only once a request
-// for the path it names has come after it, while other requests are served.
+// server ends; where it holds ProefWebServer::VRIJ the part before it is
+// sent, and the rest once laatVrij() is called. A text made with naVerzoek
+// is answered only once a request for the path it names has come after it,
+// while other requests are served.
 
 #include <atomic>
 #include <cstdint>
@@ -31,6 +33,9 @@ public:
     // The request targets seen so far, in order.
     std::vector<std::string> verzoeken() const;
     static constexpr const char* WACHT = "<<wacht>>";
+    static constexpr const char* VRIJ = "<<vrij>>";
+    // Sends the rest of every answer held at VRIJ, and of those still to come.
+    void laatVrij();
     // The answer, held until a request for pad comes after its own.
     static std::string naVerzoek(const std::string& pad, const std::string& antwoord);
 
@@ -57,6 +62,9 @@ private:
     mutable std::mutex slot;
     std::vector<std::string> gezien;
     std::vector<int> vastgehouden;
+    // Answers held at VRIJ: the connection and the rest of the answer.
+    std::vector<std::pair<int, std::string>> tegengehouden;
+    bool vrijgelaten = false;
     std::vector<Uitgesteld> uitgesteld;
     std::thread draad;
 };

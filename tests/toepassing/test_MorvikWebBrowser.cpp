@@ -1332,6 +1332,214 @@ TEST_F(BrowserTest, BlobDownloadNaEenKlik)
               (std::map<std::string, size_t>{{"blob.bin", bytes.size()}, {"blobtekst.txt", tekst.size()}}));
 }
 
+// Every road by which a page hands the engine a link's download, while the
+// user's own download runs: links in shadow trees (open and closed, made by
+// a script or declared in the page's HTML) and blobs a button's script
+// saves (a click on a link outside the page, the blob revoked at once, a
+// hidden link removed at once, a click or a click event from a timer). A
+// link in a shadow tree kept its download attribute, so a server's name with
+// folders ended the engine's network process and the running download with
+// it; a name with folders in a declared closed tree ended the page's process
+// as soon as the pointer was over it, or at its key; a blob a button's script
+// saved brought no save dialog. Now each is refused in words or offered under
+// a plain name, and a link no script reaches with a name with folders is
+// kept from the pointer and is an ordinary link to its key; the processes
+// live throughout, and the running download ends whole.
+TEST_F(BrowserTest, DownloadLinksOpElkeWegNaastEenLopendeDownload)
+{
+    const std::string tekst = "plain text\n";
+    const std::string kop =
+        "<script>var klikken=0;document.addEventListener('click',function(){klikken++;},true);"
+        "function blob(t){return URL.createObjectURL(new Blob([t],{type:'text/csv'}));}"
+        "function los(naam,t,intrek){var a=document.createElement('a');a.href=blob(t);a.download=naam;a.click();"
+        "if(intrek)URL.revokeObjectURL(a.href);}"
+        "function verborgen(naam,t){var a=document.createElement('a');a.setAttribute('href',blob(t));"
+        "a.setAttribute('download',naam);a.style.visibility='hidden';document.body.appendChild(a);a.click();"
+        "document.body.removeChild(a);URL.revokeObjectURL(a.href);}"
+        "function elders(naam,t){var a=document.createElement('a');a.href=blob(t);a.download=naam;a.target='_blank';"
+        "document.body.appendChild(a);a.click();a.remove();}"
+        "function later(naam,t,gebeurtenis){var a=document.createElement('a');a.download=naam;a.href=blob(t);"
+        "setTimeout(function(){if(gebeurtenis)a.dispatchEvent(new MouseEvent('click'));else a.click();"
+        "URL.revokeObjectURL(a.href);},0);}"
+        "function wortel(id,modus,html){var w=document.getElementById(id).attachShadow({mode:modus});"
+        "w.innerHTML=html;return w;}</script>";
+    const std::string wortels =
+        "<script>wortel('open','open','<a href=\"/kop\" download>open tree</a>');"
+        "wortel('dicht','closed','<a href=\"/kop\" download>closed tree</a>');"
+        "var a=document.createElement('a');a.href='/tekst';a.textContent='open named';"
+        "wortel('openNaam','open','').appendChild(a);a.download='k/l/open.txt';"
+        "var b=document.createElement('a');b.href='/tekst';b.textContent='closed named';"
+        "wortel('dichtNaam','closed','').appendChild(b);b.setAttribute('download','m/n/dicht.txt');"
+        "var c=document.createElement('a');c.href=blob('part;qty\\nR0;0\\n');c.download='s/t/tree.csv';"
+        "c.textContent='closed blob';wortel('dichtBlob','closed','').appendChild(c);</script>";
+    const std::string html =
+        "<html><head><title>W</title>" + kop + "<style>span{display:inline-block}p{margin:6px}</style></head>"
+        "<body style=\"font-size:16px\">"
+        "<p><a id=\"loopt\" href=\"/loopt\">running</a></p>"
+        "<p><span id=\"open\"></span> <span id=\"dicht\"></span> <span id=\"dekOpen\"><template "
+        "shadowrootmode=\"open\"><a href=\"/kop\" download>declared open</a></template></span> <span "
+        "id=\"dekDicht\"><template shadowrootmode=\"closed\"><a href=\"/kop\" download>declared closed</a></template>"
+        "</span></p><p><span id=\"openNaam\"></span> <span id=\"dichtNaam\"></span> <span id=\"dekOpenNaam\">"
+        "<template shadowrootmode=\"open\"><a href=\"/tekst\" download=\"p/q/dek.txt\">declared named</a></template>"
+        "</span> <span id=\"dichtBlob\"></span></p>"
+        "<p><input id=\"voor\" size=\"3\"> <span id=\"dekDichtNaam\"><template shadowrootmode=\"closed\"><a "
+        "href=\"/tekst\" download=\"x/y/dicht.txt\">closed named</a></template></span></p>"
+        "<p><button id=\"los\" onclick=\"los('bom1.csv','part;qty\\nR1;1\\n',false)\">detached</button> "
+        "<button id=\"losWeg\" onclick=\"los('q/r/bom2.csv','part;qty\\nR2;2\\n',true)\">revoked</button> "
+        "<button id=\"verborgen\" onclick=\"verborgen('bom3.csv','part;qty\\nR3;3\\n')\">hidden</button> "
+        "<button id=\"later\" onclick=\"later('bom4.csv','part;qty\\nR4;4\\n',false)\">timer</button> "
+        "<button id=\"laterEvent\" onclick=\"later('bom5.csv','part;qty\\nR5;5\\n',true)\">timer event</button> "
+        "<button id=\"elders\" onclick=\"elders('bom6.csv','part;qty\\nR6;6\\n')\">elsewhere</button></p>" +
+        wortels + "</body></html>";
+    auto ruw = [](const std::string& beschikking, const std::string& type) {
+        return "HTTP/1.1 200 OK\r\nContent-Type: " + type + "\r\n" + beschikking +
+               "Content-Length: 11\r\nConnection: close\r\n\r\nplain text\n";
+    };
+    const std::string lopend = std::string(30000, 'x') + std::string(30000, 'y');
+    ProefWebServer web({{"/wegen.html", html},
+                        {"/loopt", download("running.bin", lopend.substr(0, 30000) + ProefWebServer::VRIJ +
+                                                               lopend.substr(30000), lopend.size())},
+                        {"/kop", ruw("Content-Disposition: attachment; filename=\"a/b/c.txt\"\r\n",
+                                     "application/octet-stream")},
+                        {"/tekst", ruw("", "text/plain")}});
+    const wxString map = wxString::FromUTF8(MorvikTest::nieuweMap("wegen"));
+    const std::string adres = web.url("/wegen.html");
+    maak();
+    // Room for every link of the page.
+    browser->SetSize(wxSize(800, 600));
+    ASSERT_TRUE(geladen(server->url("/a.html")));
+    browser->laadURL(wxString::FromUTF8(adres));
+    ASSERT_TRUE(geladen(adres));
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return script("String(innerHeight>=400)") == "true"; }));
+    // The user's own download, under way all the while.
+    wxTEST_DIALOG(
+        {
+            klik("loopt");
+            ASSERT_TRUE(MorvikTest::wachtTot([&] { return browser->aantalDownloads() == 1 && !inhoudVan(map).empty(); }));
+        },
+        KiesBestand(map + wxS("/running.bin")));
+    const auto netwerk = [] { return MorvikKindProces::kinderen(::getpid(), "WebKitNetworkPr"); };
+    const auto pagina = [] { return MorvikKindProces::kinderen(::getpid(), "WebKitWebProces"); };
+    const auto netwerkProcessen = netwerk();
+    ASSERT_FALSE(netwerkProcessen.empty());
+
+    enum Uitkomst
+    {
+        DIALOOG,  // the save dialog under this name, the file with this content
+        GEWEIGERD, // refused in words, naming the server's name
+        BUITEN_BEREIK, // the page has the pointer and the click, nothing else happens
+        TOETS, // the link's key loads the address as a page
+    };
+    struct Geval
+    {
+        const char* wat;
+        const char* element;
+        Uitkomst uitkomst;
+        const char* naam = nullptr;
+        const char* inhoud = nullptr;
+    };
+    const Geval gevallen[] = {
+        {"an open tree made by a script", "open", GEWEIGERD, "a/b/c.txt"},
+        {"a closed tree made by a script", "dicht", GEWEIGERD, "a/b/c.txt"},
+        {"a declared open tree", "dekOpen", GEWEIGERD, "a/b/c.txt"},
+        {"a declared closed tree", "dekDicht", GEWEIGERD, "a/b/c.txt"},
+        {"a name with folders in an open tree", "openNaam", DIALOOG, "open.txt", "plain text\n"},
+        {"a name with folders in a closed tree", "dichtNaam", DIALOOG, "dicht.txt", "plain text\n"},
+        {"a name with folders in a declared open tree", "dekOpenNaam", DIALOOG, "dek.txt", "plain text\n"},
+        {"a blob in a closed tree", "dichtBlob", DIALOOG, "tree.csv", "part;qty\nR0;0\n"},
+        {"a name with folders in a declared closed tree", "dekDichtNaam", BUITEN_BEREIK},
+        {"its key", "dekDichtNaam", TOETS},
+        {"a script's click on a link outside the page", "los", DIALOOG, "bom1.csv", "part;qty\nR1;1\n"},
+        {"a blob revoked at once", "losWeg", DIALOOG, "bom2.csv", "part;qty\nR2;2\n"},
+        {"a hidden link removed at once", "verborgen", DIALOOG, "bom3.csv", "part;qty\nR3;3\n"},
+        {"a click from a timer", "later", DIALOOG, "bom4.csv", "part;qty\nR4;4\n"},
+        {"a click event from a timer", "laterEvent", DIALOOG, "bom5.csv", "part;qty\nR5;5\n"},
+        {"a link to another window", "elders", DIALOOG, "bom6.csv", "part;qty\nR6;6\n"},
+    };
+    std::map<std::string, size_t> bewaard;
+    for (const Geval& g : gevallen)
+    {
+        SCOPED_TRACE(g.wat);
+        browser->laadURL(wxString::FromUTF8(adres));
+        ASSERT_TRUE(geladen(adres));
+        const auto paginaProcessen = pagina();
+        const size_t gemeld = venster.meldingen.size();
+        auto gemeldEnKlaar = [&] { return venster.meldingen.size() > gemeld && browser->aantalDownloads() == 1; };
+        auto telling = [&](const char* wat) { return this->script(wat); };
+        switch (g.uitkomst)
+        {
+        case DIALOOG:
+        {
+            const wxString doel = map + wxS("/") + wxString::FromUTF8(g.naam);
+            wxString voorstel;
+            wxTEST_DIALOG(
+                {
+                    klik(g.element);
+                    ASSERT_TRUE(MorvikTest::wachtTot(gemeldEnKlaar, 60000)) << testing::PrintToString(venster.meldingen);
+                },
+                KiesBestand(doel, wxID_OK, &voorstel));
+            EXPECT_EQ(s(voorstel), g.naam);
+            EXPECT_EQ(venster.meldingen.back(), "Download saved: " + s(doel));
+            EXPECT_EQ(leesBestand(doel), g.inhoud);
+            bewaard[g.naam] = std::strlen(g.inhoud);
+            break;
+        }
+        case GEWEIGERD:
+            GEEN_DIALOOG({
+                klik(g.element);
+                ASSERT_TRUE(MorvikTest::wachtTot(gemeldEnKlaar, 60000)) << testing::PrintToString(venster.meldingen);
+            });
+            EXPECT_EQ(venster.meldingen.back(),
+                      std::string("A download offered under a name with folders in it was refused: ") + g.naam);
+            break;
+        case BUITEN_BEREIK:
+            GEEN_DIALOOG({
+                // The pointer comes over the link and clicks it: the page
+                // has the click (its process answers), and nothing else
+                // happens.
+                const std::string voor = telling("String(klikken)");
+                klik(g.element);
+                ASSERT_TRUE(MorvikTest::wachtTot([&] {
+                    const std::string na = telling("String(klikken)");
+                    return !na.empty() && na != voor;
+                }, 60000));
+            });
+            EXPECT_EQ(s(browser->geefWebView()->GetCurrentURL()), adres);
+            break;
+        case TOETS:
+            GEEN_DIALOOG({
+                // From the field before it, Tab and Enter.
+                klik("voor");
+                ASSERT_TRUE(MorvikTest::wachtTot([&] { return telling("document.activeElement.id") == "voor"; }));
+                wxUIActionSimulator toetsen;
+                toetsen.Char(WXK_TAB);
+                ASSERT_TRUE(
+                    MorvikTest::wachtTot([&] { return telling("document.activeElement.id") == g.element; }));
+                toetsen.Char(WXK_RETURN);
+                ASSERT_TRUE(geladen(web.url("/tekst")));
+            });
+            EXPECT_EQ(telling("document.body.textContent"), tekst);
+            break;
+        }
+        EXPECT_EQ(venster.meldingen.size(), gemeld + (g.uitkomst == DIALOOG || g.uitkomst == GEWEIGERD ? 1 : 0))
+            << testing::PrintToString(venster.meldingen);
+        // Both processes live: the page answers, and the download runs on.
+        EXPECT_EQ(pagina(), paginaProcessen);
+        EXPECT_EQ(netwerk(), netwerkProcessen);
+        EXPECT_EQ(browser->aantalDownloads(), 1u);
+    }
+    // The running download ends whole.
+    const size_t gemeld = venster.meldingen.size();
+    web.laatVrij();
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return venster.meldingen.size() > gemeld && browser->aantalDownloads() == 0; },
+                                     60000))
+        << testing::PrintToString(venster.meldingen);
+    EXPECT_EQ(venster.meldingen.back(), "Download saved: " + s(map + wxS("/running.bin")));
+    EXPECT_TRUE(leesBestand(map + wxS("/running.bin")) == lopend);
+    bewaard["running.bin"] = lopend.size();
+    EXPECT_EQ(inhoudVan(map), bewaard);
+}
+
 // What the user clicks in a frame asks for a download; a frame's loads of
 // its own neither ask for one nor take the user's click away. Another frame
 // that loaded between the click and the server's answer made the user's
