@@ -1936,6 +1936,41 @@ namespace
         const std::vector<std::string> lijst = vensters.regels();
         return std::find(lijst.begin(), lijst.end(), focus.regels().front()) != lijst.end();
     }
+
+    // A child on a display with the web browser's home page at the address.
+    MorvikKindProces::Instellingen metThuisBladzijde(const std::string& naam, const std::string& adres)
+    {
+        MorvikKindProces::Instellingen instellingen;
+        instellingen.metBeeldscherm = true;
+        instellingen.home = maakThuis(naam, "[Operationeel/Webbrowser]\nthuisbladzijde=" + adres + "\n");
+        return instellingen;
+    }
+
+    // The first row's name typed over with the name and stored with Enter.
+    void typEersteNaam(const MorvikKindProces& kind, const char* naam)
+    {
+        ASSERT_TRUE(klik(HOOFDVENSTER, kind, 15, 150)) << kind.alles();
+        ASSERT_TRUE(toetsen({"Right"}));
+        ASSERT_EQ(xdotool({"type", "--delay", "30", naam}), 0);
+        ASSERT_TRUE(toetsen({"Return"}));
+    }
+
+    // A window beside the main window opened from there: by the keys, or
+    // else by the item of the Auxiliary windows menu.
+    void openErnaast(const MorvikKindProces& kind, const char* venster, const std::vector<std::string>& openen,
+                     int menuItem)
+    {
+        ASSERT_TRUE(geefFocus(HOOFDVENSTER, kind)) << kind.alles();
+        if (menuItem >= 0)
+        {
+            ASSERT_TRUE(kiesMenu(6, menuItem)) << kind.alles();
+        }
+        else
+        {
+            ASSERT_TRUE(toetsen(openen));
+        }
+        ASSERT_TRUE(zoekVenster(venster, kind)) << kind.alles();
+    }
 }
 
 // The menus' keys that a text field does not use, typed in each window the
@@ -1985,28 +2020,11 @@ TEST_F(MorvikProgramma, MenuToetsenWerkenInDeVenstersErnaast)
                 return -1;
             }
         };
-        MorvikKindProces::Instellingen instellingen;
-        instellingen.metBeeldscherm = true;
-        instellingen.home =
-            maakThuis("ernaast-home", "[Operationeel/Webbrowser]\nthuisbladzijde=" + web.url("/leeg.html") + "\n");
-        MorvikKindProces kind({bestand}, instellingen);
+        MorvikKindProces kind({bestand}, metThuisBladzijde("ernaast-home", web.url("/leeg.html")));
 
         // The first row's name typed and stored with Enter: a pending change.
-        ASSERT_TRUE(klik(HOOFDVENSTER, kind, 15, 150)) << kind.alles();
-        ASSERT_TRUE(toetsen({"Right"}));
-        ASSERT_EQ(xdotool({"type", "--delay", "30", "PENDING"}), 0);
-        ASSERT_TRUE(toetsen({"Return"}));
-
-        ASSERT_TRUE(geefFocus(HOOFDVENSTER, kind)) << kind.alles();
-        if (geval.menuItem >= 0)
-        {
-            ASSERT_TRUE(kiesMenu(6, geval.menuItem)) << kind.alles();
-        }
-        else
-        {
-            ASSERT_TRUE(toetsen(geval.openen));
-        }
-        ASSERT_TRUE(zoekVenster(geval.venster, kind)) << kind.alles();
+        ASSERT_NO_FATAL_FAILURE(typEersteNaam(kind, "PENDING"));
+        ASSERT_NO_FATAL_FAILURE(openErnaast(kind, geval.venster, geval.openen, geval.menuItem));
         EXPECT_EQ(opgeslagenNamen("PENDING"), 0);
 
         for (const std::string& toets : geval.toetsen)
@@ -2114,32 +2132,17 @@ TEST_F(MorvikProgramma, ToetsenUitEenVensterErnaastRakenGeenItemsBuitenZicht)
     {
         SCOPED_TRACE(geval.naam);
         const std::string bestand = maakDemoBestand("uitzicht.dbmk");
-        MorvikKindProces::Instellingen instellingen;
-        instellingen.metBeeldscherm = true;
-        instellingen.home =
-            maakThuis("uitzicht-home", "[Operationeel/Webbrowser]\nthuisbladzijde=" + web.url("/veld.html") + "\n");
-        MorvikKindProces kind({bestand}, instellingen);
+        MorvikKindProces kind({bestand}, metThuisBladzijde("uitzicht-home", web.url("/veld.html")));
 
         // The first row's name typed, stored and committed: its row is the
         // current one and the rest of the file what the keys must leave.
-        ASSERT_TRUE(klik(HOOFDVENSTER, kind, 15, 150)) << kind.alles();
-        ASSERT_TRUE(toetsen({"Right"}));
-        ASSERT_EQ(xdotool({"type", "--delay", "30", "SEEN"}), 0);
-        ASSERT_TRUE(toetsen({"Return", "Up", "ctrl+s"}));
+        ASSERT_NO_FATAL_FAILURE(typEersteNaam(kind, "SEEN"));
+        ASSERT_TRUE(toetsen({"Up", "ctrl+s"}));
         ASSERT_TRUE(MorvikTest::wachtTot([&] { return itemsVan(bestand).find("SEEN|") != std::string::npos; }))
             << kind.alles();
         const std::string voor = itemsVan(bestand);
 
-        ASSERT_TRUE(geefFocus(HOOFDVENSTER, kind)) << kind.alles();
-        if (geval.menuItem >= 0)
-        {
-            ASSERT_TRUE(kiesMenu(6, geval.menuItem)) << kind.alles();
-        }
-        else
-        {
-            ASSERT_TRUE(toetsen(geval.openen));
-        }
-        ASSERT_TRUE(zoekVenster(geval.venster, kind)) << kind.alles();
+        ASSERT_NO_FATAL_FAILURE(openErnaast(kind, geval.venster, geval.openen, geval.menuItem));
         if (geval.klikHoogte > 0)
         {
             const wxRect plek = wachtOpVensterPlek(geval.venster, kind);

@@ -181,6 +181,19 @@ namespace
                 << (wxWindow::FindFocus() ? s(wxWindow::FindFocus()->GetClassInfo()->GetClassName()) : "none");
         }
 
+        // The text typed into the current column of the row, with Enter.
+        // Enter moved down a row before: back by key (a click this soon
+        // after the last would be a double click, which edits the old text).
+        void typInRij(int r, const char* tekst)
+        {
+            wxUIActionSimulator toetsen;
+            if (grid()->GetGridCursorRow() != r)
+                toetsen.Char(WXK_UP);
+            ASSERT_TRUE(MorvikTest::wachtTot([&] { return grid()->GetGridCursorRow() == r; }));
+            ASSERT_TRUE(toetsen.Text(tekst));
+            toetsen.Char(WXK_RETURN);
+        }
+
         std::string partnummer(const char* naam)
         {
             return tekst(wxS("select streepjeskode from ") + parts.naam + wxS(" where naam==") +
@@ -330,14 +343,7 @@ TEST_F(ToetsenTest, GetyptePrijsInEenCelIsDePrijsInHetBestand)
     {
         SCOPED_TRACE(geval.getypt);
         LogVanger log;
-        // Enter moved down a row: back by key (a click this soon after the
-        // last would be a double click, which edits the old text).
-        wxUIActionSimulator toetsen;
-        if (grid()->GetGridCursorRow() != bsn20)
-            toetsen.Char(WXK_UP);
-        ASSERT_TRUE(MorvikTest::wachtTot([&] { return grid()->GetGridCursorRow() == bsn20; }));
-        ASSERT_TRUE(toetsen.Text(geval.getypt));
-        toetsen.Char(WXK_RETURN);
+        ASSERT_NO_FATAL_FAILURE(typInRij(bsn20, geval.getypt));
         ASSERT_TRUE(MorvikTest::wachtTot(
             [&] { return tekst(wxS("select eenheidprijs") + waar) == geval.opgeslagen || log.aantal(wxLOG_Error) > 0; }));
         EXPECT_EQ(log.aantal(wxLOG_Error), 0u) << log.alles();
@@ -400,14 +406,7 @@ TEST_F(ToetsenTest, GetyptAantalInEenCelInDeVormVanDeLokaliteit)
             SCOPED_TRACE(geval.getypt);
             const std::string voor = tekst(wxS("select aantal") + waar);
             LogVanger log;
-            // Enter moved down a row: back by key (a click this soon after
-            // the last would be a double click, which edits the old text).
-            wxUIActionSimulator toetsen;
-            if (grid()->GetGridCursorRow() != bsn20)
-                toetsen.Char(WXK_UP);
-            ASSERT_TRUE(MorvikTest::wachtTot([&] { return grid()->GetGridCursorRow() == bsn20; }));
-            ASSERT_TRUE(toetsen.Text(geval.getypt));
-            toetsen.Char(WXK_RETURN);
+            ASSERT_NO_FATAL_FAILURE(typInRij(bsn20, geval.getypt));
             if (geval.opgeslagen)
             {
                 EXPECT_TRUE(MorvikTest::wachtTot([&] {
