@@ -266,10 +266,13 @@ namespace
         alleInFragment = DocumentFragment.prototype.querySelectorAll, schaduw = Element.prototype.attachShadow,
         schaduwVan = beschrijf(Element.prototype, 'shadowRoot').get;
     var klik = HTMLElement.prototype.click, verstuur = EventTarget.prototype.dispatchEvent,
-        luister = EventTarget.prototype.addEventListener, pad = Event.prototype.composedPath;
+        luister = EventTarget.prototype.addEventListener, laatLos = EventTarget.prototype.removeEventListener,
+        pad = Event.prototype.composedPath;
     var later = window.setTimeout, Adres = URL, intrek = URL.revokeObjectURL, Waarnemer = MutationObserver,
         oorsprong = self.origin, nu = Date.now, Verzameling = WeakSet, heeftIn = WeakSet.prototype.has,
         voegToe = WeakSet.prototype.add;
+    var haal = window.fetch, dan = Promise.prototype.then,
+        stop = window.ReadableStream && ReadableStream.prototype.cancel;
     var waarneem = Waarnemer.prototype.observe;
     var bode = window.webkit && window.webkit.messageHandlers && window.webkit.messageHandlers.morvikDownload;
     var meld = bode && bode.postMessage;
@@ -295,7 +298,8 @@ namespace
         return null;
     }
     // Tells the window that the link's load is a download under its name;
-    // the link's own target would take the load into another window.
+    // the link's own target would take the load into another window. What
+    // is given back is done once the activation is over, with its event.
     function veilig(a) {
         if (!a)
             return null;
@@ -311,8 +315,8 @@ namespace
         }
         if (adres.protocol !== 'data:' && (oorsprong === 'null' || adres.origin !== oorsprong))
             return null;
-        if (adres.protocol === 'blob:')
-            bewaard[adres.href] = nu();
+        if (adres.protocol === 'blob:' || adres.protocol === 'data:')
+            return zelfNeer(a, adres.href, naam);
         toepas(meld, bode, [adres.href + '\n' + naam]);
         var doel = toepas(geef, a, ['target']);
         if (doel === null || doel === '_self')
@@ -320,6 +324,44 @@ namespace
         toepas(zet, a, ['target', '_self']);
         return function () {
             toepas(zet, a, ['target', doel]);
+        };
+    }
+    // What the page made itself (a blob, a data address) the window
+    // downloads itself: as a load of the page's frame, the page's next
+    // navigation (a form it submits, a fragment, a second download from the
+    // same click) would end it without a word. The link does nothing of its
+    // own meanwhile; a click the page cancels downloads nothing.
+    function zelfNeer(a, adres, naam) {
+        if (adres.slice(0, 5) === 'blob:')
+            bewaard[adres] = nu();
+        var eigen = toepas(geef, a, ['href']), gebeurtenis = null;
+        function zie(e) {
+            if (!gebeurtenis)
+                gebeurtenis = e;
+        }
+        toepas(weg, a, ['href']);
+        toepas(luister, a, ['click', zie, true]);
+        toepas(luister, a, ['auxclick', zie, true]);
+        return function () {
+            toepas(laatLos, a, ['click', zie, true]);
+            toepas(laatLos, a, ['auxclick', zie, true]);
+            if (!toepas(heeft, a, ['href']))
+                toepas(zet, a, ['href', eigen]);
+            if (gebeurtenis && gebeurtenis.defaultPrevented)
+                return;
+            var vraag = function () {
+                toepas(meld, bode, [adres + '\n' + naam]);
+            };
+            // A blob the page has just made reaches the engine's network
+            // process on the page's own way there: the window's request for
+            // it goes after it has.
+            if (adres.slice(0, 5) !== 'blob:' || !haal)
+                return vraag();
+            toepas(dan, toepas(haal, window, [adres]), [function (antwoord) {
+                if (antwoord.body && stop)
+                    toepas(stop, antwoord.body, []);
+                vraag();
+            }, vraag]);
         };
     }
     function naKlik(terug) {
@@ -628,7 +670,16 @@ struct MorvikWebKoppeling::Signalen
         const size_t regel = bericht.find('\n');
         if (regel == std::string::npos)
             return;
-        zelf->downloadLinks.push_back({bericht.substr(0, regel), uitUtf8(bericht.c_str() + regel + 1)});
+        const std::string adres = bericht.substr(0, regel);
+        const wxString naam = uitUtf8(bericht.c_str() + regel + 1);
+        // What the page made itself is downloaded from here, not as a load
+        // of the page's frame.
+        if (g_str_has_prefix(adres.c_str(), "blob:") || g_str_has_prefix(adres.c_str(), "data:"))
+        {
+            zelf->laadInhoudNeer(adres, naam);
+            return;
+        }
+        zelf->downloadLinks.push_back({adres, naam});
         // A few links ahead of the engine are remembered, not every one.
         if (zelf->downloadLinks.size() > 16)
             zelf->downloadLinks.erase(zelf->downloadLinks.begin());
@@ -717,7 +768,17 @@ struct MorvikWebKoppeling::Signalen
             zelf->volgEinde(p.pid, p.start);
         // One request of the user brings one download.
         WebKitURIRequest* verzoek = webkit_download_get_request(download);
-        nieuw->gevraagd = zelf->neemGevraagd(verzoek ? webkit_uri_request_get_uri(verzoek) : nullptr);
+        const char* uri = verzoek ? webkit_uri_request_get_uri(verzoek) : nullptr;
+        const auto eigen = std::find_if(zelf->eigenDownloads.begin(), zelf->eigenDownloads.end(),
+                                        [download](const auto& e) { return e.first == download; });
+        if (eigen != zelf->eigenDownloads.end())
+        {
+            nieuw->gevraagd = eigen->second;
+            zelf->eigenDownloads.erase(eigen);
+            g_object_unref(download);
+        }
+        else
+            nieuw->gevraagd = zelf->neemGevraagd(uri);
 
         g_signal_connect(download, "decide-destination", G_CALLBACK(&Signalen::kiesBestemming), zelf);
         g_signal_connect(download, "failed", G_CALLBACK(&Signalen::mislukt), zelf);
@@ -932,6 +993,9 @@ MorvikWebKoppeling::~MorvikWebKoppeling()
     for (const auto& [pid, bron] : eindWachters)
         g_source_remove(bron);
     eindWachters.clear();
+    for (const auto& eigen : eigenDownloads)
+        g_object_unref(eigen.first);
+    eigenDownloads.clear();
     // A window that closes takes its unfinished downloads with it: each
     // cancelled once, and only while its process runs.
     vergeetDodeDownloads();
@@ -1148,15 +1212,49 @@ void MorvikWebKoppeling::bronKlaar(void* bron)
     g_object_unref(bron);
 }
 
-bool MorvikWebKoppeling::isLinkNaInvoer(const char* uri) const
+bool MorvikWebKoppeling::kortNaInvoer() const
 {
     // The engine counts a script's click as the user's only within a second
     // of the user's own, which a busy machine's timer may exceed: a link the
     // page reported as a download counts as asked for within moments of the
     // user's press or key in the view.
     constexpr long long NA_INVOER_US = 5000000;
-    return laatsteInvoer && g_get_monotonic_time() - laatsteInvoer < NA_INVOER_US &&
+    return laatsteInvoer && g_get_monotonic_time() - laatsteInvoer < NA_INVOER_US;
+}
+
+bool MorvikWebKoppeling::isLinkNaInvoer(const char* uri) const
+{
+    return kortNaInvoer() &&
            std::any_of(downloadLinks.begin(), downloadLinks.end(), [uri](const auto& l) { return l.first == uri; });
+}
+
+void MorvikWebKoppeling::laadInhoudNeer(const std::string& adres, const wxString& naam)
+{
+    if (!motor)
+        return;
+    // The few of the last moments, not every one.
+    if (linkNamen.size() >= 16)
+        linkNamen.clear();
+    linkNamen[adres] = naam;
+    const bool gevraagdNu = kortNaInvoer();
+    WebKitDownload* download = webkit_web_view_download_uri(static_cast<WebKitWebView*>(motor), adres.c_str());
+    if (!download)
+        return;
+    // The engine reports its start now or later: either way it finds here
+    // whether the user asked for it. Held until then, so that no other
+    // download takes its place in memory meanwhile.
+    if (downloads.count(download))
+    {
+        downloads[download]->gevraagd = gevraagdNu;
+        g_object_unref(download);
+        return;
+    }
+    eigenDownloads.emplace_back(download, gevraagdNu);
+    if (eigenDownloads.size() > 16)
+    {
+        g_object_unref(eigenDownloads.front().first);
+        eigenDownloads.erase(eigenDownloads.begin());
+    }
 }
 
 bool MorvikWebKoppeling::neemDownloadLink(const char* uri)

@@ -119,6 +119,13 @@ private:
     // Whether a page's link asked for a download of this address shortly
     // after the user's own press or key in the view.
     bool isLinkNaInvoer(const char* uri) const;
+    bool kortNaInvoer() const;
+    // Downloads what the page made itself (a blob, a data address) under
+    // the link's name; asked for when the user pressed or typed moments ago.
+    void laadInhoudNeer(const std::string& adres, const wxString& naam);
+    // Those downloads whose start the engine has not reported yet, with
+    // whether they were asked for.
+    std::vector<std::pair<void*, bool>> eigenDownloads;
     // The user's request for an address: taken up by the first load of it
     // that begins, whose server's redirects it then follows. Another
     // frame's load of its own neither asks for anything nor takes a request

@@ -38,6 +38,7 @@
 #include <map>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -1361,6 +1362,8 @@ TEST_F(BrowserTest, DownloadLinksOpElkeWegNaastEenLopendeDownload)
         "function later(naam,t,gebeurtenis){var a=document.createElement('a');a.download=naam;a.href=blob(t);"
         "setTimeout(function(){if(gebeurtenis)a.dispatchEvent(new MouseEvent('click'));else a.click();"
         "URL.revokeObjectURL(a.href);},0);}"
+        "function gebeurtenis(naam,t){var a=document.createElement('a');a.href=blob(t);a.download=naam;"
+        "a.dispatchEvent(new MouseEvent('click'));location.hash='#e';}"
         "function wortel(id,modus,html){var w=document.getElementById(id).attachShadow({mode:modus});"
         "w.innerHTML=html;return w;}</script>";
     const std::string wortels =
@@ -1389,7 +1392,14 @@ TEST_F(BrowserTest, DownloadLinksOpElkeWegNaastEenLopendeDownload)
         "<button id=\"verborgen\" onclick=\"verborgen('bom3.csv','part;qty\\nR3;3\\n')\">hidden</button> "
         "<button id=\"later\" onclick=\"later('bom4.csv','part;qty\\nR4;4\\n',false)\">timer</button> "
         "<button id=\"laterEvent\" onclick=\"later('bom5.csv','part;qty\\nR5;5\\n',true)\">timer event</button> "
-        "<button id=\"elders\" onclick=\"elders('bom6.csv','part;qty\\nR6;6\\n')\">elsewhere</button></p>" +
+        "<button id=\"elders\" onclick=\"elders('bom6.csv','part;qty\\nR6;6\\n')\">elsewhere</button></p>"
+        "<form action=\"/wegen.html\"><p><input name=\"q\" value=\"1\" size=\"2\"> <button id=\"formulier\" "
+        "onclick=\"los('bom7.csv','part;qty\\nR7;7\\n',true)\">in a form</button> <button id=\"anker\" type=\"button\" "
+        "onclick=\"los('bom8.csv','part;qty\\nR8;8\\n',false);location.hash='#klaar'\">then a fragment</button> "
+        "<a id=\"hekje\" href=\"#\" onclick=\"los('bom9.csv','part;qty\\nR9;9\\n',true)\">export</a> <button "
+        "id=\"twee\" type=\"button\" onclick=\"los('bom10.csv','part;qty\\nR10;10\\n',true);"
+        "los('bom11.csv','part;qty\\nR11;11\\n',true)\">two files</button> <button id=\"eventAnker\" type=\"button\" "
+        "onclick=\"gebeurtenis('bom12.csv','part;qty\\nR12;12\\n')\">event, fragment</button></p></form>" +
         wortels + "</body></html>";
     auto ruw = [](const std::string& beschikking, const std::string& type) {
         return "HTTP/1.1 200 OK\r\nContent-Type: " + type + "\r\n" + beschikking +
@@ -1437,6 +1447,9 @@ TEST_F(BrowserTest, DownloadLinksOpElkeWegNaastEenLopendeDownload)
         Uitkomst uitkomst;
         const char* naam = nullptr;
         const char* inhoud = nullptr;
+        // A second file the same click saves, asked for after the first.
+        const char* naam2 = nullptr;
+        const char* inhoud2 = nullptr;
     };
     const Geval gevallen[] = {
         {"an open tree made by a script", "open", GEWEIGERD, "a/b/c.txt"},
@@ -1455,6 +1468,15 @@ TEST_F(BrowserTest, DownloadLinksOpElkeWegNaastEenLopendeDownload)
         {"a click from a timer", "later", DIALOOG, "bom4.csv", "part;qty\nR4;4\n"},
         {"a click event from a timer", "laterEvent", DIALOOG, "bom5.csv", "part;qty\nR5;5\n"},
         {"a link to another window", "elders", DIALOOG, "bom6.csv", "part;qty\nR6;6\n"},
+        // The page goes on after its click: the form the button is in is
+        // submitted, a fragment is shown, a second file is saved. Each of
+        // these is a navigation of the page's frame.
+        {"a button in a form the page submits", "formulier", DIALOOG, "bom7.csv", "part;qty\nR7;7\n"},
+        {"a fragment after the click", "anker", DIALOOG, "bom8.csv", "part;qty\nR8;8\n"},
+        {"a link to # whose script saves", "hekje", DIALOOG, "bom9.csv", "part;qty\nR9;9\n"},
+        {"two files from one click", "twee", DIALOOG, "bom10.csv", "part;qty\nR10;10\n", "bom11.csv",
+         "part;qty\nR11;11\n"},
+        {"a click event, then a fragment", "eventAnker", DIALOOG, "bom12.csv", "part;qty\nR12;12\n"},
     };
     std::map<std::string, size_t> bewaard;
     for (const Geval& g : gevallen)
@@ -1464,24 +1486,52 @@ TEST_F(BrowserTest, DownloadLinksOpElkeWegNaastEenLopendeDownload)
         ASSERT_TRUE(geladen(adres));
         const auto paginaProcessen = pagina();
         const size_t gemeld = venster.meldingen.size();
-        auto gemeldEnKlaar = [&] { return venster.meldingen.size() > gemeld && browser->aantalDownloads() == 1; };
+        const size_t woorden = g.uitkomst == DIALOOG || g.uitkomst == GEWEIGERD ? (g.naam2 ? 2 : 1) : 0;
+        auto gemeldEnKlaar = [&] {
+            return venster.meldingen.size() >= gemeld + woorden && browser->aantalDownloads() == 1;
+        };
         auto telling = [&](const char* wat) { return this->script(wat); };
         switch (g.uitkomst)
         {
         case DIALOOG:
         {
             const wxString doel = map + wxS("/") + wxString::FromUTF8(g.naam);
-            wxString voorstel;
-            wxTEST_DIALOG(
-                {
-                    klik(g.element);
-                    ASSERT_TRUE(MorvikTest::wachtTot(gemeldEnKlaar, 60000)) << testing::PrintToString(venster.meldingen);
-                },
-                KiesBestand(doel, wxID_OK, &voorstel));
-            EXPECT_EQ(s(voorstel), g.naam);
-            EXPECT_EQ(venster.meldingen.back(), "Download saved: " + s(doel));
-            EXPECT_EQ(leesBestand(doel), g.inhoud);
-            bewaard[g.naam] = std::strlen(g.inhoud);
+            const wxString doel2 = g.naam2 ? map + wxS("/") + wxString::FromUTF8(g.naam2) : wxString();
+            wxString voorstel, voorstel2;
+            auto doe = [&] {
+                klik(g.element);
+                ASSERT_TRUE(MorvikTest::wachtTot(gemeldEnKlaar, 60000)) << testing::PrintToString(venster.meldingen);
+            };
+            if (g.naam2)
+            {
+                wxTEST_DIALOG(doe(), KiesBestand(doel, wxID_OK, &voorstel), KiesBestand(doel2, wxID_OK, &voorstel2));
+            }
+            else
+            {
+                wxTEST_DIALOG(doe(), KiesBestand(doel, wxID_OK, &voorstel));
+            }
+            ASSERT_GE(venster.meldingen.size(), gemeld + woorden) << testing::PrintToString(venster.meldingen);
+            if (!g.naam2)
+            {
+                EXPECT_EQ(s(voorstel), g.naam);
+                EXPECT_EQ(venster.meldingen.back(), "Download saved: " + s(doel));
+                EXPECT_EQ(leesBestand(doel), g.inhoud);
+                bewaard[g.naam] = std::strlen(g.inhoud);
+                break;
+            }
+            {
+                // Either file may be asked for first: each is saved whole
+                // where the dialog that proposed its name said.
+                std::map<std::string, std::string> inhoud{{g.naam, g.inhoud}, {g.naam2, g.inhoud2}};
+                EXPECT_EQ((std::set<std::string>{s(voorstel), s(voorstel2)}),
+                          (std::set<std::string>{g.naam, g.naam2}));
+                EXPECT_EQ(leesBestand(doel), inhoud[s(voorstel)]);
+                EXPECT_EQ(leesBestand(doel2), inhoud[s(voorstel2)]);
+                EXPECT_EQ((std::set<std::string>(venster.meldingen.end() - 2, venster.meldingen.end())),
+                          (std::set<std::string>{"Download saved: " + s(doel), "Download saved: " + s(doel2)}));
+                bewaard[g.naam] = leesBestand(doel).size();
+                bewaard[g.naam2] = leesBestand(doel2).size();
+            }
             break;
         }
         case GEWEIGERD:
@@ -1521,8 +1571,7 @@ TEST_F(BrowserTest, DownloadLinksOpElkeWegNaastEenLopendeDownload)
             EXPECT_EQ(telling("document.body.textContent"), tekst);
             break;
         }
-        EXPECT_EQ(venster.meldingen.size(), gemeld + (g.uitkomst == DIALOOG || g.uitkomst == GEWEIGERD ? 1 : 0))
-            << testing::PrintToString(venster.meldingen);
+        EXPECT_EQ(venster.meldingen.size(), gemeld + woorden) << testing::PrintToString(venster.meldingen);
         // Both processes live: the page answers, and the download runs on.
         EXPECT_EQ(pagina(), paginaProcessen);
         EXPECT_EQ(netwerk(), netwerkProcessen);
