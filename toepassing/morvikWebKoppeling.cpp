@@ -651,6 +651,20 @@ struct MorvikWebKoppeling::Signalen
         return FALSE;
     }
 
+    // The web view given the keyboard as a window (SetFocus) gives it to
+    // wx's own frame around the page's view: there a key went to the
+    // window's key hooks and commands and never to the page, and letters
+    // typed went nowhere. The page's view takes it over, so that the page
+    // has every key first; the engine hands back those it leaves alone,
+    // and only those reach the window's key hooks.
+    static gboolean kaderKrijgtFocus(GtkWidget* kader, GdkEvent*, gpointer data)
+    {
+        auto* zelf = static_cast<MorvikWebKoppeling*>(data);
+        if (zelf->motor && gtk_widget_has_focus(kader))
+            gtk_widget_grab_focus(GTK_WIDGET(zelf->motor));
+        return FALSE;
+    }
+
     static gboolean tik(gpointer data)
     {
         static_cast<MorvikWebKoppeling*>(data)->peil();
@@ -926,6 +940,11 @@ MorvikWebKoppeling::MorvikWebKoppeling(wxWebView* webView_, Haken haken_) : webV
     g_signal_connect(view, "notify::is-web-process-responsive", G_CALLBACK(&Signalen::antwoordtVeranderd), this);
     g_signal_connect(view, "button-press-event", G_CALLBACK(&Signalen::invoer), this);
     g_signal_connect(view, "key-press-event", G_CALLBACK(&Signalen::invoer), this);
+    kader = webView->GetHandle();
+    if (kader && kader != static_cast<void*>(view))
+        g_signal_connect_after(kader, "focus-in-event", G_CALLBACK(&Signalen::kaderKrijgtFocus), this);
+    else
+        kader = nullptr;
     peilKlok = g_timeout_add(1000, &Signalen::tik, this);
     // The engine downloads nothing by a link's attribute: every download
     // begins as an ordinary load whose answer is looked at here first,
@@ -972,6 +991,8 @@ MorvikWebKoppeling::~MorvikWebKoppeling()
         g_signal_remove_emission_hook(g_signal_lookup("decide-policy", WEBKIT_TYPE_WEB_VIEW), beslisHaak);
     if (motor)
         g_signal_handlers_disconnect_by_data(motor, this);
+    if (kader)
+        g_signal_handlers_disconnect_by_data(kader, this);
     if (kontekst)
         g_signal_handlers_disconnect_by_data(kontekst, this);
     if (inhoudBeheer)

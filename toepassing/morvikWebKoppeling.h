@@ -6,8 +6,10 @@
 // engine's downloads. wxWebView answers a new-window request by handing the
 // engine its own view back, which the engine does not expect (a pop-up with
 // window features ends the process), and leaves downloads to the engine,
-// which writes where it likes and removes a file of the same name. Only this
-// pair speaks WebKit's own interface. GUI thread only.
+// which writes where it likes and removes a file of the same name; the
+// keyboard given to the web view goes to the page's own view, so that the
+// page has its keys first. Only this pair speaks WebKit's own interface. GUI
+// thread only.
 
 #include <wx/string.h>
 
@@ -150,6 +152,7 @@ private:
 
     wxWebView* webView = nullptr;
     void* motor = nullptr; // WebKitWebView*
+    void* kader = nullptr; // wx's own widget around it (GtkWidget*)
     void* kontekst = nullptr; // WebKitWebContext*
     Haken haken;
     bool gekoppeld = false;

@@ -378,27 +378,75 @@ TEST_F(BrowserTest, KopieerGereedschapEnSneltoets)
     opdracht(MorvikWebBrowser::ID_KOPIEERURL);
     EXPECT_EQ(venster.url, server->url("/a.html"));
 
-    // Ctrl+U with the page focused: the page would take the key.
-    venster.url.clear();
-    browser->geefWebView()->SetFocus();
+    // Ctrl+U typed in the page, which has the key first, however the view
+    // got the keyboard: given to the view as a window (SetFocus), or by a
+    // click in the page's text field. A page that handles the key keeps it
+    // and nothing is copied; one that leaves it alone gives it to the copy.
+    // Ctrl+K after it is left alone: once its copy came, the key before it
+    // was answered for.
+    const std::string toetsPagina =
+        "<html><head><title>K</title><script>window.toetsen='';window.houd='';"
+        "document.addEventListener('keydown',function(e){if(!e.ctrlKey||e.key.length!=1)return;"
+        "var k=e.key.toLowerCase();window.toetsen+=k;if(window.houd.indexOf(k)>=0)e.preventDefault();},true);"
+        "</script></head><body style=\"margin:0\"><textarea id=\"veld\" style=\"width:90%;height:60px\"></textarea>"
+        "<p>keys</p></body></html>";
+    ProefWebServer toetsServer(std::map<std::string, std::string>{{"/k.html", toetsPagina}});
+    browser->laadURL(toetsServer.url("/k.html"));
+    ASSERT_TRUE(geladen(toetsServer.url("/k.html")));
+    struct Geval
+    {
+        bool klikInVeld;
+        bool paginaHoudt;
+    };
+    const Geval gevallen[] = {{false, false}, {false, true}, {true, false}, {true, true}};
     wxUIActionSimulator toetsen;
-    // Without a window manager the keys go where the pointer is.
-    const wxRect pagina = browser->geefWebView()->GetScreenRect();
-    toetsen.MouseMove(wxPoint(pagina.x + pagina.width / 2, pagina.y + pagina.height / 2));
-    MorvikTest::verwerkEvents(200);
-    toetsen.Char('u', wxMOD_CONTROL);
-    EXPECT_TRUE(MorvikTest::wachtTot([&] { return !venster.url.empty(); }));
-    EXPECT_EQ(venster.url, server->url("/a.html"));
+    for (const Geval& g : gevallen)
+    {
+        SCOPED_TRACE(std::string(g.klikInVeld ? "clicked" : "given") + (g.paginaHoudt ? ", kept" : ", left"));
+        const std::string houd = std::string("window.houd='") + (g.paginaHoudt ? "u" : "") + "';window.toetsen='';'x'";
+        ASSERT_EQ(script(houd.c_str()), "x");
+        venster.url.clear();
+        venster.naam = "old";
+        if (g.klikInVeld)
+        {
+            klik("veld");
+        }
+        else
+        {
+            browser->geefAdresVeld()->SetFocus();
+            browser->geefWebView()->SetFocus();
+            // Without a window manager the keys go where the pointer is.
+            const wxRect pagina = browser->geefWebView()->GetScreenRect();
+            toetsen.MouseMove(wxPoint(pagina.x + pagina.width / 2, pagina.y + pagina.height - 20));
+        }
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return script("document.hasFocus()") == "true"; }));
+        toetsen.Char('u', wxMOD_CONTROL);
+        toetsen.Char('k', wxMOD_CONTROL);
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return venster.naam != "old"; })) << script("window.toetsen");
+        EXPECT_EQ(script("window.toetsen"), "uk");
+        EXPECT_EQ(venster.url, g.paginaHoudt ? "" : toetsServer.url("/k.html"));
+    }
 }
 
+// A word selected in the page goes to a field of the main window by the
+// tool or by the window's key. The page has the key first: a page that
+// handles Ctrl+K, Ctrl+P or Ctrl+S itself keeps it, and nothing is copied.
 TEST_F(BrowserTest, SelektieNaarDeVeldenMetGereedschapEnToetsen)
 {
-    const char* woorden[] = {"Alpha", "Bravo", "Charlie", "Delta", "Echo", "Foxtrot", "Golf"};
+    const char* woorden[] = {"Alpha", "Bravo", "Charlie", "Delta", "Echo",
+                             "Foxtrot", "Golf", "Hotel", "India", "Juliett"};
     std::string lijf;
     for (size_t i = 0; i < std::size(woorden); ++i)
         lijf += "<p style=\"margin:2px\"><span id=\"w" + std::to_string(i) + "\">" + woorden[i] + "</span></p>";
-    ProefWebServer woordenServer(
-        {{"/w.html", "<html><head><title>W</title></head><body style=\"font-size:20px;margin:4px\">" + lijf + "</body></html>"}});
+    // The page notes every key with Ctrl it gets, and keeps those named in
+    // window.houd.
+    const std::string paginaScript =
+        "<script>window.toetsen='';window.houd='';document.addEventListener('keydown',function(e){"
+        "if(!e.ctrlKey||e.key.length!=1)return;var k=e.key.toLowerCase();window.toetsen+=k;"
+        "if(window.houd.indexOf(k)>=0)e.preventDefault();},true);</script>";
+    ProefWebServer woordenServer({{"/w.html", "<html><head><title>W</title>" + paginaScript +
+                                                  "</head><body style=\"font-size:16px;margin:4px\">" + lijf +
+                                                  "</body></html>"}});
     maak();
     ASSERT_TRUE(geladen(server->url("/a.html")));
     browser->laadURL(woordenServer.url("/w.html"));
@@ -410,6 +458,7 @@ TEST_F(BrowserTest, SelektieNaarDeVeldenMetGereedschapEnToetsen)
         int id;
         char toets; // 0: the tool
         std::string NepVenster::*veld;
+        bool paginaHoudt = false;
     };
     const Geval gevallen[] = {
         {MorvikWebBrowser::ID_NAAM, 0, &NepVenster::naam},
@@ -419,13 +468,20 @@ TEST_F(BrowserTest, SelektieNaarDeVeldenMetGereedschapEnToetsen)
         {MorvikWebBrowser::ID_ONDERDEELNUMMER, 0, &NepVenster::nummer},
         {MorvikWebBrowser::ID_ONDERDEELNUMMER, 's', &NepVenster::nummer},
         {MorvikWebBrowser::ID_BESCHRIJVING, 0, &NepVenster::beschrijving},
+        {MorvikWebBrowser::ID_NAAM, 'k', &NepVenster::naam, true},
+        {MorvikWebBrowser::ID_VERPAKKING, 'p', &NepVenster::verpakking, true},
+        {MorvikWebBrowser::ID_ONDERDEELNUMMER, 's', &NepVenster::nummer, true},
     };
+    static_assert(std::size(gevallen) == std::size(woorden));
     wxUIActionSimulator muis;
     for (size_t i = 0; i < std::size(gevallen); ++i)
     {
         const Geval& g = gevallen[i];
-        SCOPED_TRACE(std::string(woorden[i]) + (g.toets ? std::string(" Ctrl+") + g.toets : std::string(" tool")));
+        SCOPED_TRACE(std::string(woorden[i]) + (g.toets ? std::string(" Ctrl+") + g.toets : std::string(" tool")) +
+                     (g.paginaHoudt ? " kept by the page" : ""));
         venster.*g.veld = "old";
+        const std::string houd = std::string("window.houd='") + (g.paginaHoudt ? g.toets : ' ') + "';window.toetsen='';'x'";
+        ASSERT_EQ(script(houd.c_str()), "x");
         dubbelKlik(muis, "w" + std::to_string(i));
         ASSERT_TRUE(MorvikTest::wachtTot([&] { return script("window.getSelection().toString()") == woorden[i]; }))
             << script("window.getSelection().toString()") << " "
@@ -434,10 +490,27 @@ TEST_F(BrowserTest, SelektieNaarDeVeldenMetGereedschapEnToetsen)
             muis.Char(g.toets, wxMOD_CONTROL);
         else
             opdracht(g.id);
+        if (g.paginaHoudt)
+        {
+            // Ctrl+U after it is the page's to leave: once the address is
+            // copied, the key before it was answered for.
+            venster.url.clear();
+            muis.Char('u', wxMOD_CONTROL);
+            EXPECT_TRUE(MorvikTest::wachtTot([&] { return !venster.url.empty(); }));
+            EXPECT_EQ(script("window.toetsen"), std::string(1, g.toets) + "u");
+            EXPECT_EQ(venster.*g.veld, "old");
+            EXPECT_EQ(script("window.getSelection().toString()"), woorden[i]);
+            continue;
+        }
         EXPECT_TRUE(MorvikTest::wachtTot([&] { return venster.*g.veld != "old"; }));
         EXPECT_EQ(venster.*g.veld, woorden[i]);
         // The word is no longer selected.
         EXPECT_EQ(script("String(window.getSelection().rangeCount)"), "0");
+        // The page saw the key the window took.
+        if (g.toets)
+        {
+            EXPECT_EQ(script("window.toetsen"), std::string(1, g.toets));
+        }
     }
     EXPECT_TRUE(MorvikTest::bewaarSchermafdruk(browser, VerzamelingDialoogProef::schermafdrukPad("webbrowser_woorden")));
 }

@@ -2095,18 +2095,33 @@ namespace
 }
 
 // The grid's item keys typed in a window beside the main window (a web
-// page's text field and its body, the find window, the image viewer, the
-// bar-code manager) change no item out of sight: delete, cut, duplicate,
-// quantity steps, clear cell, apply input, undo, read-only and close stay
-// the main window's. The quit from there still commits what the main
-// window stored.
+// page's text field, its editable part and its body, the find window, the
+// image viewer, the bar-code manager) change no item out of sight: delete,
+// cut, duplicate, quantity steps, clear cell, apply input, undo, read-only
+// and close stay the main window's. The quit from there still commits what
+// the main window stored. A web page has the menus' keys first: one that
+// handles Ctrl+S, Ctrl+F and Ctrl+Q itself keeps them (no search window, no
+// quit), and Ctrl+R, which it leaves alone, opens the replace window; in a
+// page that handles none of them Ctrl+F opens the search window and Ctrl+Q
+// quits.
 TEST_F(MorvikProgramma, ToetsenUitEenVensterErnaastRakenGeenItemsBuitenZicht)
 {
+    // The page asks the server for /toets?<key>&<element> at every key with
+    // Ctrl it gets, and for /geladen once it is there; opened as
+    // veld.html?houd it keeps Ctrl+S, Ctrl+F and Ctrl+Q.
     ProefWebServer web(std::map<std::string, std::string>{
-        {"/veld.html", "<html><head><title>Field</title></head><body style='margin:0'>"
-                       "<textarea style='position:absolute;left:0;top:0;width:100%;height:40%'></textarea>"
-                       "<p style='position:absolute;top:70%'>body</p></body></html>"}});
+        {"/veld.html",
+         "<html><head><title>Field</title><script>document.addEventListener('keydown',function(e){if(!e.ctrlKey||e.key.length!=1)return;"
+         "var k=e.key.toLowerCase();fetch('/toets?'+k+'&'+document.activeElement.tagName);"
+         "if(location.search=='?houd'&&/^[sfq]$/.test(k))e.preventDefault();},true);"
+         "addEventListener('load',function(){fetch('/geladen'+location.search);});</script></head>"
+         "<body style='margin:0'>"
+         "<textarea style='position:absolute;left:0;top:0;width:100%;height:40%'></textarea>"
+         "<div contenteditable='true' style='position:absolute;left:0;top:45%;width:100%;height:25%'>editable</div>"
+         "<p style='position:absolute;top:85%'>body</p></body></html>"}});
     const char* const BROWSER = "^The Morvik Web Browser";
+    const char* const ZOEKEN = "^Find text data$";
+    const char* const VERVANGEN = "^Find and replace text data$";
     struct Geval
     {
         const char* naam;
@@ -2118,11 +2133,22 @@ TEST_F(MorvikProgramma, ToetsenUitEenVensterErnaastRakenGeenItemsBuitenZicht)
         // Clicked at this share of the window's height before the keys
         // (0: the window is only given the keyboard).
         double klikHoogte = 0;
+        // A web page: the element clicked, and whether the page keeps the
+        // menus' keys.
+        const char* element = nullptr;
+        bool paginaHoudt = false;
     };
     const Geval gevallen[] = {
-        {"find window", "^Find text data$", {"ctrl+f"}, -1},
-        {"web page field", BROWSER, {}, 0, 0.35},
-        {"web page body", BROWSER, {}, 0, 0.85},
+        {"find window", ZOEKEN, {"ctrl+f"}, -1},
+        {"web page field", BROWSER, {}, 0, 0.35, "TEXTAREA"},
+        {"web page field that keeps the keys", BROWSER, {}, 0, 0.35, "TEXTAREA", true},
+        {"web page editable", BROWSER, {}, 0, 0.6, "DIV"},
+        {"web page editable that keeps the keys", BROWSER, {}, 0, 0.6, "DIV", true},
+        {"web page body", BROWSER, {}, 0, 0.92, "BODY"},
+        {"web page body that keeps the keys", BROWSER, {}, 0, 0.92, "BODY", true},
+        // The window only given the keyboard, as at its start: the page has it.
+        {"web page given the keyboard", BROWSER, {}, 0, 0, "BODY"},
+        {"web page given the keyboard that keeps the keys", BROWSER, {}, 0, 0, "BODY", true},
         {"image viewer", AFBEELDING_VENSTER, {}, 1},
         {"bar-code manager", "^Manage bar codes$", {}, 2},
     };
@@ -2132,7 +2158,20 @@ TEST_F(MorvikProgramma, ToetsenUitEenVensterErnaastRakenGeenItemsBuitenZicht)
     {
         SCOPED_TRACE(geval.naam);
         const std::string bestand = maakDemoBestand("uitzicht.dbmk");
-        MorvikKindProces kind({bestand}, metThuisBladzijde("uitzicht-home", web.url("/veld.html")));
+        const std::string thuis = web.url(geval.paginaHoudt ? "/veld.html?houd" : "/veld.html");
+        const auto geladenVoor = [&] {
+            const std::vector<std::string> verzoeken = web.verzoeken();
+            return std::count(verzoeken.begin(), verzoeken.end(), geval.paginaHoudt ? "/geladen?houd" : "/geladen");
+        }();
+        MorvikKindProces kind({bestand}, metThuisBladzijde("uitzicht-home", thuis));
+        // The page got the key (a letter) in the element clicked.
+        const auto paginaKreeg = [&](const std::string& toets) {
+            return MorvikTest::wachtTot([&] {
+                const std::vector<std::string> verzoeken = web.verzoeken();
+                return std::find(verzoeken.begin(), verzoeken.end(), "/toets?" + toets + "&" + geval.element) !=
+                       verzoeken.end();
+            });
+        };
 
         // The first row's name typed, stored and committed: its row is the
         // current one and the rest of the file what the keys must leave.
@@ -2143,6 +2182,15 @@ TEST_F(MorvikProgramma, ToetsenUitEenVensterErnaastRakenGeenItemsBuitenZicht)
         const std::string voor = itemsVan(bestand);
 
         ASSERT_NO_FATAL_FAILURE(openErnaast(kind, geval.venster, geval.openen, geval.menuItem));
+        // A click before the page is there meets nothing of it.
+        if (geval.element)
+        {
+            const std::string geladen = geval.paginaHoudt ? "/geladen?houd" : "/geladen";
+            ASSERT_TRUE(MorvikTest::wachtTot([&] {
+                const std::vector<std::string> verzoeken = web.verzoeken();
+                return std::count(verzoeken.begin(), verzoeken.end(), geladen) > geladenVoor;
+            })) << kind.alles();
+        }
         if (geval.klikHoogte > 0)
         {
             const wxRect plek = wachtOpVensterPlek(geval.venster, kind);
@@ -2156,8 +2204,37 @@ TEST_F(MorvikProgramma, ToetsenUitEenVensterErnaastRakenGeenItemsBuitenZicht)
         }
         ASSERT_TRUE(heeftFocus(geval.venster, kind)) << kind.alles();
         ASSERT_TRUE(toetsen(itemToetsen));
-        // The quit is the window's own again, after every key before it.
-        ASSERT_TRUE(heeftFocus(geval.venster, kind)) << kind.alles();
+        if (geval.element)
+        {
+            // The page answers for its keys in the order typed: once the
+            // replace window is there, the keys before it were answered.
+            ASSERT_TRUE(heeftFocus(geval.venster, kind)) << kind.alles();
+            ASSERT_TRUE(toetsen(geval.paginaHoudt ? std::vector<std::string>{"ctrl+s", "ctrl+f", "ctrl+q", "ctrl+r"}
+                                                  : std::vector<std::string>{"ctrl+f"}));
+            for (const char* toets : {"s", "f", "q", "r"})
+            {
+                if (geval.paginaHoudt || *toets == 'f')
+                {
+                    EXPECT_TRUE(paginaKreeg(toets)) << toets << "\n" << testing::PrintToString(web.verzoeken());
+                }
+            }
+            const char* const geopend = geval.paginaHoudt ? VERVANGEN : ZOEKEN;
+            ASSERT_TRUE(zoekVenster(geopend, kind)) << kind.alles();
+            if (geval.paginaHoudt)
+            {
+                EXPECT_FALSE(zoekVenster(ZOEKEN, kind, 0)) << kind.alles();
+            }
+            ASSERT_TRUE(geefFocus(geopend, kind)) << kind.alles();
+            ASSERT_TRUE(toetsen({"Escape"}));
+            ASSERT_TRUE(wachtTotWeg(geopend, kind)) << kind.alles();
+            // A page that keeps Ctrl+Q is left by the main window's.
+            ASSERT_TRUE(geefFocus(geval.paginaHoudt ? HOOFDVENSTER : geval.venster, kind)) << kind.alles();
+        }
+        else
+        {
+            // The quit is the window's own again, after every key before it.
+            ASSERT_TRUE(heeftFocus(geval.venster, kind)) << kind.alles();
+        }
         ASSERT_TRUE(toetsen({"ctrl+q"}));
         ASSERT_EQ(kind.wachtOpEinde(), 0) << kind.alles();
         EXPECT_EQ(itemsVan(bestand), voor);

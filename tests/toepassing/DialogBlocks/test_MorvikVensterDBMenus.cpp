@@ -16,6 +16,8 @@
 #include "testomgeving.h"
 
 #include "../programmaProef.h"
+#include "../browserProef.h"
+#include "MorvikWebBrowser.h"
 #include "vensterStart.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +31,9 @@
 #include <wx/menu.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
+#include <wx/webview.h>
 #include <wx/weakref.h>
 
 #include <array>
@@ -886,6 +890,89 @@ TEST_F(MenuTest, ToetsenUitEenVensterErnaastGaanNaarDeOpdrachten)
     EXPECT_EQ(teller.aantal[wxID_APPLY], 0);
     EXPECT_EQ(teller.aantal[wxID_COPY], 0);
     EXPECT_EQ(teller.aantal[wxID_SELECTALL], 0);
+
+    // A web page in the browser has the keys first, wherever in the page
+    // they are typed and also when the view was given the keyboard as a
+    // window: one that handles Ctrl+S, Ctrl+F and Ctrl+Q keeps them,
+    // one that leaves them alone gives Ctrl+F and Ctrl+Q to the commands
+    // (Ctrl+S is the browser's own). Ctrl+R, left alone by both, comes
+    // last: its command means the keys before it were answered. Real keys,
+    // as the engine hands back only what it was really given.
+    if (!wxWebView::IsBackendAvailable(wxWebViewBackendWebKit))
+        return;
+    for (int id : {10143, int(wxID_EXIT)})
+    {
+        venster->Bind(wxEVT_MENU, std::ref(teller), id);
+        venster->Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& e) { e.Enable(true); }, id);
+    }
+    ProefWebServer web(std::map<std::string, std::string>{
+        {"/toetsen.html",
+         "<html><head><title>Keys</title><script>window.toetsen='';document.addEventListener('keydown',function(e){"
+         "if(!e.ctrlKey||e.key.length!=1)return;var k=e.key.toLowerCase();window.toetsen+=k+document.activeElement.tagName.charAt(0);"
+         "if(location.search=='?houd'&&/^[sfq]$/.test(k))e.preventDefault();},true);</script></head>"
+         "<body style='margin:0'><textarea id='veld' style='position:absolute;top:0;height:30%;width:100%'></textarea>"
+         "<div id='bewerk' contenteditable='true' style='position:absolute;top:35%;height:25%;width:100%'>edit</div>"
+         "<p id='lijf' style='position:absolute;top:75%'>body</p></body></html>"}});
+    // The browser opens on the page, never on its default home out there.
+    const wxString thuis = wxS("/Operationeel/Webbrowser/thuisbladzijde");
+    morvikApp().geefConfig()->Write(thuis, wxString::FromUTF8(web.url("/toetsen.html")));
+    MorvikWebBrowser* browser = venster->zetBrowserAan();
+    morvikApp().geefConfig()->DeleteEntry(thuis);
+    ASSERT_NE(browser, nullptr);
+    wxWebView* pagina = browser->geefWebView();
+    const auto script = [&](const char* code) {
+        wxString uit;
+        return pagina->RunScript(wxString::FromUTF8(code), &uit) ? std::string(uit.utf8_str()) : std::string();
+    };
+    struct PaginaGeval
+    {
+        const char* element; // clicked; none: the window gives the view the keyboard
+        char tag;            // the first letter of the element that has the keys
+        bool houdt;
+    };
+    const PaginaGeval paginaGevallen[] = {
+        {"veld", 'T', true},  {"veld", 'T', false}, {"bewerk", 'D', true}, {"bewerk", 'D', false},
+        {"lijf", 'B', true},  {"lijf", 'B', false}, {nullptr, 'B', true},  {nullptr, 'B', false},
+    };
+    wxUIActionSimulator toetsen;
+    for (const PaginaGeval& g : paginaGevallen)
+    {
+        SCOPED_TRACE(std::string(g.element ? g.element : "given") + (g.houdt ? " keeps" : " leaves"));
+        const std::string adres = web.url(g.houdt ? "/toetsen.html?houd" : "/toetsen.html");
+        browser->laadURL(wxString::FromUTF8(adres));
+        ASSERT_TRUE(MorvikTest::wachtTot([&] {
+            return std::string(pagina->GetCurrentURL().utf8_str()) == adres && !pagina->IsBusy() &&
+                   pagina->GetCurrentTitle() == wxS("Keys") && script("window.toetsen") == "";
+        }));
+        // A real click in the element, or the keyboard given to the view as
+        // the window gives it back: the page and the element get the keys.
+        const std::string vraag = "(function(){var r=document.getElementById('" +
+                                  std::string(g.element ? g.element : "lijf") +
+                                  "').getBoundingClientRect();return Math.round(r.left+10)+','+Math.round(r.top+r.height/2);})()";
+        const wxString plek = wxString::FromUTF8(script(vraag.c_str()));
+        long x = -1, y = -1;
+        ASSERT_TRUE(plek.BeforeFirst(',').ToLong(&x) && plek.AfterFirst(',').ToLong(&y)) << plek;
+        browser->Raise();
+        toetsen.MouseMove(pagina->GetScreenPosition() + wxPoint(int(x), int(y)));
+        if (g.element)
+            toetsen.MouseClick();
+        else
+            pagina->SetFocus();
+        ASSERT_TRUE(MorvikTest::wachtTot([&] {
+            return script("document.hasFocus()") == "true" &&
+                   script("document.activeElement.tagName").substr(0, 1) == std::string(1, g.tag);
+        })) << script("document.activeElement.tagName");
+        teller.aantal.clear();
+        for (char toets : {'s', 'f', 'q', 'r'})
+            toetsen.Char(toets, wxMOD_CONTROL);
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return teller.aantal[wxID_REPLACE] == 1; })) << script("window.toetsen");
+        const std::string t(1, g.tag);
+        EXPECT_EQ(script("window.toetsen"), "s" + t + "f" + t + "q" + t + "r" + t);
+        EXPECT_EQ(teller.aantal[10143], g.houdt ? 0 : 1);
+        EXPECT_EQ(teller.aantal[wxID_EXIT], g.houdt ? 0 : 1);
+        EXPECT_EQ(teller.aantal[10142], 0);
+    }
+    venster->sluitWebBrowserAf();
 }
 
 // F4 (extensive search) and Ctrl+K (Edit) are one command: both items carry
