@@ -313,7 +313,9 @@ namespace
         } catch (e) {
             return null;
         }
-        if (adres.protocol !== 'data:' && (oorsprong === 'null' || adres.origin !== oorsprong))
+        // A page of no one's origin (a sandboxed frame) downloads nothing
+        // through the window: its sandbox may not allow downloads.
+        if (oorsprong === 'null' || (adres.protocol !== 'data:' && adres.origin !== oorsprong))
             return null;
         if (adres.protocol === 'blob:' || adres.protocol === 'data:')
             return zelfNeer(a, adres.href, naam);

@@ -1424,6 +1424,7 @@ TEST_F(BrowserTest, DownloadLinksOpElkeWegNaastEenLopendeDownload)
     const std::string tekst = "plain text\n";
     const std::string kop =
         "<script>var klikken=0;document.addEventListener('click',function(){klikken++;},true);"
+        "addEventListener('message',function(){klikken++;});"
         "function blob(t){return URL.createObjectURL(new Blob([t],{type:'text/csv'}));}"
         "function los(naam,t,intrek){var a=document.createElement('a');a.href=blob(t);a.download=naam;a.click();"
         "if(intrek)URL.revokeObjectURL(a.href);}"
@@ -1472,7 +1473,12 @@ TEST_F(BrowserTest, DownloadLinksOpElkeWegNaastEenLopendeDownload)
         "<a id=\"hekje\" href=\"#\" onclick=\"los('bom9.csv','part;qty\\nR9;9\\n',true)\">export</a> <button "
         "id=\"twee\" type=\"button\" onclick=\"los('bom10.csv','part;qty\\nR10;10\\n',true);"
         "los('bom11.csv','part;qty\\nR11;11\\n',true)\">two files</button> <button id=\"eventAnker\" type=\"button\" "
-        "onclick=\"gebeurtenis('bom12.csv','part;qty\\nR12;12\\n')\">event, fragment</button></p></form>" +
+        "onclick=\"gebeurtenis('bom12.csv','part;qty\\nR12;12\\n')\">event, fragment</button></p></form>"
+        // A frame the page keeps from downloading: a sandbox without
+        // downloads, its origin no one's.
+        "<p><iframe id=\"zandbak\" sandbox=\"allow-scripts\" style=\"width:160px;height:30px;border:0\" "
+        "srcdoc=\"<a download='zand.csv' href='data:text/csv,part;qty' style='display:block;height:30px' "
+        "onclick='parent.postMessage(0,&quot;*&quot;)'>sandbox</a>\"></iframe></p>" +
         wortels + "</body></html>";
     auto ruw = [](const std::string& beschikking, const std::string& type) {
         return "HTTP/1.1 200 OK\r\nContent-Type: " + type + "\r\n" + beschikking +
@@ -1550,6 +1556,7 @@ TEST_F(BrowserTest, DownloadLinksOpElkeWegNaastEenLopendeDownload)
         {"two files from one click", "twee", DIALOOG, "bom10.csv", "part;qty\nR10;10\n", "bom11.csv",
          "part;qty\nR11;11\n"},
         {"a click event, then a fragment", "eventAnker", DIALOOG, "bom12.csv", "part;qty\nR12;12\n"},
+        {"a data link in a frame whose sandbox has no downloads", "zandbak", BUITEN_BEREIK},
     };
     std::map<std::string, size_t> bewaard;
     for (const Geval& g : gevallen)
