@@ -518,11 +518,33 @@ namespace
     const char* const LINK_BODE = "morvikDownload";
 
     // The engine's own file beside the destination while it writes.
+    // The folder of our own a download is written in, beside the chosen
+    // file: what the engine leaves there (its intermediate file, a temporary
+    // file of its writer when its process ended) goes with it.
+    const wxString EIGEN_MAP = wxS(".morvik-download-");
+
+    void ruimMapOp(const wxString& pad)
+    {
+        const wxFileName bestand(pad);
+        if (pad.empty() || !bestand.GetDirs().size() || !bestand.GetDirs().Last().StartsWith(EIGEN_MAP))
+            return;
+        const wxCharBuffer map = bestand.GetPath().fn_str();
+        if (DIR* lijst = ::opendir(map.data()))
+        {
+            while (const dirent* ingang = ::readdir(lijst))
+                if (std::strcmp(ingang->d_name, ".") != 0 && std::strcmp(ingang->d_name, "..") != 0)
+                    ::unlinkat(::dirfd(lijst), ingang->d_name, 0);
+            ::closedir(lijst);
+        }
+        ::rmdir(map.data());
+    }
+
     void verwijderMetTussenBestand(const wxString& pad)
     {
         verwijder(pad);
         if (!pad.empty())
             verwijder(pad + wxS(".wkdownload"));
+        ruimMapOp(pad);
     }
 }
 
@@ -1427,13 +1449,13 @@ void MorvikWebKoppeling::vraagBestemming(void* sleutel)
         annuleer(download);
         return;
     }
-    // The engine writes a hidden file of ours beside the chosen one, which
-    // takes the chosen name only once complete: what is there stays
-    // untouched until then, and a failed download leaves nothing.
+    // The engine writes a file in a hidden folder of ours beside the chosen
+    // one, which takes the chosen name only once complete: what is there
+    // stays untouched until then, and a failed download leaves nothing.
     const wxFileName gekozen(doel.pad);
-    wxCharBuffer sjabloon = (gekozen.GetPathWithSep() + wxS(".morvik-download-XXXXXX")).fn_str();
-    const int fd = sjabloon.data() ? ::mkstemp(sjabloon.data()) : -1;
-    if (fd < 0)
+    wxCharBuffer sjabloon = (gekozen.GetPathWithSep() + EIGEN_MAP + wxS("XXXXXX")).fn_str();
+    const char* eigenMap = sjabloon.data() ? ::mkdtemp(sjabloon.data()) : nullptr;
+    if (!eigenMap)
     {
         const int fout = errno;
         if (haken.meld)
@@ -1443,13 +1465,12 @@ void MorvikWebKoppeling::vraagBestemming(void* sleutel)
         annuleer(download);
         return;
     }
-    ::close(fd);
-    d.tijdelijk = wxString(sjabloon.data(), wxConvFile);
+    d.tijdelijk = wxString(eigenMap, wxConvFile) + wxS("/download");
     d.doel = doel;
-    gchar* uri = g_filename_to_uri(sjabloon.data(), nullptr, nullptr);
+    gchar* uri = g_filename_to_uri(d.tijdelijk.fn_str(), nullptr, nullptr);
     if (!uri)
     {
-        verwijder(d.tijdelijk);
+        verwijderMetTussenBestand(d.tijdelijk);
         d.tijdelijk.clear();
         annuleer(download);
         return;
@@ -1476,13 +1497,14 @@ void MorvikWebKoppeling::zetOpZijnPlaats(Download& d)
                                     : zetNieuwNeer(van.data(), naar.data());
     if (fout != 0)
     {
-        verwijder(d.tijdelijk);
+        verwijderMetTussenBestand(d.tijdelijk);
         d.tijdelijk.clear();
         if (haken.meld)
             haken.meld(_("The download could not be saved:") + wxS(" ") + d.doel.pad + wxS(" (") +
                        wxString::FromUTF8(strerror(fout)) + wxS(")"));
         return;
     }
+    ruimMapOp(d.tijdelijk);
     d.tijdelijk.clear();
     if (haken.meld)
         haken.meld(_("Download saved:") + wxS(" ") + d.doel.pad);

@@ -104,8 +104,12 @@ namespace
         std::map<std::string, size_t> uit;
         wxDir dir(map);
         wxString naam;
-        for (bool meer = dir.GetFirst(&naam, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN); meer; meer = dir.GetNext(&naam))
-            uit[s(naam)] = static_cast<size_t>(wxFileName::GetSize(map + wxS("/") + naam).GetValue());
+        // Folders too, with no size.
+        for (bool meer = dir.GetFirst(&naam, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN); meer;
+             meer = dir.GetNext(&naam))
+            uit[s(naam)] = wxDirExists(map + wxS("/") + naam)
+                               ? 0
+                               : static_cast<size_t>(wxFileName::GetSize(map + wxS("/") + naam).GetValue());
         return uit;
     }
 
