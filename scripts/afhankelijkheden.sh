@@ -5,7 +5,7 @@ morvik_bouwpakketten=(
   build-essential cmake pkg-config ccache
   libwxgtk3.2-dev libwxgtk-webview3.2-dev libwebkit2gtk-4.0-dev libgtk-3-dev
   libwxsqlite3-3.2-dev libsqlite3-dev
-  libzint-dev uuid-dev libx11-dev libcurl4-openssl-dev
+  libzint-dev uuid-dev libx11-dev libxrandr-dev libcurl4-openssl-dev
 )
 # What the program needs to run: Xvfb gives it a private display when it
 # serves (-a) or runs without a window (-nw) where no display is; the

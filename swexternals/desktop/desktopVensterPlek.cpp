@@ -1,59 +1,16 @@
 #include "desktopVensterPlek.h"
 
 #include "desktopFunkties.h"
+#include "desktopVensterStapel.h"
 
+#include <wx/display.h>
 #include <wx/toplevel.h>
+
+#include <algorithm>
 
 #ifdef __WXGTK__
 #include <gtk/gtk.h>
 #endif
-
-struct DesktopVensterPlek::Staat
-{
-    wxTopLevelWindow* venster = nullptr;
-    // Whether the window was on the screen since it is followed: before
-    // that it reads as the program set it, after that only while shown.
-    bool getoond = false;
-    wxRect normaal;
-    bool maximaal = false;
-    // The size kept before, and the one this screen gave: while the window
-    // keeps the second, the first is the one to store.
-    wxSize gekozen;
-    wxSize gegeven;
-
-    // Takes what the window shows now, when it shows its own geometry.
-    void neem()
-    {
-        if (!venster || venster->IsBeingDeleted())
-            return;
-        if (!venster->IsShown())
-        {
-            // Hidden, the window manager's frame is gone and the size reads
-            // as the inside alone; a window not yet shown reads as set.
-            if (!getoond && !venster->IsMaximized())
-                normaal = venster->GetRect();
-            return;
-        }
-        getoond = true;
-        if (venster->IsIconized())
-            return;
-        maximaal = venster->IsMaximized();
-        if (!maximaal)
-            normaal = venster->GetRect();
-    }
-
-    // The window is being hidden: until the window manager takes its frame
-    // away, it still reads as it showed.
-    void neemBijVerbergen()
-    {
-        if (!venster || venster->IsIconized())
-            return;
-        getoond = true;
-        maximaal = venster->IsMaximized();
-        if (!maximaal)
-            normaal = venster->GetRect();
-    }
-};
 
 namespace
 {
@@ -71,7 +28,209 @@ namespace
 #endif
         venster.Move(plek);
     }
+
+    // Where the window stands and how large it is, frame included. The
+    // toolkit takes a new size over only when it lays the window out again,
+    // after the events that came with it: a window resized just before a
+    // quit would read at its old size. The display's own window has it as
+    // soon as the window manager's word has come, also once it is hidden.
+    wxRect buitenRechthoek(const wxTopLevelWindow& venster)
+    {
+#ifdef __WXGTK__
+        GtkWidget* widget = static_cast<GtkWidget*>(venster.GetHandle());
+        if (GdkWindow* gdk = widget ? gtk_widget_get_window(widget) : nullptr)
+        {
+            const auto& rand = venster.m_decorSize;
+            const wxSize grootte(gdk_window_get_width(gdk) + rand.left + rand.right,
+                                 gdk_window_get_height(gdk) + rand.top + rand.bottom);
+            // The frame's corner, asked of the display.
+            wxPoint plek;
+            gdk_window_get_root_origin(gdk, &plek.x, &plek.y);
+            if (grootte.x > 1 && grootte.y > 1)
+                return wxRect(plek, grootte);
+        }
+#endif
+        return venster.GetRect();
+    }
 }
+
+struct DesktopVensterPlek::Staat
+{
+    wxTopLevelWindow* venster = nullptr;
+    // Whether the window was on the screen since it is followed: before
+    // that it reads as the program set it, after that only while shown.
+    bool getoond = false;
+    wxRect normaal;
+    // The one before the last change of normaal.
+    wxRect vorige;
+    bool maximaal = false;
+    // The place and size kept, and the ones this screen gave: while the
+    // window keeps the second, the first is the one to store.
+    wxRect gekozen;
+    wxRect gegeven;
+    bool metPlaats = false;
+    bool metGrootte = false;
+    // A window placed while hidden gets its place again once the window
+    // manager shows it: a window made before the toolkit knew the frame's
+    // size is shown where the window manager puts a new one, at its
+    // smallest size, whatever it was given. It is maximised only then, so
+    // that the window manager restores it to its place.
+    bool bijTonen = false;
+    bool maximaliseerBijTonen = false;
+    // Framed and placed by a window manager. Without one a window is
+    // shown where and as large as it was put, and the display reports
+    // only what the program itself asked.
+    bool beheerd = false;
+
+    // A window placed while hidden is given its place and size again as
+    // the window manager first shows it. The toolkit shows a window made
+    // before it knew the size of the window manager's frame only once that
+    // size has come, and then as a new window that the window manager
+    // places itself, at its smallest size, whatever it was given.
+    bool plaatsOpnieuw()
+    {
+#ifdef __WXGTK__
+        GtkWidget* widget = static_cast<GtkWidget*>(venster->GetHandle());
+        GdkWindow* gdk = gtk_widget_get_window(widget);
+        const auto& rand = venster->m_decorSize;
+        wxRect doel = normaal;
+        if (!metGrootte && gdk)
+            doel.SetSize(wxSize(gdk_window_get_width(gdk) + rand.left + rand.right,
+                                gdk_window_get_height(gdk) + rand.top + rand.bottom));
+        // The frame's size is known only now: the window whole on its
+        // screen, frame and buttons included.
+        const wxRect passend = DesktopFunkties::opScherm(*venster, doel);
+        if (passend != doel && gegeven == normaal)
+            gegeven = passend;
+        normaal = passend;
+        const wxRect nu = buitenRechthoek(*venster);
+        if (nu == normaal)
+            return false;
+        const int breedte = std::max(1, normaal.width - rand.left - rand.right);
+        const int hoogte = std::max(1, normaal.height - rand.top - rand.bottom);
+        const bool grootte = metGrootte || passend.GetSize() != doel.GetSize();
+        const bool plaats = metPlaats || passend.GetPosition() != doel.GetPosition();
+        if (grootte)
+            gtk_window_resize(GTK_WINDOW(widget), breedte, hoogte);
+        if (plaats)
+            gtk_window_move(GTK_WINDOW(widget), normaal.x, normaal.y);
+        // Asked of the window manager at once as well (the toolkit asks
+        // when it lays the window out next), so that it has them before a
+        // maximise asked for after this, and restores the window to them.
+        if (gdk && grootte && plaats)
+            gdk_window_move_resize(gdk, normaal.x, normaal.y, breedte, hoogte);
+        else if (gdk && grootte)
+            gdk_window_resize(gdk, breedte, hoogte);
+        else if (gdk && plaats)
+            gdk_window_move(gdk, normaal.x, normaal.y);
+        return true;
+#else
+        return false;
+#endif
+    }
+
+    // On the screen: placed again where it differs, and maximised only
+    // now, so that the window manager restores it to its place.
+    void plaatsBijTonen()
+    {
+        if (!venster)
+            return;
+        if (bijTonen)
+        {
+            bijTonen = false;
+            plaatsOpnieuw();
+        }
+        if (maximaliseerBijTonen)
+        {
+            maximaliseerBijTonen = false;
+            venster->Maximize(true);
+        }
+    }
+
+    // Takes what the window shows now, when it shows its own geometry.
+    void neem()
+    {
+        if (!venster || venster->IsBeingDeleted())
+            return;
+        if (!venster->IsShown())
+        {
+            // Hidden, the window manager's frame is gone and the size reads
+            // as the inside alone; a window not yet shown reads as set.
+            if (!getoond && !venster->IsMaximized())
+                normaal = venster->GetRect();
+            return;
+        }
+        // Until the window manager has shown it where it was put, it shows
+        // nothing of the user's.
+        if (bijTonen)
+            return;
+        getoond = true;
+        if (venster->IsIconized())
+            return;
+        maximaal = venster->IsMaximized();
+        // Without a window manager the display has only what the program
+        // asked, and a window shown again has its new size there only once
+        // the toolkit has laid it out.
+        if (!maximaal)
+            zetNormaal(beheerd ? buitenRechthoek(*venster) : venster->GetRect());
+    }
+
+    // The window is being hidden: what it showed in a window manager's
+    // frame was taken while it showed (hidden, it is no longer in that
+    // frame and reads where the window manager left it).
+    void neemBijVerbergen()
+    {
+        if (!venster || venster->IsIconized() || bijTonen)
+            return;
+        getoond = true;
+        maximaal = venster->IsMaximized();
+        // Without a window manager's frame it reads as it showed.
+        const auto& rand = venster->m_decorSize;
+        if (!maximaal && rand.left == 0 && rand.right == 0 && rand.top == 0 && rand.bottom == 0)
+            zetNormaal(venster->GetRect());
+    }
+
+    void zetNormaal(const wxRect& plek)
+    {
+        if (plek == normaal)
+            return;
+        vorige = normaal;
+        normaal = plek;
+    }
+
+#ifdef __WXGTK__
+    // The display tells where the window's inside now stands and how large
+    // it is, in the order it happened: a change just before a quit or a
+    // maximise is not lost to the toolkit's later layout.
+    void neemConfiguratie(const GdkEventConfigure& configuratie)
+    {
+        if (!venster || !beheerd || bijTonen || !venster->IsShown())
+            return;
+        const auto& rand = venster->m_decorSize;
+        GdkWindow* gdk = gtk_widget_get_window(static_cast<GtkWidget*>(venster->GetHandle()));
+        if (!gdk || (gdk_window_get_state(gdk) & (GDK_WINDOW_STATE_WITHDRAWN | GDK_WINDOW_STATE_ICONIFIED |
+                                                  GDK_WINDOW_STATE_MAXIMIZED | GDK_WINDOW_STATE_FULLSCREEN)))
+            return;
+        getoond = true;
+        zetNormaal(wxRect(configuratie.x - rand.left, configuratie.y - rand.top,
+                          configuratie.width + rand.left + rand.right, configuratie.height + rand.top + rand.bottom));
+    }
+
+    // The window manager may report a maximised window's new geometry
+    // before its new state: a geometry that fills the screen is not the
+    // place it is restored to.
+    void neemMaximaal()
+    {
+        if (!venster)
+            return;
+        maximaal = true;
+        const int scherm = wxDisplay::GetFromWindow(venster);
+        const wxRect gebied = wxDisplay(scherm == wxNOT_FOUND ? 0u : static_cast<unsigned>(scherm)).GetClientArea();
+        if (vorige.width > 0 && normaal.width >= gebied.width && normaal.height >= gebied.height)
+            normaal = vorige;
+    }
+#endif
+};
 
 DesktopVensterPlek::DesktopVensterPlek() : staat(std::make_shared<Staat>())
 {
@@ -86,14 +245,18 @@ void DesktopVensterPlek::zet(const wxRect& plek, bool gemaximaliseerd)
 {
     staat->getoond = false;
     staat->normaal = plek;
+    staat->vorige = wxRect();
     staat->maximaal = gemaximaliseerd;
-    staat->gekozen = wxSize();
-    staat->gegeven = wxSize();
+    staat->gekozen = wxRect();
+    staat->gegeven = wxRect();
+    staat->bijTonen = false;
+    staat->maximaliseerBijTonen = false;
 }
 
 void DesktopVensterPlek::plaats(wxTopLevelWindow& venster)
 {
     wxRect plek = staat->normaal;
+    const wxRect plekGekozen = plek;
     const wxRect eigen = venster.GetRect();
     if (plek.width <= 0)
         plek.width = eigen.width;
@@ -104,19 +267,40 @@ void DesktopVensterPlek::plaats(wxTopLevelWindow& venster)
         plek.SetPosition(eigen.GetPosition());
 
     const wxRect passend = DesktopFunkties::opScherm(venster, plek);
+    const bool verborgen = !venster.IsShown();
+    staat->beheerd = DesktopVensterStapel::isBeheerd(venster);
+    const bool beheerd = staat->beheerd;
     if (venster.IsMaximized() && !staat->maximaal)
         venster.Maximize(false);
     venster.SetSize(passend);
+#ifdef __WXGTK__
+    // The size the window was made with stays the toolkit's default, and a
+    // window laid out again before the window manager first shows it falls
+    // back on that.
+    if (GtkWidget* widget = static_cast<GtkWidget*>(venster.GetHandle());
+        beheerd && widget && GTK_IS_WINDOW(widget) && gtk_window_get_resizable(GTK_WINDOW(widget)))
+    {
+        const auto& rand = venster.m_decorSize;
+        gtk_window_set_default_size(GTK_WINDOW(widget), std::max(1, passend.width - rand.left - rand.right),
+                                    std::max(1, passend.height - rand.top - rand.bottom));
+    }
+#endif
     if (metPlaats)
         beweeg(venster, passend.GetPosition());
-    if (staat->maximaal)
+    // Under a window manager a hidden window is maximised once shown.
+    if (staat->maximaal && !(verborgen && beheerd))
         venster.Maximize(true);
 
     // Its smallest size may have made it larger.
     staat->normaal = wxRect(passend.GetPosition(), venster.GetSize());
-    staat->gekozen = plek.GetSize();
-    staat->gegeven = staat->normaal.GetSize();
-    staat->getoond = venster.IsShown();
+    staat->vorige = wxRect();
+    staat->gekozen = plek;
+    staat->gegeven = staat->normaal;
+    staat->metPlaats = metPlaats;
+    staat->metGrootte = plekGekozen.width > 0 && plekGekozen.height > 0;
+    staat->bijTonen = verborgen && beheerd;
+    staat->maximaliseerBijTonen = staat->bijTonen && staat->maximaal;
+    staat->getoond = !verborgen;
 
     if (staat->venster == &venster)
         return;
@@ -146,6 +330,42 @@ void DesktopVensterPlek::plaats(wxTopLevelWindow& venster)
         if (auto s = zwak.lock(); s && s->venster == &venster)
             s->neemBijVerbergen();
     });
+#ifdef __WXGTK__
+    // Mapped: the window manager has placed it and drawn its frame.
+    if (GtkWidget* widget = static_cast<GtkWidget*>(venster.GetHandle()))
+    {
+        auto laatLos = [](gpointer data, GClosure*) { delete static_cast<std::weak_ptr<Staat>*>(data); };
+        g_signal_connect_data(
+            widget, "map-event", G_CALLBACK(+[](GtkWidget* gemapt, GdkEvent*, gpointer data) -> gboolean {
+                auto s = static_cast<std::weak_ptr<Staat>*>(data)->lock();
+                if (s && s->venster && s->venster->GetHandle() == gemapt)
+                    s->plaatsBijTonen();
+                return FALSE;
+            }),
+            new std::weak_ptr<Staat>(zwak), laatLos, GConnectFlags(0));
+        // After the toolkit's own handler for the window, before the one of
+        // its class, which ends the signal.
+        g_signal_connect_data(
+            widget, "configure-event",
+            G_CALLBACK(+[](GtkWidget* veranderd, GdkEventConfigure* configuratie, gpointer data) -> gboolean {
+                auto s = static_cast<std::weak_ptr<Staat>*>(data)->lock();
+                if (s && s->venster && s->venster->GetHandle() == veranderd)
+                    s->neemConfiguratie(*configuratie);
+                return FALSE;
+            }),
+            new std::weak_ptr<Staat>(zwak), laatLos, GConnectFlags(0));
+        g_signal_connect_data(
+            widget, "window-state-event",
+            G_CALLBACK(+[](GtkWidget* veranderd, GdkEventWindowState* toestand, gpointer data) -> gboolean {
+                auto s = static_cast<std::weak_ptr<Staat>*>(data)->lock();
+                if (s && s->venster && s->venster->GetHandle() == veranderd &&
+                    (toestand->changed_mask & toestand->new_window_state & GDK_WINDOW_STATE_MAXIMIZED))
+                    s->neemMaximaal();
+                return FALSE;
+            }),
+            new std::weak_ptr<Staat>(zwak), laatLos, G_CONNECT_AFTER);
+    }
+#endif
     venster.Bind(wxEVT_DESTROY, [zwak, &venster](wxWindowDestroyEvent& event) {
         event.Skip();
         if (event.GetEventObject() != &venster)
@@ -165,11 +385,16 @@ wxRect DesktopVensterPlek::geefPlek() const
 {
     staat->neem();
     wxRect plek = staat->normaal;
-    // A size this screen made smaller than the one kept, not changed since.
-    if (staat->gegeven.x > 0 && plek.width == staat->gegeven.x && staat->gekozen.x > plek.width)
-        plek.width = staat->gekozen.x;
-    if (staat->gegeven.y > 0 && plek.height == staat->gegeven.y && staat->gekozen.y > plek.height)
-        plek.height = staat->gekozen.y;
+    const wxRect& gegeven = staat->gegeven;
+    const wxRect& gekozen = staat->gekozen;
+    // A size this screen made smaller than the one kept, not changed since,
+    // and the place it moved the window to so that it fits.
+    if (gegeven.width > 0 && plek.width == gegeven.width && gekozen.width > plek.width)
+        plek.width = gekozen.width;
+    if (gegeven.height > 0 && plek.height == gegeven.height && gekozen.height > plek.height)
+        plek.height = gekozen.height;
+    if (staat->metPlaats && gegeven.width > 0 && plek.GetPosition() == gegeven.GetPosition())
+        plek.SetPosition(gekozen.GetPosition());
     return plek;
 }
 

@@ -176,3 +176,13 @@ bool DesktopVensterStapel::isZelfstandig(const wxTopLevelWindow& venster)
     return false;
 #endif
 }
+
+bool DesktopVensterStapel::isBeheerd(const wxTopLevelWindow& venster)
+{
+#ifdef __WXGTK__
+    GtkWidget* widget = venster.GetHandle();
+    return widget && ::isBeheerd(widget);
+#else
+    return false;
+#endif
+}

@@ -7,6 +7,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/Xrandr.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -321,7 +322,118 @@ VensterBeheerder::Plek VensterBeheerder::scherm()
     Display* x = verbinding();
     if (!x)
         return plek;
-    plek.breedte = DisplayWidth(x, DefaultScreen(x));
-    plek.hoogte = DisplayHeight(x, DefaultScreen(x));
+    // Asked of the server: the size Xlib noted at the connection's start
+    // stays as it was when the screen changes.
+    Window wortel = 0;
+    unsigned breedte = 0;
+    unsigned hoogte = 0;
+    unsigned rand = 0;
+    unsigned diepte = 0;
+    if (XGetGeometry(x, DefaultRootWindow(x), &wortel, &plek.x, &plek.y, &breedte, &hoogte, &rand, &diepte))
+    {
+        plek.breedte = static_cast<int>(breedte);
+        plek.hoogte = static_cast<int>(hoogte);
+    }
     return plek;
+}
+
+namespace
+{
+    // A request to the window manager about a window of a client, as the
+    // window manager's specification has pagers send them.
+    void vraagBeheerder(Window venster, const char* soort, const long (&data)[5])
+    {
+        Display* x = verbinding();
+        if (!x || !venster)
+            return;
+        XEvent vraag{};
+        vraag.xclient.type = ClientMessage;
+        vraag.xclient.window = venster;
+        vraag.xclient.message_type = atoom(soort);
+        vraag.xclient.format = 32;
+        for (int i = 0; i < 5; ++i)
+            vraag.xclient.data.l[i] = data[i];
+        XSendEvent(x, DefaultRootWindow(x), False, SubstructureRedirectMask | SubstructureNotifyMask, &vraag);
+        XFlush(x);
+    }
+}
+
+void VensterBeheerder::zetBuitenPlek(XVenster venster, const Plek& buiten)
+{
+    const auto randen = frameRanden(venster);
+    const long links = randen.size() == 4 ? randen[0] : 0;
+    const long rechts = randen.size() == 4 ? randen[1] : 0;
+    const long boven = randen.size() == 4 ? randen[2] : 0;
+    const long onder = randen.size() == 4 ? randen[3] : 0;
+    // North-west gravity: x and y are the frame's corner, the size is the
+    // client's. Source 2: a pager, whose requests are the user's.
+    constexpr long NOORDWEST = 1;
+    constexpr long XYBH = 0xf << 8;
+    constexpr long PAGER = 2 << 12;
+    vraagBeheerder(venster, "_NET_MOVERESIZE_WINDOW",
+                   {NOORDWEST | XYBH | PAGER, buiten.x, buiten.y, buiten.breedte - links - rechts,
+                    buiten.hoogte - boven - onder});
+}
+
+void VensterBeheerder::maximaliseer(XVenster venster, bool aan)
+{
+    vraagBeheerder(venster, "_NET_WM_STATE",
+                   {aan ? 1 : 0, static_cast<long>(atoom("_NET_WM_STATE_MAXIMIZED_VERT")),
+                    static_cast<long>(atoom("_NET_WM_STATE_MAXIMIZED_HORZ")), 2, 0});
+}
+
+bool VensterBeheerder::zetSchermGrootte(int breedte, int hoogte)
+{
+    Display* x = verbinding();
+    if (!x)
+        return false;
+    const Window wortel = DefaultRootWindow(x);
+    XRRScreenResources* bronnen = XRRGetScreenResources(x, wortel);
+    if (!bronnen)
+        return false;
+    bool gelukt = bronnen->ncrtc > 0 && bronnen->noutput > 0;
+    RRMode stand = 0;
+    for (int i = 0; gelukt && i < bronnen->nmode && !stand; ++i)
+        if (static_cast<int>(bronnen->modes[i].width) == breedte && static_cast<int>(bronnen->modes[i].height) == hoogte)
+            stand = bronnen->modes[i].id;
+    if (gelukt && !stand)
+    {
+        // The virtual screen has one mode, the size it started with: others
+        // are made as needed.
+        std::string naam = std::to_string(breedte) + "x" + std::to_string(hoogte);
+        XRRModeInfo info{};
+        info.width = static_cast<unsigned>(breedte);
+        info.height = static_cast<unsigned>(hoogte);
+        info.hTotal = info.width;
+        info.vTotal = info.height;
+        info.dotClock = static_cast<unsigned long>(breedte) * static_cast<unsigned long>(hoogte) * 60;
+        info.name = naam.data();
+        info.nameLength = static_cast<unsigned>(naam.size());
+        stand = XRRCreateMode(x, wortel, &info);
+        XRRAddOutputMode(x, bronnen->outputs[0], stand);
+        XSync(x, False);
+        XRRFreeScreenResources(bronnen);
+        bronnen = XRRGetScreenResources(x, wortel);
+        gelukt = bronnen && stand;
+    }
+    if (gelukt)
+    {
+        // The screen may shrink only once no output shows beyond it.
+        XGrabServer(x);
+        gelukt = XRRSetCrtcConfig(x, bronnen, bronnen->crtcs[0], CurrentTime, 0, 0, 0, RR_Rotate_0, nullptr, 0) ==
+                 RRSetConfigSuccess;
+        if (gelukt)
+        {
+            // At 96 dots an inch.
+            XRRSetScreenSize(x, wortel, breedte, hoogte, breedte * 254 / 960, hoogte * 254 / 960);
+            gelukt = XRRSetCrtcConfig(x, bronnen, bronnen->crtcs[0], CurrentTime, 0, 0, stand, RR_Rotate_0,
+                                      bronnen->outputs, 1) == RRSetConfigSuccess;
+        }
+        XUngrabServer(x);
+        XSync(x, False);
+    }
+    if (bronnen)
+        XRRFreeScreenResources(bronnen);
+    const Plek nu = scherm();
+    return gelukt && nu.breedte == breedte && nu.hoogte == hoogte;
 }

@@ -11,6 +11,7 @@
 // manager's own properties through an Xlib connection of their own. Its own
 // source file: Xlib's macros (None, Status, True) must not meet the tests.
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,15 @@ namespace VensterBeheerder
         int breedte = 0;
         int hoogte = 0;
     };
+    inline bool operator==(const Plek& a, const Plek& b)
+    {
+        return a.x == b.x && a.y == b.y && a.breedte == b.breedte && a.hoogte == b.hoogte;
+    }
+    // For the tests' messages: "x,y wxh".
+    inline void PrintTo(const Plek& p, std::ostream* uit)
+    {
+        *uit << p.x << "," << p.y << " " << p.breedte << "x" << p.hoogte;
+    }
 
     // Starts openbox on the display of DISPLAY and waits until it manages
     // the screen; false with the reason when it could not.
@@ -73,6 +83,15 @@ namespace VensterBeheerder
     Plek buitenPlek(XVenster venster);
     // The root window's size.
     Plek scherm();
+
+    // What a user does through the window manager (a pager, wmctrl): the
+    // window moved and resized to the outer rectangle, frame included
+    // (_NET_MOVERESIZE_WINDOW); maximised or restored (_NET_WM_STATE).
+    void zetBuitenPlek(XVenster venster, const Plek& buiten);
+    void maximaliseer(XVenster venster, bool aan);
+    // A screen of another size, as a smaller monitor gives (RandR), at most
+    // the size the display started with; false when the server refused it.
+    bool zetSchermGrootte(int breedte, int hoogte);
 }
 
 #endif

@@ -1828,8 +1828,9 @@ namespace
 
 // The window moved and sized on a large screen, then a start on a smaller
 // one: the whole window is on the screen, at its size when that fits, as
-// close to its place as it can be; a quit stores that place, and a screen
-// that holds the place keeps it.
+// close to its place as it can be; a quit without a move stores the place
+// kept before (what this screen made of it is not the user's choice), so
+// the window is back there on the large screen.
 TEST_F(MorvikProgramma, VensterHeelOpEenKleinerScherm)
 {
     const std::string bestand = maakDemoBestand();
@@ -1874,10 +1875,10 @@ TEST_F(MorvikProgramma, VensterHeelOpEenKleinerScherm)
         const std::string midden[] = {std::to_string(plek.x + plek.width / 2), std::to_string(plek.y + plek.height / 2)};
         ASSERT_EQ(xdotoolOp(scherm, {"mousemove", "--sync", midden[0], midden[1], "key", "--delay", "30", "ctrl+q"}).kode, 0);
         ASSERT_EQ(kind.wachtOpEinde(), 0) << kind.alles();
-        EXPECT_EQ(opgeslagen(kind, "KoordinaatX"), std::to_string(geval.verwacht.x));
-        EXPECT_EQ(opgeslagen(kind, "KoordinaatY"), std::to_string(geval.verwacht.y));
-        EXPECT_EQ(opgeslagen(kind, "GrootteX"), std::to_string(geval.verwacht.width));
-        EXPECT_EQ(opgeslagen(kind, "GrootteY"), std::to_string(geval.verwacht.height));
+        EXPECT_EQ(opgeslagen(kind, "KoordinaatX"), std::to_string(bewaard.x));
+        EXPECT_EQ(opgeslagen(kind, "KoordinaatY"), std::to_string(bewaard.y));
+        EXPECT_EQ(opgeslagen(kind, "GrootteX"), std::to_string(bewaard.width));
+        EXPECT_EQ(opgeslagen(kind, "GrootteY"), std::to_string(bewaard.height));
     }
 }
 

@@ -10,9 +10,17 @@
 // for storing is what the window last showed, also once the window has been
 // hidden (a hidden window no longer has a frame, and its size then reads
 // as the inside alone) and while it is maximised (the place it comes back
-// to when restored). A size the program shrank to fit a smaller screen is
-// not the user's choice: while the window keeps that size, the size kept
-// before is the one given for storing.
+// to when restored). A size the program shrank to fit a smaller screen, and
+// the place it moved the window to for that, are not the user's choice:
+// while the window keeps them, the ones kept before are given for storing.
+// Under a window manager the keeper takes each place and size as the
+// display reports it, in the order it came (a change just before a quit or
+// a maximise is kept), and not from the toolkit, which lays the window out
+// later. A window placed while hidden is given its place and size again
+// when the window manager first shows it (one made before the toolkit knew
+// the frame's size is shown where a new window goes, whatever it was
+// given), fitted to the screen with its frame, and only then maximised, so
+// that it is restored to its place.
 
 #include <wx/gdicmn.h>
 

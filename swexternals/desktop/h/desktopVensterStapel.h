@@ -38,6 +38,8 @@ public:
     static void maakZelfstandig(wxTopLevelWindow& venster);
     // Whether it is one.
     static bool isZelfstandig(const wxTopLevelWindow& venster);
+    // Whether a window manager frames, stacks and places the window.
+    static bool isBeheerd(const wxTopLevelWindow& venster);
 
 protected:
     int Enter(wxDialog* dialoog) override;

@@ -1,5 +1,6 @@
 // The program itself under a window manager: every top-level window it
-// opens has the frame, title and buttons its style asks for.
+// opens has the frame, title and buttons its style asks for, and comes
+// back where and as large as it was over real restarts.
 #include "guitest.h"
 #include "../morvikKindProces.h"
 #include "../morvikTestApplikatie.h"
@@ -11,8 +12,10 @@
 #include <wx/filename.h>
 
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace MORVIK_PROEF_BESTAND
 {
@@ -108,8 +111,31 @@ protected:
         ASSERT_EQ(kind.wachtOpEinde(), 0) << kind.alles();
     }
 
+    // The program has handled what the display sent it so far, its start
+    // included: a window it opens at a key typed now comes only after that.
+    // The find window, opened at the main window and closed again.
+    static void wachtOpProgramma(const MorvikKindProces& kind)
+    {
+        const XVenster hoofd = VensterBeheerder::zoekVenster(kind.geefPid(), HOOFDVENSTER);
+        ASSERT_NE(hoofd, 0u) << kind.alles();
+        ASSERT_EQ(ProgrammaProef::kode({"xdotool", "windowactivate", "--sync", std::to_string(hoofd), "key", "ctrl+f"}), 0);
+        XVenster vind = 0;
+        ASSERT_TRUE(MorvikTest::wachtTot(
+            [&] {
+                vind = VensterBeheerder::zoekVenster(kind.geefPid(), "Find text data");
+                return vind && VensterBeheerder::wmToestand(vind) == VensterBeheerder::NORMAAL;
+            },
+            60000))
+            << kind.alles();
+        ASSERT_EQ(ProgrammaProef::kode({"xdotool", "windowactivate", "--sync", std::to_string(vind), "key", "Escape"}), 0);
+        ASSERT_TRUE(MorvikTest::wachtTot(
+            [&] { return VensterBeheerder::zoekVenster(kind.geefPid(), "Find text data") == 0; }, 60000))
+            << kind.alles();
+    }
+
     std::string bestand;
 };
+
 
 // Every top-level window the program opens gets the frame the window
 // manager draws, with a title bar, and may be resized and maximised where
@@ -149,5 +175,188 @@ TEST_F(MorvikVensterBeheer, ElkVensterHeeftZijnRand)
     }
     sluit(kind);
 }
+
+
+// The places over restarts. Every window that keeps a place is moved and
+// resized through the window manager as a user does it, the program quits
+// and starts again on the same settings and data file, and the window
+// manager shows each window where it was, as large as it was with its
+// frame, maximised when it was.
+enum class PlekSoort
+{
+    Gewoon,
+    Hoek,
+    Gemaximaliseerd,
+    // One session on a smaller screen between: the program fits the windows
+    // onto it, which is not the user's choice.
+    KleinerScherm,
+};
+
+struct PlekGeval
+{
+    const char* naam;
+    PlekSoort soort;
+};
+
+class MorvikVensterPlek : public MorvikVensterBeheer, public ::testing::WithParamInterface<PlekGeval>
+{
+};
+
+namespace
+{
+    struct BewaardVenster
+    {
+        const char* titel;
+        // The bar-code manager keeps its place; its size is its own.
+        bool grootte;
+        bool maximaliseerbaar;
+        VensterBeheerder::Plek plek;
+    };
+
+    // The browser's place is the one the user reported lost.
+    const BewaardVenster BEWAARDE_VENSTERS[] = {
+        {HOOFDVENSTER, true, true, {100, 60, 1100, 900}},
+        {BROWSER, true, true, {435, 432, 758, 535}},
+        {VERTONING, true, true, {300, 200, 640, 480}},
+        {STREEPJESKODE, false, false, {400, 500, 0, 0}},
+    };
+
+    // The screen as the display started, whatever a test did to it.
+    struct SchermTerug
+    {
+        VensterBeheerder::Plek oorspronkelijk = VensterBeheerder::scherm();
+        ~SchermTerug() { VensterBeheerder::zetSchermGrootte(oorspronkelijk.breedte, oorspronkelijk.hoogte); }
+    };
+
+    // Quit closes the image viewer and the bar-code manager and stores them
+    // as not in use; the user opens them again at the next start.
+    void zetHulpVenstersWeerAan(const std::string& thuis)
+    {
+        const std::string pad = thuis + "/config/Morvik/Morvik.conf";
+        std::stringstream inhoud;
+        inhoud << std::ifstream(pad).rdbuf();
+        std::string tekst = inhoud.str();
+        for (const std::string sleutel : {"gebruikAfbeeldingVertoning=", "gebruikMaakStreepjeskode="})
+        {
+            const size_t plek = tekst.find(sleutel);
+            ASSERT_NE(plek, std::string::npos) << sleutel;
+            tekst.replace(plek + sleutel.size(), 1, "1");
+        }
+        std::ofstream(pad, std::ios::trunc) << tekst;
+    }
+
+    bool isGemaximaliseerd(XVenster venster)
+    {
+        return VensterBeheerder::heeftToestand(venster, "_NET_WM_STATE_MAXIMIZED_VERT") &&
+               VensterBeheerder::heeftToestand(venster, "_NET_WM_STATE_MAXIMIZED_HORZ");
+    }
+}
+
+TEST_P(MorvikVensterPlek, KomtTerugWaarEnZoGrootAlsHetWas)
+{
+    const PlekGeval& geval = GetParam();
+    SchermTerug scherm;
+    const std::string thuis =
+        maakThuis(std::string("plek-") + geval.naam,
+                  "[Voorkeuren]\ngebruikBrowser=1\ngebruikAfbeeldingVertoning=1\ngebruikMaakStreepjeskode=1\n"
+                  "[Operationeel/Webbrowser]\nthuisbladzijde=about:blank\n");
+
+    // Where each window is to come back.
+    std::vector<VensterBeheerder::Plek> verwacht;
+    {
+        MorvikKindProces kind({bestand}, opHetScherm(thuis));
+        // All of them first: the program has started once the last is shown.
+        std::vector<XVenster> vensters;
+        std::vector<VensterBeheerder::Plek> plekken(std::size(BEWAARDE_VENSTERS));
+        for (size_t i = 0; i < std::size(BEWAARDE_VENSTERS); ++i)
+        {
+            vensters.push_back(wachtOpVenster(kind, BEWAARDE_VENSTERS[i].titel, plekken[i]));
+            ASSERT_NE(vensters.back(), 0u) << BEWAARDE_VENSTERS[i].titel << "\n" << kind.alles();
+        }
+        // Moved once the program has started, as a user does it.
+        wachtOpProgramma(kind);
+        for (size_t i = 0; i < std::size(BEWAARDE_VENSTERS); ++i)
+        {
+            const BewaardVenster& v = BEWAARDE_VENSTERS[i];
+            SCOPED_TRACE(v.titel);
+            const XVenster venster = vensters[i];
+            const VensterBeheerder::Plek plek = VensterBeheerder::buitenPlek(venster);
+            VensterBeheerder::Plek doel = v.plek;
+            if (geval.soort == PlekSoort::Hoek)
+                doel.x = doel.y = 0;
+            if (!v.grootte)
+            {
+                doel.breedte = plek.breedte;
+                doel.hoogte = plek.hoogte;
+            }
+            VensterBeheerder::zetBuitenPlek(venster, doel);
+            ASSERT_TRUE(MorvikTest::wachtTot([&] { return VensterBeheerder::buitenPlek(venster) == doel; }, 60000))
+                << "the window manager did not move it: " << plekTekst(VensterBeheerder::buitenPlek(venster));
+            verwacht.push_back(doel);
+        }
+        // Maximised once the program has taken the new places, as a user
+        // does it.
+        if (geval.soort == PlekSoort::Gemaximaliseerd)
+        {
+            wachtOpProgramma(kind);
+            for (size_t i = 0; i < std::size(BEWAARDE_VENSTERS); ++i)
+                if (BEWAARDE_VENSTERS[i].maximaliseerbaar)
+                {
+                    VensterBeheerder::maximaliseer(vensters[i], true);
+                    ASSERT_TRUE(MorvikTest::wachtTot([&] { return isGemaximaliseerd(vensters[i]); }, 60000));
+                }
+        }
+        sluit(kind);
+    }
+    zetHulpVenstersWeerAan(thuis);
+    if (geval.soort == PlekSoort::KleinerScherm)
+    {
+        ASSERT_TRUE(VensterBeheerder::zetSchermGrootte(800, 600));
+        MorvikKindProces kind({bestand}, opHetScherm(thuis));
+        for (const BewaardVenster& v : BEWAARDE_VENSTERS)
+        {
+            SCOPED_TRACE(v.titel);
+            VensterBeheerder::Plek plek;
+            const XVenster venster = wachtOpVenster(kind, v.titel, plek);
+            ASSERT_NE(venster, 0u) << kind.alles();
+            // Whole on this screen, frame and buttons included.
+            EXPECT_TRUE(MorvikTest::wachtTot([&] {
+                plek = VensterBeheerder::buitenPlek(venster);
+                return plek.x >= 0 && plek.y >= 0 && plek.x + plek.breedte <= 800 && plek.y + plek.hoogte <= 600;
+            }, 60000)) << plekTekst(plek);
+        }
+        sluit(kind);
+        zetHulpVenstersWeerAan(thuis);
+        ASSERT_TRUE(VensterBeheerder::zetSchermGrootte(scherm.oorspronkelijk.breedte, scherm.oorspronkelijk.hoogte));
+    }
+
+    MorvikKindProces kind({bestand}, opHetScherm(thuis));
+    for (size_t i = 0; i < std::size(BEWAARDE_VENSTERS); ++i)
+    {
+        const BewaardVenster& v = BEWAARDE_VENSTERS[i];
+        SCOPED_TRACE(v.titel);
+        VensterBeheerder::Plek plek;
+        const XVenster venster = wachtOpVenster(kind, v.titel, plek);
+        ASSERT_NE(venster, 0u) << kind.alles();
+        if (geval.soort == PlekSoort::Gemaximaliseerd && v.maximaliseerbaar)
+        {
+            EXPECT_TRUE(MorvikTest::wachtTot([&] { return isGemaximaliseerd(venster); }, 60000))
+                << plekTekst(VensterBeheerder::buitenPlek(venster));
+            // Restored, it stands where it stood before it was maximised.
+            VensterBeheerder::maximaliseer(venster, false);
+        }
+        // The window manager shows it where it was, as large as it was.
+        EXPECT_TRUE(MorvikTest::wachtTot(
+            [&] { return !isGemaximaliseerd(venster) && VensterBeheerder::buitenPlek(venster) == verwacht[i]; }, 60000))
+            << plekTekst(VensterBeheerder::buitenPlek(venster)) << " instead of " << plekTekst(verwacht[i]);
+    }
+    sluit(kind);
+}
+
+INSTANTIATE_TEST_SUITE_P(Herstart, MorvikVensterPlek,
+                         ::testing::Values(PlekGeval{"Gewoon", PlekSoort::Gewoon}, PlekGeval{"Hoek", PlekSoort::Hoek},
+                                           PlekGeval{"Gemaximaliseerd", PlekSoort::Gemaximaliseerd},
+                                           PlekGeval{"KleinerScherm", PlekSoort::KleinerScherm}),
+                         [](const auto& info) { return std::string(info.param.naam); });
 
 }
