@@ -206,9 +206,37 @@ TEST(MorvikVensterStapel, BrowserBijDeStartBovenHetHoofdVenster)
     EXPECT_EQ(VensterBeheerder::wmToestand(browser), VensterBeheerder::NORMAAL);
 }
 
+namespace
+{
+    // The window on the screen's right half, the main window on its left;
+    // the pointer over the window's middle, then a click on the main
+    // window's menu bar beside it (its menu closed again with Escape).
+    void muisNaarHoofdVenster(XVenster venster, XVenster hoofd)
+    {
+        using VensterBeheerder::Plek;
+        const Plek scherm = VensterBeheerder::scherm();
+        const int midden = scherm.breedte / 2;
+        VensterBeheerder::zetBuitenPlek(hoofd, Plek{0, 0, midden, scherm.hoogte});
+        VensterBeheerder::zetBuitenPlek(venster, Plek{midden, 0, scherm.breedte - midden, scherm.hoogte});
+        ASSERT_TRUE(MorvikTest::wachtTot([&] {
+            return VensterBeheerder::buitenPlek(venster).x == midden && VensterBeheerder::buitenPlek(hoofd).x == 0;
+        })) << "the windows were not moved";
+        const Plek binnen = VensterBeheerder::binnenPlek(venster);
+        ASSERT_EQ(xdotool({"mousemove", "--sync", std::to_string(binnen.x + binnen.breedte / 2),
+                           std::to_string(binnen.y + binnen.hoogte / 2)}),
+                  0);
+        const Plek hoofdBinnen = VensterBeheerder::binnenPlek(hoofd);
+        ASSERT_EQ(xdotool({"mousemove", "--sync", std::to_string(hoofdBinnen.x + 20), std::to_string(hoofdBinnen.y + 10),
+                           "click", "1"}),
+                  0);
+        EXPECT_EQ(xdotool({"key", "Escape"}), 0);
+    }
+}
+
 // Each window kept open beside the main window, opened from its menu and
-// minimised on its own by the window manager (its minimise button): the
-// main window stays on the screen.
+// minimised on its own by the window manager (its minimise button), and the
+// web browser minimising itself as the pointer leaves it for a click on the
+// main window's menu bar: the main window stays on the screen.
 TEST(MorvikVensterStapel, MinimaliserenLaatHetHoofdVensterStaan)
 {
     if (MorvikKindProces::programma().empty())
@@ -218,21 +246,27 @@ TEST(MorvikVensterStapel, MinimaliserenLaatHetHoofdVensterStaan)
         const char* venster;
         // Its item in the Auxiliary windows menu.
         int menuItem;
+        // Minimised by the pointer leaving it, not by the window manager.
+        bool doorMuis = false;
     } gevallen[] = {
         {BROWSER, 0},
+        {BROWSER, 0, true},
         {"Display the associated image", 1},
         {"Manage bar codes", 2},
     };
     for (const auto& geval : gevallen)
     {
-        SCOPED_TRACE(geval.venster);
+        SCOPED_TRACE(std::string(geval.venster) + (geval.doorMuis ? " by the pointer" : ""));
         MorvikKindProces kind({maakBestand()}, opHetScherm(maakThuis("ernaast-stapel-home",
                                                                       "[Operationeel/Webbrowser]\nthuisbladzijde=about:blank\n")));
         XVenster hoofd = 0, venster = 0;
         ASSERT_TRUE(MorvikTest::wachtTot([&] { return (hoofd = hoofdVenster(kind)) != 0; }, START_WACHTTIJD)) << kind.alles();
         ASSERT_TRUE(kiesMenu(hoofd, 6, geval.menuItem)) << kind.alles();
         ASSERT_TRUE(MorvikTest::wachtTot([&] { return (venster = getoond(geval.venster, kind)) != 0; })) << kind.alles();
-        ASSERT_EQ(xdotool({"windowminimize", "--sync", std::to_string(venster)}), 0);
+        if (geval.doorMuis)
+            ASSERT_NO_FATAL_FAILURE(muisNaarHoofdVenster(venster, hoofd));
+        else
+            ASSERT_EQ(xdotool({"windowminimize", "--sync", std::to_string(venster)}), 0);
         ASSERT_TRUE(MorvikTest::wachtTot(
             [&] { return VensterBeheerder::wmToestand(venster) == VensterBeheerder::GEMINIMALISEERD; }))
             << kind.alles();
