@@ -1175,8 +1175,10 @@ TEST_F(MorvikProgramma, StopSignaalBeeindigtElkeOpenDialoog)
         ASSERT_TRUE(wachtOpVenster(geval.venster, kind)) << geval.venster << "\n" << kind.alles();
 
         kind.stuurSignaal(geval.signaal);
-        // A program that hangs is killed after this limit and fails here.
-        EXPECT_EQ(kind.wachtOpEinde(10000), 0) << kind.alles();
+        // A stop that hangs is ended by the program's own watchdog (and
+        // fails the checks below); one that never ends is killed at the
+        // limit.
+        EXPECT_EQ(kind.wachtOpEinde(), 0) << kind.alles();
         // A drag's button is let go again: held, it takes the next rows' clicks.
         if (std::any_of(geval.stappen.begin(), geval.stappen.end(), [](const Stap& stap) { return stap.sleep || stap.sash; }))
             xdotool({"mouseup", "1"});
@@ -1918,7 +1920,7 @@ TEST_F(MorvikProgramma, SneltoetsWerktMeteenNaDeStart)
     EXPECT_TRUE(zoekVenster("^Find text data", kind)) << kind.alles();
     // The find window stays beside the main window, which still quits.
     ASSERT_TRUE(toetsen({"ctrl+q"}));
-    EXPECT_EQ(kind.wachtOpEinde(30000), 0) << kind.alles();
+    EXPECT_EQ(kind.wachtOpEinde(), 0) << kind.alles();
     EXPECT_EQ(kind.fouten().find("WIDGET_REALIZED_FOR_EVENT"), std::string::npos) << kind.alles();
 }
 
@@ -2265,7 +2267,7 @@ TEST_F(MorvikProgramma, TaalKeuzeZonderEigenKatalogusBlijft)
     ASSERT_TRUE(toetsen({"Escape"}));
     ASSERT_TRUE(wachtTotWeg("^Drucken$", kind));
     ASSERT_TRUE(toetsen({"ctrl+q"}));
-    ASSERT_EQ(kind.wachtOpEinde(30000), 0) << kind.alles();
+    ASSERT_EQ(kind.wachtOpEinde(), 0) << kind.alles();
 
     EXPECT_EQ(opgeslagen(kind, "Encoding"), std::to_string(int(wxLANGUAGE_GERMAN)));
     for (const char* alarm : {"according to your preferences", "Could not add", "could not be set up"})
@@ -2523,7 +2525,7 @@ TEST_F(MorvikProgramma, StopSignaalTijdensDeUpdateControle)
         }
 
         kind.stuurSignaal(geval.signaal);
-        EXPECT_EQ(kind.wachtOpEinde(10000), 0) << kind.alles();
+        EXPECT_EQ(kind.wachtOpEinde(), 0) << kind.alles();
         EXPECT_NE(kind.fouten().find("a stop signal was received"), std::string::npos) << kind.alles();
         EXPECT_EQ(kind.fouten().find("took too long"), std::string::npos) << kind.alles();
         EXPECT_TRUE(priveSchermMappen(kind).empty());
@@ -2852,7 +2854,7 @@ TEST_F(MorvikProgramma, EersteValutaKeuzeMetAlleenHetToetsenbord)
     ASSERT_TRUE(wachtOpVenster(WIZARD, kind)) << kind.alles();
     EXPECT_TRUE(wachtTotWeg("^Currency selection$", kind));
     kind.stuurSignaal(SIGTERM);
-    EXPECT_EQ(kind.wachtOpEinde(30000), 0) << kind.alles();
+    EXPECT_EQ(kind.wachtOpEinde(), 0) << kind.alles();
     for (const char* gtk : {"Gtk-CRITICAL", "Gtk-WARNING", "GLib-GObject"})
         EXPECT_EQ(kind.fouten().find(gtk), std::string::npos) << gtk << "\n" << kind.alles();
     EXPECT_NE(instellingenVan(kind).find("kode=USD"), std::string::npos) << instellingenVan(kind);
