@@ -216,6 +216,28 @@ struct DesktopVensterPlek::Staat
                           configuratie.width + rand.left + rand.right, configuratie.height + rand.top + rand.bottom));
     }
 
+    // A signal of the window's widget handled while the keeper follows
+    // that window, before the class's own handler or after it.
+    template <class Gebeurtenis>
+    static void volgSignaal(GtkWidget* widget, const char* signaal, const std::weak_ptr<Staat>& zwak, bool erna,
+                            void (*actie)(Staat&, const Gebeurtenis&))
+    {
+        struct Verbinding
+        {
+            std::weak_ptr<Staat> zwak;
+            void (*actie)(Staat&, const Gebeurtenis&);
+        };
+        g_signal_connect_data(
+            widget, signaal, G_CALLBACK(+[](GtkWidget* bron, Gebeurtenis* gebeurtenis, gpointer data) -> gboolean {
+                auto* verbinding = static_cast<Verbinding*>(data);
+                if (auto s = verbinding->zwak.lock(); s && s->venster && s->venster->GetHandle() == bron)
+                    verbinding->actie(*s, *gebeurtenis);
+                return FALSE;
+            }),
+            new Verbinding{zwak, actie}, [](gpointer data, GClosure*) { delete static_cast<Verbinding*>(data); },
+            erna ? G_CONNECT_AFTER : GConnectFlags(0));
+    }
+
     // The window manager may report a maximised window's new geometry
     // before its new state: a geometry that fills the screen is not the
     // place it is restored to.
@@ -334,36 +356,18 @@ void DesktopVensterPlek::plaats(wxTopLevelWindow& venster)
     // Mapped: the window manager has placed it and drawn its frame.
     if (GtkWidget* widget = static_cast<GtkWidget*>(venster.GetHandle()))
     {
-        auto laatLos = [](gpointer data, GClosure*) { delete static_cast<std::weak_ptr<Staat>*>(data); };
-        g_signal_connect_data(
-            widget, "map-event", G_CALLBACK(+[](GtkWidget* gemapt, GdkEvent*, gpointer data) -> gboolean {
-                auto s = static_cast<std::weak_ptr<Staat>*>(data)->lock();
-                if (s && s->venster && s->venster->GetHandle() == gemapt)
-                    s->plaatsBijTonen();
-                return FALSE;
-            }),
-            new std::weak_ptr<Staat>(zwak), laatLos, GConnectFlags(0));
+        Staat::volgSignaal<GdkEvent>(widget, "map-event", zwak, false,
+                                     [](Staat& s, const GdkEvent&) { s.plaatsBijTonen(); });
         // After the toolkit's own handler for the window, before the one of
         // its class, which ends the signal.
-        g_signal_connect_data(
-            widget, "configure-event",
-            G_CALLBACK(+[](GtkWidget* veranderd, GdkEventConfigure* configuratie, gpointer data) -> gboolean {
-                auto s = static_cast<std::weak_ptr<Staat>*>(data)->lock();
-                if (s && s->venster && s->venster->GetHandle() == veranderd)
-                    s->neemConfiguratie(*configuratie);
-                return FALSE;
-            }),
-            new std::weak_ptr<Staat>(zwak), laatLos, GConnectFlags(0));
-        g_signal_connect_data(
-            widget, "window-state-event",
-            G_CALLBACK(+[](GtkWidget* veranderd, GdkEventWindowState* toestand, gpointer data) -> gboolean {
-                auto s = static_cast<std::weak_ptr<Staat>*>(data)->lock();
-                if (s && s->venster && s->venster->GetHandle() == veranderd &&
-                    (toestand->changed_mask & toestand->new_window_state & GDK_WINDOW_STATE_MAXIMIZED))
-                    s->neemMaximaal();
-                return FALSE;
-            }),
-            new std::weak_ptr<Staat>(zwak), laatLos, G_CONNECT_AFTER);
+        Staat::volgSignaal<GdkEventConfigure>(widget, "configure-event", zwak, false,
+                                              [](Staat& s, const GdkEventConfigure& c) { s.neemConfiguratie(c); });
+        Staat::volgSignaal<GdkEventWindowState>(widget, "window-state-event", zwak, true,
+                                                [](Staat& s, const GdkEventWindowState& toestand) {
+                                                    if (toestand.changed_mask & toestand.new_window_state &
+                                                        GDK_WINDOW_STATE_MAXIMIZED)
+                                                        s.neemMaximaal();
+                                                });
     }
 #endif
     venster.Bind(wxEVT_DESTROY, [zwak, &venster](wxWindowDestroyEvent& event) {
