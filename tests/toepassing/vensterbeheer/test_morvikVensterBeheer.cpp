@@ -5,6 +5,7 @@
 #include "../morvikKindProces.h"
 #include "../morvikTestApplikatie.h"
 #include "testomgeving.h"
+#include "programmaKlaar.h"
 #include "vensterBeheerder.h"
 #include "../programmaProef.h"
 
@@ -109,28 +110,6 @@ protected:
         const std::string id = std::to_string(hoofd);
         ASSERT_EQ(ProgrammaProef::kode({"xdotool", "windowactivate", "--sync", id, "key", "--delay", "30", "ctrl+q"}), 0);
         ASSERT_EQ(kind.wachtOpEinde(), 0) << kind.alles();
-    }
-
-    // The program has handled what the display sent it so far, its start
-    // included: a window it opens at a key typed now comes only after that.
-    // The find window, opened at the main window and closed again.
-    static void wachtOpProgramma(const MorvikKindProces& kind)
-    {
-        const XVenster hoofd = VensterBeheerder::zoekVenster(kind.geefPid(), HOOFDVENSTER);
-        ASSERT_NE(hoofd, 0u) << kind.alles();
-        ASSERT_EQ(ProgrammaProef::kode({"xdotool", "windowactivate", "--sync", std::to_string(hoofd), "key", "ctrl+f"}), 0);
-        XVenster vind = 0;
-        ASSERT_TRUE(MorvikTest::wachtTot(
-            [&] {
-                vind = VensterBeheerder::zoekVenster(kind.geefPid(), "Find text data");
-                return vind && VensterBeheerder::wmToestand(vind) == VensterBeheerder::NORMAAL;
-            },
-            60000))
-            << kind.alles();
-        ASSERT_EQ(ProgrammaProef::kode({"xdotool", "windowactivate", "--sync", std::to_string(vind), "key", "Escape"}), 0);
-        ASSERT_TRUE(MorvikTest::wachtTot(
-            [&] { return VensterBeheerder::zoekVenster(kind.geefPid(), "Find text data") == 0; }, 60000))
-            << kind.alles();
     }
 
     std::string bestand;
@@ -274,7 +253,7 @@ TEST_P(MorvikVensterPlek, KomtTerugWaarEnZoGrootAlsHetWas)
             ASSERT_NE(vensters.back(), 0u) << BEWAARDE_VENSTERS[i].titel << "\n" << kind.alles();
         }
         // Moved once the program has started, as a user does it.
-        wachtOpProgramma(kind);
+        wachtOpProgramma(kind, VensterBeheerder::zoekVenster(kind.geefPid(), HOOFDVENSTER));
         for (size_t i = 0; i < std::size(BEWAARDE_VENSTERS); ++i)
         {
             const BewaardVenster& v = BEWAARDE_VENSTERS[i];
@@ -298,7 +277,7 @@ TEST_P(MorvikVensterPlek, KomtTerugWaarEnZoGrootAlsHetWas)
         // does it.
         if (geval.soort == PlekSoort::Gemaximaliseerd)
         {
-            wachtOpProgramma(kind);
+            wachtOpProgramma(kind, VensterBeheerder::zoekVenster(kind.geefPid(), HOOFDVENSTER));
             for (size_t i = 0; i < std::size(BEWAARDE_VENSTERS); ++i)
                 if (BEWAARDE_VENSTERS[i].maximaliseerbaar)
                 {
