@@ -79,12 +79,32 @@ namespace
         gtk_window_present_with_time(venster, gdk_x11_get_server_time(gtk_widget_get_window(vraag)));
     }
 
+    // Every question opened over a window of the program (not over another
+    // question) is kept over the program as a whole, not over that one
+    // window: a window manager minimises a dialog together with the window
+    // it is kept over (the main window, and with it every window beside),
+    // and one kept over the whole program alone; it stays over every
+    // window of the program all the same, and a click on the window it
+    // blocks brings it back. The toolkit keeps its parent (placement,
+    // closing with it): only the window manager's property goes.
+    void zetVragenVoorHetProgramma()
+    {
+        for (void* vraag : DesktopGtk::modaleVensters())
+        {
+            GtkWindow* ouder = gtk_window_get_transient_for(GTK_WINDOW(vraag));
+            GdkWindow* gdk = gtk_widget_get_window(GTK_WIDGET(vraag));
+            if (ouder && !gtk_window_get_modal(ouder) && gdk && gtk_widget_get_mapped(GTK_WIDGET(vraag)))
+                gdk_property_delete(gdk, gdk_atom_intern_static_string("WM_TRANSIENT_FOR"));
+        }
+    }
+
     gboolean naKaartInDeLus(gpointer data)
     {
         auto* werk = static_cast<NaKaart*>(data);
         if (werk->hoofdVensterEersteKeer)
             zetErnaastBoven();
         zetVraagVoorop(werk->gekaart);
+        zetVragenVoorHetProgramma();
         return G_SOURCE_REMOVE;
     }
 

@@ -12,7 +12,10 @@
 // the keyboard (while the question blocks it), and never learnt that the
 // question belongs to it. Whenever a window of ours maps while a question
 // is open, the question is made the window's dialog again and brought to
-// the front with the keyboard.
+// the front with the keyboard. A question opened over a window (not over
+// another question) is then kept over the program as a whole for the
+// manager: a manager minimises a dialog together with the window it is
+// kept over, so minimising the question took the main window along.
 //
 // A window kept open beside the main window (one the user works in next to
 // it) is a window of its own for the manager: not a dialog kept over the

@@ -6,6 +6,7 @@
 #include "morvikKindProces.h"
 #include "morvikTestApplikatie.h"
 #include "programmaProef.h"
+#include "programmaKlaar.h"
 #include "vensterBeheerder.h"
 
 #include "testomgeving.h"
@@ -107,9 +108,9 @@ namespace
         return thuis;
     }
 
-    // A data file with one empty collection (one without any asks for one
-    // at the start), closed again; then the SQL on it.
-    std::string maakBestand(const std::string& sql = std::string())
+    // A data file with empty collections (one, or more: one without any
+    // asks for one at the start), closed again; then the SQL on it.
+    std::string maakBestand(const std::string& sql = std::string(), int verzamelingen = 1)
     {
         MorvikTestApplikatie& app = morvikApp();
         const std::string pad = MorvikTest::nieuweMap("stapel") + "/stapel.dbmk";
@@ -118,8 +119,12 @@ namespace
         app.maakKomponentKolommen();
         app.maakProjektKolommen();
         EXPECT_EQ(app.startDatabase(), 0);
-        Verzameling verzameling(wxS("Parts"), wxS("The drawers"), wxS("Electronic parts"), wxS("EUR"), wxImage());
-        EXPECT_EQ(app.voegToeVerzameling(verzameling, 1), 0);
+        for (int nummer = 0; nummer < verzamelingen; ++nummer)
+        {
+            Verzameling verzameling(nummer == 0 ? wxS("Parts") : wxString::Format(wxS("Parts %d"), nummer + 1),
+                                    wxS("The drawers"), wxS("Electronic parts"), wxS("EUR"), wxImage());
+            EXPECT_EQ(app.voegToeVerzameling(verzameling, 1), 0);
+        }
         app.stopDatabase();
         app.sluit();
         if (!sql.empty())
@@ -208,12 +213,14 @@ TEST(MorvikVensterStapel, BrowserBijDeStartBovenHetHoofdVenster)
 
 namespace
 {
-    // The window on the screen's right half, the main window on its left;
-    // the pointer over the window's middle, then a click on the main
-    // window's menu bar beside it (its menu closed again with Escape).
-    void muisNaarHoofdVenster(XVenster venster, XVenster hoofd)
+    // The window on the screen's right half, the main window on its left
+    // (once the program has shown both as it does); the pointer over the
+    // window's middle, then a click on the main window's menu bar beside it
+    // (its menu closed again with Escape).
+    void muisNaarHoofdVenster(const MorvikKindProces& kind, XVenster venster, XVenster hoofd)
     {
         using VensterBeheerder::Plek;
+        ASSERT_NO_FATAL_FAILURE(wachtOpProgramma(kind, hoofd));
         const Plek scherm = VensterBeheerder::scherm();
         const int midden = scherm.breedte / 2;
         VensterBeheerder::zetBuitenPlek(hoofd, Plek{0, 0, midden, scherm.hoogte});
@@ -234,9 +241,11 @@ namespace
 }
 
 // Each window kept open beside the main window, opened from its menu and
-// minimised on its own by the window manager (its minimise button), and the
-// web browser minimising itself as the pointer leaves it for a click on the
-// main window's menu bar: the main window stays on the screen.
+// minimised on its own by the window manager (its minimise button), the web
+// browser minimising itself as the pointer leaves it for a click on the
+// main window's menu bar, and the collection gallery, a question that the
+// window manager minimises all the same: the main window stays on the
+// screen. A click on the main window brings the gallery back, over it.
 TEST(MorvikVensterStapel, MinimaliserenLaatHetHoofdVensterStaan)
 {
     if (MorvikKindProces::programma().empty())
@@ -248,29 +257,49 @@ TEST(MorvikVensterStapel, MinimaliserenLaatHetHoofdVensterStaan)
         int menuItem;
         // Minimised by the pointer leaving it, not by the window manager.
         bool doorMuis = false;
+        // The menu it is in, when not Auxiliary windows.
+        int menuTitel = 6;
+        // A question: it blocks the main window.
+        bool vraag = false;
     } gevallen[] = {
         {BROWSER, 0},
         {BROWSER, 0, true},
         {"Display the associated image", 1},
         {"Manage bar codes", 2},
+        // Collections > Show a gallery with images from the collection.
+        {"Display collection images", 2, false, 3, true},
     };
     for (const auto& geval : gevallen)
     {
         SCOPED_TRACE(std::string(geval.venster) + (geval.doorMuis ? " by the pointer" : ""));
-        MorvikKindProces kind({maakBestand()}, opHetScherm(maakThuis("ernaast-stapel-home",
+        MorvikKindProces kind({maakBestand(std::string(), 2)}, opHetScherm(maakThuis("ernaast-stapel-home",
                                                                       "[Operationeel/Webbrowser]\nthuisbladzijde=about:blank\n")));
         XVenster hoofd = 0, venster = 0;
         ASSERT_TRUE(MorvikTest::wachtTot([&] { return (hoofd = hoofdVenster(kind)) != 0; }, START_WACHTTIJD)) << kind.alles();
-        ASSERT_TRUE(kiesMenu(hoofd, 6, geval.menuItem)) << kind.alles();
+        ASSERT_TRUE(kiesMenu(hoofd, geval.menuTitel, geval.menuItem)) << kind.alles();
         ASSERT_TRUE(MorvikTest::wachtTot([&] { return (venster = getoond(geval.venster, kind)) != 0; })) << kind.alles();
         if (geval.doorMuis)
-            ASSERT_NO_FATAL_FAILURE(muisNaarHoofdVenster(venster, hoofd));
+            ASSERT_NO_FATAL_FAILURE(muisNaarHoofdVenster(kind, venster, hoofd));
         else
             ASSERT_EQ(xdotool({"windowminimize", "--sync", std::to_string(venster)}), 0);
         ASSERT_TRUE(MorvikTest::wachtTot(
             [&] { return VensterBeheerder::wmToestand(venster) == VensterBeheerder::GEMINIMALISEERD; }))
             << kind.alles();
         EXPECT_EQ(VensterBeheerder::wmToestand(hoofd), VensterBeheerder::NORMAAL);
+        if (!geval.vraag)
+            continue;
+        const VensterBeheerder::Plek binnen = VensterBeheerder::binnenPlek(hoofd);
+        ASSERT_EQ(xdotool({"mousemove", "--sync", std::to_string(binnen.x + binnen.breedte / 2),
+                           std::to_string(binnen.y + binnen.hoogte / 2), "click", "1"}),
+                  0);
+        EXPECT_TRUE(MorvikTest::wachtTot([&] {
+            return VensterBeheerder::wmToestand(venster) == VensterBeheerder::NORMAAL &&
+                   VensterBeheerder::ligtBoven(venster, hoofd);
+        })) << kind.alles();
+        // Closed as the user closes it.
+        ASSERT_EQ(xdotool({"windowactivate", "--sync", std::to_string(venster), "key", "Escape"}), 0);
+        EXPECT_TRUE(MorvikTest::wachtTot([&] { return VensterBeheerder::zoekVenster(kind.geefPid(), geval.venster) == 0; }))
+            << kind.alles();
     }
 }
 
