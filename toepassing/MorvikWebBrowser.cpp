@@ -584,8 +584,10 @@ void MorvikWebBrowser::OnMuisBuiten(wxMouseEvent& event)
 {
     event.Skip();
     // GTK reports a leave when the pointer moves onto the web view: only a
-    // pointer really outside the window minimises it.
-    if (!GetScreenRect().Contains(wxGetMousePosition()))
+    // pointer really outside the window minimises it. Where the window is
+    // comes from the display: the toolkit's rectangle of a window the
+    // window manager maximised at the start still reads as it was made.
+    if (!DesktopVensterStapel::schermPlek(*this).Contains(wxGetMousePosition()))
         Iconize(true);
 }
 

@@ -206,3 +206,19 @@ bool DesktopVensterStapel::isBeheerd(const wxTopLevelWindow& venster)
     return false;
 #endif
 }
+
+wxRect DesktopVensterStapel::schermPlek(const wxTopLevelWindow& venster)
+{
+#ifdef __WXGTK__
+    GtkWidget* widget = venster.GetHandle();
+    GdkWindow* gdk = widget && gtk_widget_get_mapped(widget) ? gtk_widget_get_window(widget) : nullptr;
+    if (gdk)
+    {
+        GdkRectangle rand;
+        gdk_window_get_frame_extents(gdk, &rand);
+        if (rand.width > 0 && rand.height > 0)
+            return wxRect(rand.x, rand.y, rand.width, rand.height);
+    }
+#endif
+    return venster.GetScreenRect();
+}

@@ -26,6 +26,7 @@
 // and its keys reach the main window's commands. Shown before the main
 // window mapped, it comes over the main window once that has mapped.
 
+#include <wx/gdicmn.h>
 #include <wx/modalhook.h>
 
 class wxTopLevelWindow;
@@ -43,6 +44,11 @@ public:
     static bool isZelfstandig(const wxTopLevelWindow& venster);
     // Whether a window manager frames, stacks and places the window.
     static bool isBeheerd(const wxTopLevelWindow& venster);
+    // Where the window stands on the screen now, the window manager's frame
+    // included, as the display has it: the toolkit's own rectangle of a
+    // window the manager maximised or moved may lag behind. The toolkit's
+    // while the window is not on the screen.
+    static wxRect schermPlek(const wxTopLevelWindow& venster);
 
 protected:
     int Enter(wxDialog* dialoog) override;

@@ -317,6 +317,10 @@ TEST_P(MorvikVensterPlek, KomtTerugWaarEnZoGrootAlsHetWas)
         VensterBeheerder::Plek plek;
         const XVenster venster = wachtOpVenster(kind, v.titel, plek);
         ASSERT_NE(venster, 0u) << kind.alles();
+        // On the screen, not minimised (the browser minimises itself when
+        // the pointer leaves it, and a window the main window covers at the
+        // start is not left by the pointer).
+        EXPECT_EQ(VensterBeheerder::wmToestand(venster), VensterBeheerder::NORMAAL);
         if (geval.soort == PlekSoort::Gemaximaliseerd && v.maximaliseerbaar)
         {
             EXPECT_TRUE(MorvikTest::wachtTot([&] { return isGemaximaliseerd(venster); }, 60000))
