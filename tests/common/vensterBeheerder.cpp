@@ -339,8 +339,8 @@ VensterBeheerder::Plek VensterBeheerder::scherm()
 
 namespace
 {
-    // A request to the window manager about a window of a client, as the
-    // window manager's specification has pagers send them.
+    // A request to the window manager about a window of a client, sent to
+    // the root window as a pager sends it.
     void vraagBeheerder(Window venster, const char* soort, const long (&data)[5])
     {
         Display* x = verbinding();
