@@ -8,6 +8,7 @@ int main(int argc, char** argv)
 {
     MorvikTest::maakTestOmgeving();
     ::testing::InitGoogleTest(&argc, argv);
+    MorvikTest::verzamelFouten();
     int resultaat = 1;
     {
         wxInitializer wx;
@@ -19,6 +20,7 @@ int main(int argc, char** argv)
         }
         MorvikTest::installeerAssertHandler();
         resultaat = RUN_ALL_TESTS();
+        MorvikTest::herhaalFouten();
     }
     MorvikTest::ruimTestOmgevingOp();
     return resultaat;

@@ -151,6 +151,7 @@ int main(int argc, char** argv)
     }
     MorvikTest::maakTestOmgeving();
     ::testing::InitGoogleTest(&argc, argv);
+    MorvikTest::verzamelFouten();
     // The window-manager tests run under a real one; every other program
     // runs without, as it always did.
     if (const char* beheerder = getenv("MORVIK_TEST_VENSTERBEHEERDER"); beheerder && *beheerder)
@@ -183,6 +184,7 @@ int main(int argc, char** argv)
         wxEventLoopBase* lus = new wxGUIEventLoop;
         wxEventLoopBase::SetActive(lus);
         resultaat = RUN_ALL_TESTS();
+        MorvikTest::herhaalFouten();
         wxEventLoopBase::SetActive(nullptr);
         delete lus;
         wxTheApp->OnExit();

@@ -4,15 +4,51 @@
 #include <wx/debug.h>
 #include <wx/string.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
     std::string home;
+
+    class FoutVerzamelaar : public ::testing::EmptyTestEventListener
+    {
+    public:
+        std::vector<std::string> fouten;
+
+    private:
+        // gtest holds its lock while it hands on a result: the test's name
+        // is kept from its start, not asked for then.
+        std::string test = "(outside a test)";
+
+        void OnTestStart(const ::testing::TestInfo& info) override
+        {
+            test = std::string(info.test_suite_name()) + "." + info.name();
+        }
+        void OnTestEnd(const ::testing::TestInfo&) override { test = "(outside a test)"; }
+
+        void OnTestPartResult(const ::testing::TestPartResult& uitslag) override
+        {
+            if (!uitslag.failed())
+                return;
+            std::string regel = test + " at " + (uitslag.file_name() ? uitslag.file_name() : "?") + ":" +
+                     std::to_string(uitslag.line_number()) + ": ";
+            std::string bericht = uitslag.message();
+            for (char& c : bericht)
+                if (c == '\n')
+                    c = '|';
+            constexpr size_t grens = 700;
+            if (bericht.size() > grens)
+                bericht = bericht.substr(0, grens) + " [...]";
+            fouten.push_back(regel + bericht);
+        }
+    };
+    FoutVerzamelaar* verzamelaar = nullptr;
 
     void morvikAssertHandler(const wxString& file, int line, const wxString& func,
                              const wxString& cond, const wxString& msg)
@@ -73,5 +109,26 @@ namespace MorvikTest
     void installeerAssertHandler()
     {
         wxSetAssertHandler(morvikAssertHandler);
+    }
+
+    void verzamelFouten()
+    {
+        if (verzamelaar)
+            return;
+        verzamelaar = new FoutVerzamelaar;
+        ::testing::UnitTest::GetInstance()->listeners().Append(verzamelaar);
+    }
+
+    void herhaalFouten()
+    {
+        if (!verzamelaar || verzamelaar->fouten.empty())
+            return;
+        constexpr size_t hoogstens = 12;
+        printf("\nFailed checks of this run, again (%zu):\n", verzamelaar->fouten.size());
+        for (size_t i = 0; i < verzamelaar->fouten.size() && i < hoogstens; ++i)
+            printf("  %s\n", verzamelaar->fouten[i].c_str());
+        if (verzamelaar->fouten.size() > hoogstens)
+            printf("  ... and %zu more\n", verzamelaar->fouten.size() - hoogstens);
+        fflush(stdout);
     }
 }

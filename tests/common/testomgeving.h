@@ -18,6 +18,11 @@ namespace MorvikTest
     std::string nieuweMap(const std::string& naam);
     // Makes wx assertions fail the running test instead of popping up a box.
     void installeerAssertHandler();
+    // Collects every failed check of the run; herhaalFouten() prints them
+    // again, short, after the program's own summary: a log cut in the
+    // middle (as CI shows a long one) still says what failed.
+    void verzamelFouten();
+    void herhaalFouten();
 }
 
 #endif

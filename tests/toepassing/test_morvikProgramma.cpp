@@ -790,10 +790,25 @@ namespace
     }
 
     // A point on the sash of the main window (under its grid) or of the
-    // image viewer, on the screen, the same in three pictures of the screen
-    // in a row: a window that closed over it leaves its pixels until the
-    // window below is drawn again, which takes a while on a busy machine.
-    // y is -1 when none was found.
+    // image viewer (lying at venster) in one picture of the screen; y is -1
+    // when there is none.
+    wxPoint sashInBeeld(const wxImage& beeld, bool isAfbeelding, const wxRect& venster)
+    {
+        if (!isAfbeelding)
+        {
+            const GridKader kader = zoekGridKader(beeld);
+            const int sash = kader.onder > kader.boven ? zoekSash(beeld, kader) : -1;
+            return wxPoint(400, sash < 0 ? -1 : sash + 2);
+        }
+        if (wxRect(beeld.GetSize()).Contains(venster))
+            return wxPoint(venster.x + venster.width / 2, zoekAfbeeldingSash(beeld, venster));
+        return wxPoint(0, -1);
+    }
+
+    // A point on the sash of the window on the screen, the same in three
+    // pictures of the screen in a row: a window that closed over it leaves
+    // its pixels until the window below is drawn again, which takes a while
+    // on a busy machine. y is -1 when none was found.
     wxPoint zoekSplitterSash(const std::string& naam, const MorvikKindProces& kind)
     {
         const bool isAfbeelding = naam == AFBEELDING_VENSTER;
@@ -807,15 +822,7 @@ namespace
             const wxImage beeld = schermFoto();
             if (!beeld.IsOk())
                 continue;
-            wxPoint nu(0, -1);
-            if (!isAfbeelding)
-            {
-                const GridKader kader = zoekGridKader(beeld);
-                const int sash = kader.onder > kader.boven ? zoekSash(beeld, kader) : -1;
-                nu = wxPoint(400, sash < 0 ? -1 : sash + 2);
-            }
-            else if (wxRect(beeld.GetSize()).Contains(venster))
-                nu = wxPoint(venster.x + venster.width / 2, zoekAfbeeldingSash(beeld, venster));
+            const wxPoint nu = sashInBeeld(beeld, isAfbeelding, venster);
             gelijk = nu.y >= 0 && nu == vorige ? gelijk + 1 : 0;
             vorige = nu;
         }
@@ -824,11 +831,13 @@ namespace
 
     // The splitter's sash of the window pressed with the left button and
     // moved up by the distance, the button kept down; the sash follows
-    // while it moves. A press that missed (the picture of the screen was
-    // older than it looked) is let go and made again. What went wrong,
-    // empty when nothing did.
+    // while it moves, drawn when the program gets to it (late on a busy
+    // machine: the screen is read until it shows the sash there). A press
+    // that missed (the picture of the screen was older than it looked) is
+    // let go and made again. What went wrong, empty when nothing did.
     std::string houdSash(const std::string& naam, const MorvikKindProces& kind, int afstand)
     {
+        const bool isAfbeelding = naam == AFBEELDING_VENSTER;
         std::string waarom;
         for (int poging = 0; poging < 3; ++poging)
         {
@@ -839,15 +848,19 @@ namespace
             const wxPoint sash = zoekSplitterSash(naam, kind);
             if (sash.y < 0)
                 return "no sash was found";
+            const wxRect venster = isAfbeelding ? wachtOpVensterPlek(naam, kind) : wxRect();
             if (xdotool({"mousemove", "--sync", std::to_string(sash.x), std::to_string(sash.y), "mousedown", "1"}) != 0)
                 return "xdotool could not press the button";
             for (int stap = 1; stap <= 4; ++stap)
                 if (xdotool({"mousemove", "--sync", std::to_string(sash.x), std::to_string(sash.y - afstand * stap / 4)}) !=
                     0)
                     return "xdotool could not move the pointer";
-            // Drawn where the pointer is: the splitter follows it live.
-            const int nu = zoekSplitterSash(naam, kind).y;
-            if (std::abs(nu - (sash.y - afstand)) <= 3)
+            int nu = -1;
+            if (MorvikTest::wachtTot([&] {
+                    const wxImage beeld = schermFoto();
+                    nu = beeld.IsOk() ? sashInBeeld(beeld, isAfbeelding, venster).y : -1;
+                    return std::abs(nu - (sash.y - afstand)) <= 3;
+                }))
                 return std::string();
             waarom += "the sash pressed at y " + std::to_string(sash.y) + " is at y " + std::to_string(nu) + "\n";
         }
