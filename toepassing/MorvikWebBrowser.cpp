@@ -285,9 +285,6 @@ bool MorvikWebBrowser::Create(wxWindow* parent, wxWindowID id, const wxString& c
     // wxID_COPY are main-window commands too).
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
     wxDialog::Create(parent, id, caption, pos, size, style, wxS("dialog"));
-    // A window of its own beside the main window: minimised, it leaves the
-    // main window as it is.
-    DesktopVensterStapel::maakZelfstandig(*this);
     CreateControls();
     SetIcon(GetIconResource(IKOON));
     if (GetSizer())

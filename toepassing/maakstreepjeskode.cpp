@@ -5,7 +5,6 @@
 #include "desktopHTML.h"
 #include "desktopLog.h"
 #include "desktopPlaatjes.h"
-#include "desktopVensterStapel.h"
 #include "maakStreepjesKodeHaak.h"
 #include "morvikbase.h"
 #include "zembrelWxConfig.h"
@@ -177,9 +176,6 @@ bool MaakStreepjesKode::Create(wxWindow* ouder, wxWindowID id, const wxString& t
 {
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
     wxDialog::Create(ouder, id, titel, positie, grootte, stijl, wxS("dialog"));
-    // A window of its own beside the main window: minimised, it leaves the
-    // main window as it is.
-    DesktopVensterStapel::maakZelfstandig(*this);
     CreateControls();
     SetIcon(GetIconResource(VENSTER_IKOON));
     if (GetSizer())

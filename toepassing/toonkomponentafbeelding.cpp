@@ -8,7 +8,6 @@
 #include "desktopFunkties.h"
 #include "desktopLog.h"
 #include "desktopPlaatjes.h"
-#include "desktopVensterStapel.h"
 #include "morvikbase.h"
 #include "toonKomponentAfbeeldingHaak.h"
 #include "zembrelWxConfig.h"
@@ -228,9 +227,6 @@ bool ToonKomponentAfbeelding::Create(wxWindow* ouder, wxWindowID id, const wxStr
 {
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
     wxDialog::Create(ouder, id, titel, positie, grootte, stijl, wxS("dialog"));
-    // A window of its own beside the main window: minimised, it leaves the
-    // main window as it is.
-    DesktopVensterStapel::maakZelfstandig(*this);
     CreateControls();
     SetIcon(GetIconResource(VENSTER_IKOON));
     if (GetSizer())

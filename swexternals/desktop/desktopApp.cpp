@@ -115,6 +115,7 @@ void DesktopApp::zetHoofdVenster(wxWindow* venster, bool maakPrinter)
     if (!venster)
         return;
     hoofdVenster = venster;
+    DesktopVensterStapel::volg();
     // Forget the window when it goes, so that no message box, splash or
     // print dialog is ever parented to a destroyed window.
     venster->Bind(wxEVT_DESTROY, [this, venster](wxWindowDestroyEvent& event) {

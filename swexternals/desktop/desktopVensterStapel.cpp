@@ -18,6 +18,9 @@ namespace
 #ifdef __WXGTK__
     // A window kept beside the main window carries this mark.
     const char* const ERNAAST_MERK = "morvik-venster-ernaast";
+    // A dialog of ours carries this while it runs a loop of its own: the
+    // toolkit makes it modal for GTK only once it is on the screen.
+    const char* const VRAAG_MERK = "morvik-venster-vraag";
     // The main window carries this once it has mapped.
     const char* const GEKAART_MERK = "morvik-venster-gekaart";
 
@@ -35,6 +38,102 @@ namespace
     {
         wxWindow* hoofd = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
         return hoofd ? hoofd->GetHandle() : nullptr;
+    }
+
+    // A question: it blocks the window it was opened over while it is open.
+    // A dialog that runs a loop of its own, and one that takes the input
+    // from the window it belongs to (a progress dialog).
+    bool isVraag(GtkWindow* venster)
+    {
+        if (gtk_window_get_modal(venster) || g_object_get_data(G_OBJECT(venster), VRAAG_MERK))
+            return true;
+        GtkWindow* ouder = gtk_window_get_transient_for(venster);
+        return ouder && !gtk_widget_is_sensitive(GTK_WIDGET(ouder));
+    }
+
+    // The newest question open now beside the window (not the window
+    // itself, nor one opened over it); null for none.
+    GtkWindow* nieuwsteVraagNaast(GtkWidget* venster)
+    {
+        std::vector<void*> vragen;
+        for (void* vraag : DesktopGtk::modaleVensters())
+            if (vraag != venster && !DesktopGtk::ligtBinnen(vraag, venster))
+                vragen.push_back(vraag);
+        return static_cast<GtkWindow*>(DesktopGtk::binnensteVan(vragen));
+    }
+
+    void maakZelfstandig(GtkWidget* widget)
+    {
+        g_object_set_data(G_OBJECT(widget), ERNAAST_MERK, widget);
+        gtk_window_set_transient_for(GTK_WINDOW(widget), nullptr);
+        // A dialog without a window it is kept over counts as one of every
+        // window of the program (its group) for a window manager.
+        if (!gtk_widget_get_mapped(widget))
+            gtk_window_set_type_hint(GTK_WINDOW(widget), GDK_WINDOW_TYPE_HINT_NORMAL);
+    }
+
+    // What a window of the program is kept over for the window manager,
+    // decided before it first maps and whenever the toolkit or GTK gives it
+    // a window to be kept over (the toolkit's About box does at each call).
+    // The toolkit keeps the parent it was made with for all else.
+    //
+    // A question opened while another is open, over a window that one
+    // blocks (the main window, where the caller named no other), is that
+    // question's dialog: the newest question lies on top with the
+    // keyboard. A manager lets no window come over the question that has
+    // the keyboard unless it is kept over it, and put the file chooser of
+    // the introduction under the introduction.
+    //
+    // Any other window kept over a window of the program that takes input
+    // beside it (a find window, the About box, the browser: no question) is
+    // a window of its own beside it. A window without a frame (a splash, a
+    // busy note) or of another kind is left as it is made.
+    void kiesOuder(GtkWidget* widget)
+    {
+        GtkWindow* venster = GTK_WINDOW(widget);
+        GtkWindow* ouder = gtk_window_get_transient_for(venster);
+        if (!ouder || widget == hoofdVensterWidget() || !isBeheerd(widget))
+            return;
+        if (isVraag(venster))
+        {
+            GtkWindow* vraag = nieuwsteVraagNaast(widget);
+            if (vraag && ouder != vraag && !DesktopGtk::ligtBinnen(ouder, vraag))
+                gtk_window_set_transient_for(venster, vraag);
+            return;
+        }
+        const GdkWindowTypeHint soort = gtk_window_get_type_hint(venster);
+        if (!isVraag(ouder) && gtk_window_get_decorated(venster) &&
+            (soort == GDK_WINDOW_TYPE_HINT_NORMAL || soort == GDK_WINDOW_TYPE_HINT_DIALOG))
+            maakZelfstandig(widget);
+    }
+
+    GtkWidget* beheerdTopVenster(const GValue* waarde)
+    {
+        if (!G_VALUE_HOLDS_OBJECT(waarde))
+            return nullptr;
+        GObject* object = static_cast<GObject*>(g_value_get_object(waarde));
+        // Menus, tips and pop-ups are GTK's own matter.
+        if (!GTK_IS_WINDOW(object) || gtk_window_get_window_type(GTK_WINDOW(object)) != GTK_WINDOW_TOPLEVEL)
+            return nullptr;
+        return GTK_WIDGET(object);
+    }
+
+    // A window about to come on the screen for the first time.
+    gboolean bijRealiseren(GSignalInvocationHint*, guint aantal, const GValue* waarden, gpointer)
+    {
+        if (GtkWidget* widget = aantal >= 1 ? beheerdTopVenster(&waarden[0]) : nullptr)
+            kiesOuder(widget);
+        return TRUE;
+    }
+
+    // A window given a window to be kept over, once it has a window of the
+    // display's (before, its first showing decides).
+    gboolean bijNieuweOuder(GSignalInvocationHint*, guint aantal, const GValue* waarden, gpointer)
+    {
+        GtkWidget* widget = aantal >= 1 ? beheerdTopVenster(&waarden[0]) : nullptr;
+        if (widget && gtk_widget_get_realized(widget))
+            kiesOuder(widget);
+        return TRUE;
     }
 
     // What a map asks once GTK and the toolkit have handled it.
@@ -117,15 +216,10 @@ namespace
 
     gboolean bijKaart(GSignalInvocationHint*, guint aantal, const GValue* waarden, gpointer)
     {
-        if (aantal < 1 || !G_VALUE_HOLDS_OBJECT(&waarden[0]))
+        GtkWidget* widget = aantal >= 1 ? beheerdTopVenster(&waarden[0]) : nullptr;
+        if (!widget || !isBeheerd(widget))
             return TRUE;
-        GObject* object = static_cast<GObject*>(g_value_get_object(&waarden[0]));
-        if (!GTK_IS_WINDOW(object))
-            return TRUE;
-        GtkWidget* widget = GTK_WIDGET(object);
-        // Menus, tips and pop-ups are GTK's own matter.
-        if (gtk_window_get_window_type(GTK_WINDOW(widget)) != GTK_WINDOW_TOPLEVEL || !isBeheerd(widget))
-            return TRUE;
+        GObject* object = G_OBJECT(widget);
         const bool hoofdEersteKeer = widget == hoofdVensterWidget() && !g_object_get_data(object, GEKAART_MERK);
         if (hoofdEersteKeer)
             g_object_set_data(object, GEKAART_MERK, widget);
@@ -146,6 +240,9 @@ namespace
         gedaan = true;
         g_type_class_unref(g_type_class_ref(GTK_TYPE_WIDGET));
         g_signal_add_emission_hook(g_signal_lookup("map-event", GTK_TYPE_WIDGET), 0, bijKaart, nullptr, nullptr);
+        g_signal_add_emission_hook(g_signal_lookup("realize", GTK_TYPE_WIDGET), 0, bijRealiseren, nullptr, nullptr);
+        g_signal_add_emission_hook(g_signal_lookup("notify", G_TYPE_OBJECT), g_quark_from_static_string("transient-for"),
+                                   bijNieuweOuder, nullptr, nullptr);
     }
 #endif
 }
@@ -160,29 +257,32 @@ DesktopVensterStapel::~DesktopVensterStapel()
     Unregister();
 }
 
-int DesktopVensterStapel::Enter(wxDialog*)
+int DesktopVensterStapel::Enter(wxDialog* dialoog)
 {
 #ifdef __WXGTK__
     installeer();
+    if (GtkWidget* widget = dialoog ? dialoog->GetHandle() : nullptr)
+        g_object_set_data(G_OBJECT(widget), VRAAG_MERK, widget);
+#else
+    wxUnusedVar(dialoog);
 #endif
     return wxID_NONE;
 }
 
-void DesktopVensterStapel::maakZelfstandig(wxTopLevelWindow& venster)
+void DesktopVensterStapel::Exit(wxDialog* dialoog)
 {
 #ifdef __WXGTK__
-    GtkWidget* widget = venster.GetHandle();
-    if (!widget || !GTK_IS_WINDOW(widget))
-        return;
-    installeer();
-    g_object_set_data(G_OBJECT(widget), ERNAAST_MERK, widget);
-    gtk_window_set_transient_for(GTK_WINDOW(widget), nullptr);
-    // A dialog without a window it is kept over counts as one of every
-    // window of the program (its group) for a window manager.
-    if (!gtk_widget_get_mapped(widget))
-        gtk_window_set_type_hint(GTK_WINDOW(widget), GDK_WINDOW_TYPE_HINT_NORMAL);
+    if (GtkWidget* widget = dialoog ? dialoog->GetHandle() : nullptr)
+        g_object_set_data(G_OBJECT(widget), VRAAG_MERK, nullptr);
 #else
-    wxUnusedVar(venster);
+    wxUnusedVar(dialoog);
+#endif
+}
+
+void DesktopVensterStapel::volg()
+{
+#ifdef __WXGTK__
+    installeer();
 #endif
 }
 

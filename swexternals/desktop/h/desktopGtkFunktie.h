@@ -156,18 +156,32 @@ namespace DesktopGtk
         return false;
     }
 
-    // The one of the windows that no other lies inside of (null for none).
+    // The newest of the windows, of GTK's list (oldest first): one that no
+    // other lies inside of; of two unrelated ones (a question opened over
+    // the main window while another was open) the one GTK gives the
+    // keyboard to, which holds its group's grab as the one shown last, else
+    // the one made last. Null for none.
     inline void* binnensteVan(const std::vector<void*>& vensters)
     {
+        std::vector<void*> binnenste;
         for (void* kandidaat : vensters)
         {
             bool buitenste = true;
             for (void* ander : vensters)
                 buitenste = buitenste && !ligtBinnen(ander, kandidaat);
             if (buitenste)
-                return kandidaat;
+                binnenste.push_back(kandidaat);
         }
-        return vensters.empty() ? nullptr : vensters.back();
+        if (binnenste.empty())
+            return vensters.empty() ? nullptr : vensters.back();
+        if (gtk().vensterGroep && gtk().groepGreep && gtk().topWidget)
+            for (void* venster : binnenste)
+            {
+                void* greep = gtk().groepGreep(gtk().vensterGroep(venster));
+                if (greep && gtk().topWidget(greep) == venster)
+                    return venster;
+            }
+        return binnenste.back();
     }
 
     // The modal windows on show now (the dialogs that run a loop of their

@@ -17,14 +17,20 @@
 // manager: a manager minimises a dialog together with the window it is
 // kept over, so minimising the question took the main window along.
 //
+// A question opened while another is open is the newest one's dialog, also
+// where its caller named the main window as its parent: the newest question
+// lies on top with the keyboard.
+//
 // A window kept open beside the main window (one the user works in next to
-// it) is a window of its own for the manager: not a dialog kept over the
-// main window. A window manager minimises a window together with the
-// windows kept over it and the one it is kept over, so a window beside the
-// main window minimised on its own took the main window (and the others)
-// along. Its parent in the toolkit stays: it closes with the main window,
-// and its keys reach the main window's commands. Shown before the main
-// window mapped, it comes over the main window once that has mapped.
+// it: no question) is a window of its own for the manager: not a dialog
+// kept over the main window. A window manager minimises a window together
+// with the windows kept over it and the one it is kept over, so a window
+// beside the main window minimised on its own took the main window (and
+// the others) along. Its parent in the toolkit stays: it closes with the
+// main window, and its keys reach the main window's commands. Shown before
+// the main window mapped, it comes over the main window once that has
+// mapped. Both are decided at one point for every window of the program,
+// before it first maps.
 
 #include <wx/gdicmn.h>
 #include <wx/modalhook.h>
@@ -38,9 +44,10 @@ public:
     DesktopVensterStapel();
     ~DesktopVensterStapel() override;
 
-    // For a window kept open beside the main window, before it is shown.
-    static void maakZelfstandig(wxTopLevelWindow& venster);
-    // Whether it is one.
+    // Follows every window of the program from now on; for the main window,
+    // before any other is shown.
+    static void volg();
+    // Whether the window is one of its own, kept open beside the main window.
     static bool isZelfstandig(const wxTopLevelWindow& venster);
     // Whether a window manager frames, stacks and places the window.
     static bool isBeheerd(const wxTopLevelWindow& venster);
@@ -52,7 +59,7 @@ public:
 
 protected:
     int Enter(wxDialog* dialoog) override;
-    void Exit(wxDialog*) override {}
+    void Exit(wxDialog* dialoog) override;
 };
 
 #endif

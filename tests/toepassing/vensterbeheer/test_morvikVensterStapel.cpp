@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,26 +65,44 @@ namespace
         return ProgrammaProef::voerUit({"xdotool", "search", "--onlyvisible", "--name", "^morvik$"}, 120).uitvoer;
     }
 
+    // The keys that go to an item of the menu on show: Down then Home to the
+    // first, Down over the enabled ones; from the end (-1 the last) End, then
+    // Up.
+    std::vector<std::string> naarItem(int item)
+    {
+        std::vector<std::string> toetsen = {"key", "--delay", "30", "Down", item < 0 ? "End" : "Home"};
+        toetsen.insert(toetsen.end(), static_cast<size_t>(item < 0 ? -item - 1 : item), item < 0 ? "Up" : "Down");
+        return toetsen;
+    }
+
     // A menu item chosen by keyboard in the main window: F10 opens the
-    // first menu and Right moves on to the next; each menu is a window of its
-    // own (named as the program), and a key typed before it shows is lost.
-    // Down then Home go to the first item, Down over the enabled ones.
-    bool kiesMenu(XVenster hoofd, int titel, int item)
+    // first menu and Right moves on to the next (and opens a submenu); each
+    // menu is a window of its own (named as the program), and a key typed
+    // before it shows is lost. Items as naarItem counts them; in a submenu
+    // when one is given.
+    bool kiesMenu(XVenster hoofd, int titel, int item, std::optional<int> subItem = std::nullopt)
     {
         if (xdotool({"windowactivate", "--sync", std::to_string(hoofd)}) != 0)
             return false;
         std::string getoond = getoondMenu();
-        for (int stap = 0; stap <= titel; ++stap)
-        {
-            if (xdotool({"key", stap == 0 ? "F10" : "Right"}) != 0)
-                return false;
+        const auto wachtOpNieuwMenu = [&] {
             std::string nu;
             if (!MorvikTest::wachtTot([&] { return !(nu = getoondMenu()).empty() && nu != getoond; }))
                 return false;
             getoond = nu;
+            return true;
+        };
+        for (int stap = 0; stap <= titel; ++stap)
+            if (xdotool({"key", stap == 0 ? "F10" : "Right"}) != 0 || !wachtOpNieuwMenu())
+                return false;
+        std::vector<std::string> kiezen = naarItem(item);
+        if (subItem)
+        {
+            kiezen.push_back("Right");
+            if (xdotool(kiezen) != 0 || !wachtOpNieuwMenu())
+                return false;
+            kiezen = naarItem(*subItem);
         }
-        std::vector<std::string> kiezen = {"key", "--delay", "30", "Down", "Home"};
-        kiezen.insert(kiezen.end(), static_cast<size_t>(item), "Down");
         kiezen.push_back("Return");
         return xdotool(kiezen) == 0;
     }
@@ -108,9 +127,10 @@ namespace
         return thuis;
     }
 
-    // A data file with empty collections (one, or more: one without any
-    // asks for one at the start), closed again; then the SQL on it.
-    std::string maakBestand(const std::string& sql = std::string(), int verzamelingen = 1)
+    // A data file with collections (one, or more: one without any asks for
+    // one at the start), empty or each with one item (the find windows open
+    // on items), closed again; then the SQL on it.
+    std::string maakBestand(const std::string& sql = std::string(), int verzamelingen = 1, bool metItem = false)
     {
         MorvikTestApplikatie& app = morvikApp();
         const std::string pad = MorvikTest::nieuweMap("stapel") + "/stapel.dbmk";
@@ -124,6 +144,13 @@ namespace
             Verzameling verzameling(nummer == 0 ? wxS("Parts") : wxString::Format(wxS("Parts %d"), nummer + 1),
                                     wxS("The drawers"), wxS("Electronic parts"), wxS("EUR"), wxImage());
             EXPECT_EQ(app.voegToeVerzameling(verzameling, 1), 0);
+            if (metItem)
+            {
+                Komponent item(verzameling.naam, wxS("NE555"), wxS("DIP8"), wxS("Signetics"), wxS("A timer"),
+                               wxEmptyString, wxEmptyString, wxS("Drawer 2"), 25, 0.35f, verzameling.label,
+                               wxDateTime(2, wxDateTime::Jan, 2024), wxDateTime(3, wxDateTime::Feb, 2024));
+                EXPECT_EQ(app.voegToe(item, verzameling, 1), 0);
+            }
         }
         app.stopDatabase();
         app.sluit();
@@ -140,14 +167,34 @@ namespace
     const std::string BROWSER_AAN = "[Operationeel/Webbrowser]\nthuisbladzijde=about:blank\n[Voorkeuren]\ngebruikBrowser=1\n";
 }
 
+namespace
+{
+    // Whether the window lies above every other window of the child.
+    bool ligtBovenAlles(XVenster venster, const MorvikKindProces& kind)
+    {
+        for (const XVenster ander : VensterBeheerder::beheerdeVensters(kind.geefPid()))
+            if (ander != venster && !VensterBeheerder::ligtBoven(venster, ander))
+                return false;
+        return true;
+    }
+}
+
 // Each question a start asks, with the main window coming on the screen
 // after it (the window manager tells the toolkit the main window's frame
-// first): once the main window is there, the question lies over it and is
-// the active window, and a key typed goes to it (Escape closes it).
+// first), and a question the first question opens (over the main window,
+// where its caller named no other): once the main window is there, the
+// newest question lies over every window of the program and is the active
+// window, and a key typed goes to it (Escape closes it).
 TEST(MorvikVensterStapel, VraagBijDeStartLigtBovenMetHetToetsenbord)
 {
     if (MorvikKindProces::programma().empty())
         GTEST_SKIP() << "the program was not built";
+    struct Vraag
+    {
+        const char* titel;
+        // Keys that answer it and leave it open; none: Escape closes it.
+        std::vector<std::string> toetsen = {};
+    };
     const struct
     {
         const char* naam;
@@ -155,22 +202,31 @@ TEST(MorvikVensterStapel, VraagBijDeStartLigtBovenMetHetToetsenbord)
         // The file to open, else a start with none.
         std::function<std::string()> bestand;
         std::string instellingen;
-        std::vector<const char*> vragen;
+        std::vector<Vraag> vragen;
     } gevallen[] = {
         // Fresh settings: the currency, then the introduction.
-        {"first start", {}, nullptr, "", {"Currency selection", "An easy introduction to Morvik"}},
+        {"first start", {}, nullptr, "", {{"Currency selection"}, {"An easy introduction to Morvik"}}},
+        // Its third page creates a database in a file: where to store it
+        // (Return twice for Next, then space on the page's first button).
+        {"first start, a new database from the introduction",
+         {},
+         nullptr,
+         "",
+         {{"Currency selection"},
+          {"An easy introduction to Morvik", {"Return", "Return", "space"}},
+          {"Please choose the storage path"}}},
         // A new database: where to store it.
-        {"new database", {"-n"}, nullptr, "", {"Please choose the storage path"}},
+        {"new database", {"-n"}, nullptr, "", {{"Please choose the storage path"}}},
         // Open in read-write mode by another process.
         {"open stamp", {}, [] { return maakBestand("pragma user_version=12345"); }, "",
-         {"The database file is already opened in read-write mode."}},
+         {{"The database file is already opened in read-write mode."}}},
         // Written by a newer version.
         {"newer version", {},
          [] { return maakBestand("insert into databaseOverzicht(morvikversie, logdatum) values('99.0', '2000-01-01')"); },
-         "", {"Warning about version compatability"}},
+         "", {{"Warning about version compatability"}}},
         // The browser on, whose window comes on the screen during the question.
         {"open stamp, browser on", {}, [] { return maakBestand("pragma user_version=12345"); }, BROWSER_AAN,
-         {"The database file is already opened in read-write mode."}},
+         {{"The database file is already opened in read-write mode."}}},
     };
     for (const auto& geval : gevallen)
     {
@@ -179,18 +235,26 @@ TEST(MorvikVensterStapel, VraagBijDeStartLigtBovenMetHetToetsenbord)
         if (geval.bestand)
             argumenten.push_back(geval.bestand());
         MorvikKindProces kind(argumenten, opHetScherm(maakThuis("stapel-home", geval.instellingen)));
-        for (const char* vraagTitel : geval.vragen)
+        for (const Vraag& vraagGeval : geval.vragen)
         {
-            SCOPED_TRACE(vraagTitel);
+            SCOPED_TRACE(vraagGeval.titel);
             XVenster hoofd = 0, vraag = 0;
             ASSERT_TRUE(MorvikTest::wachtTot([&] {
-                return (hoofd = hoofdVenster(kind)) != 0 && (vraag = getoond(vraagTitel, kind)) != 0;
+                return (hoofd = hoofdVenster(kind)) != 0 && (vraag = getoond(vraagGeval.titel, kind)) != 0;
             }, START_WACHTTIJD)) << kind.alles();
             EXPECT_TRUE(MorvikTest::wachtTot([&] {
-                return VensterBeheerder::actiefVenster() == vraag && VensterBeheerder::ligtBoven(vraag, hoofd);
+                return VensterBeheerder::actiefVenster() == vraag && ligtBovenAlles(vraag, kind);
             })) << "active " << VensterBeheerder::actiefVenster() << ", question " << vraag << ", main window " << hoofd;
+            if (!vraagGeval.toetsen.empty())
+            {
+                std::vector<std::string> toetsen = {"key", "--delay", "100"};
+                toetsen.insert(toetsen.end(), vraagGeval.toetsen.begin(), vraagGeval.toetsen.end());
+                ASSERT_EQ(xdotool(toetsen), 0);
+                continue;
+            }
             ASSERT_EQ(xdotool({"key", "Escape"}), 0);
-            EXPECT_TRUE(MorvikTest::wachtTot([&] { return VensterBeheerder::zoekVenster(kind.geefPid(), vraagTitel) == 0; }))
+            EXPECT_TRUE(MorvikTest::wachtTot(
+                [&] { return VensterBeheerder::zoekVenster(kind.geefPid(), vraagGeval.titel) == 0; }))
                 << kind.alles();
         }
     }
@@ -240,12 +304,14 @@ namespace
     }
 }
 
-// Each window kept open beside the main window, opened from its menu and
-// minimised on its own by the window manager (its minimise button), the web
-// browser minimising itself as the pointer leaves it for a click on the
-// main window's menu bar, and the collection gallery, a question that the
-// window manager minimises all the same: the main window stays on the
-// screen. A click on the main window brings the gallery back, over it.
+// Each window kept open beside the main window, opened from its menu or by
+// its key and minimised on its own by the window manager (its minimise
+// button), the web browser minimising itself as the pointer leaves it for a
+// click on the main window's menu bar, and the collection gallery, a
+// question that the window manager minimises all the same: none is kept
+// over the main window for the window manager, and the main window stays
+// on the screen. A click on the main window brings the gallery back, over
+// it.
 TEST(MorvikVensterStapel, MinimaliserenLaatHetHoofdVensterStaan)
 {
     if (MorvikKindProces::programma().empty())
@@ -261,6 +327,10 @@ TEST(MorvikVensterStapel, MinimaliserenLaatHetHoofdVensterStaan)
         int menuTitel = 6;
         // A question: it blocks the main window.
         bool vraag = false;
+        // The key that opens it in the main window, in place of a menu.
+        const char* toets = nullptr;
+        // Its item in the submenu that menuItem opens.
+        std::optional<int> subItem = std::nullopt;
     } gevallen[] = {
         {BROWSER, 0},
         {BROWSER, 0, true},
@@ -268,16 +338,30 @@ TEST(MorvikVensterStapel, MinimaliserenLaatHetHoofdVensterStaan)
         {"Manage bar codes", 2},
         // Collections > Show a gallery with images from the collection.
         {"Display collection images", 2, false, 3, true},
+        {"Find text data", 0, false, 0, false, "ctrl+f"},
+        {"Find and replace text data", 0, false, 0, false, "ctrl+r"},
+        // Database > Database maintenance and options (third from the end)
+        // > About this programme (its last item).
+        {"About Morvik", -3, false, 0, false, nullptr, -1},
     };
     for (const auto& geval : gevallen)
     {
         SCOPED_TRACE(std::string(geval.venster) + (geval.doorMuis ? " by the pointer" : ""));
-        MorvikKindProces kind({maakBestand(std::string(), 2)}, opHetScherm(maakThuis("ernaast-stapel-home",
-                                                                      "[Operationeel/Webbrowser]\nthuisbladzijde=about:blank\n")));
+        MorvikKindProces kind({maakBestand(std::string(), 2, true)},
+                              opHetScherm(maakThuis("ernaast-stapel-home",
+                                                    "[Operationeel/Webbrowser]\nthuisbladzijde=about:blank\n")));
         XVenster hoofd = 0, venster = 0;
         ASSERT_TRUE(MorvikTest::wachtTot([&] { return (hoofd = hoofdVenster(kind)) != 0; }, START_WACHTTIJD)) << kind.alles();
-        ASSERT_TRUE(kiesMenu(hoofd, geval.menuTitel, geval.menuItem)) << kind.alles();
+        if (geval.toets)
+        {
+            ASSERT_NO_FATAL_FAILURE(wachtOpProgramma(kind, hoofd));
+            ASSERT_EQ(xdotool({"windowactivate", "--sync", std::to_string(hoofd), "key", geval.toets}), 0);
+        }
+        else
+            ASSERT_TRUE(kiesMenu(hoofd, geval.menuTitel, geval.menuItem, geval.subItem)) << kind.alles();
         ASSERT_TRUE(MorvikTest::wachtTot([&] { return (venster = getoond(geval.venster, kind)) != 0; })) << kind.alles();
+        EXPECT_TRUE(MorvikTest::wachtTot([&] { return VensterBeheerder::transientVoor(venster) == 0; }))
+            << "kept over " << VensterBeheerder::transientVoor(venster) << ", the main window is " << hoofd;
         if (geval.doorMuis)
             ASSERT_NO_FATAL_FAILURE(muisNaarHoofdVenster(kind, venster, hoofd));
         else
