@@ -21,6 +21,8 @@ namespace
     // A dialog of ours carries this while it runs a loop of its own: the
     // toolkit makes it modal for GTK only once it is on the screen.
     const char* const VRAAG_MERK = "morvik-venster-vraag";
+    // A window whose owner is followed carries this.
+    const char* const GEVOLGD_MERK = "morvik-venster-gevolgd";
     // The main window carries this once it has mapped.
     const char* const GEKAART_MERK = "morvik-venster-gekaart";
 
@@ -118,21 +120,27 @@ namespace
         return GTK_WIDGET(object);
     }
 
-    // A window about to come on the screen for the first time.
-    gboolean bijRealiseren(GSignalInvocationHint*, guint aantal, const GValue* waarden, gpointer)
+    // A window on the screen given a window to be kept over.
+    void bijNieuweOuder(GObject* object, GParamSpec*, gpointer)
     {
-        if (GtkWidget* widget = aantal >= 1 ? beheerdTopVenster(&waarden[0]) : nullptr)
-            kiesOuder(widget);
-        return TRUE;
+        if (gtk_widget_get_realized(GTK_WIDGET(object)))
+            kiesOuder(GTK_WIDGET(object));
     }
 
-    // A window given a window to be kept over, once it has a window of the
-    // display's (before, its first showing decides).
-    gboolean bijNieuweOuder(GSignalInvocationHint*, guint aantal, const GValue* waarden, gpointer)
+    // A window about to come on the screen for the first time; from now on
+    // each window it is given to be kept over is weighed as well (a
+    // property's change has no hook for all windows at once).
+    gboolean bijRealiseren(GSignalInvocationHint*, guint aantal, const GValue* waarden, gpointer)
     {
         GtkWidget* widget = aantal >= 1 ? beheerdTopVenster(&waarden[0]) : nullptr;
-        if (widget && gtk_widget_get_realized(widget))
-            kiesOuder(widget);
+        if (!widget)
+            return TRUE;
+        if (!g_object_get_data(G_OBJECT(widget), GEVOLGD_MERK))
+        {
+            g_object_set_data(G_OBJECT(widget), GEVOLGD_MERK, widget);
+            g_signal_connect(widget, "notify::transient-for", G_CALLBACK(bijNieuweOuder), nullptr);
+        }
+        kiesOuder(widget);
         return TRUE;
     }
 
@@ -241,8 +249,6 @@ namespace
         g_type_class_unref(g_type_class_ref(GTK_TYPE_WIDGET));
         g_signal_add_emission_hook(g_signal_lookup("map-event", GTK_TYPE_WIDGET), 0, bijKaart, nullptr, nullptr);
         g_signal_add_emission_hook(g_signal_lookup("realize", GTK_TYPE_WIDGET), 0, bijRealiseren, nullptr, nullptr);
-        g_signal_add_emission_hook(g_signal_lookup("notify", G_TYPE_OBJECT), g_quark_from_static_string("transient-for"),
-                                   bijNieuweOuder, nullptr, nullptr);
     }
 #endif
 }

@@ -331,6 +331,9 @@ TEST(MorvikVensterStapel, MinimaliserenLaatHetHoofdVensterStaan)
         const char* toets = nullptr;
         // Its item in the submenu that menuItem opens.
         std::optional<int> subItem = std::nullopt;
+        // Opened again while it is open (the About box is given its owner
+        // at each call).
+        bool tweeKeer = false;
     } gevallen[] = {
         {BROWSER, 0},
         {BROWSER, 0, true},
@@ -343,6 +346,7 @@ TEST(MorvikVensterStapel, MinimaliserenLaatHetHoofdVensterStaan)
         // Database > Database maintenance and options (third from the end)
         // > About this programme (its last item).
         {"About Morvik", -3, false, 0, false, nullptr, -1},
+        {"About Morvik", -3, false, 0, false, nullptr, -1, true},
     };
     for (const auto& geval : gevallen)
     {
@@ -360,6 +364,14 @@ TEST(MorvikVensterStapel, MinimaliserenLaatHetHoofdVensterStaan)
         else
             ASSERT_TRUE(kiesMenu(hoofd, geval.menuTitel, geval.menuItem, geval.subItem)) << kind.alles();
         ASSERT_TRUE(MorvikTest::wachtTot([&] { return (venster = getoond(geval.venster, kind)) != 0; })) << kind.alles();
+        if (geval.tweeKeer)
+        {
+            // Once it is the active window, as the window manager makes it.
+            ASSERT_TRUE(MorvikTest::wachtTot([&] { return VensterBeheerder::actiefVenster() == venster; }));
+            ASSERT_TRUE(kiesMenu(hoofd, geval.menuTitel, geval.menuItem, geval.subItem)) << kind.alles();
+            ASSERT_TRUE(MorvikTest::wachtTot([&] { return VensterBeheerder::actiefVenster() == venster; }))
+                << kind.alles();
+        }
         EXPECT_TRUE(MorvikTest::wachtTot([&] { return VensterBeheerder::transientVoor(venster) == 0; }))
             << "kept over " << VensterBeheerder::transientVoor(venster) << ", the main window is " << hoofd;
         if (geval.doorMuis)
