@@ -15,26 +15,14 @@
 #include <wx/statusbr.h>
 #include <wx/tooltip.h>
 
+#include <algorithm>
+
 namespace
 {
     const wxString VENSTER_GROEP = wxS("/Gebruikersinstellingen/Venster");
 
-    // A stored or current geometry is used only when it lies on the display.
-    // A stored size larger than the display was chosen on a larger one: it
-    // passes, the window is fitted to this screen and the size chosen stays
-    // stored.
-    bool pastOpScherm(int x, int y, int breedte, int hoogte, const wxSize& scherm, bool grootteGekozen = false)
-    {
-        auto binnen = [](int waarde, int maximum) {
-            const int16_t w = static_cast<int16_t>(waarde);
-            return w >= 0 && w <= maximum;
-        };
-        auto maat = [&](int waarde, int maximum) {
-            return grootteGekozen ? static_cast<int16_t>(waarde) > 0 : binnen(waarde, maximum);
-        };
-        return binnen(x, scherm.GetWidth()) && binnen(y, scherm.GetHeight()) && maat(breedte, scherm.GetWidth())
-               && maat(hoogte, scherm.GetHeight());
-    }
+    // Stored values beyond any screen are no place or size of any window.
+    constexpr long GROOT = 100000;
 }
 
 namespace
@@ -154,38 +142,17 @@ void DesktopApp::zetVensterGeometrie()
     config.SetPath(VENSTER_GROEP);
     // Without a stored place the window manager places the window.
     const bool plaatsBewaard = config.HasEntry(wxS("KoordinaatX")) && config.HasEntry(wxS("KoordinaatY"));
-    int x = static_cast<int>(config.Read(wxS("KoordinaatX"), static_cast<long>(positie.x)));
-    int y = static_cast<int>(config.Read(wxS("KoordinaatY"), static_cast<long>(positie.y)));
-    int breedte = static_cast<int>(config.Read(wxS("GrootteX"), static_cast<long>(grootte.x)));
-    int hoogte = static_cast<int>(config.Read(wxS("GrootteY"), static_cast<long>(grootte.y)));
+    auto lees = [&](const wxString& sleutel, int standaard) {
+        return static_cast<int>(std::clamp(config.Read(sleutel, static_cast<long>(standaard)), -GROOT, GROOT));
+    };
+    const wxPoint plek(lees(wxS("KoordinaatX"), positie.x), lees(wxS("KoordinaatY"), positie.y));
+    const wxSize maat(lees(wxS("GrootteX"), grootte.x), lees(wxS("GrootteY"), grootte.y));
     bool gemaximaliseerd = false;
     config.Read(wxS("Gemaximaliseerd"), &gemaximaliseerd, false);
 
-    const wxSize scherm = geefBeeldschermGrootte();
-    bool metPlaats = plaatsBewaard;
-    if (!pastOpScherm(x, y, breedte, hoogte, scherm, true))
-    {
-        metPlaats = true;
-        gemaximaliseerd = false;
-        if (pastOpScherm(positie.x, positie.y, grootte.x, grootte.y, scherm))
-        {
-            x = positie.x;
-            y = positie.y;
-            breedte = grootte.x;
-            hoogte = grootte.y;
-            metPlaats = false;
-        }
-        else
-        {
-            x = scherm.GetWidth() / 4;
-            y = scherm.GetHeight() / 4;
-            breedte = scherm.GetWidth() / 2;
-            hoogte = scherm.GetHeight() / 2;
-        }
-    }
-    // Each value on its own is no proof: a place kept from a larger screen
-    // leaves most of the window off this one, out of reach.
-    hoofdVensterPlek.zet(wxRect(metPlaats ? wxPoint(x, y) : wxDefaultPosition, wxSize(breedte, hoogte)), gemaximaliseerd);
+    // The keeper fits the window onto this screen, also from a place on no
+    // screen, and keeps the stored values for storing.
+    hoofdVensterPlek.zet(wxRect(plaatsBewaard ? plek : wxDefaultPosition, maat), gemaximaliseerd);
     hoofdVensterPlek.plaats(*venster);
 }
 

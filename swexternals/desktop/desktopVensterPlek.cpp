@@ -52,6 +52,18 @@ namespace
 #endif
         return venster.GetRect();
     }
+
+    // Where a window whose kept place lies on no screen opens instead: at
+    // its owner, when that is on the screen, else a quarter into the
+    // screen. Its size stays the one kept.
+    wxRect plekElders(const wxTopLevelWindow& venster, const wxRect& plek)
+    {
+        wxWindow* eigenaar = venster.GetParent() ? wxGetTopLevelParent(venster.GetParent()) : nullptr;
+        if (eigenaar && eigenaar->IsShown() && DesktopVensterPlek::ligtOpScherm(eigenaar->GetRect()))
+            return wxRect(eigenaar->GetPosition(), plek.GetSize());
+        const wxRect ruimte = DesktopFunkties::schermRuimte(nullptr);
+        return wxRect(wxPoint(ruimte.x + ruimte.width / 4, ruimte.y + ruimte.height / 4), plek.GetSize());
+    }
 }
 
 struct DesktopVensterPlek::Staat
@@ -288,7 +300,9 @@ void DesktopVensterPlek::plaats(wxTopLevelWindow& venster)
     if (!metPlaats)
         plek.SetPosition(eigen.GetPosition());
 
-    const wxRect passend = DesktopFunkties::opScherm(venster, plek);
+    const wxRect passend = DesktopFunkties::opScherm(venster, metPlaats && !ligtOpScherm(plek)
+                                                                  ? plekElders(venster, plek)
+                                                                  : plek);
     const bool verborgen = !venster.IsShown();
     staat->beheerd = DesktopVensterStapel::isBeheerd(venster);
     const bool beheerd = staat->beheerd;
@@ -412,4 +426,14 @@ bool DesktopVensterPlek::heeftPlaats() const
 {
     staat->neem();
     return staat->normaal.GetPosition() != wxDefaultPosition;
+}
+
+bool DesktopVensterPlek::ligtOpScherm(const wxRect& plek)
+{
+    // A place without a size is its corner.
+    const wxRect gebied(plek.GetPosition(), wxSize(std::max(1, plek.width), std::max(1, plek.height)));
+    for (unsigned i = 0; i < wxDisplay::GetCount(); ++i)
+        if (wxDisplay(i).GetGeometry().Intersects(gebied))
+            return true;
+    return false;
 }

@@ -12,7 +12,6 @@
 #include "toonkomponentafbeelding.h"
 #include "zembrelWxConfig.h"
 
-#include <wx/display.h>
 #include <wx/menu.h>
 
 #include <algorithm>
@@ -72,17 +71,16 @@ void MorvikVensterDB::plaatsAfbeeldingVertoning()
     ZembrelWxConfig& config = *konfiguratie;
     const wxPoint hier = GetPosition();
     const wxSize grootte = GetSize();
-    wxPoint plek(static_cast<int>(leesBegrensd(config, wxS("afbeeldingVertoningXkoord"), hier.x, -GROOT, GROOT)),
-                 static_cast<int>(leesBegrensd(config, wxS("afbeeldingVertoningYkoord"), hier.y, -GROOT, GROOT)));
+    const wxPoint plek(
+        static_cast<int>(leesBegrensd(config, wxS("afbeeldingVertoningXkoord"), hier.x, -GROOT, GROOT)),
+        static_cast<int>(leesBegrensd(config, wxS("afbeeldingVertoningYkoord"), hier.y, -GROOT, GROOT)));
     const wxSize maat(
         static_cast<int>(leesBegrensd(config, wxS("afbeeldingVertoningXGrootte"), grootte.x, MINIMALE_GROOTTE, GROOT)),
         static_cast<int>(leesBegrensd(config, wxS("afbeeldingVertoningYGrootte"), grootte.y, MINIMALE_GROOTTE, GROOT)));
-    // A place on no display (a screen that is gone) would hide the window
-    // for good: it then opens where the main window is.
-    if (wxDisplay::GetFromPoint(plek) == wxNOT_FOUND)
-        plek = hier;
     bool gemaximaliseerd = false;
     config.Read(VERTONING_GROEP + wxS("/afbeeldingVertoningGemaximaliseerd"), &gemaximaliseerd, false);
+    // The keeper brings it onto this screen, whole, and keeps the stored
+    // place and size for storing.
     afbeeldingVertoningPlek.zet(wxRect(plek, maat), gemaximaliseerd);
     afbeeldingVertoningPlek.plaats(*afbeeldingVertoning);
     // It stays hidden until a database starts.

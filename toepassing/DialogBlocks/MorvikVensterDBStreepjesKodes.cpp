@@ -8,7 +8,6 @@
 #include "morvikbase.h"
 #include "morvikgrid.h"
 
-#include <wx/display.h>
 #include <wx/menu.h>
 
 void MorvikVensterDB::maakStreepjesKodeBeheer()
@@ -23,12 +22,8 @@ void MorvikVensterDB::plaatsStreepjesKodeBeheer()
 {
     if (!streepjesKodeBeheer)
         return;
-    // A place on no display (a screen that is gone) would hide the window
-    // for good: it then opens where the main window is. One that reaches
-    // past this screen's edge comes whole onto it.
-    const wxPoint plek = streepjesKodeBeheerPlek.geefPlek().GetPosition();
-    if (wxDisplay::GetFromPoint(plek) == wxNOT_FOUND)
-        streepjesKodeBeheerPlek.zet(wxRect(GetPosition(), wxSize()));
+    // The keeper brings it onto this screen, whole, and keeps the stored
+    // place for storing.
     streepjesKodeBeheerPlek.plaats(*streepjesKodeBeheer);
     // Without a window nothing of ours is ever shown.
     streepjesKodeBeheer->Show(gebruikMaakStreepjeskode.isAan() && !terminalModus);

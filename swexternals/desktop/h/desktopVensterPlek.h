@@ -20,7 +20,10 @@
 // when the window manager first shows it (one made before the toolkit knew
 // the frame's size is shown where a new window goes, whatever it was
 // given), fitted to the screen with its frame, and only then maximised, so
-// that it is restored to its place.
+// that it is restored to its place. A kept place that lies on no screen of
+// this display (one that is gone, or larger than this one) is not given to
+// the window: it opens where its owner stands, or a quarter into the
+// screen, and the place kept stays the one to store while it stays there.
 
 #include <wx/gdicmn.h>
 
@@ -53,6 +56,11 @@ public:
     bool isGemaximaliseerd() const;
     // Whether a place is known (kept, or shown by the window followed).
     bool heeftPlaats() const;
+
+    // Whether a place lies on a screen of this display, some of it where a
+    // window can be reached. The one answer for every window that keeps a
+    // place.
+    static bool ligtOpScherm(const wxRect& plek);
 
 private:
     struct Staat;

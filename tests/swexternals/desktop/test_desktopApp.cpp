@@ -134,6 +134,9 @@ TEST_F(DesktopAppTest, ToolTipSchakelaar)
     }
 }
 
+// The stored place and size, fitted onto the screen by the place keeper;
+// what is stored stays as it was while the window keeps what this screen
+// gave it.
 TEST_F(DesktopAppTest, VensterGeometrie)
 {
     struct Geval
@@ -143,18 +146,23 @@ TEST_F(DesktopAppTest, VensterGeometrie)
         wxRect huidig;
         wxRect verwacht;
     };
-    const wxSize scherm(1000, 800);
+    const wxRect ruimte = wxDisplay(0u).GetClientArea();
+    const wxRect geheel = wxDisplay(0u).GetGeometry();
     const Geval gevallen[] = {
         {"stored values on the display", {10, 20, 600, 400}, {50, 60, 300, 200}, {10, 20, 600, 400}},
-        {"exactly the display", {0, 0, 1000, 800}, {50, 60, 300, 200}, {0, 0, 1000, 800}},
-        {"maximised (-8): current kept", {-8, -8, 1016, 816}, {50, 60, 300, 200}, {50, 60, 300, 200}},
+        {"exactly the display", ruimte, {50, 60, 300, 200}, ruimte},
+        {"maximised (-8): fitted to the screen", {-8, -8, ruimte.width + 16, ruimte.height + 16}, {50, 60, 300, 200},
+         ruimte},
         // Chosen on a larger display: fitted to this screen, not dropped.
-        {"too wide: fitted to the screen", {10, 20, 1001, 400}, {50, 60, 300, 200},
-         DesktopFunkties::binnenRuimte({10, 20, 1001, 400}, wxDisplay(0u).GetClientArea())},
+        {"too wide: fitted to the screen", {10, 20, ruimte.width + 1, 400}, {50, 60, 300, 200},
+         DesktopFunkties::binnenRuimte({10, 20, ruimte.width + 1, 400}, ruimte)},
         {"nothing stored: current kept", {0, 0, 0, 0}, {70, 80, 320, 240}, {70, 80, 320, 240}},
-        {"neither fits: a quarter in, half the size", {-8, 0, 600, 400}, {50, 60, 1200, 200}, {250, 200, 500, 400}},
+        // Kept from a screen that is gone, or larger than this one.
+        {"on no screen: a quarter in, its own size", {geheel.GetRight() + 1, geheel.GetBottom() + 1, 600, 400},
+         {50, 60, 300, 200}, {ruimte.x + ruimte.width / 4, ruimte.y + ruimte.height / 4, 600, 400}},
+        {"left of and above every screen", {-2000, -1500, 600, 400}, {50, 60, 300, 200},
+         {ruimte.x + ruimte.width / 4, ruimte.y + ruimte.height / 4, 600, 400}},
     };
-    app.schermGrootte = scherm;
     for (const Geval& g : gevallen)
     {
         ZembrelWxConfig* config = app.geefConfig();
@@ -172,6 +180,13 @@ TEST_F(DesktopAppTest, VensterGeometrie)
         EXPECT_EQ(app.geefHoofdVenster(), venster.frame);
         EXPECT_EQ(app.GetTopWindow(), venster.frame);
         EXPECT_EQ(venster.frame->GetRect(), g.verwacht) << g.wat;
+        // Stored again unmoved: what was stored, not what this screen gave.
+        app.slaVensterGeometrieOp();
+        const wxRect bewaard(static_cast<int>(config->Read("/Gebruikersinstellingen/Venster/KoordinaatX", -1L)),
+                             static_cast<int>(config->Read("/Gebruikersinstellingen/Venster/KoordinaatY", -1L)),
+                             static_cast<int>(config->Read("/Gebruikersinstellingen/Venster/GrootteX", -1L)),
+                             static_cast<int>(config->Read("/Gebruikersinstellingen/Venster/GrootteY", -1L)));
+        EXPECT_EQ(bewaard, g.opgeslagen.width ? g.opgeslagen : g.verwacht) << g.wat;
     }
     // The window that went is forgotten.
     MorvikTest::verwerkEvents(20);
@@ -184,7 +199,6 @@ TEST_F(DesktopAppTest, VensterGeometrie)
 TEST_F(DesktopAppTest, VensterGeometrieHeelOpHetScherm)
 {
     const wxRect ruimte = wxDisplay(0u).GetClientArea();
-    app.schermGrootte = wxSize(ruimte.GetRight() + 1, ruimte.GetBottom() + 1);
     const struct
     {
         const char* wat;

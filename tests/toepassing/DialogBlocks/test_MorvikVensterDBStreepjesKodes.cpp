@@ -12,6 +12,7 @@
 #include "vensterStart.h"
 
 #include <gtest/gtest.h>
+#include <wx/display.h>
 #include <wx/menu.h>
 
 namespace MORVIK_PROEF_BESTAND
@@ -134,13 +135,25 @@ TEST_F(StreepjesKodeVensterTest, UitVerborgen)
     EXPECT_EQ(aantal, 1);
 }
 
-TEST_F(StreepjesKodeVensterTest, PlekOpGeenSchermWordtDieVanHetVenster)
+// A place kept from a screen that is gone, or larger than this one: the
+// manager opens whole on this screen, and the place kept is stored again
+// as it was while the manager is not moved.
+TEST_F(StreepjesKodeVensterTest, PlekOpGeenSchermBlijftBewaard)
 {
-    bewaar(true, 90000, -90000);
-    bouw();
-    MaakStreepjesKode* beheer = venster->geefStreepjesKodeBeheer();
-    EXPECT_TRUE(beheer->IsShown());
-    EXPECT_EQ(beheer->GetPosition(), venster->GetPosition());
+    const wxPoint plekken[] = {{90000, -90000}, {-5000, 300}, {3000, 2000}};
+    for (const wxPoint& plek : plekken)
+    {
+        SCOPED_TRACE(std::to_string(plek.x) + "," + std::to_string(plek.y));
+        bewaar(true, plek.x, plek.y);
+        bouw();
+        MaakStreepjesKode* beheer = venster->geefStreepjesKodeBeheer();
+        EXPECT_TRUE(beheer->IsShown());
+        EXPECT_TRUE(wxDisplay(0u).GetClientArea().Contains(beheer->GetRect()))
+            << beheer->GetPosition().x << "," << beheer->GetPosition().y;
+        sluit();
+        EXPECT_EQ(lees(X_SLEUTEL), plek.x);
+        EXPECT_EQ(lees(Y_SLEUTEL), plek.y);
+    }
 }
 
 TEST_F(StreepjesKodeVensterTest, InTerminalModusNooitGetoond)

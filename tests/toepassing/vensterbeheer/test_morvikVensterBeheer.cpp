@@ -10,6 +10,7 @@
 #include "../programmaProef.h"
 
 #include <gtest/gtest.h>
+#include <wx/fileconf.h>
 #include <wx/filename.h>
 
 #include <fstream>
@@ -340,6 +341,97 @@ INSTANTIATE_TEST_SUITE_P(Herstart, MorvikVensterPlek,
                          ::testing::Values(PlekGeval{"Gewoon", PlekSoort::Gewoon}, PlekGeval{"Hoek", PlekSoort::Hoek},
                                            PlekGeval{"Gemaximaliseerd", PlekSoort::Gemaximaliseerd},
                                            PlekGeval{"KleinerScherm", PlekSoort::KleinerScherm}),
+                         [](const auto& info) { return std::string(info.param.naam); });
+
+
+// Places kept from a larger screen, each with its corner beyond an 800x600
+// one, and one session on such a screen without moving anything: every
+// window comes whole onto it, and the places and sizes stored are still
+// the ones from the larger screen, for the windows shown in that session
+// and for those that were not.
+struct KleinSchermGeval
+{
+    const char* naam;
+    // The browser, image viewer and bar-code manager in use in the session.
+    bool hulpVensters;
+};
+
+class MorvikVensterPlekKleinScherm : public MorvikVensterBeheer, public ::testing::WithParamInterface<KleinSchermGeval>
+{
+};
+
+namespace
+{
+    struct BewaardeSleutel
+    {
+        const char* sleutel;
+        long waarde;
+    };
+
+    // As a session on a 1600x1200 screen leaves them.
+    const BewaardeSleutel GROTE_SCHERM_PLEKKEN[] = {
+        {"/Gebruikersinstellingen/Venster/KoordinaatX", 900},
+        {"/Gebruikersinstellingen/Venster/KoordinaatY", 650},
+        {"/Gebruikersinstellingen/Venster/GrootteX", 700},
+        {"/Gebruikersinstellingen/Venster/GrootteY", 520},
+        {"/Operationeel/Webbrowser/webBrowserXkoord", 1000},
+        {"/Operationeel/Webbrowser/webBrowserYkoord", 700},
+        {"/Operationeel/Webbrowser/webBrowserXGrootte", 620},
+        {"/Operationeel/Webbrowser/webBrowserYGrootte", 470},
+        {"/Operationeel/Afbeeldingvertoning/afbeeldingVertoningXkoord", 850},
+        {"/Operationeel/Afbeeldingvertoning/afbeeldingVertoningYkoord", 620},
+        {"/Operationeel/Afbeeldingvertoning/afbeeldingVertoningXGrootte", 640},
+        {"/Operationeel/Afbeeldingvertoning/afbeeldingVertoningYGrootte", 480},
+        {"/Operationeel/MaakStreepjeskode/afbeeldingVertoningXkoord", 1100},
+        {"/Operationeel/MaakStreepjeskode/afbeeldingVertoningYkoord", 800},
+    };
+}
+
+TEST_P(MorvikVensterPlekKleinScherm, BewaartDePlekkenVanHetGroteScherm)
+{
+    const KleinSchermGeval& geval = GetParam();
+    SchermTerug scherm;
+    const char* aan = geval.hulpVensters ? "1" : "0";
+    std::ostringstream instellingen;
+    instellingen << "[Voorkeuren]\ngebruikBrowser=" << aan << "\ngebruikAfbeeldingVertoning=" << aan
+                 << "\ngebruikMaakStreepjeskode=" << aan << "\n[Operationeel/Webbrowser]\nthuisbladzijde=about:blank\n";
+    const std::string thuis = maakThuis(std::string("klein-") + geval.naam, instellingen.str());
+    {
+        const std::string pad = thuis + "/config/Morvik/Morvik.conf";
+        wxFileConfig config(wxEmptyString, wxEmptyString, wxString::FromUTF8(pad), wxEmptyString, wxCONFIG_USE_LOCAL_FILE);
+        for (const BewaardeSleutel& s : GROTE_SCHERM_PLEKKEN)
+            config.Write(s.sleutel, s.waarde);
+        ASSERT_TRUE(config.Flush());
+    }
+
+    ASSERT_TRUE(VensterBeheerder::zetSchermGrootte(800, 600));
+    MorvikKindProces kind({bestand}, opHetScherm(thuis));
+    std::vector<const char*> titels = {HOOFDVENSTER};
+    if (geval.hulpVensters)
+        titels.insert(titels.end(), {BROWSER, VERTONING, STREEPJESKODE});
+    for (const char* titel : titels)
+    {
+        SCOPED_TRACE(titel);
+        VensterBeheerder::Plek plek;
+        const XVenster venster = wachtOpVenster(kind, titel, plek);
+        ASSERT_NE(venster, 0u) << kind.alles();
+        // Whole on this screen, frame and buttons included.
+        EXPECT_TRUE(MorvikTest::wachtTot([&] {
+            plek = VensterBeheerder::buitenPlek(venster);
+            return plek.x >= 0 && plek.y >= 0 && plek.x + plek.breedte <= 800 && plek.y + plek.hoogte <= 600;
+        }, 60000)) << plekTekst(plek);
+    }
+    wachtOpProgramma(kind, VensterBeheerder::zoekVenster(kind.geefPid(), HOOFDVENSTER));
+    sluit(kind);
+
+    const std::string pad = thuis + "/config/Morvik/Morvik.conf";
+    wxFileConfig config(wxEmptyString, wxEmptyString, wxString::FromUTF8(pad), wxEmptyString, wxCONFIG_USE_LOCAL_FILE);
+    for (const BewaardeSleutel& s : GROTE_SCHERM_PLEKKEN)
+        EXPECT_EQ(config.Read(s.sleutel, -1L), s.waarde) << s.sleutel;
+}
+
+INSTANTIATE_TEST_SUITE_P(Herstart, MorvikVensterPlekKleinScherm,
+                         ::testing::Values(KleinSchermGeval{"Getoond", true}, KleinSchermGeval{"Verborgen", false}),
                          [](const auto& info) { return std::string(info.param.naam); });
 
 }
