@@ -2,6 +2,7 @@
 
 #include "desktopLog.h"
 #include "morvikTekenset.h"
+#include "morvikWebKoppelingScript.h"
 
 #include <wx/app.h>
 #include <wx/filename.h>
@@ -163,6 +164,8 @@ struct MorvikWebKoppeling::Download
     // cancel) would only hide the reason.
     bool gemeld = false;
     wxString naam;
+    // The name the page's link gave it.
+    wxString linkNaam;
     wxString tijdelijk;
     Bestemming doel;
 
@@ -242,272 +245,14 @@ namespace
         return naam;
     }
 
-    // What every page gets before its own scripts, in every frame. The
-    // engine's own download by a link's attribute is off (a name with a
-    // folder, the link's or the server's, makes the network library it
-    // hands it to free memory it does not own, and ends the page's or the
-    // network process), so a link that asks for a download is an ordinary
-    // load to the engine, whose answer's name is read here first. This
-    // script gives the attribute its meaning back: a link with one, to the
-    // page's own server, a blob of the page or a data address, tells the
-    // window that its load is a download under that name. The engine still
-    // reads the name of a link under the pointer, and dies of a folder in it
-    // there too: a name loses its folders as soon as the page gives it one,
-    // in the document, in every shadow tree this script can reach (open
-    // ones, and closed ones made by a script) and on links outside the
-    // document at their activation. A blob's address a page revokes at once
-    // is kept a while, as the load of it comes after the click.
-    const char* const LINK_SCRIPT = R"JS((function () {
-    'use strict';
-    var toepas = Reflect.apply, beschrijf = Object.getOwnPropertyDescriptor, definieer = Object.defineProperty;
-    var geef = Element.prototype.getAttribute, zet = Element.prototype.setAttribute,
-        zetNS = Element.prototype.setAttributeNS, heeft = Element.prototype.hasAttribute,
-        weg = Element.prototype.removeAttribute, alle = Element.prototype.querySelectorAll,
-        alleInFragment = DocumentFragment.prototype.querySelectorAll, schaduw = Element.prototype.attachShadow,
-        schaduwVan = beschrijf(Element.prototype, 'shadowRoot').get;
-    var klik = HTMLElement.prototype.click, verstuur = EventTarget.prototype.dispatchEvent,
-        luister = EventTarget.prototype.addEventListener, laatLos = EventTarget.prototype.removeEventListener,
-        pad = Event.prototype.composedPath;
-    var later = window.setTimeout, Adres = URL, intrek = URL.revokeObjectURL, Waarnemer = MutationObserver,
-        oorsprong = self.origin, nu = Date.now, Verzameling = WeakSet, heeftIn = WeakSet.prototype.has,
-        voegToe = WeakSet.prototype.add;
-    var haal = window.fetch, dan = Promise.prototype.then,
-        stop = window.ReadableStream && ReadableStream.prototype.cancel;
-    var waarneem = Waarnemer.prototype.observe;
-    var bode = window.webkit && window.webkit.messageHandlers && window.webkit.messageHandlers.morvikDownload;
-    var meld = bode && bode.postMessage;
-    var LINKS = 'a[download],area[download]';
-    var gevolgd = new Verzameling(), behandeld = new Verzameling(), bewaard = Object.create(null), bezig = 0;
-    function kaal(naam) {
-        return String(naam).replace(/^[\s\S]*[\/\\]/, '');
+    // What every page gets before its own scripts, in every frame, is
+    // morvikWebKoppeling.js (morvikLinkScript): it tells the window of a
+    // link's download. The engine's own download by a link's attribute is
+    // off (below).
+    const char* paginaScript()
+    {
+        return reinterpret_cast<const char*>(morvikLinkScript);
     }
-    function isLink(k) {
-        return !!k && k.nodeType === 1 && (k.localName === 'a' || k.localName === 'area');
-    }
-    function schoon(a) {
-        var naam = toepas(geef, a, ['download']);
-        if (naam !== null && /[\/\\]/.test(naam))
-            toepas(zet, a, ['download', kaal(naam)]);
-    }
-    // The link whose activation a click on this node is: the nearest one
-    // up the tree, through the shadow roots it lies in.
-    function linkVan(knoop) {
-        for (var k = knoop; k; k = k.nodeType === 11 ? k.host : k.parentNode)
-            if (isLink(k) && toepas(heeft, k, ['href']))
-                return k;
-        return null;
-    }
-    // Tells the window that the link's load is a download under its name;
-    // the link's own target would take the load into another window. What
-    // is given back is done once the activation is over, with its event.
-    function veilig(a) {
-        if (!a)
-            return null;
-        schoon(a);
-        var naam = toepas(geef, a, ['download']);
-        if (naam === null || !meld)
-            return null;
-        var adres;
-        try {
-            adres = new Adres(toepas(geef, a, ['href']) || '', a.baseURI);
-        } catch (e) {
-            return null;
-        }
-        // A page of no one's origin (a sandboxed frame) downloads nothing
-        // through the window: its sandbox may not allow downloads.
-        if (oorsprong === 'null' || (adres.protocol !== 'data:' && adres.origin !== oorsprong))
-            return null;
-        if (adres.protocol === 'blob:' || adres.protocol === 'data:')
-            return zelfNeer(a, adres.href, naam);
-        toepas(meld, bode, [adres.href + '\n' + naam]);
-        var doel = toepas(geef, a, ['target']);
-        if (doel === null || doel === '_self')
-            return null;
-        toepas(zet, a, ['target', '_self']);
-        return function () {
-            toepas(zet, a, ['target', doel]);
-        };
-    }
-    // What the page made itself (a blob, a data address) the window
-    // downloads itself: as a load of the page's frame, the page's next
-    // navigation (a form it submits, a fragment, a second download from the
-    // same click) would end it without a word. The link does nothing of its
-    // own meanwhile; a click the page cancels downloads nothing.
-    function zelfNeer(a, adres, naam) {
-        if (adres.slice(0, 5) === 'blob:')
-            bewaard[adres] = nu();
-        var eigen = toepas(geef, a, ['href']), gebeurtenis = null;
-        function zie(e) {
-            if (!gebeurtenis)
-                gebeurtenis = e;
-        }
-        toepas(weg, a, ['href']);
-        toepas(luister, a, ['click', zie, true]);
-        toepas(luister, a, ['auxclick', zie, true]);
-        return function () {
-            toepas(laatLos, a, ['click', zie, true]);
-            toepas(laatLos, a, ['auxclick', zie, true]);
-            if (!toepas(heeft, a, ['href']))
-                toepas(zet, a, ['href', eigen]);
-            if (gebeurtenis && gebeurtenis.defaultPrevented)
-                return;
-            var vraag = function () {
-                toepas(meld, bode, [adres + '\n' + naam]);
-            };
-            // A blob the page has just made reaches the engine's network
-            // process on the page's own way there: the window's request for
-            // it goes after it has.
-            if (adres.slice(0, 5) !== 'blob:' || !haal)
-                return vraag();
-            toepas(dan, toepas(haal, window, [adres]), [function (antwoord) {
-                if (antwoord.body && stop)
-                    toepas(stop, antwoord.body, []);
-                vraag();
-            }, vraag]);
-        };
-    }
-    function naKlik(terug) {
-        if (terug)
-            later(terug, 0);
-    }
-    var waarnemer = new Waarnemer(function (lijst) {
-        for (var i = 0; i < lijst.length; ++i) {
-            var r = lijst[i];
-            if (r.type === 'attributes') {
-                if (isLink(r.target))
-                    schoon(r.target);
-                continue;
-            }
-            for (var j = 0; j < r.addedNodes.length; ++j)
-                if (r.addedNodes[j].nodeType === 1)
-                    doorzoek(r.addedNodes[j]);
-        }
-    });
-    var volg = {childList: true, subtree: true, attributes: true, attributeFilter: ['download']};
-    // Every link under the node, and the open shadow trees in it.
-    function doorzoek(k) {
-        if (isLink(k))
-            schoon(k);
-        var binnen = toepas(alle, k, ['*']);
-        volgWortel(toepas(schaduwVan, k, []));
-        for (var i = 0; i < binnen.length; ++i) {
-            if (isLink(binnen[i]))
-                schoon(binnen[i]);
-            volgWortel(toepas(schaduwVan, binnen[i], []));
-        }
-    }
-    function volgWortel(wortel) {
-        if (!wortel || toepas(heeftIn, gevolgd, [wortel]))
-            return;
-        toepas(voegToe, gevolgd, [wortel]);
-        toepas(waarneem, waarnemer, [wortel, volg]);
-        // First in the tree's own line: the window's listener does not see
-        // into a closed one.
-        toepas(luister, wortel, ['click', bijKlik, true]);
-        toepas(luister, wortel, ['auxclick', bijKlik, true]);
-        var binnen = toepas(alleInFragment, wortel, ['*']);
-        for (var i = 0; i < binnen.length; ++i) {
-            if (isLink(binnen[i]))
-                schoon(binnen[i]);
-            volgWortel(toepas(schaduwVan, binnen[i], []));
-        }
-    }
-    toepas(waarneem, waarnemer, [document, volg]);
-    Element.prototype.attachShadow = function () {
-        var wortel = toepas(schaduw, this, arguments);
-        volgWortel(wortel);
-        return wortel;
-    };
-    function bijKlik(e) {
-        if (bezig || toepas(heeftIn, behandeld, [e]))
-            return;
-        var knopen = toepas(pad, e, []);
-        for (var i = 0; i < knopen.length; ++i) {
-            volgWortel(knopen[i].nodeType === 1 ? toepas(schaduwVan, knopen[i], []) : null);
-            if (isLink(knopen[i]) && toepas(heeft, knopen[i], ['href'])) {
-                toepas(voegToe, behandeld, [e]);
-                naKlik(veilig(knopen[i]));
-                return;
-            }
-        }
-    }
-    toepas(luister, window, ['click', bijKlik, true]);
-    toepas(luister, window, ['auxclick', bijKlik, true]);
-    // An open tree the page's HTML made is found under the pointer and once
-    // the page is read, before the pointer reaches a link in it.
-    toepas(luister, window, ['mouseover', function (e) {
-        var knopen = toepas(pad, e, []);
-        for (var i = 0; i < knopen.length; ++i)
-            if (knopen[i].nodeType === 1)
-                volgWortel(toepas(schaduwVan, knopen[i], []));
-    }, true]);
-    toepas(luister, document, ['DOMContentLoaded', function () {
-        if (document.documentElement)
-            doorzoek(document.documentElement);
-    }, true]);
-    // The name as the page sets it, by property or attribute; the property
-    // itself is gone with the engine's own downloads.
-    function zetNaam(element, naam, waarde) {
-        return isLink(element) && String(naam).toLowerCase() === 'download' ? kaal(waarde) : waarde;
-    }
-    Element.prototype.setAttribute = function (naam, waarde) {
-        if (arguments.length < 2)
-            return toepas(zet, this, arguments);
-        return toepas(zet, this, [naam, zetNaam(this, naam, waarde)]);
-    };
-    Element.prototype.setAttributeNS = function (ruimte, naam, waarde) {
-        if (arguments.length < 3 || (ruimte !== null && ruimte !== undefined && ruimte !== ''))
-            return toepas(zetNS, this, arguments);
-        return toepas(zetNS, this, [ruimte, naam, zetNaam(this, naam, waarde)]);
-    };
-    [HTMLAnchorElement, HTMLAreaElement].forEach(function (Soort) {
-        definieer(Soort.prototype, 'download', {
-            get: function () {
-                var naam = toepas(geef, this, ['download']);
-                return naam === null ? '' : naam;
-            },
-            set: function (naam) {
-                toepas(zet, this, ['download', kaal(naam)]);
-            },
-            enumerable: true,
-            configurable: true
-        });
-    });
-    URL.revokeObjectURL = function (adres) {
-        var sinds = bewaard[String(adres)];
-        if (sinds === undefined || nu() - sinds > 60000)
-            return toepas(intrek, this, arguments);
-        delete bewaard[String(adres)];
-        var ander = arguments;
-        later(function () {
-            toepas(intrek, Adres, ander);
-        }, 60000);
-    };
-    HTMLElement.prototype.click = function () {
-        var terug = veilig(linkVan(this));
-        ++bezig;
-        try {
-            return toepas(klik, this, arguments);
-        } finally {
-            --bezig;
-            if (terug)
-                terug();
-        }
-    };
-    EventTarget.prototype.dispatchEvent = function (e) {
-        var terug = null;
-        if (e && (e.type === 'click' || e.type === 'auxclick') && this && this.nodeType) {
-            toepas(voegToe, behandeld, [e]);
-            terug = veilig(linkVan(this));
-        }
-        try {
-            return toepas(verstuur, this, arguments);
-        } finally {
-            if (terug)
-                terug();
-        }
-    };
-})();)JS";
 
     // What no script reaches (a closed shadow tree the page's own HTML
     // made): a link that names folders is kept from the pointer, as the
@@ -627,8 +372,7 @@ struct MorvikWebKoppeling::Signalen
             // the program's own. A server's redirect of one of them is
             // followed on the load that asked for it.
             const bool omleiding = webkit_navigation_action_is_redirect(actie);
-            if (uri && (webkit_navigation_action_is_user_gesture(actie) || (zelf->volgendeOpVraag && !omleiding) ||
-                        zelf->isLinkNaInvoer(uri)))
+            if (uri && (webkit_navigation_action_is_user_gesture(actie) || (zelf->volgendeOpVraag && !omleiding)))
                 zelf->onthoudGevraagd(uri);
             if (!omleiding)
                 zelf->volgendeOpVraag = false;
@@ -647,13 +391,6 @@ struct MorvikWebKoppeling::Signalen
                     zelf->haken.meld(_("A download offered under a name with folders in it was refused:") + wxS(" ") +
                                      naam);
                 webkit_policy_decision_ignore(beslissing);
-                return TRUE;
-            }
-            // A link that asks for a download gets it, whatever the answer.
-            const char* uri = antwoord ? webkit_uri_response_get_uri(antwoord) : nullptr;
-            if (uri && zelf->neemDownloadLink(uri))
-            {
-                webkit_policy_decision_download(beslissing);
                 return TRUE;
             }
         }
@@ -717,10 +454,7 @@ struct MorvikWebKoppeling::Signalen
             zelf->laadInhoudNeer(adres, naam);
             return;
         }
-        zelf->downloadLinks.push_back({adres, naam});
-        // A few links ahead of the engine are remembered, not every one.
-        if (zelf->downloadLinks.size() > 16)
-            zelf->downloadLinks.erase(zelf->downloadLinks.begin());
+        zelf->laadLinkNeer(adres, naam);
     }
 
     // The engine's own menu would download a link, a picture or a medium
@@ -794,10 +528,79 @@ struct MorvikWebKoppeling::Signalen
         static_cast<MorvikWebKoppeling*>(data)->bronKlaar(bron);
     }
 
+    // The view that loads the links' downloads: every answer becomes a
+    // download, one named with folders is refused in words, nothing else
+    // is ever shown or opened.
+    static gboolean linkBeslis(WebKitWebView*, WebKitPolicyDecision* beslissing, WebKitPolicyDecisionType soort,
+                               gpointer data)
+    {
+        auto* zelf = static_cast<MorvikWebKoppeling*>(data);
+        if (soort == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION)
+        {
+            WebKitNavigationAction* actie =
+                webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(beslissing));
+            WebKitURIRequest* verzoek = webkit_navigation_action_get_request(actie);
+            const char* uri = verzoek ? webkit_uri_request_get_uri(verzoek) : nullptr;
+            if (!isWebSchema(uri))
+            {
+                zelf->linkMislukt(_("not a web address:") + wxS(" ") + uitUtf8(uri));
+                webkit_policy_decision_ignore(beslissing);
+                return TRUE;
+            }
+            webkit_policy_decision_use(beslissing);
+            return TRUE;
+        }
+        if (soort != WEBKIT_POLICY_DECISION_TYPE_RESPONSE)
+        {
+            webkit_policy_decision_ignore(beslissing);
+            return TRUE;
+        }
+        WebKitURIResponse* antwoord =
+            webkit_response_policy_decision_get_response(WEBKIT_RESPONSE_POLICY_DECISION(beslissing));
+        const wxString naam = aangebodenNaam(antwoord);
+        if (naam.Find(wxS('/')) != wxNOT_FOUND)
+        {
+            if (zelf->haken.meld)
+                zelf->haken.meld(_("A download offered under a name with folders in it was refused:") + wxS(" ") +
+                                 naam);
+            zelf->linkBeslist = true;
+            zelf->linkMislukt(wxString());
+            webkit_policy_decision_ignore(beslissing);
+            return TRUE;
+        }
+        // Its load ends now; the engine reports the download's start after.
+        zelf->linkWordtDownload = zelf->linkLaadt;
+        webkit_policy_decision_download(beslissing);
+        return TRUE;
+    }
+
+    // Its load failed: the reason is kept for the words said when it ends.
+    // No page of the engine's own is shown for it.
+    static gboolean linkFout(WebKitWebView*, WebKitLoadEvent, gchar*, GError* fout, gpointer data)
+    {
+        auto* zelf = static_cast<MorvikWebKoppeling*>(data);
+        if (zelf->linkReden.empty())
+            zelf->linkReden = uitUtf8(fout ? fout->message : nullptr);
+        return TRUE;
+    }
+
+    // Its load is over: one that became no download failed; the next goes.
+    static void linkLaadtVeranderd(WebKitWebView* view, GParamSpec*, gpointer data)
+    {
+        if (webkit_web_view_is_loading(view))
+            return;
+        auto* zelf = static_cast<MorvikWebKoppeling*>(data);
+        if (!zelf->linkWordtDownload)
+            zelf->linkMislukt(zelf->linkReden.empty() ? _("no answer") : zelf->linkReden);
+        zelf->volgendeLink();
+    }
+
     static void downloadBegint(WebKitWebContext*, WebKitDownload* download, gpointer data)
     {
         auto* zelf = static_cast<MorvikWebKoppeling*>(data);
-        if (webkit_download_get_web_view(download) != zelf->motor)
+        WebKitWebView* view = webkit_download_get_web_view(download);
+        const bool vanLink = view && view == zelf->linkView;
+        if (view != zelf->motor && !vanLink)
             return;
         auto nieuw = std::make_unique<Download>();
         nieuw->download = WEBKIT_DOWNLOAD(g_object_ref(download));
@@ -808,10 +611,29 @@ struct MorvikWebKoppeling::Signalen
         WebKitURIRequest* verzoek = webkit_download_get_request(download);
         const char* uri = verzoek ? webkit_uri_request_get_uri(verzoek) : nullptr;
         const auto eigen = std::find_if(zelf->eigenDownloads.begin(), zelf->eigenDownloads.end(),
-                                        [download](const auto& e) { return e.first == download; });
-        if (eigen != zelf->eigenDownloads.end())
+                                        [download](const auto& e) { return e.download == download; });
+        if (vanLink)
         {
-            nieuw->gevraagd = eigen->second;
+            // The link's own load, the one the window started for it.
+            if (zelf->linkLaadt && zelf->linkWordtDownload)
+            {
+                nieuw->gevraagd = zelf->huidigeLink.gevraagd;
+                nieuw->linkNaam = zelf->huidigeLink.naam;
+            }
+            zelf->linkBeslist = true;
+            zelf->linkLaadt = false;
+            zelf->linkWordtDownload = false;
+            // The next link's load once the engine is done with this one.
+            std::weak_ptr<bool> wacht = zelf->levend;
+            zelf->webView->CallAfter([zelf, wacht] {
+                if (!wacht.expired())
+                    zelf->volgendeLink();
+            });
+        }
+        else if (eigen != zelf->eigenDownloads.end())
+        {
+            nieuw->gevraagd = eigen->gevraagd;
+            nieuw->linkNaam = eigen->naam;
             zelf->eigenDownloads.erase(eigen);
             g_object_unref(download);
         }
@@ -837,15 +659,7 @@ struct MorvikWebKoppeling::Signalen
         Download& d = *gevonden->second;
         // The name the page's link gave, where the answer names none.
         WebKitURIResponse* antwoord = webkit_download_get_response(download);
-        const char* uri = antwoord ? webkit_uri_response_get_uri(antwoord) : nullptr;
-        wxString linkNaam;
-        const auto link = uri ? zelf->linkNamen.find(uri) : zelf->linkNamen.end();
-        if (link != zelf->linkNamen.end())
-        {
-            linkNaam = link->second;
-            zelf->linkNamen.erase(link);
-        }
-        d.naam = veiligeNaam(linkNaam.empty() || !aangebodenNaam(antwoord).empty() ? uitUtf8(voorstel) : linkNaam);
+        d.naam = veiligeNaam(d.linkNaam.empty() || !aangebodenNaam(antwoord).empty() ? uitUtf8(voorstel) : d.linkNaam);
         if (!d.gevraagd)
         {
             if (zelf->haken.meld)
@@ -988,7 +802,7 @@ MorvikWebKoppeling::MorvikWebKoppeling(wxWebView* webView_, Haken haken_) : webV
         inhoudBeheer = inhoud;
         g_signal_connect(inhoud, (std::string("script-message-received::") + LINK_BODE).c_str(),
                          G_CALLBACK(&Signalen::downloadLink), this);
-        linkScript = webkit_user_script_new(LINK_SCRIPT, WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
+        linkScript = webkit_user_script_new(paginaScript(), WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
                                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
         webkit_user_content_manager_add_script(inhoud, static_cast<WebKitUserScript*>(linkScript));
         linkStijl = webkit_user_style_sheet_new(LINK_STIJL, WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
@@ -1039,8 +853,15 @@ MorvikWebKoppeling::~MorvikWebKoppeling()
         g_source_remove(bron);
     eindWachters.clear();
     for (const auto& eigen : eigenDownloads)
-        g_object_unref(eigen.first);
+        g_object_unref(eigen.download);
     eigenDownloads.clear();
+    if (linkView)
+    {
+        g_signal_handlers_disconnect_by_data(linkView, this);
+        gtk_widget_destroy(GTK_WIDGET(linkView));
+        g_object_unref(linkView);
+        linkView = nullptr;
+    }
     // A window that closes takes its unfinished downloads with it: each
     // cancelled once, and only while its process runs.
     vergeetDodeDownloads();
@@ -1213,15 +1034,10 @@ void MorvikWebKoppeling::bronBegint(void* bron, const char* uri)
         return;
     const auto vrij = std::find_if(gevraagd.begin(), gevraagd.end(),
                                    [uri](const GevraagdAdres& g) { return !g.gebonden && g.uri == uri; });
-    const bool link = std::any_of(downloadLinks.begin(), downloadLinks.end(),
-                                  [uri](const auto& l) { return l.first == uri; });
-    if (vrij == gevraagd.end() && !link)
+    if (vrij == gevraagd.end())
         return;
-    if (vrij != gevraagd.end())
-    {
-        vrij->bron = bron;
-        vrij->gebonden = true;
-    }
+    vrij->bron = bron;
+    vrij->gebonden = true;
     if (std::find(bronnen.begin(), bronnen.end(), bron) != bronnen.end())
         return;
     bronnen.push_back(g_object_ref(bron));
@@ -1237,9 +1053,6 @@ void MorvikWebKoppeling::bronOmgeleid(void* bron, const char* van, const char* n
     for (GevraagdAdres& g : gevraagd)
         if (g.bron == bron)
             g.uri = naar;
-    for (auto& link : downloadLinks)
-        if (link.first == van)
-            link.first = naar;
 }
 
 void MorvikWebKoppeling::bronKlaar(void* bron)
@@ -1267,20 +1080,10 @@ bool MorvikWebKoppeling::kortNaInvoer() const
     return laatsteInvoer && g_get_monotonic_time() - laatsteInvoer < NA_INVOER_US;
 }
 
-bool MorvikWebKoppeling::isLinkNaInvoer(const char* uri) const
-{
-    return kortNaInvoer() &&
-           std::any_of(downloadLinks.begin(), downloadLinks.end(), [uri](const auto& l) { return l.first == uri; });
-}
-
 void MorvikWebKoppeling::laadInhoudNeer(const std::string& adres, const wxString& naam)
 {
     if (!motor)
         return;
-    // The few of the last moments, not every one.
-    if (linkNamen.size() >= 16)
-        linkNamen.clear();
-    linkNamen[adres] = naam;
     const bool gevraagdNu = kortNaInvoer();
     WebKitDownload* download = webkit_web_view_download_uri(static_cast<WebKitWebView*>(motor), adres.c_str());
     if (!download)
@@ -1291,31 +1094,71 @@ void MorvikWebKoppeling::laadInhoudNeer(const std::string& adres, const wxString
     if (downloads.count(download))
     {
         downloads[download]->gevraagd = gevraagdNu;
+        downloads[download]->linkNaam = naam;
         g_object_unref(download);
         return;
     }
-    eigenDownloads.emplace_back(download, gevraagdNu);
+    eigenDownloads.push_back({download, gevraagdNu, naam});
     if (eigenDownloads.size() > 16)
     {
-        g_object_unref(eigenDownloads.front().first);
+        g_object_unref(eigenDownloads.front().download);
         eigenDownloads.erase(eigenDownloads.begin());
     }
 }
 
-bool MorvikWebKoppeling::neemDownloadLink(const char* uri)
+void MorvikWebKoppeling::laadLinkNeer(const std::string& adres, const wxString& naam)
 {
-    const auto gevonden = std::find_if(downloadLinks.begin(), downloadLinks.end(),
-                                       [uri](const auto& link) { return link.first == uri; });
-    if (gevonden == downloadLinks.end())
-        return false;
-    // The few of the last moments, not every one.
-    if (linkNamen.size() >= 16)
-        linkNamen.clear();
-    linkNamen[gevonden->first] = gevonden->second;
-    downloadLinks.erase(gevonden);
-    return true;
+    if (!motor)
+        return;
+    const LinkDownload link{adres, naam, kortNaInvoer()};
+    // A few ahead of the engine, not every one a page's script can click.
+    if (linkRij.size() >= 16)
+    {
+        if (link.gevraagd && haken.meld)
+            haken.meld(_("The download failed; nothing was saved:") + wxS(" ") + veiligeNaam(naam) + wxS(" (") +
+                       _("too many downloads at once") + wxS(")"));
+        return;
+    }
+    if (!linkView)
+    {
+        // Related to the page's view: the same session, cookies and settings.
+        GtkWidget* view = webkit_web_view_new_with_related_view(static_cast<WebKitWebView*>(motor));
+        if (!view)
+            return;
+        linkView = g_object_ref_sink(view);
+        g_signal_connect(view, "decide-policy", G_CALLBACK(&Signalen::linkBeslis), this);
+        g_signal_connect(view, "load-failed", G_CALLBACK(&Signalen::linkFout), this);
+        g_signal_connect(view, "notify::is-loading", G_CALLBACK(&Signalen::linkLaadtVeranderd), this);
+    }
+    linkRij.push_back(link);
+    volgendeLink();
 }
 
+void MorvikWebKoppeling::volgendeLink()
+{
+    // One load at a time: a second would end the first. A load the engine
+    // is still ending (the answer became a download) is waited for.
+    if (linkLaadt || linkRij.empty() || !linkView || webkit_web_view_is_loading(static_cast<WebKitWebView*>(linkView)))
+        return;
+    huidigeLink = linkRij.front();
+    linkRij.erase(linkRij.begin());
+    linkLaadt = true;
+    linkBeslist = false;
+    linkWordtDownload = false;
+    linkReden.clear();
+    webkit_web_view_load_uri(static_cast<WebKitWebView*>(linkView), huidigeLink.adres.c_str());
+}
+
+void MorvikWebKoppeling::linkMislukt(const wxString& reden)
+{
+    if (!linkLaadt)
+        return;
+    linkLaadt = false;
+    if (!linkBeslist && huidigeLink.gevraagd && haken.meld)
+        haken.meld(_("The download failed; nothing was saved:") + wxS(" ") + veiligeNaam(huidigeLink.naam) + wxS(" (") +
+                   reden + wxS(")"));
+    linkBeslist = true;
+}
 bool MorvikWebKoppeling::laadt() const
 {
     return motor && webkit_web_view_is_loading(static_cast<WebKitWebView*>(motor));
@@ -1323,13 +1166,15 @@ bool MorvikWebKoppeling::laadt() const
 
 size_t MorvikWebKoppeling::aantalDownloads() const
 {
-    return downloads.size();
+    // A link's download the window still has to load counts as one.
+    return downloads.size() + linkRij.size() + (linkLaadt ? 1 : 0);
 }
 
 size_t MorvikWebKoppeling::aantalLopendeDownloads() const
 {
     return static_cast<size_t>(
-        std::count_if(downloads.begin(), downloads.end(), [](const auto& d) { return !d.second->gestopt; }));
+               std::count_if(downloads.begin(), downloads.end(), [](const auto& d) { return !d.second->gestopt; })) +
+           linkRij.size() + (linkLaadt ? 1 : 0);
 }
 
 bool MorvikWebKoppeling::leeftProces(const Download& d)
@@ -1410,6 +1255,20 @@ void MorvikWebKoppeling::stopDownloads()
     // Each cancel reports a failure, which removes the partial file.
     for (void* sleutel : lopend)
         annuleer(sleutel);
+    // The links' downloads not begun yet.
+    std::vector<LinkDownload> links;
+    if (linkLaadt)
+        links.push_back(huidigeLink);
+    links.insert(links.end(), linkRij.begin(), linkRij.end());
+    linkRij.clear();
+    linkLaadt = false;
+    linkWordtDownload = false;
+    linkBeslist = true;
+    if (linkView)
+        webkit_web_view_stop_loading(static_cast<WebKitWebView*>(linkView));
+    for (const LinkDownload& link : links)
+        if (link.gevraagd && haken.meld)
+            haken.meld(_("The download was cancelled; nothing was saved:") + wxS(" ") + veiligeNaam(link.naam));
 }
 
 wxString MorvikWebKoppeling::veiligeNaam(const wxString& aangeboden)

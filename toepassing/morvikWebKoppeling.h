@@ -115,19 +115,43 @@ private:
     // Hears the end of the network process with this id and start time.
     void volgEinde(int pid, unsigned long long start);
     std::map<int, unsigned int> eindWachters;
-    // Whether a page's link asked for a download of this address; its name
-    // is kept for the download the answer becomes.
-    bool neemDownloadLink(const char* uri);
-    // Whether a page's link asked for a download of this address shortly
-    // after the user's own press or key in the view.
-    bool isLinkNaInvoer(const char* uri) const;
     bool kortNaInvoer() const;
     // Downloads what the page made itself (a blob, a data address) under
     // the link's name; asked for when the user pressed or typed moments ago.
     void laadInhoudNeer(const std::string& adres, const wxString& naam);
     // Those downloads whose start the engine has not reported yet, with
-    // whether they were asked for.
-    std::vector<std::pair<void*, bool>> eigenDownloads;
+    // whether they were asked for and the link's name.
+    struct EigenDownload
+    {
+        void* download; // WebKitDownload*, held
+        bool gevraagd;
+        wxString naam;
+    };
+    std::vector<EigenDownload> eigenDownloads;
+    // A page's link that asked for a download from its own server: the
+    // window loads each itself, one after another, in a view of its own that
+    // shows nothing (two loads of one frame end each other, and the page's
+    // own next navigation would end it), and only that load becomes a
+    // download under the link's name: no other load of the address ever does.
+    struct LinkDownload
+    {
+        std::string adres;
+        wxString naam;
+        bool gevraagd = false;
+    };
+    void laadLinkNeer(const std::string& adres, const wxString& naam);
+    void volgendeLink();
+    // The link's load ended as no download: said in words once, and the
+    // next one goes.
+    void linkMislukt(const wxString& reden);
+    void* linkView = nullptr; // WebKitWebView*, never shown
+    std::vector<LinkDownload> linkRij;
+    bool linkLaadt = false;
+    LinkDownload huidigeLink;
+    // The answer to it was made a download, or refused in words already.
+    bool linkBeslist = false;
+    bool linkWordtDownload = false; // its answer was made a download, whose start is to come
+    wxString linkReden; // why its load failed, as the engine says it
     // The user's request for an address: taken up by the first load of it
     // that begins, whose server's redirects it then follows. Another
     // frame's load of its own neither asks for anything nor takes a request
@@ -164,10 +188,6 @@ private:
     std::vector<void*> bronnen;
     bool volgendeOpVraag = false;
     std::map<void*, std::unique_ptr<Download>> downloads;
-    // Links that asked for a download (address, name), and the names of
-    // the answers that became one, by address.
-    std::vector<std::pair<std::string, wxString>> downloadLinks;
-    std::map<std::string, wxString> linkNamen;
     long long laatsteInvoer = 0; // monotonic time of the user's last press or key in the view
     void* inhoudBeheer = nullptr; // WebKitUserContentManager*
     void* linkScript = nullptr;   // WebKitUserScript*

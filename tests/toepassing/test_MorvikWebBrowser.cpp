@@ -1673,6 +1673,248 @@ TEST_F(BrowserTest, DownloadLinksOpElkeWegNaastEenLopendeDownload)
     EXPECT_EQ(inhoudVan(map), bewaard);
 }
 
+// A name a page's link gives belongs to the one download its click asks
+// for: a click the page cancels asks for nothing, and no later load of the
+// address (another page's link, a typed address, Back, Reload, Home) is
+// made a download by it; every download one click asks for is saved. The
+// name of a cancelled click was kept and taken by the next load of its
+// address, so another link to it was offered under the old name and a page
+// typed in was offered as a download; of two downloads from the page's own
+// server one click started, the first never reached the server. All the
+// while the user's own download runs, and ends whole.
+TEST_F(BrowserTest, DownloadLinkNaamHoortBijZijnKlik)
+{
+    auto tekst = [](const std::string& inhoud) {
+        return "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(inhoud.size()) +
+               "\r\nConnection: close\r\n\r\n" + inhoud;
+    };
+    const std::string kop =
+        "<script>var klikken=0;document.addEventListener('click',function(){klikken++;},true);"
+        "function blob(naam,t){var a=document.createElement('a');a.href=URL.createObjectURL(new Blob([t]));"
+        "a.download=naam;a.click();}</script><style>p{margin:6px}</style>";
+    auto bladzijde = [&](const std::string& titel, const std::string& inhoud) {
+        return "<html><head><title>" + titel + "</title>" + kop + "</head><body style=\"font-size:18px\">" + inhoud +
+               "</body></html>";
+    };
+    // Each link's click cancelled by the page, as a page that shows its
+    // licence first does.
+    auto afgebroken = [](const std::string& id, const std::string& adres, const std::string& naam) {
+        return "<p><a id=\"" + id + "\" href=\"" + adres + "\" download=\"" + naam +
+               "\" onclick=\"event.preventDefault()\">" + id + "</a></p>";
+    };
+    const std::string lopend = std::string(30000, 'x') + std::string(30000, 'y');
+    ProefWebServer web({
+        {"/eerste.html",
+         bladzijde("First", "<p><a id=\"loopt\" href=\"/loopt\">running</a></p>" +
+                                afgebroken("bestandAf", "/bestand", "first.txt") +
+                                afgebroken("okAf", "/ok.html", "okpage.html") +
+                                afgebroken("terugAf", "/terug.html", "back.html") +
+                                afgebroken("zelfAf", "/eerste.html", "self.html") +
+                                afgebroken("thuisAf", "/thuis.html", "home.html"))},
+        {"/tweede.html", bladzijde("Second", "<p><a id=\"tweede\" href=\"/bestand\" download=\"second.txt\">second"
+                                             "</a></p>")},
+        {"/twee.html",
+         bladzijde("Two", "<p><a id=\"l1\" href=\"/een\" download=\"one.txt\">one</a> <a id=\"l2\" href=\"/twee\" "
+                          "download=\"two.txt\">two</a></p><p><button id=\"links\" onclick=\"document."
+                          "getElementById('l1').click();document.getElementById('l2').click()\">both links</button> "
+                          "<button id=\"blobs\" onclick=\"blob('b1.csv','part;qty\\nR1;1\\n');blob('b2.csv',"
+                          "'part;qty\\nR2;2\\n')\">both blobs</button></p><p><a id=\"hekje\" href=\"/bestand\" "
+                          "download=\"fragment.txt\" onclick=\"setTimeout(function(){location.hash='#na';},0)\">"
+                          "then a fragment</a></p>")},
+        {"/ok.html", pagina("OK")},
+        {"/terug.html", pagina("Back")},
+        {"/thuis.html", pagina("Home")},
+        {"/bestand", tekst("the file\n")},
+        {"/een", tekst("one\n")},
+        {"/twee", tekst("two\n")},
+        {"/loopt", download("running.bin", lopend.substr(0, 30000) + ProefWebServer::VRIJ + lopend.substr(30000),
+                            lopend.size())},
+    });
+    const std::string thuis = web.url("/thuis.html");
+    config()->Write(wxS("/Operationeel/Webbrowser/thuisbladzijde"), wxString::FromUTF8(thuis));
+    const wxString map = wxString::FromUTF8(MorvikTest::nieuweMap("linknaam"));
+    const std::string eerste = web.url("/eerste.html");
+    maak();
+    ASSERT_TRUE(geladen(thuis));
+    browser->laadURL(wxString::FromUTF8(eerste));
+    ASSERT_TRUE(geladen(eerste));
+    // The user's own download, under way all the while.
+    wxTEST_DIALOG(
+        {
+            klik("loopt");
+            ASSERT_TRUE(MorvikTest::wachtTot([&] { return browser->aantalDownloads() == 1 && !inhoudVan(map).empty(); }));
+        },
+        KiesBestand(map + wxS("/running.bin")));
+    auto aantalVerzoeken = [&](const std::string& pad) {
+        const auto v = web.verzoeken();
+        return std::count(v.begin(), v.end(), pad);
+    };
+    std::map<std::string, size_t> bewaard;
+
+    enum Weg
+    {
+        ANDERE_LINK, // another page's link to the same address, named second.txt
+        GETYPT,      // the address typed into the address field
+        TERUG,
+        HERLAAD,
+        THUIS,
+    };
+    struct Geval
+    {
+        const char* wat;
+        const char* link; // cancelled by the page
+        Weg weg;
+        const char* pad; // the address the road loads
+        const char* titel; // the page it shows, or none: a download
+    };
+    const Geval gevallen[] = {
+        {"another page's link", "bestandAf", ANDERE_LINK, "/bestand", nullptr},
+        {"a typed address", "okAf", GETYPT, "/ok.html", "OK"},
+        {"Back", "terugAf", TERUG, "/terug.html", "Back"},
+        {"Reload", "zelfAf", HERLAAD, "/eerste.html", "First"},
+        {"Home", "thuisAf", THUIS, "/thuis.html", "Home"},
+    };
+    for (const Geval& g : gevallen)
+    {
+        SCOPED_TRACE(g.wat);
+        if (g.weg == TERUG)
+        {
+            browser->laadURL(wxString::FromUTF8(web.url("/terug.html")));
+            ASSERT_TRUE(geladen(web.url("/terug.html")));
+        }
+        browser->laadURL(wxString::FromUTF8(eerste));
+        ASSERT_TRUE(geladen(eerste));
+        const size_t gemeld = venster.meldingen.size();
+        const auto voorKlik = aantalVerzoeken(g.pad);
+        GEEN_DIALOOG({
+            // The page has the click, and cancels it.
+            const std::string voor = script("String(klikken)");
+            klik(g.link);
+            ASSERT_TRUE(MorvikTest::wachtTot([&] {
+                const std::string na = script("String(klikken)");
+                return !na.empty() && na != voor;
+            }, 60000));
+        });
+        EXPECT_EQ(s(browser->geefWebView()->GetCurrentURL()), eerste);
+        const std::string adres = web.url(g.pad);
+        switch (g.weg)
+        {
+        case ANDERE_LINK:
+        {
+            browser->laadURL(wxString::FromUTF8(web.url("/tweede.html")));
+            ASSERT_TRUE(geladen(web.url("/tweede.html")));
+            // Nothing of the cancelled click reached the server.
+            EXPECT_EQ(aantalVerzoeken(g.pad), voorKlik);
+            const wxString doel = map + wxS("/second.txt");
+            wxString voorstel;
+            wxTEST_DIALOG(
+                {
+                    klik("tweede");
+                    ASSERT_TRUE(MorvikTest::wachtTot(
+                        [&] { return venster.meldingen.size() > gemeld && browser->aantalDownloads() == 1; }, 60000))
+                        << testing::PrintToString(venster.meldingen);
+                },
+                KiesBestand(doel, wxID_OK, &voorstel));
+            EXPECT_EQ(s(voorstel), "second.txt");
+            EXPECT_EQ(venster.meldingen.back(), "Download saved: " + s(doel));
+            EXPECT_EQ(leesBestand(doel), "the file\n");
+            EXPECT_EQ(aantalVerzoeken(g.pad), voorKlik + 1);
+            bewaard["second.txt"] = 9;
+            break;
+        }
+        case GETYPT:
+        case TERUG:
+        case HERLAAD:
+        case THUIS:
+            GEEN_DIALOOG({
+                if (g.weg == GETYPT)
+                {
+                    browser->geefAdresVeld()->ChangeValue(wxString());
+                    ASSERT_TRUE(MorvikTest::typIn(browser->geefAdresVeld(), wxString::FromUTF8(adres)));
+                    wxUIActionSimulator toetsen;
+                    toetsen.Char(WXK_RETURN);
+                }
+                else
+                    opdracht(g.weg == TERUG     ? int(wxID_BACKWARD)
+                             : g.weg == HERLAAD ? int(MorvikWebBrowser::ID_HERLAAD)
+                                                : int(wxID_HOME));
+                EXPECT_TRUE(geladen(adres, 60000));
+            });
+            EXPECT_EQ(script("document.title"), g.titel);
+            break;
+        }
+        EXPECT_EQ(venster.meldingen.size(), gemeld + (g.weg == ANDERE_LINK ? 1 : 0))
+            << testing::PrintToString(venster.meldingen);
+        EXPECT_EQ(browser->aantalDownloads(), 1u);
+    }
+
+    // One click, two downloads (or one after a fragment): each saved whole
+    // where the dialog that proposed its name said.
+    struct Meer
+    {
+        const char* wat;
+        const char* element;
+        std::map<std::string, std::string> bestanden; // name -> content
+    };
+    const Meer meer[] = {
+        {"two links of the page's own server", "links", {{"one.txt", "one\n"}, {"two.txt", "two\n"}}},
+        {"two blobs", "blobs", {{"b1.csv", "part;qty\nR1;1\n"}, {"b2.csv", "part;qty\nR2;2\n"}}},
+        {"a link, then a fragment", "hekje", {{"fragment.txt", "the file\n"}}},
+    };
+    for (const Meer& m : meer)
+    {
+        SCOPED_TRACE(m.wat);
+        browser->laadURL(wxString::FromUTF8(web.url("/twee.html")));
+        ASSERT_TRUE(geladen(web.url("/twee.html")));
+        const size_t gemeld = venster.meldingen.size();
+        const wxString doel1 = map + wxS("/eerst"), doel2 = map + wxS("/daarna");
+        wxString voorstel1, voorstel2;
+        auto doe = [&] {
+            klik(m.element);
+            ASSERT_TRUE(MorvikTest::wachtTot(
+                [&] {
+                    return venster.meldingen.size() >= gemeld + m.bestanden.size() && browser->aantalDownloads() == 1;
+                },
+                60000))
+                << testing::PrintToString(venster.meldingen);
+        };
+        if (m.bestanden.size() == 2)
+        {
+            wxTEST_DIALOG(doe(), KiesBestand(doel1, wxID_OK, &voorstel1), KiesBestand(doel2, wxID_OK, &voorstel2));
+        }
+        else
+        {
+            wxTEST_DIALOG(doe(), KiesBestand(doel1, wxID_OK, &voorstel1));
+        }
+        ASSERT_EQ(venster.meldingen.size(), gemeld + m.bestanden.size()) << testing::PrintToString(venster.meldingen);
+        std::map<std::string, std::string> gekregen{{s(voorstel1), leesBestand(doel1)}};
+        if (m.bestanden.size() == 2)
+            gekregen[s(voorstel2)] = leesBestand(doel2);
+        EXPECT_EQ(gekregen, m.bestanden);
+        for (const wxString& doel : {doel1, doel2})
+            if (wxFileExists(doel))
+            {
+                EXPECT_NE(std::find(venster.meldingen.begin() + gemeld, venster.meldingen.end(),
+                                    "Download saved: " + s(doel)),
+                          venster.meldingen.end());
+                wxRemoveFile(doel);
+            }
+    }
+    EXPECT_EQ(aantalVerzoeken("/een"), 1);
+    EXPECT_EQ(aantalVerzoeken("/twee"), 1);
+
+    // The running download ends whole.
+    const size_t gemeld = venster.meldingen.size();
+    web.laatVrij();
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return venster.meldingen.size() > gemeld && browser->aantalDownloads() == 0; },
+                                     60000))
+        << testing::PrintToString(venster.meldingen);
+    EXPECT_EQ(venster.meldingen.back(), "Download saved: " + s(map + wxS("/running.bin")));
+    EXPECT_TRUE(leesBestand(map + wxS("/running.bin")) == lopend);
+    bewaard["running.bin"] = lopend.size();
+    EXPECT_EQ(inhoudVan(map), bewaard);
+}
+
 // What the user clicks in a frame asks for a download; a frame's loads of
 // its own neither ask for one nor take the user's click away. Another frame
 // that loaded between the click and the server's answer made the user's
