@@ -9,6 +9,7 @@
 #include "sqLite3AppBasis.h"
 
 #include <wx/intl.h>
+#include <wx/numformatter.h>
 
 #include <cfloat>
 #include <charconv>
@@ -68,6 +69,36 @@ namespace MorvikKomponentHulp
         ("%s", _("The item") + DesktopFunkties::tussenAanhalingstekens(naam, true) + _("with package") +
                    DesktopFunkties::tussenAanhalingstekens(verpakking, true) +
                    _("was not found in its collection. Nothing was changed."));
+    }
+
+    bool telAantalOp(int64_t aantal, int64_t stap, int64_t& som)
+    {
+        // Both fit 32 bits in every caller; 64 bits leave room for the sum.
+        som = aantal + stap;
+        return som <= grootsteAantal;
+    }
+
+    wxString aantalTekst(int64_t aantal)
+    {
+        return wxNumberFormatter::ToString(static_cast<wxLongLong_t>(aantal), wxNumberFormatter::Style_WithThousandsSep);
+    }
+
+    void meldAantalTeGroot(const wxString& naam, int64_t aantal, int64_t stap, const char* herkomst)
+    {
+        DLOG_FOUT(herkomst)
+        ("%s", _("The quantity of") + DesktopFunkties::tussenAanhalingstekens(naam, true) + _("cannot be raised by") + wxS(" ") +
+                   aantalTekst(stap) + wxS(": ") + aantalTekst(grootsteAantal) + wxS(" ") +
+                   _("is the largest quantity an item can hold. It was left at") + wxS(" ") + aantalTekst(aantal) + wxS("."));
+    }
+
+    void meldVreemdAantal(const wxString& naam, const wxString& waarde, const wxString& bestand, const wxString& weg,
+                          const char* herkomst)
+    {
+        DLOG_FOUT(herkomst)
+        ("%s", weg + wxS(" ") + _("was refused: item") + DesktopFunkties::tussenAanhalingstekens(naam, true) + _("in") +
+                   DesktopFunkties::tussenAanhalingstekens(bestand, true) + _("has the quantity") +
+                   DesktopFunkties::tussenAanhalingstekens(waarde, true) + _("which is no quantity from 0 to") + wxS(" ") +
+                   aantalTekst(grootsteAantal) + wxS(". ") + _("Nothing was stored."));
     }
 
     void meldWijzigFout(const wxSQLite3Exception& fout, const wxString& naam, const wxString& verpakking,

@@ -7,6 +7,8 @@
 
 #include <wx/string.h>
 
+#include <cstdint>
+
 class ProjektOnderdeel;
 
 namespace MorvikKomponentHulp
@@ -29,6 +31,22 @@ namespace MorvikKomponentHulp
     void meldRegelNietGevonden(const ProjektOnderdeel& lijn, const char* herkomst);
     // Logs that a package, manufacturer or location could not be found or added.
     void meldVasteWaardeFout(const wxString& naam, const char* herkomst);
+
+    // The largest stock or use a count holds: counts are read as 32-bit
+    // numbers, and the columns themselves would take more.
+    constexpr int64_t grootsteAantal = 2147483647;
+    // A count and a signed step, added without wrapping. False when the sum
+    // passes the largest count (the step is then refused); a sum below 0 is
+    // given as it is, for the caller to stop at 0.
+    bool telAantalOp(int64_t aantal, int64_t stap, int64_t& som);
+    // Logs that the step was refused and the item's count left as it was.
+    void meldAantalTeGroot(const wxString& naam, int64_t aantal, int64_t stap, const char* herkomst);
+    // Logs that a count in another file is no count this program holds;
+    // the road says what was not done ("The transfer", "The import").
+    void meldVreemdAantal(const wxString& naam, const wxString& waarde, const wxString& bestand, const wxString& weg,
+                          const char* herkomst);
+    // A number with the locale's thousands separators, for the reports.
+    wxString aantalTekst(int64_t aantal);
 
     // The unit price as the database keeps it: whole cents, as a price
     // change writes them, so every path stores the same number for the

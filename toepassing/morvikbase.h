@@ -289,6 +289,12 @@ public:
     // the target), 2 failure; the list copy 5 for an empty list.
     int importExportVerzameling(const wxFileName& bestand, const wxString& bronLabel, const wxString& doelLabel,
                                 int32_t richting, int32_t begin);
+    // Before items of another file are stored: the rows of the collection
+    // table ("alias.komponenten<n>") that match the condition (empty: all)
+    // hold counts this program can hold. 0 yes; 1 no, reported naming the
+    // item, the file and the road ("The transfer", "The import"); 2 failure.
+    int controleerVreemdeAantallen(const wxString& bronTabel, const wxString& voorwaarde, const wxString& bestand,
+                                   const wxString& weg);
     int kopieerTussenVerzamelingen(const Komponent& komponent, const Verzameling& bron, const Verzameling& doel,
                                    int32_t begin);
     int kopieerLijstTussenVerzamelingen(const KomponentLijst& lijst, const Verzameling& bron, const Verzameling& doel,
@@ -708,7 +714,11 @@ private:
                              const wxString& foutTekst, bool foutTussenAanhalingstekens, const char* herkomst);
     int veranderKomponentWaarde(const Komponent& komponent,
                                 const std::function<wxString(const wxString&, const wxString&)>& maakSet,
-                                int32_t begin, const wxString& foutTekst, const char* herkomst);
+                                int32_t begin, const wxString& foutTekst, const char* herkomst,
+                                const std::function<int(const wxString&, const wxString&)>& controle = nullptr);
+    // A count plus a step as the stored count and the step give it; 0, or
+    // 3 after a report when it passes the largest count, 2 on failure.
+    int controleerAantalStap(const wxString& sql, const wxString& naam, int32_t stap, const char* herkomst);
     int zoekKomponentIds(const Komponent& komponent, const wxString& alias, int32_t ids[3], const char* herkomst);
     void bindKomponent(wxSQLite3Statement& statement, const Komponent& komponent, const int32_t ids[3]);
     Verzameling geefToevoegDoel(const Komponent& komponent) const;
@@ -746,7 +756,7 @@ private:
     // The row id; 0 when there is none, -1 after a reported failure.
     int zoekProjektRegelId(const ProjektOnderdeel& lijn, const wxString& verzamelingTabel);
     int veranderGebruiktRij(const ProjektOnderdeel& lijn, const std::function<wxString(int)>& maakSql, int32_t begin,
-                            const char* herkomst);
+                            const char* herkomst, const std::function<int(int)>& controle = nullptr);
 
     // Collection and project life-cycle helpers.
     bool isHoofdDatabaseAlleenLezen();

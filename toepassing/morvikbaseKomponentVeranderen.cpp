@@ -173,17 +173,24 @@ int MorvikApplikatie::vervang(const Komponent& oud, const Komponent& nieuw, int3
 
 int MorvikApplikatie::veranderKomponentWaarde(const Komponent& komponent,
                                               const std::function<wxString(const wxString&, const wxString&)>& maakSet,
-                                              int32_t begin, const wxString& foutTekst, const char* herkomst)
+                                              int32_t begin, const wxString& foutTekst, const char* herkomst,
+                                              const std::function<int(const wxString&, const wxString&)>& controle)
 {
     wxString alias, tabel;
     if (!MorvikKomponentHulp::splitsKomponentTabel(komponent.verzameling, alias, tabel, herkomst))
-        return 2;
-    if (begin == 1 && beginTransaktie() == 2)
         return 2;
     // Addressed by the package name: nothing is added for a name that is not there.
     const wxString voorwaarde = wxS(" where naam==") + maakTekstLiteraal(komponent.naam) + wxS(" and verpakking==") +
                                 MorvikKomponentHulp::verpakkingTerm(alias, komponent.verpakking);
     const wxString doel = MorvikKomponentHulp::tabelMetAlias(alias, tabel);
+    if (controle)
+    {
+        const int toegestaan = controle(doel, voorwaarde);
+        if (toegestaan != 0)
+            return toegestaan;
+    }
+    if (begin == 1 && beginTransaktie() == 2)
+        return 2;
     const wxString sql = wxS("update ") + doel + maakSet(doel, voorwaarde) + voorwaarde;
     DLOG_TRACE("(%s) : sql = %s", herkomst, sql);
     try
@@ -209,12 +216,41 @@ int MorvikApplikatie::veranderKomponentWaarde(const Komponent& komponent,
     return 0;
 }
 
+int MorvikApplikatie::controleerAantalStap(const wxString& sql, const wxString& naam, int32_t stap, const char* herkomst)
+{
+    // The column takes 64-bit sums: a stock past what the program reads
+    // as a count would be stored and then shown wrapped.
+    int64_t aantal = 0;
+    try
+    {
+        wxSQLite3Statement statement = PrepareStatement(sql);
+        wxSQLite3ResultSet rij = statement.ExecuteQuery();
+        if (!rij.NextRow())
+            return 0;
+        aantal = rij.GetInt64(0).GetValue();
+    }
+    catch (const wxSQLite3Exception& fout)
+    {
+        meldSQLiteFout(fout);
+        return 2;
+    }
+    int64_t som = 0;
+    if (MorvikKomponentHulp::telAantalOp(aantal, stap, som))
+        return 0;
+    MorvikKomponentHulp::meldAantalTeGroot(naam, aantal, stap, herkomst);
+    return 3;
+}
+
 int MorvikApplikatie::veranderAantal(const Komponent& komponent, int32_t hoeveelheid, int32_t begin)
 {
+    const char* herkomst = "MorvikApplikatie::veranderAantal";
     auto set = [hoeveelheid](const wxString& doel, const wxString& voorwaarde) {
         return wxString::Format(wxS(" set aantal=%d+(select aantal from "), hoeveelheid) + doel + voorwaarde + wxS(")");
     };
-    return veranderKomponentWaarde(komponent, set, begin, _("Error while modifying the item quantity."), "MorvikApplikatie::veranderAantal");
+    auto controle = [&](const wxString& doel, const wxString& voorwaarde) {
+        return controleerAantalStap(wxS("select aantal from ") + doel + voorwaarde, komponent.naam, hoeveelheid, herkomst);
+    };
+    return veranderKomponentWaarde(komponent, set, begin, _("Error while modifying the item quantity."), herkomst, controle);
 }
 
 int MorvikApplikatie::veranderAantal(const Komponent& komponent, int32_t begin)

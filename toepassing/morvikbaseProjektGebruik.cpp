@@ -33,7 +33,7 @@ int MorvikApplikatie::zoekProjektRegelId(const ProjektOnderdeel& lijn, const wxS
 }
 
 int MorvikApplikatie::veranderGebruiktRij(const ProjektOnderdeel& lijn, const std::function<wxString(int)>& maakSql,
-                                          int32_t begin, const char* herkomst)
+                                          int32_t begin, const char* herkomst, const std::function<int(int)>& controle)
 {
     wxString verzamelingTabel;
     if (!geefRegelVerzamelingTabel(lijn, verzamelingTabel, herkomst))
@@ -46,6 +46,12 @@ int MorvikApplikatie::veranderGebruiktRij(const ProjektOnderdeel& lijn, const st
     {
         DLOG_FOUT(herkomst)("%s", gebruikFout());
         return 2;
+    }
+    if (controle)
+    {
+        const int toegestaan = controle(id);
+        if (toegestaan != 0)
+            return toegestaan;
     }
     if (begin == 1 && beginTransaktie() == 2)
         return 2;
@@ -68,7 +74,11 @@ int MorvikApplikatie::veranderGebruikt(const ProjektOnderdeel& lijn, int32_t hoe
                    wxString::Format(wxS(" set gebruiktAantal=(%d+(select gebruiktAantal from "), hoeveelheid) + lijn.naam +
                    wxString::Format(wxS(" where id==%d)) where id==%d"), id, id);
         },
-        begin, "MorvikApplikatie::veranderGebruikt");
+        begin, "MorvikApplikatie::veranderGebruikt",
+        [&](int id) {
+            return controleerAantalStap(wxS("select gebruiktAantal from ") + lijn.naam + wxString::Format(wxS(" where id==%d"), id),
+                                        lijn.onderdeel, hoeveelheid, "MorvikApplikatie::veranderGebruikt");
+        });
 }
 
 int MorvikApplikatie::veranderGebruikt(const ProjektOnderdeel& lijn, int32_t begin)
@@ -94,6 +104,10 @@ int MorvikApplikatie::veranderKumulatiefGebruikt(const ProjektOnderdeel& lijn, i
                          wxString::Format(wxS(" set kumulatiefGebruiktAantal=%d+(select kumulatiefGebruiktAantal from "),
                                           hoeveelheid) +
                          lijn.naam + w + wxS(")") + w;
+    const int toegestaan = controleerAantalStap(wxS("select kumulatiefGebruiktAantal from ") + lijn.naam + w, lijn.onderdeel,
+                                                hoeveelheid, herkomst);
+    if (toegestaan != 0)
+        return toegestaan;
     if (begin == 1 && beginTransaktie() == 2)
         return 2;
     const int aantal = wijzigRijen(sql);

@@ -50,6 +50,7 @@ namespace
     {
         wxSQLite3Statement voorraad;
         wxSQLite3Statement gebruik;
+        wxString gebruikTelling;
     };
 }
 
@@ -105,9 +106,19 @@ int MorvikApplikatie::voerUitProjekt(const wxString& projektLabel, int32_t eenhe
                         MorvikSchema::verzamelingenTotaalZicht + wxS(" where naam==") + maakTekstLiteraal(tabel) +
                         wxS(") and onderdeel==(select comp_id from ") + tabel + wxS(" where naam==?2 and verpakking==") + verpakking +
                         wxS(")"));
+                    // The cumulative use of a line, read before it grows.
+                    nieuw.gebruikTelling = wxS("select kumulatiefGebruiktAantal from ") + projektNaam +
+                                           wxS(" where verzameling==(select id from ") + MorvikSchema::verzamelingenTotaalZicht +
+                                           wxS(" where naam==") + maakTekstLiteraal(tabel) + wxS(") and onderdeel==(select comp_id from ") +
+                                           tabel + wxS(" where naam==");
                     gevonden = stappen.emplace(sleutel, nieuw).first;
                 }
                 VerzamelingStappen& stap = gevonden->second;
+                if (controleerAantalStap(stap.gebruikTelling + maakTekstLiteraal(lijn.onderdeel) + wxS(" and verpakking==(select id from ") +
+                                             MorvikSchema::verpakkingenTabel + wxS(" where naam==") +
+                                             maakTekstLiteraal(lijn.verpakking) + wxS("))"),
+                                         lijn.onderdeel, static_cast<int32_t>(hoeveelheid), herkomst) != 0)
+                    return 2;
                 stap.voorraad.Bind(1, static_cast<int>(-hoeveelheid));
                 stap.voorraad.Bind(2, lijn.onderdeel);
                 stap.voorraad.Bind(3, lijn.verpakking);

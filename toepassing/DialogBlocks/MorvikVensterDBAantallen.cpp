@@ -6,6 +6,7 @@
 #include "desktopFunkties.h"
 
 #include "MorvikStatusBar.h"
+#include "morvikKomponentHulp.h"
 #include "morvikbase.h"
 #include "morvikgrid.h"
 
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 
+#include <cstdint>
 #include <cstdlib>
 
 namespace
@@ -103,7 +105,12 @@ void MorvikVensterDB::veranderAantalHandler(wxCommandEvent& event)
                 opgeslagen.GetCount() == 1)
                 voorraad = opgeslagen[0].aantal;
             int verandering = hoeveelheid;
-            if (voorraad + verandering < 0)
+            // In 64 bits: a step up from near the largest stock must not
+            // look like one below 0. Past the largest the step is refused
+            // where every road's step is added.
+            int64_t som = 0;
+            MorvikKomponentHulp::telAantalOp(voorraad, verandering, som);
+            if (som < 0)
                 verandering = -voorraad;
             if (applikatie->veranderAantal(komponent, verandering, 0) != 0)
                 resultaat = _("Error changing stock amount for") + wxS(" ") + inAanhalingstekens(komponent.naam) + wxS(" ");
@@ -116,7 +123,9 @@ void MorvikVensterDB::veranderAantalHandler(wxCommandEvent& event)
             ProjektOnderdeel lijn;
             gridBasis->geefProjektOnderdeel(lijn, rij);
             int verandering = hoeveelheid;
-            if (lijn.gebruikt + verandering == 0)
+            int64_t som = 0;
+            MorvikKomponentHulp::telAantalOp(lijn.gebruikt, verandering, som);
+            if (som == 0)
             {
                 wxMessageDialog vraag(this,
                                       inAanhalingstekens(lijn.onderdeel) + wxS(" ") +
@@ -135,7 +144,7 @@ void MorvikVensterDB::veranderAantalHandler(wxCommandEvent& event)
                     continue;
                 }
             }
-            if (lijn.gebruikt + verandering < 0)
+            if (som < 0)
                 verandering = -lijn.gebruikt;
             if (applikatie->veranderGebruikt(lijn, verandering, 0) != 0)
                 resultaat = _("Error changing stock amount for") + wxS(" ") + inAanhalingstekens(lijn.onderdeel) + wxS(" ");

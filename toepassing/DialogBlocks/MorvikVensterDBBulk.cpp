@@ -16,6 +16,7 @@
 #include "desktopLog.h"
 #include "importeerkomponentinverzameling.h"
 #include "morvikAfbeeldingBestand.h"
+#include "morvikKomponentHulp.h"
 #include "morvikbase.h"
 #include "morvikgrid.h"
 
@@ -641,9 +642,12 @@ void MorvikVensterDB::OnVerwerkImportVanFotoLijstIDClick(wxCommandEvent&)
             {
                 if (inLijst != wxNOT_FOUND)
                 {
-                    const int64_t som = static_cast<int64_t>(nieuw[static_cast<size_t>(inLijst)].aantal) + item.aantal;
-                    nieuw[static_cast<size_t>(inLijst)].aantal =
-                        static_cast<int>(std::min<int64_t>(som, std::numeric_limits<int32_t>::max()));
+                    Komponent& eerder = nieuw[static_cast<size_t>(inLijst)];
+                    int64_t som = 0;
+                    if (MorvikKomponentHulp::telAantalOp(eerder.aantal, item.aantal, som))
+                        eerder.aantal = static_cast<int>(som);
+                    else
+                        MorvikKomponentHulp::meldAantalTeGroot(item.naam, eerder.aantal, item.aantal, herkomst);
                 }
                 else
                     bijTellen.Add(item);
@@ -659,7 +663,8 @@ void MorvikVensterDB::OnVerwerkImportVanFotoLijstIDClick(wxCommandEvent&)
         {
             Komponent doel(item);
             doel.verzameling = verzameling.naam;
-            applikatie->veranderAantal(doel, item.aantal, 0);
+            if (applikatie->veranderAantal(doel, item.aantal, 0) != 0)
+                return 2;
         }
         return 0;
     });

@@ -11,6 +11,7 @@
 #include "desktopFunkties.h"
 #include "MorvikPolariteit.h"
 #include "morvikOpdrachtSavepoint.h"
+#include "morvikKomponentHulp.h"
 #include "morvikbase.h"
 #include "morvikgrid.h"
 #include "projektuitvoering.h"
@@ -167,7 +168,9 @@ void MorvikVensterDB::OnApplyClick(wxCommandEvent& event)
         gridBasis->geefKomponent(komponent, rij);
         const int hoeveelheid = aantalVeld->GetValue();
         const int verandering = AutoInvoerStreepjesModeIsPositief.isAan() ? hoeveelheid : -hoeveelheid;
-        if (komponent.aantal + verandering < 0)
+        int64_t som = 0;
+        MorvikKomponentHulp::telAantalOp(komponent.aantal, verandering, som);
+        if (som < 0)
         {
             wxLogError("%s", _("You are trying to remove more items from the collection than there are at this moment."));
             return;

@@ -3,6 +3,7 @@
 // its command there as it does anywhere else, no control character ever
 // reaches a cell, and a price typed into a cell is the price stored.
 
+#include "MorvikStatusBar.h"
 #include "MorvikVensterDB.h"
 #include "vensterStart.h"
 #include "../morvikTestApplikatie.h"
@@ -121,6 +122,12 @@ namespace
                                 wxEmptyString, dag, dag);
                     ASSERT_EQ(app.voegToe(k, parts, 1), 0);
                 }
+                Projekt versterker(wxS("Amplifier"), wxS("loud"), wxS("c1"), wxS("c2"), wxS("c3"), wxImage());
+                ASSERT_EQ(app.voegToeProjekt(versterker, 1, 1), 0);
+                KomponentLijst bsn20;
+                ASSERT_EQ(app.geefKomponentenMetNaamVerpakking(wxS("Parts"), wxS("BSN20"), wxS("SOT-23"), bsn20), 0);
+                ASSERT_EQ(bsn20.GetCount(), 1u);
+                ASSERT_EQ(app.wijsToe(bsn20[0], app.geefProjekt(1, wxS("Amplifier"), 0), 1, wxS("line"), dag, 1), 0);
             });
             startVenster(venster);
             parts = app.geefVerzameling(1, wxS("Parts"), false);
@@ -198,6 +205,27 @@ namespace
         {
             return tekst(wxS("select streepjeskode from ") + parts.naam + wxS(" where naam==") +
                          SQLite3Basis::maakTekstLiteraal(wxString::FromUTF8(naam)));
+        }
+
+        // A real click on the row's label: the row alone is chosen, whatever
+        // cell is current, and the grid takes the keys.
+        void klikRijLabel(int r)
+        {
+            grid()->MakeCellVisible(r, 1);
+            wxWindow* labels = grid()->GetGridRowLabelWindow();
+            const wxRect cel = grid()->CellToRect(r, 0);
+            const int y = grid()->CalcScrolledPosition(cel.GetPosition()).y + cel.height / 2;
+            const wxPoint doel = labels->ClientToScreen(wxPoint(labels->GetClientSize().x / 2, y));
+            wxUIActionSimulator sim;
+            sim.MouseMove(doel);
+            ASSERT_TRUE(MorvikTest::wachtTot([&] { return wxGetMousePosition() == doel; }));
+            sim.MouseClick();
+            ASSERT_TRUE(MorvikTest::wachtTot([&] {
+                const wxArrayInt rijen = grid()->GetSelectedRows();
+                const wxWindow* focus = wxWindow::FindFocus();
+                return rijen.size() == 1 && rijen[0] == r && (focus == grid() || focus == grid()->GetGridWindow() ||
+                                                              focus == grid()->GetGridRowLabelWindow());
+            }));
         }
 
         ToetsVenster* venster = nullptr;
@@ -450,6 +478,109 @@ TEST_F(ToetsenTest, CommitStaatUitInSavepointModusOokMetEenOpenCel)
     EXPECT_EQ(log.aantal(wxLOG_Error), 0u) << log.alles();
     EXPECT_EQ(partnummer("BSN20"), "safeedit");
     EXPECT_TRUE(app.isSavepointModus());
+}
+
+// A step from a stock or a use near the largest count (2,147,483,647):
+// past it the step is refused with words naming the item, and the count
+// stays as it was, in the grid and, after Ctrl+S, in the file; a step that
+// ends exactly at it is taken.
+TEST_F(ToetsenTest, EenStapVoorbijHetGrootsteAantalWordtGeweigerd)
+{
+    struct Geval
+    {
+        const char* naam;
+        bool projekt;
+        long long begin;
+        int toets;
+        // What the grid and the file hold after the key and Ctrl+S.
+        long long daarna;
+    };
+    const Geval gevallen[] = {
+        {"stock at the limit, Ctrl+PageUp", false, 2147483647LL, WXK_PAGEUP, 2147483647LL},
+        {"stock at the limit, Ctrl+Up", false, 2147483647LL, WXK_UP, 2147483647LL},
+        {"stock 2,147,483,640, Ctrl+PageUp", false, 2147483640LL, WXK_PAGEUP, 2147483640LL},
+        {"stock ten below the limit, Ctrl+PageUp", false, 2147483637LL, WXK_PAGEUP, 2147483647LL},
+        {"stock at the limit, Ctrl+PageDown", false, 2147483647LL, WXK_PAGEDOWN, 2147483637LL},
+        {"use at the limit, Ctrl+Up", true, 2147483647LL, WXK_UP, 2147483647LL},
+        {"use 2,147,483,640, Ctrl+PageUp", true, 2147483640LL, WXK_PAGEUP, 2147483640LL},
+        {"use ten below the limit, Ctrl+PageUp", true, 2147483637LL, WXK_PAGEUP, 2147483647LL},
+    };
+    const Projekt versterker = app.geefProjekt(1, wxS("Amplifier"), 0);
+    ASSERT_FALSE(versterker.naam.empty());
+    // The digits of a cell: the grid shows counts with the locale's separators.
+    auto cijfers = [](const wxString& tekst) {
+        std::string uit;
+        for (wxUniChar c : tekst)
+            if ((c >= '0' && c <= '9') || c == '-')
+                uit += static_cast<char>(c.GetValue());
+        return uit;
+    };
+    for (const Geval& geval : gevallen)
+    {
+        SCOPED_TRACE(geval.naam);
+        const std::string begin = std::to_string(geval.begin);
+        const std::string daarna = std::to_string(geval.daarna);
+        const wxString kolomNaam = geval.projekt ? wxS("gebruiktAantal") : wxS("aantal");
+        const wxString tabel = geval.projekt ? versterker.naam : parts.naam;
+        const wxString lees = wxS("select ") + kolomNaam + wxS(" from ") + tabel +
+                              (geval.projekt ? wxString() : wxString(wxS(" where naam=='BSN20'")));
+        app.commitTransaktie();
+        app.ExecuteUpdate(wxS("update ") + tabel + wxS(" set ") + kolomNaam + wxS("=") + wxString(begin) +
+                          (geval.projekt ? wxString() : wxString(wxS(" where naam=='BSN20'"))));
+        ASSERT_EQ(bestandRijen(lees), std::vector<std::string>{begin});
+
+        // The view shown again, as the user finds it.
+        const int naamKolom = geval.projekt ? 2 : 1;
+        const int aantalKolom = geval.projekt ? 7 : AANTAL;
+        // The project view by its menu item, once: the project cases come last.
+        if (geval.projekt && venster->verzamelingProjektKeuze->FindString(wxS("Amplifier"), true) == wxNOT_FOUND)
+        {
+            venster->GetMenuBar()->Check(MorvikVensterDB::ID_PROJEKTENTONEN, true);
+            wxCommandEvent projekten(wxEVT_MENU, MorvikVensterDB::ID_PROJEKTENTONEN);
+            projekten.SetEventObject(venster);
+            venster->ProcessWindowEvent(projekten);
+            ASSERT_TRUE(MorvikTest::wachtTot(
+                [&] { return venster->verzamelingProjektKeuze->FindString(wxS("Amplifier"), true) != wxNOT_FOUND; }));
+        }
+        ASSERT_NO_FATAL_FAILURE(kiesVerzamelingProjekt(venster, geval.projekt ? wxS("Amplifier") : wxS("Parts")));
+        int r = -1;
+        ASSERT_TRUE(MorvikTest::wachtTot([&] {
+            r = -1;
+            for (int i = 0; i < grid()->GetNumberRows(); ++i)
+                if (grid()->GetCellValue(i, naamKolom) == wxS("BSN20"))
+                    r = i;
+            return r >= 0 && cijfers(grid()->GetCellValue(r, aantalKolom)) == begin;
+        }));
+        ASSERT_NO_FATAL_FAILURE(klikRijLabel(r));
+
+        LogVanger log;
+        venster->geefStatusBar()->SetStatusText(wxEmptyString, 4);
+        wxUIActionSimulator().Char(geval.toets, wxMOD_CONTROL);
+        const bool geweigerd = geval.daarna == geval.begin;
+        if (geweigerd)
+        {
+            ASSERT_TRUE(MorvikTest::wachtTot([&] { return log.aantal(wxLOG_Error) > 0; }));
+            EXPECT_TRUE(log.bevat(wxS("\"BSN20\"")) && log.bevat(wxS("2,147,483,647"))) << log.alles();
+            EXPECT_EQ(venster->geefStatusBar()->GetStatusText(4).Find(wxS("changed with")), wxNOT_FOUND)
+                << s(venster->geefStatusBar()->GetStatusText(4));
+        }
+        else
+        {
+            ASSERT_TRUE(MorvikTest::wachtTot([&] { return venster->geefStatusBar()->GetStatusText(4).Contains(wxS("changed with")); }));
+            EXPECT_EQ(log.aantal(wxLOG_Error), 0u) << log.alles();
+        }
+        EXPECT_TRUE(MorvikTest::wachtTot([&] {
+            for (int i = 0; i < grid()->GetNumberRows(); ++i)
+                if (grid()->GetCellValue(i, naamKolom) == wxS("BSN20"))
+                    return cijfers(grid()->GetCellValue(i, aantalKolom)) == daarna;
+            return false;
+        }));
+        EXPECT_EQ(tekst(lees), daarna);
+
+        wxUIActionSimulator().Char('s', wxMOD_CONTROL);
+        EXPECT_TRUE(MorvikTest::wachtTot([&] { return !app.heeftOpenTransaktie(); }));
+        EXPECT_EQ(bestandRijen(lees), std::vector<std::string>{daarna});
+    }
 }
 
 }
