@@ -1,4 +1,5 @@
 #include "importeerexterneverzameling.h"
+#include "morvikKomponentHulp.h"
 
 #include "MorvikVensterPlaatjes.h"
 #include "desktopFunkties.h"
@@ -581,6 +582,23 @@ void ImporteerExterneVerzameling::voerOverdrachtUit()
     {
         transferLog.insert(transferLog.end(), regels.begin(), regels.end());
         return;
+    }
+
+    // Every item is read from its source row as it stands there now: one
+    // whose count this program cannot hold stops the transfer whole.
+    const wxString bronBestand = importeer ? anderBestand.GetFullName() : applikatie->geefBestandsNaam().GetFullName();
+    wxString bronAlias, bronTabel;
+    splits(bron.naam, bronAlias, bronTabel);
+    for (const Komponent& k : geselekteerd)
+    {
+        const wxString voorwaarde = wxS("naam==") + SQLite3Basis::maakTekstLiteraal(k.naam) + wxS(" and verpakking==") +
+                                    MorvikKomponentHulp::verpakkingTerm(bronAlias, k.verpakking);
+        if (applikatie->controleerVreemdeAantallen(bron.naam, voorwaarde, bronBestand, _("The transfer")) != 0)
+        {
+            regels.Add(_("The transfer could not be completed; none of its items were written."));
+            transferLog.insert(transferLog.end(), regels.begin(), regels.end());
+            return;
+        }
     }
 
     KomponentLijst nieuw;

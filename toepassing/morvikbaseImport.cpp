@@ -9,6 +9,7 @@
 #include "desktopFunkties.h"
 #include "desktopLog.h"
 #include "morvikBronBewaker.h"
+#include "morvikKomponentHulp.h"
 #include "morvikLeesHulp.h"
 #include "morvikSchema.h"
 #include "morvikVoortgang.h"
@@ -215,6 +216,39 @@ namespace
     }
 }
 
+int MorvikApplikatie::controleerVreemdeAantallen(const wxString& bronTabel, const wxString& voorwaarde, const wxString& bestand,
+                                                 const wxString& weg)
+{
+    const char* herkomst = "MorvikApplikatie::controleerVreemdeAantallen";
+    wxString alias, tabel;
+    if (!MorvikKomponentHulp::splitsKomponentTabel(bronTabel, alias, tabel, herkomst))
+        return 2;
+    // Another program may have written any number, or text, into the
+    // column: read as a count it would wrap, stored as it is it would show
+    // wrapped. Such an item stops the whole road before anything is stored.
+    const wxString sql = wxS("select naam,cast(aantal as text) from ") + MorvikKomponentHulp::tabelMetAlias(alias, tabel) +
+                         wxS(" where (") + (voorwaarde.empty() ? wxString(wxS("1")) : voorwaarde) +
+                         wxS(") and aantal is not null and (typeof(aantal)<>'integer' or aantal<0 or aantal>") +
+                         wxString::Format(wxS("%lld"), static_cast<long long>(MorvikKomponentHulp::grootsteAantal)) +
+                         wxS(") order by naam limit 1");
+    const SQLite3FoutSoort::AnderBestand ander;
+    wxSQLite3ResultSet rij;
+    if (executeQueryExternResultaat(sql, rij) != 0)
+        return 2;
+    try
+    {
+        if (!rij.NextRow())
+            return 0;
+        MorvikKomponentHulp::meldVreemdAantal(rij.GetAsString(0), rij.GetAsString(1), bestand, weg, herkomst);
+    }
+    catch (const wxSQLite3Exception& fout)
+    {
+        DLOG_FOUT(herkomst)("%s", _("SQLite3 error:") + wxS(" ") + fout.GetMessage());
+        return 2;
+    }
+    return 1;
+}
+
 int MorvikApplikatie::importExportVerzameling(const wxFileName& bestand, const wxString& bronLabel, const wxString& doelLabel,
                                               int32_t richting, int32_t begin)
 {
@@ -237,6 +271,8 @@ int MorvikApplikatie::importExportVerzameling(const wxFileName& bestand, const w
     const wxString bronTerm = alias + wxS(".") + bronLabel;
     BronVerzameling bron;
     if (leesBronVerzameling(*this, alias, bronLabel, bron) != 0)
+        return 2;
+    if (controleerVreemdeAantallen(alias + wxS(".") + bron.tabel, wxEmptyString, bestand.GetFullName(), _("The import")) != 0)
         return 2;
 
     Verzameling doel(bron.verzameling);

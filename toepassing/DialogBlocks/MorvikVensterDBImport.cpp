@@ -143,7 +143,8 @@ void MorvikVensterDB::OnImporteerExterneVerzamelingIDClick(wxCommandEvent&)
             if (applikatie->importExportVerzameling(bestand, bron, naam, 0, 0) != 0)
             {
                 DLOG_FOUT(herkomst)
-                ("%s", _("Error exporting this collection:") + wxS("\"") + naam + wxS("\"") + _("from the current database."));
+                ("%s", _("Error importing collection") + aanhaling(bron) + _("from database") + aanhaling(bestand.GetFullName()) +
+                           _("as") + aanhaling(naam) + wxS("."));
                 break;
             }
             if (eersteNaam.empty())

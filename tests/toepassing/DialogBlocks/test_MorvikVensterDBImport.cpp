@@ -24,6 +24,7 @@
 #include <wx/choicdlg.h>
 #include <wx/combobox.h>
 #include <wx/file.h>
+#include <wx/filename.h>
 #include <wx/filepicker.h>
 #include <wx/grid.h>
 #include <wx/menu.h>
@@ -33,6 +34,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -236,6 +239,25 @@ namespace
             return rijen(wxS("select naam,verpakking,aantal from ") + zicht + wxS(" order by naam"));
         }
 
+        // A statement run on the other file by the sqlite3 command line, as
+        // another program writes it; its output.
+        std::string sqlite3(const std::string& sql)
+        {
+            // The file's name holds a quote: quoted for the shell.
+            std::string bestand;
+            for (char c : std::string(anderPad.utf8_str()))
+                bestand += c == '\'' ? std::string("'\\''") : std::string(1, c);
+            const std::string opdracht = "sqlite3 '" + bestand + "' \"" + sql + "\" 2>&1";
+            std::string uit;
+            FILE* p = popen(opdracht.c_str(), "r");
+            char regel[512];
+            while (p && fgets(regel, sizeof regel, p))
+                uit += regel;
+            if (p)
+                pclose(p);
+            return uit;
+        }
+
         wxString anderPad;
         ProefVenster* venster = nullptr;
     };
@@ -256,6 +278,43 @@ TEST_F(ImportOpdrachtTest, TweeVerzamelingenUitEenAnderBestand)
     EXPECT_EQ(items("Weerstanden"), (std::vector<std::string>{"R1|DIP8|4", "R2|DIP8|4"}));
     // The first imported collection is shown.
     EXPECT_EQ(s(app.geefVerzamelingLabel(app.geefHuidigeVerzamelingNaam())), "Parts");
+}
+
+// A count another program wrote into the other file that this program
+// cannot hold (past 2,147,483,647, below 0, no number): the import of that
+// collection is refused in words naming the item and the road, and nothing
+// of it is stored.
+TEST_F(ImportOpdrachtTest, EenVreemdAantalDatHetProgrammaNietHoudtWordtGeweigerd)
+{
+    const std::string tabel = sqlite3("select naam from verzamelingen where label=='Resistors'");
+    ASSERT_EQ(tabel.rfind("komponenten", 0), 0u) << tabel;
+    const std::string resistors = tabel.substr(0, tabel.find_first_of("\r\n"));
+    const wxString bestand = wxFileName(anderPad).GetFullName();
+    for (const char* waarde : {"3000000000", "5000000000", "2147483648", "-5", "'lots'"})
+    {
+        SCOPED_TRACE(waarde);
+        // The file's own check would keep a count below 0 out: another
+        // program need not keep it.
+        ASSERT_EQ(sqlite3("pragma ignore_check_constraints=1; update " + resistors + " set aantal=" + waarde +
+                          " where naam=='R2'"),
+                  "");
+        std::string getoond = waarde;
+        getoond.erase(std::remove(getoond.begin(), getoond.end(), '\''), getoond.end());
+        LogVanger log;
+        wxTEST_DIALOG(opdracht(10147), KiesBestand(anderPad), KiesMeerdere({1}), TypTekst(wxS("Weerstanden")));
+        EXPECT_TRUE(log.bevat(wxS("The import was refused: item \"R2\"")) && log.bevat(wxS("\"") + wxString::FromUTF8(getoond) + wxS("\"")) &&
+                    log.bevat(bestand))
+            << log.alles();
+        EXPECT_TRUE(log.bevat(wxS("Error importing collection \"Resistors\"")));
+        EXPECT_FALSE(log.bevat(wxS("export"))) << log.alles();
+        EXPECT_FALSE(log.bevat(wxS("CHECK constraint"))) << log.alles();
+        EXPECT_EQ(labels(), (std::vector<std::string>{"Parts"}));
+        EXPECT_EQ(getal(wxS("select count(*) from sqlite_master where name like 'komponenten%' and type=='table'")), 1);
+    }
+    // A count the program holds is imported as it stands.
+    ASSERT_EQ(sqlite3("update " + resistors + " set aantal=2147483647 where naam=='R2'"), "");
+    wxTEST_DIALOG(opdracht(10147), KiesBestand(anderPad), KiesMeerdere({1}), TypTekst(wxS("Weerstanden")));
+    EXPECT_EQ(items("Weerstanden"), (std::vector<std::string>{"R1|DIP8|4", "R2|DIP8|2147483647"}));
 }
 
 TEST_F(ImportOpdrachtTest, HetOpenBestandWordtGeweigerd)

@@ -170,6 +170,32 @@ namespace
         std::function<void(ImporteerExterneVerzameling*)> stappen;
     };
 
+    // The other file chosen, every line selected, one transfer (whose
+    // question takes the next expectation), then OK.
+    class OverdrachtEnOK : public wxExpectModalBase<ImporteerExterneVerzameling>
+    {
+    public:
+        OverdrachtEnOK(const wxString& pad, wxString& meldingen) : pad(pad), meldingen(meldingen) {}
+
+    protected:
+        int OnInvoked(ImporteerExterneVerzameling* d) const override
+        {
+            LogVanger log;
+            d->kiesBestand(pad);
+            d->vulVerschillenLijst();
+            wxListCtrl* lijst = d->geefVerschilLijst();
+            for (long i = 0; i < lijst->GetItemCount(); ++i)
+                lijst->SetItemState(i, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+            d->voerOverdrachtUit();
+            meldingen = log.alles();
+            return wxID_OK;
+        }
+
+    private:
+        wxString pad;
+        wxString& meldingen;
+    };
+
     // Hears the progress dialogs of the check of another file; each
     // answers as the user would, by `stop`.
     struct ControleLuisteraar
@@ -277,6 +303,20 @@ namespace
             return uit;
         }
 
+        // A change of the other file by the sqlite3 command line, as another
+        // program makes it; its output (nothing when it went well).
+        std::vector<std::string> schrijfAnder(const std::string& sql)
+        {
+            std::vector<std::string> uit;
+            FILE* p = popen(("sqlite3 '" + s(anderPad) + "' \"" + sql + "\" 2>&1").c_str(), "r");
+            char regel[512];
+            while (p && fgets(regel, sizeof regel, p))
+                uit.emplace_back(regel);
+            if (p)
+                pclose(p);
+            return uit;
+        }
+
         void zetModus(int modus)
         {
             if (modus == 2)
@@ -341,6 +381,44 @@ TEST_F(OverdrachtTest, ImportTweeNieuwEenBijgewerktEnAnnuleren)
 // Prices with more than whole cents, as another program may have written
 // them, arrive in whole cents with a half cent up, as on every other road
 // in: new items and updated ones, in and out.
+// A count another program wrote into the other file that this program
+// cannot hold: the transfer is refused whole, in words naming the item, the
+// file and the road, for a new item and for one the transfer would update;
+// nothing is stored, nothing shown wrapped.
+TEST_F(OverdrachtTest, EenVreemdAantalDatHetProgrammaNietHoudtStoptDeOverdracht)
+{
+    struct Geval
+    {
+        const char* naam;
+        const char* waarde;
+    };
+    const Geval gevallen[] = {
+        {"R1", "3000000000"}, {"NE555", "3000000000"}, {"R2", "5000000000"}, {"R2", "-5"}, {"LM317", "'many'"},
+    };
+    const std::vector<std::string> lokaalVoor = lokaal();
+    for (const Geval& geval : gevallen)
+    {
+        SCOPED_TRACE(std::string(geval.naam) + " " + geval.waarde);
+        // Every other item back to a count the program holds.
+        ASSERT_EQ(schrijfAnder("pragma ignore_check_constraints=1; update komponenten0 set aantal=4; "
+                               "update komponenten0 set aantal=" +
+                               std::string(geval.waarde) + " where naam=='" + geval.naam + "'"),
+                  std::vector<std::string>{});
+        std::string getoond = geval.waarde;
+        getoond.erase(std::remove(getoond.begin(), getoond.end(), '\''), getoond.end());
+        ASSERT_EQ(ander("select aantal from komponenten0 where naam=='" + std::string(geval.naam) + "'"),
+                  std::vector<std::string>{getoond});
+        wxString meldingen;
+        wxTEST_DIALOG(opdracht(10148), OverdrachtEnOK(anderPad, meldingen), BeantwoordBericht(wxID_OK));
+        EXPECT_TRUE(meldingen.Contains(wxS("The transfer was refused: item \"") + wxString::FromUTF8(geval.naam) + wxS("\"")) &&
+                    meldingen.Contains(wxS("\"other stock.dbmk\"")) &&
+                    meldingen.Contains(wxS("\"") + wxString::FromUTF8(getoond) + wxS("\"")))
+            << s(meldingen);
+        EXPECT_FALSE(meldingen.Contains(wxS("CHECK constraint"))) << s(meldingen);
+        EXPECT_EQ(lokaal(), lokaalVoor);
+    }
+}
+
 TEST_F(OverdrachtTest, PrijzenKomenInHeleCentenAan)
 {
     {
