@@ -93,6 +93,14 @@ struct DesktopVensterPlek::Staat
     // shown where and as large as it was put, and the display reports
     // only what the program itself asked.
     bool beheerd = false;
+    // The size, inside the frame, the window manager first showed the
+    // window at before the keeper asked for the one kept (its smallest,
+    // or the one it was made with), until the window shows another. The
+    // display may report it again after the keeper asked: that report is
+    // not the user's, and the size kept is asked for again, a few times
+    // (a window manager that will not give it has the last word).
+    wxSize eersteMaat;
+    int nogTeVragen = 0;
 
     // A window placed while hidden is given its place and size again as
     // the window manager first shows it. The toolkit shows a window made
@@ -124,6 +132,12 @@ struct DesktopVensterPlek::Staat
         const bool plaats = metPlaats || passend.GetPosition() != doel.GetPosition();
         if (grootte)
             gtk_window_resize(GTK_WINDOW(widget), breedte, hoogte);
+        if (grootte && gdk && !maximaliseerBijTonen &&
+            (gdk_window_get_width(gdk) != breedte || gdk_window_get_height(gdk) != hoogte))
+        {
+            eersteMaat = wxSize(gdk_window_get_width(gdk), gdk_window_get_height(gdk));
+            nogTeVragen = 3;
+        }
         if (plaats)
             gtk_window_move(GTK_WINDOW(widget), normaal.x, normaal.y);
         // Asked of the window manager at once as well (the toolkit asks
@@ -159,6 +173,29 @@ struct DesktopVensterPlek::Staat
         }
     }
 
+    // Whether a size the display reports, inside the frame, is taken (see
+    // eersteMaat); a report from the window manager asks again.
+    bool neemMaat(const wxSize& binnen, bool vraagOpnieuw)
+    {
+        if (eersteMaat == wxSize())
+            return true;
+        if (binnen != eersteMaat || (vraagOpnieuw && nogTeVragen <= 0))
+        {
+            eersteMaat = wxSize();
+            return true;
+        }
+        if (!vraagOpnieuw)
+            return false;
+        --nogTeVragen;
+#ifdef __WXGTK__
+        const auto& rand = venster->m_decorSize;
+        gtk_window_resize(GTK_WINDOW(static_cast<GtkWidget*>(venster->GetHandle())),
+                          std::max(1, normaal.width - rand.left - rand.right),
+                          std::max(1, normaal.height - rand.top - rand.bottom));
+#endif
+        return false;
+    }
+
     // Takes what the window shows now, when it shows its own geometry.
     void neem()
     {
@@ -183,8 +220,17 @@ struct DesktopVensterPlek::Staat
         // Without a window manager the display has only what the program
         // asked, and a window shown again has its new size there only once
         // the toolkit has laid it out.
-        if (!maximaal)
-            zetNormaal(beheerd ? buitenRechthoek(*venster) : venster->GetRect());
+        if (maximaal)
+            return;
+        if (!beheerd)
+        {
+            zetNormaal(venster->GetRect());
+            return;
+        }
+        const wxRect plek = buitenRechthoek(*venster);
+        const auto& rand = venster->m_decorSize;
+        if (neemMaat(wxSize(plek.width - rand.left - rand.right, plek.height - rand.top - rand.bottom), false))
+            zetNormaal(plek);
     }
 
     // The window is being hidden: what it showed in a window manager's
@@ -224,8 +270,10 @@ struct DesktopVensterPlek::Staat
                                                   GDK_WINDOW_STATE_MAXIMIZED | GDK_WINDOW_STATE_FULLSCREEN)))
             return;
         getoond = true;
-        zetNormaal(wxRect(configuratie.x - rand.left, configuratie.y - rand.top,
-                          configuratie.width + rand.left + rand.right, configuratie.height + rand.top + rand.bottom));
+        const wxRect plek(configuratie.x - rand.left, configuratie.y - rand.top,
+                          configuratie.width + rand.left + rand.right, configuratie.height + rand.top + rand.bottom);
+        if (neemMaat(wxSize(configuratie.width, configuratie.height), true))
+            zetNormaal(plek);
     }
 
     // A signal of the window's widget handled while the keeper follows
@@ -285,6 +333,7 @@ void DesktopVensterPlek::zet(const wxRect& plek, bool gemaximaliseerd)
     staat->gegeven = wxRect();
     staat->bijTonen = false;
     staat->maximaliseerBijTonen = false;
+    staat->eersteMaat = wxSize();
 }
 
 void DesktopVensterPlek::plaats(wxTopLevelWindow& venster)
@@ -336,6 +385,7 @@ void DesktopVensterPlek::plaats(wxTopLevelWindow& venster)
     staat->metGrootte = plekGekozen.width > 0 && plekGekozen.height > 0;
     staat->bijTonen = verborgen && beheerd;
     staat->maximaliseerBijTonen = staat->bijTonen && staat->maximaal;
+    staat->eersteMaat = wxSize();
     staat->getoond = !verborgen;
 
     if (staat->venster == &venster)
