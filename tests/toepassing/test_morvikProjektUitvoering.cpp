@@ -4,6 +4,8 @@
 
 #include "logvanger.h"
 
+#include <functional>
+
 namespace MORVIK_PROEF_BESTAND
 {
 using projektproef::s;
@@ -63,6 +65,54 @@ TEST_F(ProjektOnderdelen, ProjektUitvoerenHeelOfNiet)
     EXPECT_EQ(getal(wxS("select count(*) from projektenUitgevoerd")), 2);
     EXPECT_EQ(app.voegToe(proj(1), 3, wxS("by record"), 1), 0);
     EXPECT_EQ(getal(wxS("select count(*) from projektenUitgevoerd where projektid==1")), 3);
+}
+
+// Each road that adds to a stored count stops at the largest count the
+// program holds (2,147,483,647): the step is refused in words naming the
+// item, and stock, use, cumulative use and the execution log stay.
+TEST_F(ProjektOnderdelen, EenTellingVoorbijHetGrootsteAantalWordtGeweigerd)
+{
+    verzameling(1, wxS("Parts"));
+    item(1, wxS("A"), 100);
+    item(1, wxS("Full"), 2147483647);
+    projekt(1, wxS("Amp"));
+    wijsToe(1, komponent(1, wxS("A")), 2);
+    wijsToe(1, komponent(1, wxS("Full")), 2147483646);
+    ASSERT_EQ(sql(wxS("update projekt1 set kumulatiefGebruiktAantal=2147483646 where onderdeel==(select comp_id from "
+                      "komponenten1 where naam=='A')")),
+              0);
+    const Teksten voor = regels(1);
+    const ProjektOnderdeel a = lijn(1, komponent(1, wxS("A")));
+    const ProjektOnderdeel vol = lijn(1, komponent(1, wxS("Full")));
+    struct Geval
+    {
+        const char* weg;
+        std::function<int()> stap;
+    };
+    const Geval gevallen[] = {
+        {"a whole project's execution", [&] { return app.voerUitProjekt(wxS("Amp"), 1, wxS("over"), 1); }},
+        {"one line's execution", [&] { return app.voerUitProjektOnderdeel(a, 2, 1); }},
+        {"a stock step", [&] { return app.veranderAantal(komponent(1, wxS("Full")), 1, 1); }},
+        {"a use step", [&] { return app.veranderGebruikt(vol, 2, 1); }},
+    };
+    for (const Geval& geval : gevallen)
+    {
+        SCOPED_TRACE(geval.weg);
+        LogVanger log;
+        EXPECT_NE(geval.stap(), 0);
+        EXPECT_TRUE(log.bevat(wxS("cannot be raised by")) && log.bevat(wxS("2,147,483,647"))) << log.alles();
+        app.commitTransaktie();
+        EXPECT_EQ(voorraad(1, wxS("A")), 100);
+        EXPECT_EQ(voorraad(1, wxS("Full")), 2147483647);
+        EXPECT_EQ(regels(1), voor);
+        EXPECT_EQ(getal(wxS("select count(*) from projektenUitgevoerd")), 0);
+    }
+    // Up to the limit itself is taken.
+    EXPECT_EQ(app.voerUitProjektOnderdeel(a, 1, 1), 0);
+    EXPECT_EQ(getal(wxS("select kumulatiefGebruiktAantal from projekt1 where onderdeel==(select comp_id from komponenten1 "
+                        "where naam=='A')")),
+              2147483647);
+    EXPECT_EQ(voorraad(1, wxS("A")), 99);
 }
 
 TEST_F(ProjektOnderdelen, UitvoerenInDeEigenVerzameling)

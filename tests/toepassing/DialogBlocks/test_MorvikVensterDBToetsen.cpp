@@ -20,6 +20,10 @@
 #include <wx/clipbrd.h>
 #include <wx/grid.h>
 #include <wx/menu.h>
+#include <wx/numdlg.h>
+#include <wx/spinctrl.h>
+#include <wx/testing.h>
+#include <wx/toolbar.h>
 #include <wx/uiaction.h>
 #include <wx/weakref.h>
 
@@ -208,14 +212,18 @@ namespace
         }
 
         // A real click on the row's label: the row alone is chosen, whatever
-        // cell is current, and the grid takes the keys.
+        // cell is current, and the grid takes the keys. Each click lands
+        // away from the last, so that two soon after another are no double
+        // click.
         void klikRijLabel(int r)
         {
+            linksInLabel = !linksInLabel;
             grid()->MakeCellVisible(r, 1);
             wxWindow* labels = grid()->GetGridRowLabelWindow();
             const wxRect cel = grid()->CellToRect(r, 0);
             const int y = grid()->CalcScrolledPosition(cel.GetPosition()).y + cel.height / 2;
-            const wxPoint doel = labels->ClientToScreen(wxPoint(labels->GetClientSize().x / 2, y));
+            const int breedte = labels->GetClientSize().x;
+            const wxPoint doel = labels->ClientToScreen(wxPoint(linksInLabel ? breedte / 5 : breedte * 4 / 5, y));
             wxUIActionSimulator sim;
             sim.MouseMove(doel);
             ASSERT_TRUE(MorvikTest::wachtTot([&] { return wxGetMousePosition() == doel; }));
@@ -228,6 +236,7 @@ namespace
             }));
         }
 
+        bool linksInLabel = false;
         ToetsVenster* venster = nullptr;
         std::unique_ptr<OpdrachtSpion> spion;
         Verzameling parts;
@@ -480,30 +489,69 @@ TEST_F(ToetsenTest, CommitStaatUitInSavepointModusOokMetEenOpenCel)
     EXPECT_TRUE(app.isSavepointModus());
 }
 
+namespace
+{
+    // The number dialog of "Change quantity", its amount typed into the
+    // spin control, then OK.
+    class VulGetalIn : public wxExpectModalBase<wxNumberEntryDialog>
+    {
+    public:
+        explicit VulGetalIn(int getal) : getal(getal) {}
+
+    protected:
+        int OnInvoked(wxNumberEntryDialog* dialoog) const override
+        {
+            for (wxWindow* kind : dialoog->GetChildren())
+                if (auto* spin = dynamic_cast<wxSpinCtrl*>(kind))
+                    spin->SetValue(getal);
+            return wxID_OK;
+        }
+
+    private:
+        int getal;
+    };
+}
+
 // A step from a stock or a use near the largest count (2,147,483,647):
 // past it the step is refused with words naming the item, and the count
 // stays as it was, in the grid and, after Ctrl+S, in the file; a step that
 // ends exactly at it is taken.
 TEST_F(ToetsenTest, EenStapVoorbijHetGrootsteAantalWordtGeweigerd)
 {
+    // The road a step takes: its key, its menu item, its tool, or "Change
+    // quantity" with the amount typed into its number dialog.
+    enum Weg
+    {
+        TOETS,
+        MENU,
+        TOOL,
+        INGEVOERD
+    };
     struct Geval
     {
         const char* naam;
         bool projekt;
         long long begin;
-        int toets;
-        // What the grid and the file hold after the key and Ctrl+S.
+        Weg weg;
+        // The key, the command id, or the amount typed.
+        int wat;
+        // What the grid and the file hold after the step and Ctrl+S.
         long long daarna;
     };
     const Geval gevallen[] = {
-        {"stock at the limit, Ctrl+PageUp", false, 2147483647LL, WXK_PAGEUP, 2147483647LL},
-        {"stock at the limit, Ctrl+Up", false, 2147483647LL, WXK_UP, 2147483647LL},
-        {"stock 2,147,483,640, Ctrl+PageUp", false, 2147483640LL, WXK_PAGEUP, 2147483640LL},
-        {"stock ten below the limit, Ctrl+PageUp", false, 2147483637LL, WXK_PAGEUP, 2147483647LL},
-        {"stock at the limit, Ctrl+PageDown", false, 2147483647LL, WXK_PAGEDOWN, 2147483637LL},
-        {"use at the limit, Ctrl+Up", true, 2147483647LL, WXK_UP, 2147483647LL},
-        {"use 2,147,483,640, Ctrl+PageUp", true, 2147483640LL, WXK_PAGEUP, 2147483640LL},
-        {"use ten below the limit, Ctrl+PageUp", true, 2147483637LL, WXK_PAGEUP, 2147483647LL},
+        {"stock at the limit, Ctrl+PageUp", false, 2147483647LL, TOETS, WXK_PAGEUP, 2147483647LL},
+        {"stock at the limit, Ctrl+Up", false, 2147483647LL, TOETS, WXK_UP, 2147483647LL},
+        {"stock 2,147,483,640, Ctrl+PageUp", false, 2147483640LL, TOETS, WXK_PAGEUP, 2147483640LL},
+        {"stock ten below the limit, Ctrl+PageUp", false, 2147483637LL, TOETS, WXK_PAGEUP, 2147483647LL},
+        {"stock at the limit, Ctrl+PageDown", false, 2147483647LL, TOETS, WXK_PAGEDOWN, 2147483637LL},
+        {"stock at the limit, menu Increase with ten", false, 2147483647LL, MENU, 10178, 2147483647LL},
+        {"stock at the limit, plus tool", false, 2147483647LL, TOOL, wxID_UP, 2147483647LL},
+        {"stock 2,147,483,600, Change quantity by 100,000", false, 2147483600LL, INGEVOERD, 100000, 2147483600LL},
+        {"use at the limit, Ctrl+Up", true, 2147483647LL, TOETS, WXK_UP, 2147483647LL},
+        {"use 2,147,483,640, Ctrl+PageUp", true, 2147483640LL, TOETS, WXK_PAGEUP, 2147483640LL},
+        {"use ten below the limit, Ctrl+PageUp", true, 2147483637LL, TOETS, WXK_PAGEUP, 2147483647LL},
+        {"use at the limit, plus tool", true, 2147483647LL, TOOL, wxID_UP, 2147483647LL},
+        {"use 2,147,483,600, Change quantity by 100,000", true, 2147483600LL, INGEVOERD, 100000, 2147483600LL},
     };
     const Projekt versterker = app.geefProjekt(1, wxS("Amplifier"), 0);
     ASSERT_FALSE(versterker.naam.empty());
@@ -555,7 +603,29 @@ TEST_F(ToetsenTest, EenStapVoorbijHetGrootsteAantalWordtGeweigerd)
 
         LogVanger log;
         venster->geefStatusBar()->SetStatusText(wxEmptyString, 4);
-        wxUIActionSimulator().Char(geval.toets, wxMOD_CONTROL);
+        switch (geval.weg)
+        {
+        case TOETS:
+            wxUIActionSimulator().Char(geval.wat, wxMOD_CONTROL);
+            break;
+        case MENU:
+        {
+            wxCommandEvent menu(wxEVT_MENU, geval.wat);
+            menu.SetEventObject(venster);
+            venster->ProcessWindowEvent(menu);
+            break;
+        }
+        case TOOL:
+            venster->geefHoofdToolBar()->OnLeftClick(geval.wat, false);
+            break;
+        case INGEVOERD:
+        {
+            wxCommandEvent menu(wxEVT_MENU, wxID_MORE);
+            menu.SetEventObject(venster);
+            wxTEST_DIALOG(venster->ProcessWindowEvent(menu), VulGetalIn(geval.wat));
+            break;
+        }
+        }
         const bool geweigerd = geval.daarna == geval.begin;
         if (geweigerd)
         {
