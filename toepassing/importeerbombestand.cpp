@@ -191,19 +191,18 @@ ImporteerBOMBestand::ImporteerBOMBestand(wxWindow* ouder, MorvikApplikatie* appl
     SetAcceleratorTable(wxAcceleratorTable(3, toetsen));
     leesSjablonen();
 
-    // The size the user left it at, never below what its controls need nor
-    // beyond the screen.
+    // The size the user left it at, never below what its controls need; the
+    // place keeper fits it to this screen and keeps the stored size for
+    // storing while the user leaves the one this screen gave.
     long breedte = 0, hoogte = 0;
     applikatie->geefConfig()->Read(sleutel(wxS("DialoogBreedte")), &breedte, 0L);
     applikatie->geefConfig()->Read(sleutel(wxS("DialoogHoogte")), &hoogte, 0L);
-    if (breedte > 0 && hoogte > 0)
-    {
-        wxSize maat(static_cast<int>(std::min(breedte, 100000L)), static_cast<int>(std::min(hoogte, 100000L)));
-        maat.IncTo(GetMinSize());
-        maat.DecTo(DesktopFunkties::schermRuimte(this).GetSize());
-        SetSize(maat);
-        Centre();
-    }
+    const bool bewaard = breedte > 0 && hoogte > 0;
+    plek.zet(wxRect(wxDefaultPosition, bewaard ? wxSize(static_cast<int>(std::min(breedte, 100000L)),
+                                                        static_cast<int>(std::min(hoogte, 100000L)))
+                                               : wxSize()));
+    plek.plaats(*this);
+    Centre();
     // Cancel, Escape and the window manager's close ask the same
     // question, also while an open cell editor greys Cancel.
     DesktopFunkties::bewaakAnnuleren(*this, [this]() { return vraagBijAnnuleren(); });
@@ -214,9 +213,11 @@ ImporteerBOMBestand::~ImporteerBOMBestand()
     if (applikatie && grid)
     {
         schrijfSjablonen();
-        applikatie->geefConfig()->Write(sleutel(wxS("DialoogBreedte")), static_cast<long>(GetSize().x));
-        applikatie->geefConfig()->Write(sleutel(wxS("DialoogHoogte")), static_cast<long>(GetSize().y));
+        const wxSize maat = plek.geefPlek().GetSize();
+        applikatie->geefConfig()->Write(sleutel(wxS("DialoogBreedte")), static_cast<long>(maat.x));
+        applikatie->geefConfig()->Write(sleutel(wxS("DialoogHoogte")), static_cast<long>(maat.y));
     }
+    plek.laatLos();
 }
 
 void ImporteerBOMBestand::Init()

@@ -9,6 +9,7 @@
 // caller runs the whole dialog inside a save point and keeps its work on
 // OK only.
 
+#include "desktopVensterPlek.h"
 #include "morvikTypes.h"
 
 #include <wx/arrstr.h>
@@ -206,6 +207,8 @@ private:
     wxButton* annuleerKnop = nullptr;
     // The path last read when it was typed, so a path is read once.
     wxString gelezenPad;
+    // The size the user left it at (its place is where it opens).
+    DesktopVensterPlek plek;
 };
 
 #endif

@@ -11,6 +11,8 @@
 #include "desktopFunkties.h"
 #include "importeerbombestand.h"
 #include "morvikOpdrachtSavepoint.h"
+#include "programmaProef.h"
+#include "vensterBeheerder.h"
 #include "zembrelWxConfig.h"
 
 #include <wx/checkbox.h>
@@ -839,4 +841,51 @@ TEST_F(ImporteerBOMTest, schermafdruk)
     EXPECT_FALSE(DialoogProef::schermafdruk(d.get(), wxS("importeerbombestand.png")).empty());
     d->Hide();
 }
+
+// The size the user left the dialog at comes back. One larger than this
+// screen, kept from a larger one, is fitted to it and stays the one stored
+// while the user leaves the dialog as this screen made it; a size the user
+// gives it (resized on the display) is stored.
+TEST_F(ImporteerBOMTest, GrootteVanDeGebruikerBlijftBewaard)
+{
+    const wxRect ruimte = DesktopFunkties::schermRuimte(frame);
+    const wxSize groot(ruimte.width + 400, ruimte.height + 300);
+    const struct
+    {
+        const char* wat;
+        wxSize bewaard;
+        // 0x0: left as shown; else resized to it on the display.
+        wxSize nieuw;
+        wxSize verwacht;
+    } gevallen[] = {
+        {"kept from a larger screen, left as shown", groot, {}, groot},
+        {"resized on this screen", groot, {900, 700}, {900, 700}},
+    };
+    for (const auto& g : gevallen)
+    {
+        SCOPED_TRACE(g.wat);
+        app.geefConfig()->Write(wxS("/Voorkeuren/ImportKolommen/DialoogBreedte"), static_cast<long>(g.bewaard.x));
+        app.geefConfig()->Write(wxS("/Voorkeuren/ImportKolommen/DialoogHoogte"), static_cast<long>(g.bewaard.y));
+        auto d = maak();
+        d->Show();
+        DialoogProef::werkBij(d.get());
+        EXPECT_TRUE(MorvikTest::wachtTot([&] { return ruimte.Contains(d->GetScreenRect()); }))
+            << d->GetSize().x << "x" << d->GetSize().y;
+        if (g.nieuw != wxSize())
+        {
+            const VensterBeheerder::XVenster x = VensterBeheerder::xVenster(d.get());
+            ASSERT_NE(x, 0u);
+            ASSERT_EQ(ProgrammaProef::kode({"xdotool", "windowsize", "--sync", std::to_string(x),
+                                            std::to_string(g.nieuw.x), std::to_string(g.nieuw.y)}),
+                      0);
+            EXPECT_TRUE(MorvikTest::wachtTot([&] { return d->GetSize() == g.nieuw; }))
+                << d->GetSize().x << "x" << d->GetSize().y;
+        }
+        d->Hide();
+        d.reset();
+        EXPECT_EQ(app.geefConfig()->ReadLong(wxS("/Voorkeuren/ImportKolommen/DialoogBreedte"), -1), g.verwacht.x);
+        EXPECT_EQ(app.geefConfig()->ReadLong(wxS("/Voorkeuren/ImportKolommen/DialoogHoogte"), -1), g.verwacht.y);
+    }
+}
+
 }
