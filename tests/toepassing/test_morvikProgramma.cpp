@@ -830,14 +830,22 @@ namespace
     }
 
     // The splitter's sash of the window pressed with the left button and
-    // moved up by the distance, the button kept down; the sash follows
-    // while it moves, drawn when the program gets to it (late on a busy
-    // machine: the screen is read until it shows the sash there). A press
-    // that missed (the picture of the screen was older than it looked) is
-    // let go and made again. What went wrong, empty when nothing did.
-    std::string houdSash(const std::string& naam, const MorvikKindProces& kind, int afstand)
+    // dragged up, the button kept down: held once the sash drawn on the
+    // screen lies above where it was pressed and not above the pointer, as
+    // only a splitter that took the press follows the pointer. The drawn
+    // sash is not compared to the pointer's place: the splitter follows
+    // every motion, but while the button is down the window is drawn anew
+    // only with the next motion or the release, so the screen keeps the
+    // sash a motion behind the pointer (and a window that closed over the
+    // sash may leave pixels that look like one). The pointer goes up a step
+    // at a time until a move shows, at most the distance (a move shows long
+    // before either pane is down to its minimum height). A press that
+    // missed is let go and made again. What went wrong, empty when nothing
+    // did.
+    std::string houdSash(const std::string& naam, const MorvikKindProces& kind, int verste)
     {
         const bool isAfbeelding = naam == AFBEELDING_VENSTER;
+        const int stap = 10;
         std::string waarom;
         for (int poging = 0; poging < 3; ++poging)
         {
@@ -851,18 +859,27 @@ namespace
             const wxRect venster = isAfbeelding ? wachtOpVensterPlek(naam, kind) : wxRect();
             if (xdotool({"mousemove", "--sync", std::to_string(sash.x), std::to_string(sash.y), "mousedown", "1"}) != 0)
                 return "xdotool could not press the button";
-            for (int stap = 1; stap <= 4; ++stap)
-                if (xdotool({"mousemove", "--sync", std::to_string(sash.x), std::to_string(sash.y - afstand * stap / 4)}) !=
-                    0)
-                    return "xdotool could not move the pointer";
+            int afstand = 0;
             int nu = -1;
+            bool bewogen = true;
             if (MorvikTest::wachtTot([&] {
+                    if (afstand < verste)
+                    {
+                        afstand += stap;
+                        bewogen = xdotool({"mousemove", "--sync", std::to_string(sash.x), std::to_string(sash.y - afstand)}) == 0;
+                        if (!bewogen)
+                            return true;
+                    }
                     const wxImage beeld = schermFoto();
                     nu = beeld.IsOk() ? sashInBeeld(beeld, isAfbeelding, venster).y : -1;
-                    return std::abs(nu - (sash.y - afstand)) <= 3;
-                }))
+                    return nu >= sash.y - afstand - 3 && nu <= sash.y - stap / 2;
+                }) &&
+                bewogen)
                 return std::string();
-            waarom += "the sash pressed at y " + std::to_string(sash.y) + " is at y " + std::to_string(nu) + "\n";
+            if (!bewogen)
+                return "xdotool could not move the pointer";
+            waarom += "the sash pressed at y " + std::to_string(sash.y) + " and dragged to y " +
+                      std::to_string(sash.y - afstand) + " is drawn at y " + std::to_string(nu) + "\n";
         }
         return waarom;
     }
@@ -1152,7 +1169,7 @@ TEST_F(MorvikProgramma, StopSignaalBeeindigtElkeOpenDialoog)
             }
             if (stap.venster && stap.sash)
             {
-                ASSERT_EQ(houdSash(stap.venster, kind, 40), "") << stap.venster << "\n" << kind.alles();
+                ASSERT_EQ(houdSash(stap.venster, kind, 80), "") << stap.venster << "\n" << kind.alles();
             }
             else if (stap.venster && stap.sleep)
             {
