@@ -447,12 +447,20 @@ TEST_F(InvoerTest, HoeveelheidVeranderenAlleenVanHetIngevoerdeItem)
         int voorraad;
         int verwacht;
         const char* uitkomst;  // empty: refused
+        // The words of a refusal.
+        const char* weigering = "You are trying to remove more items from the collection than there are at this moment.";
     };
+    // Past the largest stock the program holds: refused, naming the item.
+    const char* teGroot = "The quantity of \"R1\" cannot be raised by 10: 2,147,483,647 is the largest quantity";
     const Geval gevallen[] = {
         {true, 5, 3, 8, "Item \"R1\"  (0805) was increased with 5 items."},
         {false, 5, 3, 3, ""},
         {false, 5, 5, 0, "Item \"R1\"  (0805) was decreased with 5 items."},
         {true, 0, 3, 3, "Item \"R1\"  (0805) was decreased with 0 items."},
+        {true, 10, 2147483647, 2147483647, "", teGroot},
+        {true, 10, 2147483640, 2147483640, "", teGroot},
+        {true, 7, 2147483640, 2147483647, "Item \"R1\"  (0805) was increased with 7 items."},
+        {false, 10, 2147483647, 2147483637, "Item \"R1\"  (0805) was decreased with 10 items."},
     };
     for (const Geval& geval : gevallen)
     {
@@ -474,9 +482,7 @@ TEST_F(InvoerTest, HoeveelheidVeranderenAlleenVanHetIngevoerdeItem)
         EXPECT_EQ(aantalVan(1, "R1"), geval.verwacht);
         EXPECT_EQ(aantalVan(1, "R10"), 7);
         EXPECT_EQ(veld(4), geval.uitkomst);
-        EXPECT_EQ(log.bevat(wxS("You are trying to remove more items from the collection than there are at this moment.")),
-                  !*geval.uitkomst)
-            << log.alles();
+        EXPECT_EQ(log.bevat(wxString::FromUTF8(geval.weigering)), !*geval.uitkomst) << log.alles();
         if (!*geval.uitkomst)
         {
             // Refused: the form stays as it was.
