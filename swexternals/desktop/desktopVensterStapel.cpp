@@ -64,6 +64,22 @@ namespace
         return static_cast<GtkWindow*>(DesktopGtk::binnensteVan(vragen));
     }
 
+    // The window kept beside the main window that holds the keyboard (the
+    // one the user works in); null when another window has it.
+    GtkWindow* actiefErnaast()
+    {
+        GtkWindow* actief = nullptr;
+        GList* lijst = gtk_window_list_toplevels();
+        for (GList* rij = lijst; rij; rij = rij->next)
+        {
+            GtkWindow* venster = GTK_WINDOW(rij->data);
+            if (gtk_window_is_active(venster) && g_object_get_data(G_OBJECT(venster), ERNAAST_MERK))
+                actief = venster;
+        }
+        g_list_free(lijst);
+        return actief;
+    }
+
     void maakZelfstandig(GtkWidget* widget)
     {
         g_object_set_data(G_OBJECT(widget), ERNAAST_MERK, widget);
@@ -86,6 +102,12 @@ namespace
     // the keyboard unless it is kept over it, and put the file chooser of
     // the introduction under the introduction.
     //
+    // A question asked from a window beside the main window, which holds
+    // the keyboard, over another window (the program's printer is made over
+    // the main window) is the dialog of the window it was asked from: kept
+    // over the main window, the manager brought the main window over that
+    // window with it and gave the main window the keyboard when it closed.
+    //
     // Any other window kept over a window of the program that takes input
     // beside it (a find window, the About box, the browser: no question) is
     // a window of its own beside it. A window without a frame (a splash, a
@@ -99,7 +121,10 @@ namespace
         if (isVraag(venster))
         {
             GtkWindow* vraag = nieuwsteVraagNaast(widget);
-            if (vraag && ouder != vraag && !DesktopGtk::ligtBinnen(ouder, vraag))
+            // Asked from: what held the keyboard before the question came.
+            if (!vraag && !gtk_widget_get_mapped(widget))
+                vraag = actiefErnaast();
+            if (vraag && vraag != venster && ouder != vraag && !DesktopGtk::ligtBinnen(ouder, vraag))
                 gtk_window_set_transient_for(venster, vraag);
             return;
         }

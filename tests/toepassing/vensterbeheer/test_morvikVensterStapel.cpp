@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <wx/file.h>
 #include <wx/filename.h>
+#include <wx/image.h>
 #include <wx/wxsqlite3.h>
 
 #include <algorithm>
@@ -129,8 +130,10 @@ namespace
 
     // A data file with collections (one, or more: one without any asks for
     // one at the start), empty or each with one item (the find windows open
-    // on items), closed again; then the SQL on it.
-    std::string maakBestand(const std::string& sql = std::string(), int verzamelingen = 1, bool metItem = false)
+    // on items; with a picture, the image viewer prints it), closed again;
+    // then the SQL on it.
+    std::string maakBestand(const std::string& sql = std::string(), int verzamelingen = 1, bool metItem = false,
+                            bool metAfbeelding = false)
     {
         MorvikTestApplikatie& app = morvikApp();
         const std::string pad = MorvikTest::nieuweMap("stapel") + "/stapel.dbmk";
@@ -150,6 +153,17 @@ namespace
                                wxEmptyString, wxEmptyString, wxS("Drawer 2"), 25, 0.35f, verzameling.label,
                                wxDateTime(2, wxDateTime::Jan, 2024), wxDateTime(3, wxDateTime::Feb, 2024));
                 EXPECT_EQ(app.voegToe(item, verzameling, 1), 0);
+                if (metAfbeelding)
+                {
+                    wxImage beeld(200, 150);
+                    beeld.SetRGB(wxRect(0, 0, 200, 150), 200, 40, 40);
+                    beeld.SetType(wxBITMAP_TYPE_PNG);
+                    Komponent metBeeld;
+                    metBeeld.verzameling = wxString::Format(wxS("komponenten%d"), nummer);
+                    metBeeld.naam = item.naam;
+                    metBeeld.verpakking = item.verpakking;
+                    EXPECT_EQ(app.veranderAfbeelding(metBeeld, 0, beeld, 1), 0);
+                }
             }
         }
         app.stopDatabase();
@@ -311,7 +325,10 @@ namespace
 // question that the window manager minimises all the same: none is kept
 // over the main window for the window manager, and the main window stays
 // on the screen. A click on the main window brings the gallery back, over
-// it.
+// it. A question asked from a window beside (the image viewer's print tool,
+// whose printer is the program's, made over the main window) is that
+// window's: while it is open the window stays over the main window, and
+// when it closes the window has the keyboard again.
 TEST(MorvikVensterStapel, MinimaliserenLaatHetHoofdVensterStaan)
 {
     if (MorvikKindProces::programma().empty())
@@ -334,6 +351,11 @@ TEST(MorvikVensterStapel, MinimaliserenLaatHetHoofdVensterStaan)
         // Opened again while it is open (the About box is given its owner
         // at each call).
         bool tweeKeer = false;
+        // A question asked from it by a click at this point of it (from its
+        // inside's top-left corner), with the item of the main window's
+        // first row chosen first, and the question's title.
+        std::optional<VensterBeheerder::Plek> vraagKlik = std::nullopt;
+        const char* vraagTitel = nullptr;
     } gevallen[] = {
         {BROWSER, 0},
         {BROWSER, 0, true},
@@ -347,15 +369,27 @@ TEST(MorvikVensterStapel, MinimaliserenLaatHetHoofdVensterStaan)
         // > About this programme (its last item).
         {"About Morvik", -3, false, 0, false, nullptr, -1},
         {"About Morvik", -3, false, 0, false, nullptr, -1, true},
+        // Its print tool, the last of its tool bar, for the item's picture.
+        {"Display the associated image", 1, false, 6, false, nullptr, std::nullopt, false,
+         VensterBeheerder::Plek{470, 28, 0, 0}, "Print"},
     };
     for (const auto& geval : gevallen)
     {
         SCOPED_TRACE(std::string(geval.venster) + (geval.doorMuis ? " by the pointer" : ""));
-        MorvikKindProces kind({maakBestand(std::string(), 2, true)},
+        MorvikKindProces kind({maakBestand(std::string(), 2, true, geval.vraagTitel != nullptr)},
                               opHetScherm(maakThuis("ernaast-stapel-home",
                                                     "[Operationeel/Webbrowser]\nthuisbladzijde=about:blank\n")));
         XVenster hoofd = 0, venster = 0;
         ASSERT_TRUE(MorvikTest::wachtTot([&] { return (hoofd = hoofdVenster(kind)) != 0; }, START_WACHTTIJD)) << kind.alles();
+        if (geval.vraagKlik)
+        {
+            // The item's name in the grid's first row, clicked.
+            ASSERT_NO_FATAL_FAILURE(wachtOpProgramma(kind, hoofd));
+            const VensterBeheerder::Plek binnen = VensterBeheerder::binnenPlek(hoofd);
+            ASSERT_EQ(xdotool({"mousemove", "--sync", std::to_string(binnen.x + 180), std::to_string(binnen.y + 150),
+                               "click", "1"}),
+                      0);
+        }
         if (geval.toets)
         {
             ASSERT_NO_FATAL_FAILURE(wachtOpProgramma(kind, hoofd));
@@ -374,6 +408,43 @@ TEST(MorvikVensterStapel, MinimaliserenLaatHetHoofdVensterStaan)
         }
         EXPECT_TRUE(MorvikTest::wachtTot([&] { return VensterBeheerder::transientVoor(venster) == 0; }))
             << "kept over " << VensterBeheerder::transientVoor(venster) << ", the main window is " << hoofd;
+        if (geval.vraagTitel)
+        {
+            SCOPED_TRACE(geval.vraagTitel);
+            // Once it has the keyboard, as the window manager gives it.
+            ASSERT_TRUE(MorvikTest::wachtTot([&] { return VensterBeheerder::actiefVenster() == venster; }));
+            // The item's picture (red) drawn in it: its print tool is on
+            // once the window has handled that; a click on the tool while it
+            // is still off does nothing, and the click is made again.
+            const VensterBeheerder::Plek binnen = VensterBeheerder::binnenPlek(venster);
+            ASSERT_TRUE(MorvikTest::wachtTot([&] {
+                const wxImage scherm = MorvikTest::schermBeeld(nullptr);
+                const int x = binnen.x + 100, y = binnen.y + 120;
+                return scherm.IsOk() && x < scherm.GetWidth() && y < scherm.GetHeight() && scherm.GetRed(x, y) == 200 &&
+                       scherm.GetGreen(x, y) == 40;
+            })) << "no picture drawn";
+            XVenster vraag = 0;
+            for (int keer = 0; keer < 5 && !vraag; ++keer)
+            {
+                ASSERT_EQ(xdotool({"mousemove", "--sync", std::to_string(binnen.x + geval.vraagKlik->x),
+                                   std::to_string(binnen.y + geval.vraagKlik->y), "click", "1"}),
+                          0);
+                MorvikTest::wachtTot([&] { return (vraag = getoond(geval.vraagTitel, kind)) != 0; }, 20000);
+            }
+            ASSERT_NE(vraag, 0u) << kind.alles();
+            EXPECT_TRUE(MorvikTest::wachtTot([&] {
+                return VensterBeheerder::actiefVenster() == vraag && ligtBovenAlles(vraag, kind) &&
+                       VensterBeheerder::ligtBoven(venster, hoofd);
+            })) << "active " << VensterBeheerder::actiefVenster() << ", question " << vraag << ", window " << venster
+                << ", main window " << hoofd;
+            ASSERT_EQ(xdotool({"key", "Escape"}), 0);
+            ASSERT_TRUE(MorvikTest::wachtTot(
+                [&] { return VensterBeheerder::zoekVenster(kind.geefPid(), geval.vraagTitel) == 0; }))
+                << kind.alles();
+            EXPECT_TRUE(MorvikTest::wachtTot([&] {
+                return VensterBeheerder::actiefVenster() == venster && VensterBeheerder::ligtBoven(venster, hoofd);
+            })) << "active " << VensterBeheerder::actiefVenster() << ", window " << venster << ", main window " << hoofd;
+        }
         if (geval.doorMuis)
             ASSERT_NO_FATAL_FAILURE(muisNaarHoofdVenster(kind, venster, hoofd));
         else
