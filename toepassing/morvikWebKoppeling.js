@@ -115,9 +115,9 @@
         toepas(weg, a, ['href']);
         toepas(luister, a, ['click', zie, true]);
         toepas(luister, a, ['auxclick', zie, true]);
-        return function (later) {
+        return function (naderhand) {
             if (!gebeurtenis)
-                gebeurtenis = later || null;
+                gebeurtenis = naderhand || null;
             toepas(laatLos, a, ['click', zie, true]);
             toepas(laatLos, a, ['auxclick', zie, true]);
             if (!toepas(heeft, a, ['href']))

@@ -193,6 +193,19 @@ namespace
             return klaar;
         }
 
+        // Loads the address and waits for its new document: on a busy
+        // machine a load event of the page before it (the same address) can
+        // be taken for it, and a click then goes to the page that goes.
+        bool laadNieuw(const std::string& url)
+        {
+            script("window.morvikVorige=1");
+            browser->laadURL(wxString::FromUTF8(url));
+            return geladen(url) && MorvikTest::wachtTot([&] {
+                       return script("String(window.morvikVorige)") == "undefined" && !browser->geefWebView()->IsBusy() &&
+                              s(browser->geefWebView()->GetCurrentURL()) == url;
+                   });
+        }
+
         // What the page's script gives back ("" when it fails).
         std::string script(const char* code)
         {
@@ -1501,8 +1514,7 @@ TEST_F(BrowserTest, DownloadLinksOpElkeWegNaastEenLopendeDownload)
     // Room for every link of the page.
     browser->SetSize(wxSize(800, 600));
     ASSERT_TRUE(geladen(server->url("/a.html")));
-    browser->laadURL(wxString::FromUTF8(adres));
-    ASSERT_TRUE(geladen(adres));
+    ASSERT_TRUE(laadNieuw(adres));
     ASSERT_TRUE(MorvikTest::wachtTot([&] { return script("String(innerHeight>=400)") == "true"; }));
     // The user's own download, under way all the while.
     wxTEST_DIALOG(
@@ -1566,8 +1578,7 @@ TEST_F(BrowserTest, DownloadLinksOpElkeWegNaastEenLopendeDownload)
     for (const Geval& g : gevallen)
     {
         SCOPED_TRACE(g.wat);
-        browser->laadURL(wxString::FromUTF8(adres));
-        ASSERT_TRUE(geladen(adres));
+        ASSERT_TRUE(laadNieuw(adres));
         const auto paginaProcessen = pagina();
         const size_t gemeld = venster.meldingen.size();
         const size_t woorden = g.uitkomst == DIALOOG || g.uitkomst == GEWEIGERD ? (g.naam2 ? 2 : 1) : 0;
@@ -1736,8 +1747,7 @@ TEST_F(BrowserTest, DownloadLinkNaamHoortBijZijnKlik)
     const std::string eerste = web.url("/eerste.html");
     maak();
     ASSERT_TRUE(geladen(thuis));
-    browser->laadURL(wxString::FromUTF8(eerste));
-    ASSERT_TRUE(geladen(eerste));
+    ASSERT_TRUE(laadNieuw(eerste));
     // The user's own download, under way all the while.
     wxTEST_DIALOG(
         {
@@ -1779,11 +1789,9 @@ TEST_F(BrowserTest, DownloadLinkNaamHoortBijZijnKlik)
         SCOPED_TRACE(g.wat);
         if (g.weg == TERUG)
         {
-            browser->laadURL(wxString::FromUTF8(web.url("/terug.html")));
-            ASSERT_TRUE(geladen(web.url("/terug.html")));
+            ASSERT_TRUE(laadNieuw(web.url("/terug.html")));
         }
-        browser->laadURL(wxString::FromUTF8(eerste));
-        ASSERT_TRUE(geladen(eerste));
+        ASSERT_TRUE(laadNieuw(eerste));
         const size_t gemeld = venster.meldingen.size();
         const auto voorKlik = aantalVerzoeken(g.pad);
         GEEN_DIALOOG({
@@ -1801,8 +1809,7 @@ TEST_F(BrowserTest, DownloadLinkNaamHoortBijZijnKlik)
         {
         case ANDERE_LINK:
         {
-            browser->laadURL(wxString::FromUTF8(web.url("/tweede.html")));
-            ASSERT_TRUE(geladen(web.url("/tweede.html")));
+            ASSERT_TRUE(laadNieuw(web.url("/tweede.html")));
             // Nothing of the cancelled click reached the server.
             EXPECT_EQ(aantalVerzoeken(g.pad), voorKlik);
             const wxString doel = map + wxS("/second.txt");
@@ -1864,8 +1871,7 @@ TEST_F(BrowserTest, DownloadLinkNaamHoortBijZijnKlik)
     for (const Meer& m : meer)
     {
         SCOPED_TRACE(m.wat);
-        browser->laadURL(wxString::FromUTF8(web.url("/twee.html")));
-        ASSERT_TRUE(geladen(web.url("/twee.html")));
+        ASSERT_TRUE(laadNieuw(web.url("/twee.html")));
         const size_t gemeld = venster.meldingen.size();
         const wxString doel1 = map + wxS("/eerst"), doel2 = map + wxS("/daarna");
         wxString voorstel1, voorstel2;
@@ -1913,6 +1919,98 @@ TEST_F(BrowserTest, DownloadLinkNaamHoortBijZijnKlik)
     EXPECT_TRUE(leesBestand(map + wxS("/running.bin")) == lopend);
     bewaard["running.bin"] = lopend.size();
     EXPECT_EQ(inhoudVan(map), bewaard);
+}
+
+// Links' downloads the window has not begun yet (their server has not
+// answered the first, the second waits for it) end with Stop in words, and
+// with the window closed without a word; nothing more reaches the server,
+// nothing is saved, and a new window loads. A link in a frame whose sandbox
+// keeps it from downloads is an ordinary link there, as the engine has it.
+TEST_F(BrowserTest, LinkDownloadsVoorHunBegin)
+{
+    ProefWebServer web({
+        {"/l.html",
+         "<html><head><title>L</title></head><body style=\"font-size:20px\"><p><a id=\"a1\" href=\"/stil\" "
+         "download=\"held.txt\">held</a> <a id=\"a2\" href=\"/bestand\" download=\"next.txt\">next</a></p><p><button "
+         "id=\"beide\" onclick=\"document.getElementById('a1').click();document.getElementById('a2').click()\">both"
+         "</button></p><p><iframe id=\"zandbak\" sandbox=\"allow-scripts allow-same-origin\" style=\"width:200px;"
+         "height:40px;border:0\" srcdoc=\"<a id='z' href='/bestand' download='sandbox.txt' style='display:block;"
+         "height:40px'>sandbox</a>\"></iframe></p></body></html>"},
+        // Its head never ends.
+        {"/stil", std::string("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n") + ProefWebServer::WACHT},
+        {"/bestand", "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 9\r\nConnection: close\r\n\r\n"
+                     "the file\n"},
+    });
+    const std::string adres = web.url("/l.html");
+    auto telt = [&](const std::string& pad) {
+        const auto v = web.verzoeken();
+        return std::count(v.begin(), v.end(), pad);
+    };
+    maak();
+    ASSERT_TRUE(geladen(server->url("/a.html")));
+    {
+        SCOPED_TRACE("a link in a sandbox without downloads");
+        ASSERT_TRUE(laadNieuw(adres));
+        const size_t gemeld = venster.meldingen.size();
+        GEEN_DIALOOG({
+            klik("zandbak");
+            ASSERT_TRUE(MorvikTest::wachtTot([&] {
+                return script("document.getElementById('zandbak').contentDocument.body.textContent") == "the file\n";
+            }, 60000));
+        });
+        EXPECT_EQ(venster.meldingen.size(), gemeld) << testing::PrintToString(venster.meldingen);
+        EXPECT_EQ(browser->aantalDownloads(), 0u);
+    }
+    enum class Weg
+    {
+        Stop,
+        Sluiten,
+    };
+    for (const Weg weg : {Weg::Stop, Weg::Sluiten})
+    {
+        SCOPED_TRACE(weg == Weg::Stop ? "Stop" : "closing the window");
+        if (!browser)
+        {
+            maak();
+            ASSERT_TRUE(geladen(server->url("/a.html")));
+        }
+        ASSERT_TRUE(laadNieuw(adres));
+        const size_t gemeld = venster.meldingen.size();
+        const auto stil = telt("/stil"), bestand = telt("/bestand");
+        GEEN_DIALOOG({
+            klik("beide");
+            ASSERT_TRUE(MorvikTest::wachtTot(
+                [&] { return telt("/stil") > stil && browser->aantalDownloads() == 2 && aan(wxID_STOP); },
+                60000));
+        });
+        if (weg == Weg::Stop)
+        {
+            GEEN_DIALOOG({
+                opdracht(wxID_STOP);
+                ASSERT_TRUE(MorvikTest::wachtTot(
+                    [&] { return venster.meldingen.size() >= gemeld + 2 && browser->aantalDownloads() == 0; }));
+            });
+            EXPECT_EQ(std::vector<std::string>(venster.meldingen.begin() + gemeld, venster.meldingen.end()),
+                      (std::vector<std::string>{"The download was cancelled; nothing was saved: held.txt",
+                                                "The download was cancelled; nothing was saved: next.txt"}));
+            EXPECT_TRUE(MorvikTest::wachtTot([&] { return !aan(wxID_STOP); }));
+            EXPECT_EQ(s(browser->geefWebView()->GetCurrentURL()), adres);
+        }
+        else
+        {
+            GEEN_DIALOOG({
+                browser->Close();
+                browser = nullptr;
+            });
+            EXPECT_EQ(venster.gesloten, 1);
+            EXPECT_EQ(venster.meldingen.size(), gemeld) << testing::PrintToString(venster.meldingen);
+            // A new window starts its page's process afresh, slowly on a busy machine.
+            maak();
+            EXPECT_TRUE(geladen(server->url("/a.html"), 60000))
+                << testing::PrintToString(geladenAdressen) << " " << s(browser->geefWebView()->GetCurrentURL());
+        }
+        EXPECT_EQ(telt("/bestand"), bestand);
+    }
 }
 
 // What the user clicks in a frame asks for a download; a frame's loads of
