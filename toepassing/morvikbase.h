@@ -101,7 +101,9 @@ public:
     // commit: 1 unchanged (without forceer), a memory database, no version
     // control or save-point mode; 2 failure, nothing committed (also outside
     // a working copy); else the tool's result, 0 clears the changed mark.
-    int commitDatabaseNaarVBS(DesktopVBS& vbs, bool forceer);
+    // The committed file holds no open stamp; the open one keeps its own,
+    // unless sluitNa says that the file is closed right after.
+    int commitDatabaseNaarVBS(DesktopVBS& vbs, bool forceer, bool sluitNa = false);
     // update and revert close the file, run the tool on it and open it
     // again in the given access mode (not started). 0 done; 1 a memory
     // database or none open; 2 failure (the file is open again unless the
@@ -128,6 +130,12 @@ public:
     // reopen's result. werkResultaat is -1 when the work was refused
     // because a log or journal was left beside the file (reported).
     int werkOpGeslotenBestand(bool alleenLezen, const std::function<int()>& werk, int& werkResultaat);
+    // Runs werk, which may clear the open stamp or close and reopen the
+    // file for a tool, and writes the stamp the file held before back into
+    // the open file, whatever werk gave, unless sluitNa (the file is closed
+    // right after) or another program stamped the file meanwhile. werk's
+    // result.
+    int metEigenOpenStempel(bool sluitNa, const std::function<int()>& werk);
 
     // ---- The user's save-point mode (morvikbaseSafePoint.cpp). aan 1
     // opens the save point and remembers the current selection; any other

@@ -124,29 +124,48 @@ int MorvikApplikatie::schrijfLogInBestand()
     return 2;
 }
 
+int MorvikApplikatie::metEigenOpenStempel(bool sluitNa, const std::function<int()>& werk)
+{
+    // The tool gets a file without an open stamp, but while we hold the
+    // file it keeps the stamp it had: a second program started on it
+    // during or after the tool's run must still be asked. Whatever the
+    // tool did, unless the file is closed right after, which clears it.
+    const bool schrijvend = isOpen() && !isAlleenLezen();
+    const uint32_t stempel = schrijvend ? static_cast<uint32_t>(leesUserVersion()) : 0;
+    const int resultaat = werk();
+    // A stamp found now is another program's, which opened the file while
+    // it was closed: its start is the one that asks.
+    if (!sluitNa && stempel != 0 && isOpen() && !isAlleenLezen() && leesUserVersion() == 0)
+        schrijfUserVersion(stempel);
+    return resultaat;
+}
+
 int MorvikApplikatie::werkOpGeslotenBestand(bool alleenLezen, const std::function<int()>& werk, int& werkResultaat)
 {
     werkResultaat = -1;
     const wxFileName bestand = geefBestandsNaam();
-    if (!isAlleenLezen())
-        schrijfLogInBestand();
-    sluit();
-    if (heeftAchtergelatenLog(bestand))
-        DLOG_FOUT("MorvikApplikatie::werkOpGeslotenBestand")
-        ("%s", _("The version control tool was not run: a write-ahead log or journal of the database is left beside") +
-                   DesktopFunkties::tussenAanhalingstekens(bestand.GetFullPath(), true) +
-                   _("and would spoil the file the tool makes."));
-    else
-        werkResultaat = werk();
-    return openDB(bestand, alleenLezen, wxEmptyString);
+    return metEigenOpenStempel(false, [&] {
+        if (!isAlleenLezen())
+            schrijfLogInBestand();
+        sluit();
+        if (heeftAchtergelatenLog(bestand))
+            DLOG_FOUT("MorvikApplikatie::werkOpGeslotenBestand")
+            ("%s", _("The version control tool was not run: a write-ahead log or journal of the database is left beside") +
+                       DesktopFunkties::tussenAanhalingstekens(bestand.GetFullPath(), true) +
+                       _("and would spoil the file the tool makes."));
+        else
+            werkResultaat = werk();
+        return openDB(bestand, alleenLezen, wxEmptyString);
+    });
 }
 
-int MorvikApplikatie::commitDatabaseNaarVBS(DesktopVBS& vbs, bool forceer)
+int MorvikApplikatie::commitDatabaseNaarVBS(DesktopVBS& vbs, bool forceer, bool sluitNa)
 {
     if ((!isGewijzigd() && !forceer) || isGeheugenDB())
         return 1;
 
-    if (isOpen() && !isAlleenLezen())
+    const bool schrijvend = isOpen() && !isAlleenLezen();
+    if (schrijvend)
     {
         int resultaat = commitTransaktie();
         // After the stop the day's row is written already and no
@@ -154,12 +173,9 @@ int MorvikApplikatie::commitDatabaseNaarVBS(DesktopVBS& vbs, bool forceer)
         // the selection the next start reopens.
         if (resultaat == 0 && (!huidigeVerzamelingNaam.empty() || !huidigProjektNaam.empty()))
             resultaat = static_cast<int>(schrijfDBOverzicht());
-        schrijfUserVersion(0);
         if (resultaat == 0)
             resultaat = commitTransaktie();
-        // The tool copies the file alone: every page must be in it.
-        if (resultaat == 0 && geefJournaalModus() == 4)
-            resultaat = schrijfLogInBestand();
+        // In save-point mode the commit step gives 1: nothing to commit.
         if (resultaat != 0)
             return resultaat;
     }
@@ -180,11 +196,31 @@ int MorvikApplikatie::commitDatabaseNaarVBS(DesktopVBS& vbs, bool forceer)
     if (!wxFileName::FileExists(bestand.GetFullPath()))
         return 2;
 
-    const int resultaat = vbs.commit(bestand, false);
-    if (resultaat == 0)
-        wisGewijzigd();
-    else if (resultaat != 1 && resultaat != 5)
-        DLOG_FOUT("MorvikApplikatie::commitDatabaseNaarVBS")("%s", fout);
+    // The tool's question while the file still has its stamp: it may stay
+    // open for a long time.
+    if (!vbs.bevestigVooraf(DesktopVBS::Wijziging::commit, bestand))
+        return 5;
+    const int resultaat = metEigenOpenStempel(sluitNa, [&] {
+        if (schrijvend)
+        {
+            // The committed file is a closed one, without our stamp.
+            schrijfUserVersion(0);
+            int klaar = commitTransaktie();
+            // The tool copies the file alone: every page must be in it.
+            if (klaar == 0 && geefJournaalModus() == 4)
+                klaar = schrijfLogInBestand();
+            if (klaar != 0)
+                return klaar;
+        }
+        const int gedaan = vbs.commit(bestand, false);
+        if (gedaan == 0)
+            wisGewijzigd();
+        else if (gedaan != 1 && gedaan != 5)
+            DLOG_FOUT("MorvikApplikatie::commitDatabaseNaarVBS")("%s", fout);
+        return gedaan;
+    });
+    // An answer the tool never came to use is not the next commit's.
+    vbs.vergeetBevestiging();
     return resultaat;
 }
 
@@ -201,6 +237,10 @@ int MorvikApplikatie::updateDatabaseUitVBS(DesktopVBS& vbs, bool alleenLezen)
     if (actueel != 0)
         return actueel;
 
+    // Asked while the file is still ours, with its stamp: closed, it could
+    // be taken by another program while the question is open.
+    if (!vbs.bevestigVooraf(DesktopVBS::Wijziging::update, bestand))
+        return 5;
     int bijgewerkt = -1;
     const int heropend = werkOpGeslotenBestand(
         alleenLezen,
@@ -223,6 +263,7 @@ int MorvikApplikatie::updateDatabaseUitVBS(DesktopVBS& vbs, bool alleenLezen)
             return vbs.update(bestand, false);
         },
         bijgewerkt);
+    vbs.vergeetBevestiging();
     if (bijgewerkt == 2 || bijgewerkt == 3)
         DLOG_FOUT("MorvikApplikatie::updateDatabaseUitVBS")
         ("%s", _("Morvik encountered an error whilst updating the database") +
@@ -251,8 +292,12 @@ int MorvikApplikatie::herstelDatabaseUitVBS(DesktopVBS& vbs, bool alleenLezen)
     if (!wxFileName::FileExists(bestand.GetFullPath()))
         return 2;
 
+    // As the update: asked while the file is still ours.
+    if (!vbs.bevestigVooraf(DesktopVBS::Wijziging::revert, bestand))
+        return 5;
     int hersteld = -1;
     const int heropend = werkOpGeslotenBestand(alleenLezen, [&] { return vbs.revert(bestand, false); }, hersteld);
+    vbs.vergeetBevestiging();
     if (heropend != 0)
         return heropend;
     switch (hersteld)

@@ -102,6 +102,54 @@ int DesktopVBS::update(const wxFileName& bestand, bool stil)
     return wijzig(Wijziging::update, bestand, stil, "DesktopVBS::update");
 }
 
+bool DesktopVBS::vraagtEerst(bool stil) const
+{
+    // The first change of a run asks nothing; later ones ask unless the
+    // user chose silence or the caller did.
+    return !stilleUpdateCommit.isAan() && sessieGestart != Schakelaar::UIT && !stil;
+}
+
+bool DesktopVBS::vraagDoorgaan(Wijziging wijziging, const wxFileName& bestand) const
+{
+    const wxString naam = gespatieerd(bestand.GetFullName());
+    wxString vraag;
+    switch (wijziging)
+    {
+    case Wijziging::commit:
+        vraag = _("Do you want to commit") + naam + _("to a version control repository?");
+        break;
+    case Wijziging::revert:
+        vraag = _("Do you want to revert") + naam + _("from a version control repository?");
+        break;
+    case Wijziging::update:
+        vraag = _("Do you want to update") + naam + _("from a version control repository?");
+        break;
+    }
+    const wxString gevolg =
+        _("The application might stall or behave unexpectedly if no version control is exercised over the file.");
+    wxMessageDialog dialoog(venster, vraag + wxS("\n") + gevolg, _("Confirm"), wxYES_NO | wxYES_DEFAULT | wxICON_WARNING);
+    return DesktopFunkties::isJa(dialoog);
+}
+
+bool DesktopVBS::bevestigVooraf(Wijziging wijziging, const wxFileName& bestand)
+{
+    if (bevestigd == wijziging)
+        return true;
+    bevestigd.reset();
+    // Nothing to ask: the change itself decides.
+    if (soort == GEEN || !vraagtEerst(false))
+        return true;
+    if (!vraagDoorgaan(wijziging, bestand))
+        return false;
+    bevestigd = wijziging;
+    return true;
+}
+
+void DesktopVBS::vergeetBevestiging()
+{
+    bevestigd.reset();
+}
+
 int DesktopVBS::wijzig(Wijziging wijziging, const wxFileName& bestand, bool stil, const char* herkomst)
 {
     if (soort == GEEN)
@@ -109,32 +157,13 @@ int DesktopVBS::wijzig(Wijziging wijziging, const wxFileName& bestand, bool stil
     const wxString naam = gespatieerd(bestand.GetFullName());
     const wxString pad = bestand.GetFullPath();
     const wxString map = bestand.GetPath();
-    const wxString gevolg =
-        _("The application might stall or behave unexpectedly if no version control is exercised over the file.");
 
-    // The first change of a run asks nothing; later ones ask unless the
-    // user chose silence or the caller did.
-    const bool vragen = !stilleUpdateCommit.isAan() && sessieGestart != Schakelaar::UIT && !stil;
-    if (vragen)
-    {
-        wxString vraag;
-        switch (wijziging)
-        {
-        case Wijziging::commit:
-            vraag = _("Do you want to commit") + naam + _("to a version control repository?");
-            break;
-        case Wijziging::revert:
-            vraag = _("Do you want to revert") + naam + _("from a version control repository?");
-            break;
-        case Wijziging::update:
-            vraag = _("Do you want to update") + naam + _("from a version control repository?");
-            break;
-        }
-        wxMessageDialog dialoog(venster, vraag + wxS("\n") + gevolg, _("Confirm"),
-                                wxYES_NO | wxYES_DEFAULT | wxICON_WARNING);
-        if (!DesktopFunkties::isJa(dialoog))
-            return 5;
-    }
+    const bool vragen = vraagtEerst(stil);
+    // An answer given ahead holds for this change only.
+    const bool alBevestigd = bevestigd == wijziging;
+    bevestigd.reset();
+    if (vragen && !alBevestigd && !vraagDoorgaan(wijziging, bestand))
+        return 5;
 
     std::unique_ptr<wxBusyInfo> bezig;
     switch (wijziging)
@@ -319,6 +348,12 @@ int DesktopVBS::herstelStil(const wxFileName& bestand)
 
 int DesktopVBS::custom(const wxFileName& bestand)
 {
+    const int gevraagd = vraagKommando(bestand);
+    return gevraagd != 0 ? gevraagd : voerKommandoUit(bestand);
+}
+
+int DesktopVBS::vraagKommando(const wxFileName& bestand)
+{
     if (soort == GEEN)
         return 1;
     zetStatus(_("Execute a custom version control command"), meldingVeld);
@@ -336,9 +371,16 @@ int DesktopVBS::custom(const wxFileName& bestand)
                               wxOK | wxCANCEL | wxCENTRE);
     if (dialoog.ShowModal() != wxID_OK)
         return 5;
-
-    wxBusyCursor bezig;
     customKommando = dialoog.GetValue();
+    return 0;
+}
+
+int DesktopVBS::voerKommandoUit(const wxFileName& bestand)
+{
+    if (soort != SVN && soort != GIT)
+        return soort == GEEN ? 1 : 2;
+    const bool svn = soort == SVN;
+    wxBusyCursor bezig;
     // The user's words are split as a Unix shell would, but no shell runs:
     // they reach the user's own tool and nothing else.
     const wxArrayString argumenten = wxCmdLineParser::ConvertStringToArgs(customKommando, wxCMD_LINE_SPLIT_UNIX);

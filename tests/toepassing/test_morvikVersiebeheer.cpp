@@ -196,16 +196,20 @@ TEST_F(VersiebeheerTest, GitCommitVanHetDatabaseBestand)
     EXPECT_EQ(app.commitDatabaseNaarVBS(*vbs, false), 1);
     EXPECT_EQ(git("rev-list --count HEAD"), "1");
 
-    // A change: the file as committed holds it, without our open stamp.
+    // A change: the file as committed holds it, without our open stamp;
+    // the open file keeps the stamp, which is no local change.
     ASSERT_EQ(app.voegToe(item("TL072", verzamelingen[0]), verzamelingen[0], 1), 0);
     ASSERT_TRUE(app.isGewijzigd());
     EXPECT_EQ(app.commitDatabaseNaarVBS(*vbs, false), 0);
     EXPECT_FALSE(app.isGewijzigd());
     EXPECT_EQ(git("rev-list --count HEAD"), "2");
     EXPECT_EQ(git("log -1 --format=%s"), s(wxDateTime::Now().Format(wxS("%Y-%m-%d"))));
-    EXPECT_EQ(git("status --porcelain -- proef.dbmk"), "");
-    EXPECT_EQ(leesGetal(bestand, "pragma user_version"), 0);
-    EXPECT_EQ(leesGetal(bestand, ("select count(*) from " + s(verzamelingen[0].naam)).c_str()), 3);
+    const std::string kopie = map + "/kopie.dbmk";
+    ASSERT_EQ(sh(map + "/werk", "git show HEAD:proef.dbmk > '" + kopie + "'"), 0);
+    EXPECT_EQ(leesGetal(kopie, "pragma user_version"), 0);
+    EXPECT_EQ(leesGetal(kopie, ("select count(*) from " + s(verzamelingen[0].naam)).c_str()), 3);
+    EXPECT_EQ(static_cast<uint32_t>(leesGetal(bestand, "pragma user_version")), app.geefOpenStempel());
+    EXPECT_EQ(app.isDatabaseOngewijzigdInVBS(*vbs), 1);
 
     // Forced without a change: committed all the same (the day's row).
     EXPECT_EQ(app.commitDatabaseNaarVBS(*vbs, true), 0);
@@ -226,7 +230,11 @@ TEST_F(VersiebeheerTest, CommitNaDeStopHoudtDeLaatsteKeuze)
     inWerkKopie(DesktopVBS::GIT);
     ASSERT_EQ(app.voegToe(item("TL072", verzamelingen[0]), verzamelingen[0], 1), 0);
     ASSERT_EQ(app.stopDatabase(), 0);
-    EXPECT_EQ(app.commitDatabaseNaarVBS(*vbs, false), 0);
+    // As the stop commits: the file is closed right after, as committed.
+    EXPECT_EQ(app.commitDatabaseNaarVBS(*vbs, false, true), 0);
+    EXPECT_EQ(leesGetal(bestand, "pragma user_version"), 0);
+    app.sluit();
+    EXPECT_EQ(git("status --porcelain -- proef.dbmk"), "");
     // The next start finds the collection of this one.
     EXPECT_EQ(leesTekst(bestand, "select LaatstGebruikteVerzameling from databaseOverzicht order by logdatum desc"),
               s(verzamelingen[0].naam));
@@ -313,7 +321,8 @@ TEST_F(VersiebeheerTest, GitUpdateEnRevert)
     EXPECT_EQ(app.isDatabaseActueelInVBS(*vbs), 1);
     app.sluit();
 
-    // A local change, reverted: the committed bytes, nothing beside them.
+    // A local change, reverted: the committed bytes, nothing beside them
+    // but the open stamp the open file keeps.
     open();
     ASSERT_EQ(app.voegToe(item("TL072", verzamelingen[0]), verzamelingen[0], 1), 0);
     app.commitTransaktie();
@@ -321,7 +330,8 @@ TEST_F(VersiebeheerTest, GitUpdateEnRevert)
     app.stopDatabase();
     EXPECT_EQ(app.herstelDatabaseUitVBS(*vbs, false), 0);
     ASSERT_TRUE(app.isOpen());
-    EXPECT_EQ(git("status --porcelain -- proef.dbmk"), "");
+    EXPECT_EQ(app.isDatabaseOngewijzigdInVBS(*vbs), 1);
+    EXPECT_EQ(static_cast<uint32_t>(leesGetal(bestand, "pragma user_version")), app.geefOpenStempel());
     EXPECT_EQ(aantalItems(0), 2);
     EXPECT_FALSE(bestaat(bestand + "-wal"));
     EXPECT_FALSE(bestaat(bestand + "-journal"));

@@ -48,7 +48,8 @@ void MorvikVensterDB::maakVersiebeheer()
     koppeling.herstel = [this](bool alleenLezen) {
         return vbs ? applikatie->herstelDatabaseUitVBS(*vbs, alleenLezen) : 2;
     };
-    koppeling.commit = [this] { return vbs ? applikatie->commitDatabaseNaarVBS(*vbs, false) : 1; };
+    // Only the stop commits through here, and the file is closed after it.
+    koppeling.commit = [this] { return vbs ? applikatie->commitDatabaseNaarVBS(*vbs, false, true) : 1; };
     zetVBSKoppeling(koppeling);
     applikatie->zetVBSKoppeling([this] { return geefActieveVBS(); },
                                 [this](int32_t soort) { controleerVBSInstelling(soort); });
@@ -441,15 +442,26 @@ void MorvikVensterDB::vbsCustomHandler(wxCommandEvent& event)
     wxUnusedVar(event);
     if (!applikatie->isOpen())
         return;
+    // Typed while the file is still ours, with its stamp: closed, it could
+    // be taken by another program meanwhile. Cancel changes nothing.
+    const wxFileName bestand = applikatie->geefBestandsNaam();
+    const int gevraagd = vbs->vraagKommando(bestand);
+    if (gevraagd == 1 || gevraagd == 5)
+        return;
+    if (gevraagd != 0)
+    {
+        DLOG_FOUT("MorvikVensterDB::vbsCustomHandler")
+        ("%s", _("Error when executing a custom command in version control."));
+        return;
+    }
     int32_t modus = 2;
     bool alleenLezen = false;
     stopVoorVBS(modus, alleenLezen);
 
     // The user's command may change the file: it runs on the closed file.
-    const wxFileName bestand = applikatie->geefBestandsNaam();
     int resultaat = -1;
     const int heropend =
-        applikatie->werkOpGeslotenBestand(alleenLezen, [&] { return vbs->custom(bestand); }, resultaat);
+        applikatie->werkOpGeslotenBestand(alleenLezen, [&] { return vbs->voerKommandoUit(bestand); }, resultaat);
     if (resultaat == 2 || resultaat == -1)
     {
         DLOG_FOUT("MorvikVensterDB::vbsCustomHandler")

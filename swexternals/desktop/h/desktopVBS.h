@@ -22,6 +22,7 @@
 #include <wx/string.h>
 
 #include <cstdint>
+#include <optional>
 
 class wxConfigBase;
 class wxStatusBar;
@@ -103,6 +104,20 @@ public:
 
     // ---- Operations on the file (desktopVBSOperaties.cpp). stil skips the
     // question and the result records.
+    // The three operations that change the file or the repository.
+    enum class Wijziging
+    {
+        commit,
+        revert,
+        update
+    };
+    // The question the next change of this kind would ask, asked now (none
+    // when it would ask none): false when the user declines. A yes answers
+    // that change's own question, so that the caller keeps the file and
+    // what the user has in hand as they are until the change is sure to
+    // go ahead. vergeetBevestiging drops an answer no change used.
+    bool bevestigVooraf(Wijziging wijziging, const wxFileName& bestand);
+    void vergeetBevestiging();
     int commit(const wxFileName& bestand, bool stil);
     int revert(const wxFileName& bestand, bool stil);
     int update(const wxFileName& bestand, bool stil);
@@ -112,20 +127,22 @@ public:
     int herstelStil(const wxFileName& bestand);
     // Asks for a subcommand and runs it in the file's folder.
     int custom(const wxFileName& bestand);
+    // The two halves of custom, so that the file can stay as it is while
+    // the user types: asks for the subcommand (0 given, 1 kind 0, 2 an
+    // unknown kind, 5 cancelled), then runs the one last given.
+    int vraagKommando(const wxFileName& bestand);
+    int voerKommandoUit(const wxFileName& bestand);
     int verzoekInfo(const wxFileName& bestand);
     int verzoekList(const wxFileName& bestand);
     int verzoekStatus(const wxFileName& bestand, bool stil);
 
 private:
-    // The three operations that change the file or the repository.
-    enum class Wijziging
-    {
-        commit,
-        revert,
-        update
-    };
     int wijzig(Wijziging soortWijziging, const wxFileName& bestand, bool stil, const char* herkomst);
     wxArrayString revertArgumenten(const wxFileName& bestand) const;
+    // Whether a change with this stil flag asks first.
+    bool vraagtEerst(bool stil) const;
+    // The question itself; true to go ahead.
+    bool vraagDoorgaan(Wijziging wijziging, const wxFileName& bestand) const;
     // The tool's path of the current kind.
     const wxString& geefGereedschap() const;
     // Arguments naming the file (or folder) for the tool of the kind.
@@ -145,6 +162,8 @@ private:
     Schakelaar sessieGestart;
     Schakelaar autoUpdate;
     Schakelaar autoCommit;
+    // A question answered ahead by bevestigVooraf, for the next change.
+    std::optional<Wijziging> bevestigd;
     wxWindow* venster;
     wxConfigBase* configuratie;
     wxStatusBar* statusBalk;

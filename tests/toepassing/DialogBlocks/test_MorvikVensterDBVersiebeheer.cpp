@@ -18,6 +18,7 @@
 #include "vbsProef.h"
 #include "vensterStart.h"
 #include "../programmaProef.h"
+#include "../morvikKindProces.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -29,7 +30,10 @@
 #include <wx/uiaction.h>
 #include <wx/wxsqlite3.h>
 
+#include <csignal>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -89,6 +93,53 @@ namespace
         int antwoord;
         wxString tekst;
         const char* schermafdruk;
+    };
+
+    // A message box answered after a look from outside while it is open.
+    class BeantwoordNa : public wxExpectModalBase<wxMessageDialog>
+    {
+    public:
+        BeantwoordNa(int antwoord, std::function<void()> terwijl, wxString* tekst = nullptr)
+            : antwoord(antwoord), terwijl(std::move(terwijl)), tekst(tekst)
+        {
+        }
+
+    protected:
+        int OnInvoked(wxMessageDialog* dialoog) const override
+        {
+            if (tekst)
+                *tekst = dialoog->GetMessage();
+            terwijl();
+            return antwoord;
+        }
+
+    private:
+        int antwoord;
+        std::function<void()> terwijl;
+        wxString* tekst;
+    };
+
+    // The custom command's dialog answered with a text after a look from
+    // outside while it is open.
+    class BeantwoordKommandoNa : public wxExpectModalBase<wxTextEntryDialog>
+    {
+    public:
+        BeantwoordKommandoNa(const wxString& tekst, std::function<void()> terwijl)
+            : tekst(tekst), terwijl(std::move(terwijl))
+        {
+        }
+
+    protected:
+        int OnInvoked(wxTextEntryDialog* dialoog) const override
+        {
+            terwijl();
+            dialoog->SetValue(tekst);
+            return wxID_OK;
+        }
+
+    private:
+        wxString tekst;
+        std::function<void()> terwijl;
     };
 
     int leesGetal(const std::string& pad, const wxString& sql)
@@ -234,6 +285,82 @@ namespace
         int rijen() { return venster->geefGrid()->IsShown() ? venster->geefGrid()->GetNumberRows() : -1; }
         int aantalInBestand() { return leesGetal(bestand, wxS("select count(*) from ") + parts.naam); }
         std::string git(const std::string& regel) { return uitvoer(map + "/werk", "git " + regel); }
+
+        // The open stamp in a file as the sqlite3 command line reads it
+        // (0 when it could not).
+        uint32_t stempel(const std::string& pad)
+        {
+            const std::string tekst = uitvoer(map, "sqlite3 -readonly -cmd '.timeout 20000' '" + pad + "' 'pragma user_version'");
+            return static_cast<uint32_t>(std::strtoll(tekst.c_str(), nullptr, 10));
+        }
+
+        // The stamp in the file as the repository's last commit holds it.
+        uint32_t vastgelegdeStempel(bool svn = false)
+        {
+            const std::string kopie = map + "/vastgelegd.dbmk";
+            EXPECT_EQ(sh(map + "/werk", (svn ? "svn cat proef.dbmk > '" : "git show HEAD:proef.dbmk > '") + kopie + "'"), 0);
+            return stempel(kopie);
+        }
+
+        // A second program started on the working file by another user (its
+        // own home and runtime folder), up to where it has the file: true
+        // when it asked whether to open a file another program has open
+        // read-write (nobody sees the question, so it answers Cancel and
+        // leaves the file as found), false when it took the file for
+        // writing without asking.
+        bool tweedeProgrammaVraagt()
+        {
+            const uint32_t voor = stempel(bestand);
+            // A start whose private display was taken by another one starting
+            // beside it (a loaded machine) never came to the file: again.
+            const char* const geenScherm = "a private display could not be started";
+            for (int poging = 0; poging < 3; ++poging)
+            {
+                MorvikKindProces kind({"-nw", bestand}, MorvikKindProces::Instellingen{});
+                bool gevraagd = false;
+                const bool klaar = MorvikTest::wachtTot(
+                    [&] {
+                        gevraagd = kind.wachtOpTekst("already opened in read-write mode", 100);
+                        if (gevraagd || kind.fouten().find(geenScherm) != std::string::npos)
+                            return true;
+                        const uint32_t nu = stempel(bestand);
+                        return nu != 0 && nu != voor;
+                    },
+                    120000);
+                kind.stuurSignaal(SIGTERM);
+                kind.wachtOpEinde();
+                if (!gevraagd && kind.fouten().find(geenScherm) != std::string::npos)
+                    continue;
+                EXPECT_TRUE(klaar) << kind.alles();
+                return gevraagd;
+            }
+            ADD_FAILURE() << "the second program found no display three times";
+            return false;
+        }
+
+        // The name of the item named so typed over with real keys, without
+        // Enter; the editor holds every key.
+        void typ(const char* naam, const char* tekst)
+        {
+            wxGrid* grid = venster->geefGrid();
+            int rij = -1;
+            for (int r = 0; r < grid->GetNumberRows(); ++r)
+                if (grid->GetCellValue(r, 1) == wxString::FromUTF8(naam))
+                    rij = r;
+            ASSERT_GE(rij, 0);
+            grid->SetGridCursor(rij, 1);
+            grid->SetFocus();
+            ASSERT_TRUE(MorvikTest::wachtTot([&] {
+                const wxWindow* focus = wxWindow::FindFocus();
+                return focus == grid || focus == grid->GetGridWindow();
+            }));
+            wxUIActionSimulator toetsen;
+            ASSERT_TRUE(toetsen.Text(tekst));
+            ASSERT_TRUE(MorvikTest::wachtTot([&] { return grid->IsCellEditControlShown(); }));
+            wxTextCtrl* veld = dynamic_cast<wxTextCtrl*>(wxWindow::FindFocus());
+            ASSERT_NE(veld, nullptr);
+            ASSERT_TRUE(MorvikTest::wachtTot([&] { return veld->GetValue() == wxString::FromUTF8(tekst); }));
+        }
 
         // The view tools are released when neither is pressed.
         bool viewToolsLos()
@@ -701,4 +828,210 @@ TEST_F(VersiebeheerVensterTest, AutomatischeCommitBijHetSluiten)
     EXPECT_EQ(git("rev-list --count HEAD"), "2");
     EXPECT_EQ(aantalInBestand(), 5);
 }
+
+// ---------------------------------------------------------------- the open stamp
+
+// Every road that takes the open stamp out of the file for the tool: the
+// file the tool gets holds none, the open file keeps the stamp it had from
+// before the tool ran to the end, so that a second program started on it,
+// also while a question of the road is open, asks first. A road that
+// closes the file leaves it closed as committed.
+enum class StempelWeg
+{
+    commit,
+    commitSvn,
+    commitMetVraag,
+    update,
+    updateMetVraag,
+    revert,
+    revertMetStartVraag,
+    autoCommit,
+    autoCommitMetVraag,
+    autoUpdate,
+    eigenKommando
+};
+
+std::string stempelWegNaam(const ::testing::TestParamInfo<StempelWeg>& info)
+{
+    static const char* const namen[] = {"commit",         "commitSvn",  "commitMetVraag",      "update",
+                                        "updateMetVraag", "revert",     "revertMetStartVraag", "autoCommit",
+                                        "autoCommitMetVraag", "autoUpdate", "eigenKommando"};
+    return namen[static_cast<int>(info.param)];
+}
+
+class VersiebeheerStempel : public VersiebeheerVensterTest, public ::testing::WithParamInterface<StempelWeg>
+{
+};
+
+TEST_P(VersiebeheerStempel, OpenBestandHoudtZijnStempel)
+{
+    const StempelWeg weg = GetParam();
+    const bool svn = weg == StempelWeg::commitSvn;
+    const bool metVraag = weg == StempelWeg::commitMetVraag || weg == StempelWeg::autoCommitMetVraag ||
+                          weg == StempelWeg::updateMetVraag;
+    inWerkKopie(svn ? DesktopVBS::SVN : DesktopVBS::GIT);
+    ZembrelWxConfig* config = app.geefConfig();
+    if (metVraag)
+        config->Write(wxS("/Configuratie/VBS/VBS_StilleUpdateCommit"), false);
+    if (weg == StempelWeg::autoCommit || weg == StempelWeg::autoCommitMetVraag)
+        config->Write(wxS("/Configuratie/VBS/VBS_AutoCommit"), true);
+    if (weg == StempelWeg::autoUpdate)
+        config->Write(wxS("/Configuratie/VBS/VBS_AutoUpdate"), true);
+    const wxString vierde = wxS("insert into ") + parts.naam +
+                            wxS("(naam, verpakking, fabrikant, lokatie, aantal, maakDatum) select 'TL072', verpakking, "
+                                "fabrikant, lokatie, 1, maakDatum from ") +
+                            parts.naam + wxS(" limit 1");
+    // A change stored as Ctrl+S stores it.
+    const auto wijzig = [&] {
+        ASSERT_EQ(app.voegToe(item("TL072"), parts, 1), 0);
+        GEEN_DIALOOG(opdracht(MorvikVensterDB::ID_LEGVAST));
+    };
+    // The run's first change asks nothing; the ones after it do.
+    const auto eersteWijziging = [&] {
+        wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_VBSCOMMIT), BeantwoordBericht(wxID_YES));
+    };
+    // A second program started while a question of the road is open.
+    bool tijdensVraag = false;
+    const auto tweedeTijdensVraag = [&] { tijdensVraag = tweedeProgrammaVraagt(); };
+    wxString vraag;
+
+    switch (weg)
+    {
+    case StempelWeg::commit:
+    case StempelWeg::commitSvn:
+        bouwEnStart();
+        ASSERT_NO_FATAL_FAILURE(wijzig());
+        GEEN_DIALOOG(opdracht(MorvikVensterDB::ID_VBSCOMMIT));
+        EXPECT_EQ(veld(4), "The database commit to version control was executed successfully.");
+        break;
+    case StempelWeg::commitMetVraag:
+        bouwEnStart();
+        eersteWijziging();
+        ASSERT_NO_FATAL_FAILURE(wijzig());
+        wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_VBSCOMMIT), BeantwoordNa(wxID_YES, tweedeTijdensVraag, &vraag));
+        EXPECT_TRUE(vraag.StartsWith(wxS("Do you want to commit"))) << vraag;
+        EXPECT_TRUE(tijdensVraag);
+        EXPECT_EQ(git("rev-list --count HEAD"), "3");
+        break;
+    case StempelWeg::update:
+        duwVanAnderClone(vierde);
+        bouwEnStart();
+        GEEN_DIALOOG(opdracht(MorvikVensterDB::ID_VBSUPDATE));
+        EXPECT_EQ(veld(4), "The database update from version control was executed successfully.");
+        EXPECT_EQ(aantalInBestand(), 4);
+        break;
+    case StempelWeg::updateMetVraag:
+        bouwEnStart();
+        eersteWijziging();
+        // Pushed, so that the other clone's commit follows ours.
+        ASSERT_EQ(sh(map + "/werk", "git push -q origin main"), 0);
+        duwVanAnderClone(vierde);
+        wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_VBSUPDATE), BeantwoordNa(wxID_YES, tweedeTijdensVraag, &vraag));
+        EXPECT_TRUE(vraag.StartsWith(wxS("Do you want to update"))) << vraag;
+        EXPECT_TRUE(tijdensVraag);
+        EXPECT_EQ(veld(4), "The database update from version control was executed successfully.");
+        EXPECT_EQ(aantalInBestand(), 4);
+        break;
+    case StempelWeg::eigenKommando:
+        bouwEnStart();
+        wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_VBSCUSTOM),
+                      BeantwoordKommandoNa(wxS("status --porcelain"), tweedeTijdensVraag));
+        EXPECT_TRUE(tijdensVraag);
+        EXPECT_EQ(venster->geefGridBasis()->geefModus(), 0);
+        EXPECT_EQ(rijen(), 3);
+        break;
+    case StempelWeg::revert:
+        bouwEnStart();
+        ASSERT_NO_FATAL_FAILURE(wijzig());
+        wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_VBSHERSTEL), BeantwoordBericht(wxID_YES));
+        EXPECT_EQ(veld(4), "The database reversion from the version control repository was executed successfully.");
+        EXPECT_EQ(aantalInBestand(), 3);
+        break;
+    case StempelWeg::revertMetStartVraag:
+        // A newer version waits upstream: the start after the revert asks.
+        duwVanAnderClone(wxS("update ") + parts.naam + wxS(" set aantal=aantal+1"));
+        bouwEnStart();
+        ASSERT_NO_FATAL_FAILURE(wijzig());
+        wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_VBSHERSTEL), BeantwoordBericht(wxID_YES),
+                      BeantwoordNa(wxID_NO, tweedeTijdensVraag, &vraag));
+        EXPECT_TRUE(vraag.StartsWith(wxS("A newer version of your database exists in the repository."))) << vraag;
+        EXPECT_TRUE(tijdensVraag);
+        EXPECT_EQ(aantalInBestand(), 3);
+        break;
+    case StempelWeg::autoCommit:
+    case StempelWeg::autoCommitMetVraag:
+        bouwEnStart();
+        if (metVraag)
+            eersteWijziging();
+        ASSERT_NO_FATAL_FAILURE(wijzig());
+        if (metVraag)
+        {
+            wxTEST_DIALOG(opdracht(wxID_CLOSE), BeantwoordNa(wxID_YES, tweedeTijdensVraag, &vraag));
+            EXPECT_TRUE(vraag.StartsWith(wxS("Do you want to commit"))) << vraag;
+            EXPECT_TRUE(tijdensVraag);
+        }
+        else
+        {
+            GEEN_DIALOOG(opdracht(wxID_CLOSE));
+        }
+        EXPECT_FALSE(app.isOpen());
+        EXPECT_EQ(aantalInBestand(), 4);
+        break;
+    case StempelWeg::autoUpdate:
+    {
+        // Another program has the file open when a newer version waits
+        // upstream: the update at our start must not take its stamp away.
+        duwVanAnderClone(vierde);
+        std::unique_ptr<MorvikKindProces> ander;
+        // Again when its private display was taken by another start beside it.
+        for (int poging = 0; poging < 3 && stempel(bestand) == 0; ++poging)
+        {
+            ander = std::make_unique<MorvikKindProces>(std::vector<std::string>{"-nw", bestand},
+                                                       MorvikKindProces::Instellingen{});
+            MorvikTest::wachtTot(
+                [&] {
+                    ander->wachtOpTekst("a private display could not be started", 100);
+                    return stempel(bestand) != 0 ||
+                           ander->fouten().find("a private display could not be started") != std::string::npos;
+                },
+                120000);
+        }
+        ASSERT_NE(stempel(bestand), 0u) << ander->alles();
+        const uint32_t andermans = stempel(bestand);
+        ASSERT_EQ(app.openDBBestand(wxFileName(pad), false, wxEmptyString), 0);
+        bouwVenster();
+        wxTEST_DIALOG(venster->morvikStart(true, false, true), BeantwoordBericht(wxID_CANCEL, &vraag));
+        EXPECT_NE(s(vraag).find("already opened in read-write mode"), std::string::npos) << s(vraag);
+        EXPECT_FALSE(app.isOpen());
+        EXPECT_EQ(aantalInBestand(), 4);
+        EXPECT_EQ(stempel(bestand), andermans);
+        EXPECT_EQ(vastgelegdeStempel(), 0u);
+        ander->stuurSignaal(SIGTERM);
+        ander->wachtOpEinde();
+        return;
+    }
+    }
+
+    EXPECT_EQ(vastgelegdeStempel(svn), 0u);
+    if (app.isOpen())
+    {
+        EXPECT_EQ(stempel(bestand), app.geefOpenStempel());
+        EXPECT_TRUE(tweedeProgrammaVraagt());
+        EXPECT_EQ(stempel(bestand), app.geefOpenStempel());
+    }
+    else
+    {
+        // Closed: the file as committed.
+        EXPECT_EQ(stempel(bestand), 0u);
+        EXPECT_EQ(git("status --porcelain -- proef.dbmk"), "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Wegen, VersiebeheerStempel,
+                         ::testing::Values(StempelWeg::commit, StempelWeg::commitSvn, StempelWeg::commitMetVraag,
+                                           StempelWeg::update, StempelWeg::updateMetVraag, StempelWeg::revert,
+                                           StempelWeg::revertMetStartVraag, StempelWeg::autoCommit,
+                                           StempelWeg::autoCommitMetVraag, StempelWeg::autoUpdate,
+                                           StempelWeg::eigenKommando),
+                         stempelWegNaam);
 }
