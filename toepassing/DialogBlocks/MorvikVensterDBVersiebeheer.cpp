@@ -401,7 +401,13 @@ void MorvikVensterDB::OnVBSRevertIDClick(wxCommandEvent& event)
                           wxYES_NO | wxNO_DEFAULT | wxICON_WARNING | wxCENTRE);
     if (!DesktopFunkties::isJa(vraag))
         return;
-    // What is typed in a cell is a local change too: it goes unstored.
+    // The tool's own question too, before anything goes: what is typed in
+    // a cell is a local change, and it goes unstored only with the revert.
+    if (!vbs->bevestigVooraf(DesktopVBS::Wijziging::revert, applikatie->geefBestandsNaam()))
+    {
+        zetStatusTekst(_("The database reversion from the version control repository was not carried out."), 4);
+        return;
+    }
     verwerpCelBewerking();
 
     int32_t modus = 2;
@@ -432,6 +438,8 @@ void MorvikVensterDB::OnVBSRevertIDClick(wxCommandEvent& event)
         toonNaMisluktVBS(modus);
         break;
     }
+    // An answer the revert never came to use is not the next one's.
+    vbs->vergeetBevestiging();
     zetStatusTekst(tekst, 4);
 }
 

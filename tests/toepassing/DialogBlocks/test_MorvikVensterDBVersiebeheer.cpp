@@ -570,6 +570,51 @@ TEST_F(VersiebeheerVensterTest, RevertMetEenOpenCelHoudtDeTekstBijNee)
     EXPECT_EQ(getal(wxS("select count(*) from ") + parts.naam + wxS(" where naam=='again'")), 0);
 }
 
+// After an earlier change of the run the tool asks its own question too:
+// the typed text goes only when the revert goes ahead. No there leaves the
+// cell being edited as it was, and Enter then stores it; Yes at both
+// reverts the file, the text with it.
+TEST_F(VersiebeheerVensterTest, GetypteTekstGaatAlleenMetDeRevert)
+{
+    inWerkKopie(DesktopVBS::GIT);
+    app.geefConfig()->Write(wxS("/Configuratie/VBS/VBS_StilleUpdateCommit"), false);
+    bouwEnStart();
+    ASSERT_TRUE(ProgrammaProef::neemToetsenbord(venster)) << "xdotool is needed";
+    // The run's first change asks nothing; the ones after it do.
+    wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_VBSCOMMIT), BeantwoordBericht(wxID_YES));
+    ASSERT_EQ(git("rev-list --count HEAD"), "2");
+    wxGrid* grid = venster->geefGrid();
+    const auto aantal = [&](const char* naam) {
+        return getal(wxS("select count(*) from ") + parts.naam + wxS(" where naam=='") + wxString::FromUTF8(naam) +
+                     wxS("'"));
+    };
+
+    ASSERT_NO_FATAL_FAILURE(typ("NE555", "typed"));
+    wxString vraag;
+    wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_VBSHERSTEL), BeantwoordBericht(wxID_YES),
+                  BeantwoordBericht(wxID_NO, &vraag));
+    EXPECT_NE(s(vraag).find("Do you want to revert"), std::string::npos) << s(vraag);
+    EXPECT_EQ(veld(4), "The database reversion from the version control repository was not carried out.");
+    ASSERT_TRUE(grid->IsCellEditControlShown());
+    const wxTextCtrl* editor = dynamic_cast<const wxTextCtrl*>(wxWindow::FindFocus());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(s(editor->GetValue()), "typed");
+    wxUIActionSimulator toetsen;
+    toetsen.Char(WXK_RETURN);
+    EXPECT_TRUE(MorvikTest::wachtTot([&] { return aantal("typed") == 1; }));
+
+    // Yes at both: the file as last committed, the second text never stored.
+    app.commitTransaktie();
+    ASSERT_NO_FATAL_FAILURE(typ("typed", "again"));
+    wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_VBSHERSTEL), BeantwoordBericht(wxID_YES), BeantwoordBericht(wxID_YES));
+    ASSERT_TRUE(app.isOpen());
+    EXPECT_EQ(veld(4), "The database reversion from the version control repository was executed successfully.");
+    EXPECT_FALSE(grid->IsCellEditControlShown());
+    EXPECT_EQ(aantal("NE555"), 1);
+    EXPECT_EQ(aantal("typed"), 0);
+    EXPECT_EQ(aantal("again"), 0);
+}
+
 TEST_F(VersiebeheerVensterTest, SvnRevertVanEenWalDatabase)
 {
     // A stand-in svn that notes whether a log lies beside the file.
