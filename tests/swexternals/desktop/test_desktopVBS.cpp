@@ -444,6 +444,48 @@ TEST_F(VBSTest, GitCommitVraagtVanafDeTweedeKeer)
     EXPECT_EQ(veld(1), " \"data.dbmk\" was not committed to version control");
 }
 
+// A question answered ahead holds for the next change of its kind and no
+// more: that change asks nothing but shows its results as when asked, a
+// change of another kind asks its own, and a forgotten answer is asked
+// for again.
+TEST_F(VBSTest, VraagVoorafGeldtVoorDeVolgendeWijziging)
+{
+    ASSERT_TRUE(maakGit(map, "data.dbmk", "een"));
+    const wxFileName bestand(wx(map + "/werk/data.dbmk"));
+    DesktopVBS& v = maak(2);
+    const auto aantal = [&] { return uitvoer(map + "/werk", "git rev-list --count HEAD"); };
+
+    // Before the run's first change nothing is asked, ahead neither.
+    GEEN_DIALOOG(EXPECT_TRUE(v.bevestigVooraf(DesktopVBS::Wijziging::commit, bestand)));
+    schrijf(map + "/werk/data.dbmk", "twee");
+    GEEN_DIALOOG(EXPECT_EQ(v.commit(bestand, false), 0));
+
+    wxTEST_DIALOG(EXPECT_FALSE(v.bevestigVooraf(DesktopVBS::Wijziging::commit, bestand)), BeantwoordBericht(wxID_NO));
+    schrijf(map + "/werk/data.dbmk", "drie");
+    wxString vraag;
+    wxTEST_DIALOG(EXPECT_TRUE(v.bevestigVooraf(DesktopVBS::Wijziging::commit, bestand)),
+                  BeantwoordBericht(wxID_YES, &vraag));
+    EXPECT_TRUE(vraag.StartsWith(wxS("Do you want to commit \"data.dbmk\" to a version control repository?\n")));
+    LogVanger log;
+    GEEN_DIALOOG(EXPECT_EQ(v.commit(bestand, false), 0));
+    EXPECT_TRUE(log.bevat(wxS("The Git commit request was executed with the following results:"))) << log.alles();
+    EXPECT_EQ(aantal(), "3");
+
+    // Used: the next commit asks again.
+    schrijf(map + "/werk/data.dbmk", "vier");
+    wxTEST_DIALOG(EXPECT_EQ(v.commit(bestand, false), 5), BeantwoordBericht(wxID_NO));
+    // Of another kind: the revert asks its own question.
+    wxTEST_DIALOG(EXPECT_TRUE(v.bevestigVooraf(DesktopVBS::Wijziging::commit, bestand)), BeantwoordBericht(wxID_YES));
+    wxTEST_DIALOG(EXPECT_EQ(v.revert(bestand, false), 5), BeantwoordBericht(wxID_NO, &vraag));
+    EXPECT_TRUE(vraag.StartsWith(wxS("Do you want to revert"))) << vraag;
+    // Forgotten: asked again.
+    wxTEST_DIALOG(EXPECT_TRUE(v.bevestigVooraf(DesktopVBS::Wijziging::commit, bestand)), BeantwoordBericht(wxID_YES));
+    v.vergeetBevestiging();
+    wxTEST_DIALOG(EXPECT_EQ(v.commit(bestand, false), 5), BeantwoordBericht(wxID_NO));
+    EXPECT_EQ(aantal(), "3");
+    EXPECT_EQ(lees(map + "/werk/data.dbmk"), "vier");
+}
+
 TEST_F(VBSTest, GitRevertEnUpdate)
 {
     ASSERT_TRUE(maakGit(map, "data.dbmk", "vastgelegd"));
