@@ -59,6 +59,17 @@ BeheerToepassingSoorten::BeheerToepassingSoorten(wxWindow* ouder, MorvikApplikat
     if (GetSizer())
         GetSizer()->SetSizeHints(this);
     Centre(wxBOTH);
+    // Apply and Delete store at once, in the caller's save point: no road
+    // but OK and an answered question may take that back.
+    DesktopFunkties::bewaakGedaanWerk(
+        *this, [this]() { return !hierOpgeslagen.empty(); },
+        [this]() {
+            wxString tekst = _("The collection types stored or deleted in this dialog are kept only with OK:");
+            for (const wxString& regel : hierOpgeslagen)
+                tekst += wxS("\n") + regel;
+            return tekst;
+        },
+        _("Keep the collection types?"));
     if (!applikatie)
         return;
 
@@ -265,10 +276,16 @@ void BeheerToepassingSoorten::OnApplyClick(wxCommandEvent&)
         resultaat = applikatie->veranderToepassingSoort(1, soort.naam, soort, 0);
     }
     if (resultaat == 0)
-        hierOpgeslagen = true;
+        meldOpgeslagen(_("Stored:") + wxS(" ") + soort.naam);
     laadSoortNamen();
     nieuweInvoer = false;
     gewijzigd = false;
+}
+
+void BeheerToepassingSoorten::meldOpgeslagen(const wxString& regel)
+{
+    if (hierOpgeslagen.Index(regel, true) == wxNOT_FOUND)
+        hierOpgeslagen.Add(regel);
 }
 
 void BeheerToepassingSoorten::OnApplyUpdate(wxUpdateUIEvent& event)
@@ -308,7 +325,7 @@ void BeheerToepassingSoorten::OnDeleteClick(wxCommandEvent&)
         return;
     }
     if (applikatie->verwijderToepassingSoort(1, naam, 0) == 0)
-        hierOpgeslagen = true;
+        meldOpgeslagen(_("Deleted:") + wxS(" ") + naam);
     laadSoortNamen();
     wisVelden();
     gewijzigd = false;

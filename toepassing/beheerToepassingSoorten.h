@@ -87,8 +87,10 @@ protected:
     MorvikApplikatie* applikatie = nullptr;
     // The stored names as last loaded, in the order the type list shows them.
     wxArrayString soortNamen;
-    // Set once a type was stored or deleted here: only OK keeps it.
-    bool hierOpgeslagen = false;
+    // What was stored or deleted here, a line each: only OK keeps it, and
+    // every other end asks first.
+    wxArrayString hierOpgeslagen;
+    void meldOpgeslagen(const wxString& regel);
 };
 
 #endif

@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "beheerToepassingSoorten.h"
+#include "morvikOpdrachtSavepoint.h"
+#include "morvikbase.h"
 #include "toonverzamelingenafbeeldingen.h"
 #define MORVIK_MET_SOORTENBEHEER 1
 #define MORVIK_MET_GALERIJ 1
@@ -16,12 +18,24 @@ namespace
 #ifdef MORVIK_MET_SOORTENBEHEER
     int openSoortenBeheer(wxWindow* ouder, MorvikApplikatie* applikatie, wxString& soortNaam)
     {
-        BeheerToepassingSoorten beheer(ouder, applikatie, 10000, _("Manage custom collection types"),
-                                       wxDefaultPosition, wxSize(200, 150),
-                                       wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
-        const int antwoord = beheer.ShowModal();
-        if (antwoord == wxID_OK)
-            soortNaam = beheer.geefToepassingSoort().naam;
+        int antwoord = wxID_CANCEL;
+        const auto toon = [&]() -> int {
+            BeheerToepassingSoorten beheer(ouder, applikatie, 10000, _("Manage custom collection types"),
+                                           wxDefaultPosition, wxSize(200, 150),
+                                           wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
+            antwoord = beheer.ShowModal();
+            if (antwoord == wxID_OK)
+                soortNaam = beheer.geefToepassingSoort().naam;
+            return antwoord == wxID_OK ? 0 : 1;
+        };
+        // The manager stores as it goes: its own save point takes that back
+        // when it ends otherwise than with OK (Undo), as its menu command's
+        // does, also where the dialog that opened it has none.
+        if (!applikatie)
+            toon();
+        else if (MorvikOpdrachtSavepoint::voerUit(*applikatie, wxS("ToepassingSoortenBeheer"), toon) != 0 &&
+                 antwoord == wxID_OK)
+            antwoord = wxID_CANCEL;
         return antwoord;
     }
 #endif

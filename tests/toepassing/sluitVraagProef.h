@@ -12,11 +12,14 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/timer.h>
 #include <wx/uiaction.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace SluitVraagProef
 {
@@ -64,6 +67,26 @@ namespace SluitVraagProef
         bool gezien = false;
     };
 
+    // Runs the function once from the display's loop, soon: a look-out that
+    // posted itself again as a pending event would be run again at once,
+    // ahead of the display's events, and a key typed for real would not
+    // arrive while it looks.
+    class Straks : public wxTimer
+    {
+    public:
+        explicit Straks(std::function<void()> functie) : functie(std::move(functie)) { StartOnce(10); }
+        void Notify() override
+        {
+            // The function may run loops of its own; the timer goes after it,
+            // once the toolkit is done with it.
+            functie();
+            wxTheApp->CallAfter([this] { delete this; });
+        }
+
+    private:
+        std::function<void()> functie;
+    };
+
     // Deals with the next message box once it shows (call it right before
     // what opens it): answered with GTK's answer, or with 0 closed the way
     // given. The box runs a loop of its own; this runs inside it.
@@ -71,7 +94,7 @@ namespace SluitVraagProef
         int antwoord, Weg weg = Weg::sluitKnop, std::shared_ptr<Vraag> vraag = std::make_shared<Vraag>(),
         std::chrono::steady_clock::time_point tot = std::chrono::steady_clock::now() + std::chrono::seconds(30))
     {
-        wxTheApp->CallAfter([=] {
+        new Straks([=] {
             void* getoond = VensterSluitenProef::getoondeVraag();
             if (!getoond)
             {

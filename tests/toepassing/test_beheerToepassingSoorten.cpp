@@ -7,12 +7,16 @@
 #include "dialoogProef.h"
 #include "lezersProef.h"
 #include "logvanger.h"
+#include "morvikDialoogHaken.h"
+#include "morvikOpdrachtSavepoint.h"
+#include "sluitVraagProef.h"
 
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
 #include <wx/frame.h>
 #include <wx/listbox.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include <memory>
 
@@ -50,6 +54,20 @@ namespace
     }
 
     const wxString SAVEPOINT = wxS("ToepassingSoortenBewerking");
+
+    // The text field with the id among the window's descendants (the Auto
+    // box shares an id with one of them).
+    wxTextCtrl* tekstVeld(wxWindow* venster, int id)
+    {
+        for (wxWindow* kind : venster->GetChildren())
+        {
+            if (auto* veld = wxDynamicCast(kind, wxTextCtrl); veld && veld->GetId() == id)
+                return veld;
+            if (wxTextCtrl* dieper = tekstVeld(kind, id))
+                return dieper;
+        }
+        return nullptr;
+    }
 }
 
 class SoortenBeheer : public LezersTest
@@ -148,7 +166,10 @@ TEST_F(SoortenBeheer, NieuwMetAutoEnDanEenAndereKiezen)
                   EXPECT_TRUE(isAan(d.get(), wxID_NEW));
                   EXPECT_FALSE(isAan(d.get(), wxID_DELETE));
                   EXPECT_FALSE(isAan(d.get(), d->applyKnop));
-                  EXPECT_TRUE(klik(d.get(), wxID_CANCEL));
+                  // B was stored: Cancel asks, and Undo ends as Cancel.
+                  wxString vraag;
+                  wxTEST_DIALOG(EXPECT_TRUE(klik(d.get(), wxID_CANCEL)), BeantwoordBericht(wxID_NO, &vraag));
+                  EXPECT_TRUE(vraag.Contains(wxS("Stored: B"))) << vraag;
               }),
               wxID_CANCEL);
     // Without the command's save point the work stays in the open transaction.
@@ -205,7 +226,14 @@ TEST_F(SoortenBeheer, BinnenHetSavepointVanHetCommando)
             kies(*d, wxS("A"));
             EXPECT_EQ(d->velden[ProefBeheer::NAAM_VELD]->GetValue(), "changed");
             EXPECT_TRUE(klik(d.get(), wxID_DELETE));
-            EXPECT_TRUE(klik(d.get(), antwoord));
+            if (antwoord == wxID_CANCEL)
+            {
+                wxString vraag;
+                wxTEST_DIALOG(EXPECT_TRUE(klik(d.get(), antwoord)), BeantwoordBericht(wxID_NO, &vraag));
+                EXPECT_TRUE(vraag.Contains(wxS("Stored: B\nStored: A\nDeleted: A"))) << vraag;
+            }
+            else
+                EXPECT_TRUE(klik(d.get(), antwoord));
         });
         EXPECT_EQ(resultaat, antwoord);
         if (resultaat != wxID_OK)
@@ -222,6 +250,131 @@ TEST_F(SoortenBeheer, BinnenHetSavepointVanHetCommando)
         {
             EXPECT_EQ(gebruikerSoorten(), (Teksten{"B|b Name|b things", "C|c Name|c things"}));
         }
+    }
+}
+
+// Apply stores a type at once, in the save point of the command that opened
+// the manager. Every end but OK asks first: the window manager's close
+// (what its close button and Alt+F4 send), Escape typed in the dialog that
+// holds the keyboard, and a click on Cancel. Undo takes the type out of the
+// file, Keep keeps it there, and the question closed without an answer
+// (Back) returns to the dialog, whose Cancel then asks again.
+TEST_F(SoortenBeheer, SluitenNaToepassenVraagtBehoudenOfTerugdraaien)
+{
+    enum class Weg
+    {
+        sluitVerzoek,
+        escape,
+        annuleer
+    };
+    struct Geval
+    {
+        const char* naam;
+        Weg weg;
+        // GTK's answer, or 0: the question closed by its close button.
+        int antwoord;
+        bool bewaard;
+    };
+    const Geval gevallen[] = {
+        {"close request, Undo", Weg::sluitVerzoek, SluitVraagProef::NEE, false},
+        {"close request, Keep", Weg::sluitVerzoek, SluitVraagProef::JA, true},
+        {"Escape, Undo", Weg::escape, SluitVraagProef::NEE, false},
+        {"Escape, Keep", Weg::escape, SluitVraagProef::JA, true},
+        {"Cancel, Undo", Weg::annuleer, SluitVraagProef::NEE, false},
+        {"Cancel, Keep", Weg::annuleer, SluitVraagProef::JA, true},
+        {"close request, Back, then Cancel and Undo", Weg::sluitVerzoek, 0, false},
+    };
+    const wxString inBestand = wxS("select naam from gebruikerToepassingSoorten where naam=='B'");
+    for (const Geval& geval : gevallen)
+    {
+        SCOPED_TRACE(geval.naam);
+        std::string vraagTekst;
+        const int resultaat = MorvikOpdrachtSavepoint::voerUit(app, SAVEPOINT, [&]() -> int {
+            auto d = maak();
+            return toonModaal(*d, [&] {
+                       EXPECT_TRUE(klik(d.get(), wxID_NEW));
+                       vulIn(*d, soort("B", "b"));
+                       EXPECT_TRUE(klik(d.get(), d->applyKnop));
+                       EXPECT_EQ(getal(wxS("select count(*) from gebruikerToepassingSoorten where naam=='B'")), 1);
+                       auto vraag = SluitVraagProef::bijVolgendeVraag(geval.antwoord);
+                       switch (geval.weg)
+                       {
+                       case Weg::sluitVerzoek:
+                           ASSERT_TRUE(SluitVraagProef::sluit(d->GetHandle(), SluitVraagProef::Weg::sluitKnop));
+                           break;
+                       case Weg::escape:
+                           ASSERT_TRUE(SluitVraagProef::sluit(d->GetHandle(), SluitVraagProef::Weg::escape));
+                           break;
+                       case Weg::annuleer:
+                           muisKlik(d->FindWindow(wxID_CANCEL));
+                           break;
+                       }
+                       EXPECT_TRUE(MorvikTest::wachtTot(
+                           [&] { return SluitVraagProef::isAfgehandeld(*vraag) && (geval.antwoord == 0 || !d->IsModal()); }));
+                       vraagTekst = vraag->tekst;
+                       if (geval.antwoord != 0)
+                           return;
+                       // Back: the dialog and the type are still there.
+                       ASSERT_TRUE(d->IsModal());
+                       EXPECT_EQ(getal(wxS("select count(*) from gebruikerToepassingSoorten where naam=='B'")), 1);
+                       auto opnieuw = SluitVraagProef::bijVolgendeVraag(SluitVraagProef::NEE);
+                       muisKlik(d->FindWindow(wxID_CANCEL));
+                       EXPECT_TRUE(MorvikTest::wachtTot(
+                           [&] { return SluitVraagProef::isAfgehandeld(*opnieuw) && !d->IsModal(); }));
+                   }) == wxID_OK
+                       ? 0
+                       : 1;
+        });
+        EXPECT_EQ(resultaat, geval.bewaard ? 0 : 1);
+        EXPECT_NE(vraagTekst.find("The collection types stored or deleted in this dialog are kept only with OK:\nStored: B"),
+                  std::string::npos)
+            << vraagTekst;
+        app.commitTransaktie();
+        EXPECT_EQ(bestandRijen(inBestand), geval.bewaard ? Teksten{"B"} : Teksten{});
+        app.ExecuteUpdate(wxS("delete from gebruikerToepassingSoorten where naam=='B'"));
+        app.commitTransaktie();
+        ASSERT_EQ(bestandRijen(inBestand), Teksten{});
+    }
+}
+
+// Opened from another dialog (Add on the new-collection dialog, which has
+// no save point around it when it copies a collection), the manager has a
+// save point of its own: Undo takes its Apply back there too, and Keep
+// keeps it and ends as OK.
+TEST_F(SoortenBeheer, VanuitEenAnderDialoogNeemtOngedaanTerug)
+{
+    const MorvikDialoogHaken::SoortenBeheer beheer = MorvikDialoogHaken::geefSoortenBeheer();
+    ASSERT_TRUE(beheer);
+    for (bool behouden : {false, true})
+    {
+        SCOPED_TRACE(behouden ? "Keep" : "Undo");
+        std::string vraagTekst;
+        bijVolgendeDialoog<BeheerToepassingSoorten>([&](BeheerToepassingSoorten& d) {
+            EXPECT_TRUE(klik(&d, wxID_NEW));
+            const char* teksten[] = {"B", "b things", "b Name", "b Form", "b Maker", "b Place", "b Number"};
+            for (int i = 0; i < 7; ++i)
+            {
+                wxTextCtrl* veld = tekstVeld(&d, 10003 + i);
+                ASSERT_NE(veld, nullptr) << i;
+                veld->SetValue(wxString::FromUTF8(teksten[i]));
+            }
+            EXPECT_TRUE(klik(&d, wxID_APPLY));
+            EXPECT_EQ(getal(wxS("select count(*) from gebruikerToepassingSoorten where naam=='B'")), 1);
+            auto vraag = SluitVraagProef::bijVolgendeVraag(behouden ? SluitVraagProef::JA : SluitVraagProef::NEE);
+            EXPECT_TRUE(klik(&d, wxID_CANCEL));
+            EXPECT_TRUE(MorvikTest::wachtTot([&] { return SluitVraagProef::isAfgehandeld(*vraag) && !d.IsModal(); }));
+            vraagTekst = vraag->tekst;
+        });
+        wxString naam;
+        EXPECT_EQ(beheer(frame, &app, naam), behouden ? wxID_OK : wxID_CANCEL);
+        EXPECT_NE(vraagTekst.find("Stored: B"), std::string::npos) << vraagTekst;
+        EXPECT_EQ(getal(wxS("select count(*) from gebruikerToepassingSoorten where naam=='B'")), behouden ? 1 : 0);
+        if (behouden)
+        {
+            EXPECT_EQ(naam, "B");
+        }
+        app.ExecuteUpdate(wxS("delete from gebruikerToepassingSoorten where naam=='B'"));
+        app.commitTransaktie();
     }
 }
 
@@ -250,7 +403,8 @@ TEST_F(SoortenBeheer, AndereKiezenMetOnvolledigeOfGewijzigdeVelden)
         wxTEST_DIALOG(kies(*d, wxS("C")), BeantwoordBericht(wxID_YES));
         EXPECT_EQ(d->soortLijst->GetStringSelection(), "C");
         EXPECT_EQ(d->velden[ProefBeheer::NAAM]->GetValue(), "C");
-        EXPECT_TRUE(klik(d.get(), wxID_CANCEL));
+        // Keep: Cancel now ends as OK would.
+        wxTEST_DIALOG(EXPECT_TRUE(klik(d.get(), wxID_CANCEL)), BeantwoordBericht(wxID_YES));
     });
     EXPECT_EQ(tekst(wxS("select beschrijving from gebruikerToepassingSoorten where naam=='A'")), "kept");
 }

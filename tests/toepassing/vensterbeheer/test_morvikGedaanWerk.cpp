@@ -1,0 +1,109 @@
+// Work a dialog stored before OK, closed with Alt+F4 under a window
+// manager: the key is the window manager's own (openbox closes the active
+// window with it), so only here does it reach the dialog as the user gets
+// it. The collection-type manager, after Apply, asks Keep/Undo/Back as on
+// its close button; Undo takes the type out of the file, Keep keeps it.
+#include "guitest.h"
+#include "lezersProef.h"
+#include "dialoogProef.h"
+#include "sluitVraagProef.h"
+#include "vensterBeheerder.h"
+
+#include "beheerToepassingSoorten.h"
+#include "morvikOpdrachtSavepoint.h"
+
+#include <gtest/gtest.h>
+#include <wx/frame.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+
+#include <string>
+
+namespace MORVIK_PROEF_BESTAND
+{
+
+namespace
+{
+    class ProefBeheer : public BeheerToepassingSoorten
+    {
+    public:
+        using BeheerToepassingSoorten::BeheerToepassingSoorten;
+        using BeheerToepassingSoorten::applyKnop;
+        using BeheerToepassingSoorten::velden;
+    };
+}
+
+class GedaanWerkOnderBeheerder : public LezersTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(VensterBeheerder::draait());
+        LezersTest::SetUp();
+        frame = new wxFrame(nullptr, wxID_ANY, wxS("proef"), wxDefaultPosition, wxSize(800, 600));
+        frame->Show();
+    }
+
+    void TearDown() override
+    {
+        if (frame)
+            frame->Destroy();
+        MorvikTest::verwerkEvents(20);
+        LezersTest::TearDown();
+    }
+
+    wxFrame* frame = nullptr;
+};
+
+TEST_F(GedaanWerkOnderBeheerder, AltF4NaToepassenVraagtBehoudenOfTerugdraaien)
+{
+    struct Geval
+    {
+        const char* naam;
+        int antwoord;
+        bool bewaard;
+    };
+    const Geval gevallen[] = {
+        {"Alt+F4, Undo", SluitVraagProef::NEE, false},
+        {"Alt+F4, Keep", SluitVraagProef::JA, true},
+    };
+    const wxString inBestand = wxS("select naam from gebruikerToepassingSoorten where naam=='B'");
+    for (const Geval& geval : gevallen)
+    {
+        SCOPED_TRACE(geval.naam);
+        std::string vraagTekst;
+        const int resultaat = MorvikOpdrachtSavepoint::voerUit(app, wxS("ToepassingSoortenBewerking"), [&]() -> int {
+            ProefBeheer d(frame, &app, 10000, wxS("Manage custom collection types"), wxDefaultPosition,
+                          wxSize(200, 150), wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
+            return DialoogProef::toonModaal(d, [&] {
+                       EXPECT_TRUE(DialoogProef::klik(&d, wxID_NEW));
+                       const char* teksten[] = {"B", "b things", "b Name", "b Form", "b Maker", "b Place", "b Number"};
+                       for (size_t i = 0; i < d.velden.size(); ++i)
+                           d.velden[i]->SetValue(wxString::FromUTF8(teksten[i]));
+                       EXPECT_TRUE(DialoogProef::klik(&d, d.applyKnop));
+                       EXPECT_EQ(getal(wxS("select count(*) from gebruikerToepassingSoorten where naam=='B'")), 1);
+                       // The window manager made the dialog the active window.
+                       const VensterBeheerder::XVenster x = VensterBeheerder::xVenster(&d);
+                       ASSERT_TRUE(MorvikTest::wachtTot([&] { return x && VensterBeheerder::actiefVenster() == x; }))
+                           << "active " << VensterBeheerder::actiefVenster() << ", dialog " << x;
+                       auto vraag = SluitVraagProef::bijVolgendeVraag(geval.antwoord);
+                       wxUIActionSimulator sim;
+                       ASSERT_TRUE(sim.Char(WXK_F4, wxMOD_ALT));
+                       EXPECT_TRUE(MorvikTest::wachtTot([&] { return SluitVraagProef::isAfgehandeld(*vraag) && !d.IsModal(); }));
+                       vraagTekst = vraag->tekst;
+                   }) == wxID_OK
+                       ? 0
+                       : 1;
+        });
+        EXPECT_EQ(resultaat, geval.bewaard ? 0 : 1);
+        EXPECT_NE(vraagTekst.find("The collection types stored or deleted in this dialog are kept only with OK:\nStored: B"),
+                  std::string::npos)
+            << vraagTekst;
+        app.commitTransaktie();
+        EXPECT_EQ(bestandRijen(inBestand), geval.bewaard ? LezersProef::Teksten{"B"} : LezersProef::Teksten{});
+        app.ExecuteUpdate(wxS("delete from gebruikerToepassingSoorten where naam=='B'"));
+        app.commitTransaktie();
+        ASSERT_EQ(bestandRijen(inBestand), LezersProef::Teksten{});
+    }
+}
+}
