@@ -7,7 +7,9 @@
 #include "desktopLog.h"
 #include "desktopVensterStapel.h"
 
+#include <wx/dialog.h>
 #include <wx/frame.h>
+#include <wx/grid.h>
 #include <wx/html/htmprint.h>
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
@@ -75,8 +77,40 @@ DesktopApp::~DesktopApp()
     config.Write(wxS("/Gebruikersinstellingen/toonHulptoolTips"), toolTips.isAan());
 }
 
+namespace
+{
+    // Whether the window lies in the open cell editor of a grid in a
+    // dialog: the editor is a child of one of the grid's own windows.
+    bool isInCelEditorVanDialoog(wxWindow* venster)
+    {
+        wxWindow* kind = nullptr;
+        wxWindow* kleinkind = nullptr;
+        for (wxWindow* w = venster; w && !w->IsTopLevel(); w = w->GetParent())
+        {
+            if (auto* grid = wxDynamicCast(w, wxGrid))
+                return kleinkind && grid->IsCellEditControlShown() &&
+                       wxDynamicCast(wxGetTopLevelParent(grid), wxDialog);
+            kleinkind = kind;
+            kind = w;
+        }
+        return false;
+    }
+}
+
 int DesktopApp::FilterEvent(wxEvent& event)
 {
+    // Escape and Enter in an open cell editor end the edit, as they do in
+    // the main window's grid. A dialog hears every key first: its Escape
+    // would press Cancel, or with Cancel greyed during the edit its OK,
+    // and end the dialog with the edit. The dialog never hears these keys;
+    // they go on to the editor as keys unheard.
+    if (event.GetEventType() == wxEVT_CHAR_HOOK)
+    {
+        const int kode = static_cast<const wxKeyEvent&>(event).GetKeyCode();
+        if ((kode == WXK_ESCAPE || kode == WXK_RETURN || kode == WXK_NUMPAD_ENTER) &&
+            isInCelEditorVanDialoog(wxDynamicCast(event.GetEventObject(), wxWindow)))
+            return Event_Ignore;
+    }
     // Controls are enabled and disabled in idle time, after the events that
     // change what they depend on. Keys typed ahead on a busy machine wait in
     // the queue and are all handled before that idle time comes: Tab then

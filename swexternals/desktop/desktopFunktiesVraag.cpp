@@ -66,6 +66,17 @@ namespace DesktopFunkties
                     beeindig();
             },
             wxID_CANCEL);
+        // Escape is the dialog's Cancel also while Cancel is greyed: the
+        // toolkit then presses OK for it. An open cell editor takes its own
+        // Escape before the dialog hears it (DesktopApp::FilterEvent).
+        dialoog.Bind(wxEVT_CHAR_HOOK, [venster, beeindig](wxKeyEvent& event) {
+            if (event.GetKeyCode() != WXK_ESCAPE || !venster->IsModal())
+            {
+                event.Skip();
+                return;
+            }
+            beeindig();
+        });
         // The window manager's close would click a greyed Cancel nowhere
         // and end the dialog as Cancel without a word.
         dialoog.Bind(wxEVT_CLOSE_WINDOW, [venster, beeindig](wxCloseEvent& event) {

@@ -23,6 +23,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/testing.h>
+#include <wx/uiaction.h>
 #include <wx/uilocale.h>
 
 #include <sys/stat.h>
@@ -684,6 +685,104 @@ TEST_F(ImporteerBOMTest, vraagGeslotenZonderAntwoordIsNooitJa)
         EXPECT_EQ(bestandRijen(wxS("select naam from komponenten0 where naam in ('Nieuw','Ander')")),
                   (LezersProef::Teksten{"Nieuw"}));
         app.ExecuteUpdate(wxS("delete from komponenten0 where naam=='Nieuw'"));
+        app.commitTransaktie();
+    }
+}
+
+// Keys as the user types them, after lines were carried out: F2 on a cell, a
+// letter, Escape. Escape ends the edit and drops the letter; it never ends
+// the dialog (as OK, with or without a question) and nothing reaches the
+// file. The dialog's own Escape, with no editor open, then takes the Cancel
+// road with its question.
+TEST_F(ImporteerBOMTest, escapeInDeCelEditorBeeindigtAlleenDeBewerking)
+{
+    struct Geval
+    {
+        const char* naam;
+        bool rijGekozen;
+    };
+    const Geval gevallen[] = {
+        {"no row selected", false},
+        {"a row selected", true},
+    };
+    const wxString ingevoerd = wxS("select naam from komponenten0 where naam in ('Nieuw','Ander') order by naam");
+    for (const Geval& geval : gevallen)
+    {
+        SCOPED_TRACE(geval.naam);
+        const int resultaat = MorvikOpdrachtSavepoint::voerUit(app, wxS("BOMImport"), [&]() -> int {
+            auto d = maak();
+            open(*d, "twee.csv", "Nieuw;SO8\nAnder;SO8\n");
+            kies(*d, ImporteerBOMBestand::NAAM, 1);
+            kies(*d, ImporteerBOMBestand::VERPAKKING, 2);
+            d->geefGrid()->SelectRow(0);
+            EXPECT_TRUE(DialoogProef::klik(d.get(), ImporteerBOMBestand::ID_VOERIMPORTUIT));
+            EXPECT_TRUE(d->isHierGeschreven());
+            return DialoogProef::toonModaal(*d, [&] {
+                       wxGrid* grid = d->geefGrid();
+                       // The dialog holds the keyboard, as a window manager
+                       // gives it; the user is on the cell of "Ander".
+                       int x = 0, y = 0;
+                       ASSERT_TRUE(VensterSluitenProef::middenVan(d->GetHandle(), x, y));
+                       wxUIActionSimulator sim;
+                       sim.MouseMove(x, y);
+                       ASSERT_TRUE(VensterSluitenProef::geefFocus(VensterSluitenProef::xVenster(d->GetHandle())));
+                       ASSERT_TRUE(MorvikTest::wachtTot([&] { return VensterSluitenProef::heeftFocus(d->GetHandle()); }));
+                       grid->SetGridCursor(1, 0);
+                       if (geval.rijGekozen)
+                           grid->SelectRow(1);
+                       grid->SetFocus();
+                       ASSERT_TRUE(MorvikTest::wachtTot([&] {
+                           wxWindow* focus = wxWindow::FindFocus();
+                           return focus && (focus == grid || focus->GetParent() == grid);
+                       }));
+                       const std::string voor = cel(*d, 1, 0);
+                       ASSERT_EQ(voor, "Ander");
+
+                       // The dialog sees no key of the edit for itself: no
+                       // question (one would fail the test and be
+                       // cancelled), no end.
+                       {
+                           VeiligeDialoogHaak geenDialoog(__FILE__, __LINE__, __WXFUNCTION__);
+                           sim.Char(WXK_F2);
+                           ASSERT_TRUE(MorvikTest::wachtTot([&] { return grid->IsCellEditControlShown(); }));
+                           sim.Char('x');
+                           wxGridCellEditor* editor = grid->GetCellEditor(1, 0);
+                           auto* veld = wxDynamicCast(editor->GetControl(), wxTextCtrl);
+                           editor->DecRef();
+                           ASSERT_NE(veld, nullptr);
+                           // F2 selects the text; the letter takes its place.
+                           EXPECT_TRUE(MorvikTest::wachtTot([&] { return veld->GetValue() == wxS("x"); }))
+                               << s(veld->GetValue());
+                           sim.Char(WXK_ESCAPE);
+                           EXPECT_TRUE(MorvikTest::wachtTot(
+                               [&] { return !grid->IsCellEditControlShown() || !d->IsModal(); }));
+                       }
+                       ASSERT_TRUE(d->IsModal());
+                       EXPECT_FALSE(grid->IsCellEditControlShown());
+                       EXPECT_EQ(cel(*d, 1, 0), voor);
+                       EXPECT_EQ(bestandRijen(ingevoerd), LezersProef::Teksten{});
+
+                       // The dialog's own Escape: "Leaving the import
+                       // dialogue". No keeps the dialog; Yes ends it as
+                       // Cancel.
+                       auto vertrek = SluitVraagProef::bijVolgendeVraag(SluitVraagProef::NEE);
+                       sim.Char(WXK_ESCAPE);
+                       EXPECT_TRUE(MorvikTest::wachtTot([&] { return SluitVraagProef::isAfgehandeld(*vertrek); }));
+                       EXPECT_NE(vertrek->tekst.find("You have imported items into a buffer that will be lost"),
+                                 std::string::npos)
+                           << vertrek->tekst;
+                       ASSERT_TRUE(d->IsModal());
+                       auto weg = SluitVraagProef::bijVolgendeVraag(SluitVraagProef::JA);
+                       sim.Char(WXK_ESCAPE);
+                       EXPECT_TRUE(MorvikTest::wachtTot([&] { return SluitVraagProef::isAfgehandeld(*weg) && !d->IsModal(); }));
+                   }) == wxID_OK
+                       ? 0
+                       : 1;
+        });
+        EXPECT_EQ(resultaat, 1);
+        app.commitTransaktie();
+        EXPECT_EQ(bestandRijen(ingevoerd), LezersProef::Teksten{});
+        app.ExecuteUpdate(wxS("delete from komponenten0 where naam in ('Nieuw','Ander')"));
         app.commitTransaktie();
     }
 }
