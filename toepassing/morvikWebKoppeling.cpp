@@ -296,6 +296,16 @@ namespace
 // The engine's signals, with access to the coupling they belong to.
 struct MorvikWebKoppeling::Signalen
 {
+    // The address a navigation decision's request asks for; null when
+    // there is no request to ask it of.
+    static const char* gevraagdAdres(WebKitPolicyDecision* beslissing)
+    {
+        WebKitNavigationAction* actie =
+            webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(beslissing));
+        WebKitURIRequest* verzoek = actie ? webkit_navigation_action_get_request(actie) : nullptr;
+        return verzoek ? webkit_uri_request_get_uri(verzoek) : nullptr;
+    }
+
     // A script's window.open.
     static WebKitWebView* nieuwVenster(WebKitWebView* view, WebKitNavigationAction* actie, gpointer data)
     {
@@ -349,10 +359,7 @@ struct MorvikWebKoppeling::Signalen
         auto* zelf = static_cast<MorvikWebKoppeling*>(data);
         if (soort == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION)
         {
-            WebKitNavigationAction* actie =
-                webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(beslissing));
-            WebKitURIRequest* verzoek = webkit_navigation_action_get_request(actie);
-            const char* uri = verzoek ? webkit_uri_request_get_uri(verzoek) : nullptr;
+            const char* uri = gevraagdAdres(beslissing);
             // Something on this machine that is not a file (a FIFO, a
             // device) is never read: it could hold the window for ever.
             if (uri && g_str_has_prefix(uri, "file:"))
@@ -371,6 +378,8 @@ struct MorvikWebKoppeling::Signalen
             // The addresses the user asked for: a click, a key, a load of
             // the program's own. A server's redirect of one of them is
             // followed on the load that asked for it.
+            WebKitNavigationAction* actie =
+                webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(beslissing));
             const bool omleiding = webkit_navigation_action_is_redirect(actie);
             if (uri && (webkit_navigation_action_is_user_gesture(actie) || (zelf->volgendeOpVraag && !omleiding)))
                 zelf->onthoudGevraagd(uri);
@@ -537,10 +546,7 @@ struct MorvikWebKoppeling::Signalen
         auto* zelf = static_cast<MorvikWebKoppeling*>(data);
         if (soort == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION)
         {
-            WebKitNavigationAction* actie =
-                webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(beslissing));
-            WebKitURIRequest* verzoek = webkit_navigation_action_get_request(actie);
-            const char* uri = verzoek ? webkit_uri_request_get_uri(verzoek) : nullptr;
+            const char* uri = gevraagdAdres(beslissing);
             if (!isWebSchema(uri))
             {
                 zelf->linkMislukt(_("not a web address:") + wxS(" ") + uitUtf8(uri));

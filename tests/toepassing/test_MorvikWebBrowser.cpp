@@ -266,6 +266,35 @@ namespace
             return over ? venster.meldingen.back() : std::string();
         }
 
+        // The user's own download of running.bin into the folder, by the
+        // page's link "loopt", under way until its server lets the rest go.
+        void begintLopendeDownload(const wxString& map)
+        {
+            wxTEST_DIALOG(
+                {
+                    klik("loopt");
+                    ASSERT_TRUE(MorvikTest::wachtTot(
+                        [&] { return browser->aantalDownloads() == 1 && !inhoudVan(map).empty(); }));
+                },
+                KiesBestand(map + wxS("/running.bin")));
+        }
+
+        // The server lets the rest of the running download go: it ends
+        // whole, and the folder holds it beside the files saved before.
+        void lopendeDownloadEindigtHeel(ProefWebServer& web, const wxString& map, const std::string& lopend,
+                                        std::map<std::string, size_t> bewaard)
+        {
+            const size_t gemeld = venster.meldingen.size();
+            web.laatVrij();
+            ASSERT_TRUE(MorvikTest::wachtTot(
+                [&] { return venster.meldingen.size() > gemeld && browser->aantalDownloads() == 0; }, 60000))
+                << testing::PrintToString(venster.meldingen);
+            EXPECT_EQ(venster.meldingen.back(), "Download saved: " + s(map + wxS("/running.bin")));
+            EXPECT_TRUE(leesBestand(map + wxS("/running.bin")) == lopend);
+            bewaard["running.bin"] = lopend.size();
+            EXPECT_EQ(inhoudVan(map), bewaard);
+        }
+
         // A load that finished after the given count of loads.
         bool geladenNa(size_t aantal, const std::string& titel)
         {
@@ -1517,12 +1546,7 @@ TEST_F(BrowserTest, DownloadLinksOpElkeWegNaastEenLopendeDownload)
     ASSERT_TRUE(laadNieuw(adres));
     ASSERT_TRUE(MorvikTest::wachtTot([&] { return script("String(innerHeight>=400)") == "true"; }));
     // The user's own download, under way all the while.
-    wxTEST_DIALOG(
-        {
-            klik("loopt");
-            ASSERT_TRUE(MorvikTest::wachtTot([&] { return browser->aantalDownloads() == 1 && !inhoudVan(map).empty(); }));
-        },
-        KiesBestand(map + wxS("/running.bin")));
+    ASSERT_NO_FATAL_FAILURE(begintLopendeDownload(map));
     const auto netwerk = [] { return MorvikKindProces::kinderen(::getpid(), "WebKitNetworkPr"); };
     const auto pagina = [] { return MorvikKindProces::kinderen(::getpid(), "WebKitWebProces"); };
     const auto netwerkProcessen = netwerk();
@@ -1673,15 +1697,7 @@ TEST_F(BrowserTest, DownloadLinksOpElkeWegNaastEenLopendeDownload)
         EXPECT_EQ(browser->aantalDownloads(), 1u);
     }
     // The running download ends whole.
-    const size_t gemeld = venster.meldingen.size();
-    web.laatVrij();
-    ASSERT_TRUE(MorvikTest::wachtTot([&] { return venster.meldingen.size() > gemeld && browser->aantalDownloads() == 0; },
-                                     60000))
-        << testing::PrintToString(venster.meldingen);
-    EXPECT_EQ(venster.meldingen.back(), "Download saved: " + s(map + wxS("/running.bin")));
-    EXPECT_TRUE(leesBestand(map + wxS("/running.bin")) == lopend);
-    bewaard["running.bin"] = lopend.size();
-    EXPECT_EQ(inhoudVan(map), bewaard);
+    lopendeDownloadEindigtHeel(web, map, lopend, bewaard);
 }
 
 // A name a page's link gives belongs to the one download its click asks
@@ -1749,12 +1765,7 @@ TEST_F(BrowserTest, DownloadLinkNaamHoortBijZijnKlik)
     ASSERT_TRUE(geladen(thuis));
     ASSERT_TRUE(laadNieuw(eerste));
     // The user's own download, under way all the while.
-    wxTEST_DIALOG(
-        {
-            klik("loopt");
-            ASSERT_TRUE(MorvikTest::wachtTot([&] { return browser->aantalDownloads() == 1 && !inhoudVan(map).empty(); }));
-        },
-        KiesBestand(map + wxS("/running.bin")));
+    ASSERT_NO_FATAL_FAILURE(begintLopendeDownload(map));
     auto aantalVerzoeken = [&](const std::string& pad) {
         const auto v = web.verzoeken();
         return std::count(v.begin(), v.end(), pad);
@@ -1910,15 +1921,7 @@ TEST_F(BrowserTest, DownloadLinkNaamHoortBijZijnKlik)
     EXPECT_EQ(aantalVerzoeken("/twee"), 1);
 
     // The running download ends whole.
-    const size_t gemeld = venster.meldingen.size();
-    web.laatVrij();
-    ASSERT_TRUE(MorvikTest::wachtTot([&] { return venster.meldingen.size() > gemeld && browser->aantalDownloads() == 0; },
-                                     60000))
-        << testing::PrintToString(venster.meldingen);
-    EXPECT_EQ(venster.meldingen.back(), "Download saved: " + s(map + wxS("/running.bin")));
-    EXPECT_TRUE(leesBestand(map + wxS("/running.bin")) == lopend);
-    bewaard["running.bin"] = lopend.size();
-    EXPECT_EQ(inhoudVan(map), bewaard);
+    lopendeDownloadEindigtHeel(web, map, lopend, bewaard);
 }
 
 // Links' downloads the window has not begun yet (their server has not

@@ -85,6 +85,20 @@ protected:
         open(d, VerzamelingDialoogProef::schrijf(naam, inhoud), scheiding);
     }
 
+    // The dialog after the first of two lines, "Nieuw" and "Ander", was
+    // carried out: it holds an item it wrote itself.
+    std::unique_ptr<ImporteerBOMBestand> maakNaImport()
+    {
+        auto d = maak();
+        open(*d, "twee.csv", "Nieuw;SO8\nAnder;SO8\n");
+        kies(*d, ImporteerBOMBestand::NAAM, 1);
+        kies(*d, ImporteerBOMBestand::VERPAKKING, 2);
+        d->geefGrid()->SelectRow(0);
+        EXPECT_TRUE(DialoogProef::klik(d.get(), ImporteerBOMBestand::ID_VOERIMPORTUIT));
+        EXPECT_TRUE(d->isHierGeschreven());
+        return d;
+    }
+
     // The user picks an entry of a column choice.
     static void kies(ImporteerBOMBestand& d, ImporteerBOMBestand::Veld veld, int keuze)
     {
@@ -635,13 +649,7 @@ TEST_F(ImporteerBOMTest, vraagGeslotenZonderAntwoordIsNooitJa)
     {
         SCOPED_TRACE(geval.naam);
         const int resultaat = MorvikOpdrachtSavepoint::voerUit(app, wxS("BOMImport"), [&]() -> int {
-            auto d = maak();
-            open(*d, "twee.csv", "Nieuw;SO8\nAnder;SO8\n");
-            kies(*d, ImporteerBOMBestand::NAAM, 1);
-            kies(*d, ImporteerBOMBestand::VERPAKKING, 2);
-            d->geefGrid()->SelectRow(0);
-            EXPECT_TRUE(DialoogProef::klik(d.get(), ImporteerBOMBestand::ID_VOERIMPORTUIT));
-            EXPECT_TRUE(d->isHierGeschreven());
+            auto d = maakNaImport();
             return DialoogProef::toonModaal(
                        *d,
                        [&] {
@@ -710,13 +718,7 @@ TEST_F(ImporteerBOMTest, escapeInDeCelEditorBeeindigtAlleenDeBewerking)
     {
         SCOPED_TRACE(geval.naam);
         const int resultaat = MorvikOpdrachtSavepoint::voerUit(app, wxS("BOMImport"), [&]() -> int {
-            auto d = maak();
-            open(*d, "twee.csv", "Nieuw;SO8\nAnder;SO8\n");
-            kies(*d, ImporteerBOMBestand::NAAM, 1);
-            kies(*d, ImporteerBOMBestand::VERPAKKING, 2);
-            d->geefGrid()->SelectRow(0);
-            EXPECT_TRUE(DialoogProef::klik(d.get(), ImporteerBOMBestand::ID_VOERIMPORTUIT));
-            EXPECT_TRUE(d->isHierGeschreven());
+            auto d = maakNaImport();
             return DialoogProef::toonModaal(*d, [&] {
                        wxGrid* grid = d->geefGrid();
                        // The dialog holds the keyboard, as a window manager

@@ -339,7 +339,7 @@ namespace
         }
 
         // The name of the item named so typed over with real keys, without
-        // Enter; the editor holds every key.
+        // Enter; every key typed is in the editor.
         void typ(const char* naam, const char* tekst)
         {
             wxGrid* grid = venster->geefGrid();
@@ -529,27 +529,6 @@ TEST_F(VersiebeheerVensterTest, RevertMetEenOpenCelHoudtDeTekstBijNee)
     bouwEnStart();
     ASSERT_TRUE(ProgrammaProef::neemToetsenbord(venster)) << "xdotool is needed";
     wxGrid* grid = venster->geefGrid();
-    // The name of the item named so typed over, without Enter.
-    const auto typ = [&](const char* naam, const char* tekst) {
-        int rij = -1;
-        for (int r = 0; r < grid->GetNumberRows(); ++r)
-            if (grid->GetCellValue(r, 1) == wxString::FromUTF8(naam))
-                rij = r;
-        ASSERT_GE(rij, 0);
-        grid->SetGridCursor(rij, 1);
-        grid->SetFocus();
-        ASSERT_TRUE(MorvikTest::wachtTot([&] {
-            const wxWindow* focus = wxWindow::FindFocus();
-            return focus == grid || focus == grid->GetGridWindow();
-        }));
-        wxUIActionSimulator toetsen;
-        ASSERT_TRUE(toetsen.Text(tekst));
-        ASSERT_TRUE(MorvikTest::wachtTot([&] { return grid->IsCellEditControlShown(); }));
-        // Every key typed is in the editor.
-        wxTextCtrl* veld = dynamic_cast<wxTextCtrl*>(wxWindow::FindFocus());
-        ASSERT_NE(veld, nullptr);
-        ASSERT_TRUE(MorvikTest::wachtTot([&] { return veld->GetValue() == wxString::FromUTF8(tekst); }));
-    };
     const wxString typedNaam = wxS("select count(*) from ") + parts.naam + wxS(" where naam=='typed'");
 
     ASSERT_NO_FATAL_FAILURE(typ("NE555", "typed"));
