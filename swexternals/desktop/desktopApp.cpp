@@ -87,9 +87,9 @@ namespace
         wxWindow* kleinkind = nullptr;
         for (wxWindow* w = venster; w && !w->IsTopLevel(); w = w->GetParent())
         {
-            if (auto* grid = wxDynamicCast(w, wxGrid))
+            if (auto* grid = dynamic_cast<wxGrid*>(w))
                 return kleinkind && grid->IsCellEditControlShown() &&
-                       wxDynamicCast(wxGetTopLevelParent(grid), wxDialog);
+                       dynamic_cast<wxDialog*>(wxGetTopLevelParent(grid));
             kleinkind = kind;
             kind = w;
         }
@@ -108,7 +108,7 @@ int DesktopApp::FilterEvent(wxEvent& event)
     {
         const int kode = static_cast<const wxKeyEvent&>(event).GetKeyCode();
         if ((kode == WXK_ESCAPE || kode == WXK_RETURN || kode == WXK_NUMPAD_ENTER) &&
-            isInCelEditorVanDialoog(wxDynamicCast(event.GetEventObject(), wxWindow)))
+            isInCelEditorVanDialoog(dynamic_cast<wxWindow*>(event.GetEventObject())))
             return Event_Ignore;
     }
     // Controls are enabled and disabled in idle time, after the events that

@@ -61,7 +61,7 @@ namespace
     {
         for (wxWindow* kind : venster->GetChildren())
         {
-            if (auto* veld = wxDynamicCast(kind, wxTextCtrl); veld && veld->GetId() == id)
+            if (auto* veld = dynamic_cast<wxTextCtrl*>(kind); veld && veld->GetId() == id)
                 return veld;
             if (wxTextCtrl* dieper = tekstVeld(kind, id))
                 return dieper;

@@ -749,7 +749,7 @@ TEST_F(ImporteerBOMTest, escapeInDeCelEditorBeeindigtAlleenDeBewerking)
                            ASSERT_TRUE(MorvikTest::wachtTot([&] { return grid->IsCellEditControlShown(); }));
                            sim.Char('x');
                            wxGridCellEditor* editor = grid->GetCellEditor(1, 0);
-                           auto* veld = wxDynamicCast(editor->GetControl(), wxTextCtrl);
+                           auto* veld = dynamic_cast<wxTextCtrl*>(editor->GetControl());
                            editor->DecRef();
                            ASSERT_NE(veld, nullptr);
                            // F2 selects the text; the letter takes its place.
