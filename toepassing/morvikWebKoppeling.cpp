@@ -402,6 +402,16 @@ struct MorvikWebKoppeling::Signalen
                 webkit_policy_decision_ignore(beslissing);
                 return TRUE;
             }
+            // An answer the view cannot show (an archive, a program's data),
+            // in any frame, is a download: left to the engine it was dropped
+            // without a word. Whether the user asked for it is decided where
+            // every download is.
+            if (!webkit_response_policy_decision_is_mime_type_supported(
+                    WEBKIT_RESPONSE_POLICY_DECISION(beslissing)))
+            {
+                webkit_policy_decision_download(beslissing);
+                return TRUE;
+            }
         }
         return FALSE;
     }
@@ -670,6 +680,19 @@ struct MorvikWebKoppeling::Signalen
         {
             if (zelf->haken.meld)
                 zelf->haken.meld(_("A download that was not asked for was refused:") + wxS(" ") + d.naam);
+            zelf->annuleer(download);
+            return TRUE;
+        }
+        // The server's answer is an error: its text is no file of the user's.
+        const guint status = antwoord ? webkit_uri_response_get_status_code(antwoord) : 0;
+        if (status >= 400)
+        {
+            if (zelf->haken.meld)
+                zelf->haken.meld(_("The download failed; nothing was saved:") + wxS(" ") + d.naam + wxS(" (") +
+                                 wxString::Format(_("the server answered %u %s"), status,
+                                                  uitUtf8(soup_status_get_phrase(status))) +
+                                 wxS(")"));
+            d.gemeld = true;
             zelf->annuleer(download);
             return TRUE;
         }

@@ -858,6 +858,103 @@ TEST_F(BrowserTest, DownloadsAlleenGevraagdEnHeel)
     EXPECT_EQ(browser->aantalDownloads(), 0u);
 }
 
+// An answer the view cannot show (an archive, a program's data) is a
+// download by a plain link too, with no name offered and no download
+// attribute, in the page and in a frame of it: a click brings the save
+// dialog and the file whole. An error answer saves nothing and says so.
+TEST_F(BrowserTest, DownloadVanWatNietTeTonenIs)
+{
+    std::string inhoud;
+    for (int i = 0; inhoud.size() < 100000; ++i)
+        inhoud += "record " + std::to_string(i) + "\n";
+    auto antwoord = [](const std::string& status, const std::string& soort, const std::string& lichaam,
+                       const std::string& extra = std::string()) {
+        return "HTTP/1.1 " + status + "\r\nContent-Type: " + soort + "\r\n" + extra +
+               "Content-Length: " + std::to_string(lichaam.size()) + "\r\nConnection: close\r\n\r\n" + lichaam;
+    };
+    ProefWebServer web(
+        {{"/l.html", "<html><head><title>L</title></head><body style=\"font-size:20px\">"
+                     "<p><a id=\"zip\" href=\"/file.zip\">archive</a></p>"
+                     "<p><a id=\"bin\" href=\"/data.bin\">data</a></p>"
+                     "<p><a id=\"weg\" href=\"/missing.zip\">missing</a></p>"
+                     "<p><a id=\"fout\" href=\"/broken\">broken</a></p>"
+                     "<iframe id=\"kader\" src=\"/kader.html\" style=\"width:300px;height:80px\"></iframe></body></html>"},
+         {"/kader.html", "<html><body style=\"font-size:20px;margin:0\"><a id=\"binnen\" href=\"/inner.bin\">inner</a>"
+                         "</body></html>"},
+         {"/file.zip", antwoord("200 OK", "application/zip", inhoud)},
+         {"/data.bin", antwoord("200 OK", "application/octet-stream", inhoud)},
+         {"/inner.bin", antwoord("200 OK", "application/octet-stream", inhoud)},
+         {"/missing.zip", antwoord("404 Not Found", "application/zip", "not here\n")},
+         {"/broken", antwoord("500 Internal Server Error", "application/octet-stream", "error text\n",
+                              "Content-Disposition: attachment; filename=\"report.csv\"\r\n")}});
+    const wxString map = wxString::FromUTF8(MorvikTest::nieuweMap("niettetonen"));
+    maak();
+    ASSERT_TRUE(geladen(server->url("/a.html")));
+
+    // The middle of the link in the page, or in the page's frame.
+    auto plekIn = [&](const std::string& id, bool inKader) {
+        if (!inKader)
+            return plekVan(id);
+        const std::string plek = script(
+            ("(function(){var k=document.getElementById('kader');var o=k.getBoundingClientRect();"
+             "var r=k.contentDocument.getElementById('" +
+             id + "').getBoundingClientRect();return Math.round(o.left+k.clientLeft+r.left+r.width/2)+','+"
+                  "Math.round(o.top+k.clientTop+r.top+r.height/2);})()")
+                .c_str());
+        long x = -1, y = -1;
+        const wxString tekst = wxString::FromUTF8(plek);
+        EXPECT_TRUE(tekst.BeforeFirst(',').ToLong(&x) && tekst.AfterFirst(',').ToLong(&y)) << plek;
+        return browser->geefWebView()->GetScreenPosition() + wxPoint(int(x), int(y));
+    };
+    struct Geval
+    {
+        const char* link;
+        bool inKader;
+        const char* naam; // the name proposed and saved under; none: no dialog
+        const char* woord; // the window's word when nothing is saved
+    };
+    const Geval gevallen[] = {
+        {"zip", false, "file.zip", nullptr},
+        {"bin", false, "data.bin", nullptr},
+        {"binnen", true, "inner.bin", nullptr},
+        {"weg", false, nullptr,
+         "The download failed; nothing was saved: missing.zip (the server answered 404 Not Found)"},
+        {"fout", false, nullptr,
+         "The download failed; nothing was saved: report.csv (the server answered 500 Internal Server Error)"},
+    };
+    for (const Geval& g : gevallen)
+    {
+        SCOPED_TRACE(g.link);
+        ASSERT_TRUE(laadNieuw(web.url("/l.html")));
+        if (g.inKader)
+            ASSERT_TRUE(MorvikTest::wachtTot([&] {
+                return script("String(!!document.getElementById('kader').contentDocument.getElementById('binnen'))") ==
+                       "true";
+            }));
+        const wxPoint plek = plekIn(g.link, g.inKader);
+        auto klikHier = [&] {
+            wxUIActionSimulator muis;
+            muis.MouseMove(plek);
+            MorvikTest::verwerkEvents(50);
+            muis.MouseClick();
+        };
+        if (g.naam)
+        {
+            const wxString doel = map + wxS("/") + wxString::FromUTF8(g.naam);
+            wxString voorstel;
+            EXPECT_EQ(downloadNa(klikHier, doel, &voorstel), "Download saved: " + s(doel));
+            EXPECT_EQ(s(voorstel), g.naam);
+            const std::string gekregen = leesBestand(doel);
+            EXPECT_TRUE(gekregen == inhoud) << gekregen.size() << " bytes";
+        }
+        else
+            EXPECT_EQ(downloadNa(klikHier), g.woord);
+    }
+    // Only what was saved is there, nothing beside it.
+    EXPECT_EQ(inhoudVan(map), (std::map<std::string, size_t>{
+                                  {"file.zip", inhoud.size()}, {"data.bin", inhoud.size()}, {"inner.bin", inhoud.size()}}));
+}
+
 TEST_F(BrowserTest, ThuisBladzijdeBlijftBewaard)
 {
     maak();
