@@ -17,7 +17,10 @@
 #include <wx/statusbr.h>
 #include <wx/tooltip.h>
 
+#include <gtk/gtk.h>
+
 #include <algorithm>
+#include <map>
 
 namespace
 {
@@ -95,6 +98,64 @@ namespace
         }
         return false;
     }
+
+    // A button that disables itself once pressed, as Apply does, held the
+    // keyboard since it was clicked. GTK then leaves its window holding no
+    // control at all, and wx hears the keys of such a window nowhere:
+    // Escape, Enter and the letters of the buttons do nothing until Tab
+    // takes the keyboard on. So the keyboard goes on from a control
+    // disabled while it held it, as Tab takes it. Found in idle time, when
+    // controls are disabled, against the control each window held the idle
+    // time before or took it since (held on to, so that it may be asked
+    // after it went).
+    std::map<GtkWindow*, GtkWidget*> vorigeFokus;
+
+    void onthoudFokus(wxWindow* venster)
+    {
+        wxWindow* boven = venster ? wxGetTopLevelParent(venster) : nullptr;
+        auto* gtkVenster = boven && GTK_IS_WINDOW(boven->GetHandle()) ? GTK_WINDOW(boven->GetHandle()) : nullptr;
+        GtkWidget* fokus = gtkVenster ? gtk_window_get_focus(gtkVenster) : nullptr;
+        if (!fokus)
+            return;
+        GtkWidget*& plek = vorigeFokus[gtkVenster];
+        if (plek)
+            g_object_unref(plek);
+        plek = GTK_WIDGET(g_object_ref(fokus));
+    }
+
+    void geefFocusDoorVanUitgeschakeld()
+    {
+        auto& vorige = vorigeFokus;
+        std::map<GtkWindow*, GtkWidget*> nu;
+        for (wxWindow* venster : wxTopLevelWindows)
+        {
+            auto* gtkVenster = GTK_IS_WINDOW(venster->GetHandle()) ? GTK_WINDOW(venster->GetHandle()) : nullptr;
+            if (!gtkVenster)
+                continue;
+            GtkWidget* fokus = gtk_window_get_focus(gtkVenster);
+            const auto oud = vorige.find(gtkVenster);
+            // Not while the whole window is disabled under a question.
+            if (!fokus && oud != vorige.end() && venster->IsShown() && venster->IsEnabled() &&
+                !gtk_widget_is_sensitive(oud->second) && gtk_widget_get_toplevel(oud->second) == GTK_WIDGET(gtkVenster))
+            {
+                g_signal_emit_by_name(gtkVenster, "move-focus", GTK_DIR_TAB_FORWARD);
+                fokus = gtk_window_get_focus(gtkVenster);
+            }
+            if (fokus)
+                nu[gtkVenster] = GTK_WIDGET(g_object_ref(fokus));
+        }
+        for (auto& [venster, fokus] : vorige)
+            g_object_unref(fokus);
+        vorige = std::move(nu);
+    }
+}
+
+bool DesktopApp::ProcessIdle()
+{
+    // Idle time is when controls are enabled and disabled.
+    const bool meer = wxApp::ProcessIdle();
+    geefFocusDoorVanUitgeschakeld();
+    return meer;
 }
 
 int DesktopApp::FilterEvent(wxEvent& event)
@@ -104,6 +165,8 @@ int DesktopApp::FilterEvent(wxEvent& event)
     // would press Cancel, or with Cancel greyed during the edit its OK,
     // and end the dialog with the edit. The dialog never hears these keys;
     // they go on to the editor as keys unheard.
+    if (event.GetEventType() == wxEVT_SET_FOCUS)
+        onthoudFokus(wxDynamicCast(event.GetEventObject(), wxWindow));
     if (event.GetEventType() == wxEVT_CHAR_HOOK)
     {
         const int kode = static_cast<const wxKeyEvent&>(event).GetKeyCode();

@@ -259,6 +259,34 @@ TEST_F(SoortenBeheer, BinnenHetSavepointVanHetCommando)
 // holds the keyboard, and a click on Cancel. Undo takes the type out of the
 // file, Keep keeps it there, and the question closed without an answer
 // (Back) returns to the dialog, whose Cancel then asks again.
+// Apply clicked with the pointer takes the keyboard and then greys itself;
+// Escape typed next still takes the Cancel road with its question.
+TEST_F(SoortenBeheer, EscapeNaMuisKlikOpToepassenVraagt)
+{
+    std::string vraagTekst;
+    const int resultaat = MorvikOpdrachtSavepoint::voerUit(app, SAVEPOINT, [&]() -> int {
+        auto d = maak();
+        return toonModaal(*d, [&] {
+            EXPECT_TRUE(klik(d.get(), wxID_NEW));
+            vulIn(*d, soort("B", "b"));
+            ASSERT_TRUE(MorvikTest::wachtTot([&] { return d->applyKnop->IsEnabled(); }));
+            muisKlik(d->applyKnop);
+            ASSERT_TRUE(MorvikTest::wachtTot([&] {
+                return !d->applyKnop->IsEnabled() &&
+                       getal(wxS("select count(*) from gebruikerToepassingSoorten where naam=='B'")) == 1;
+            }));
+            auto vraag = SluitVraagProef::bijVolgendeVraag(SluitVraagProef::NEE);
+            ASSERT_TRUE(SluitVraagProef::sluit(d->GetHandle(), SluitVraagProef::Weg::escape));
+            EXPECT_TRUE(MorvikTest::wachtTot([&] { return SluitVraagProef::isAfgehandeld(*vraag) && !d->IsModal(); }));
+            vraagTekst = vraag->tekst;
+        });
+    });
+    EXPECT_EQ(resultaat, wxID_CANCEL);
+    EXPECT_NE(vraagTekst.find("Stored: B"), std::string::npos) << vraagTekst;
+    app.commitTransaktie();
+    EXPECT_EQ(bestandRijen(wxS("select naam from gebruikerToepassingSoorten where naam=='B'")), Teksten{});
+}
+
 TEST_F(SoortenBeheer, SluitenNaToepassenVraagtBehoudenOfTerugdraaien)
 {
     enum class Weg

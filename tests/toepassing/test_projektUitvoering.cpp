@@ -7,6 +7,7 @@
 #include "uitvoeringProef.h"
 
 #include "projektuitvoering.h"
+#include "sluitVraagProef.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -170,6 +171,32 @@ TEST_F(UitvoeringTest, TweeKeerToepassenAnnulerenOfBewaren)
         EXPECT_LE(d.GetSize().x, 800);
         EXPECT_LE(d.GetSize().y, 600);
     }
+}
+
+// Apply clicked with the pointer takes the keyboard and then greys itself
+// (the log text is gone); Escape typed next asks whether to keep the
+// execution, and Undo takes it back.
+TEST_F(UitvoeringTest, EscapeNaMuisKlikOpToepassenVraagt)
+{
+    projektMetLijnen(1, "Amp", {{"LM317", 2}, {"NE555", 1}});
+    ProjektUitvoering d(frame, &app);
+    LogVanger logVanger;
+    std::string vraagTekst;
+    const int resultaat = alsUitvoerCommando(d, [&] {
+        d.eenheden->SetValue(2);
+        d.logTekst->ChangeValue(wxS("first"));
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return d.toepasKnop->IsEnabled(); }));
+        muisKlik(d.toepasKnop);
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return !d.toepasKnop->IsEnabled() && voorraad("LM317") == 6; }));
+        auto vraag = SluitVraagProef::bijVolgendeVraag(SluitVraagProef::NEE);
+        ASSERT_TRUE(SluitVraagProef::sluit(d.GetHandle(), SluitVraagProef::Weg::escape));
+        EXPECT_TRUE(MorvikTest::wachtTot([&] { return SluitVraagProef::isAfgehandeld(*vraag) && !d.IsModal(); }));
+        vraagTekst = vraag->tekst;
+    });
+    EXPECT_EQ(resultaat, wxID_CANCEL);
+    EXPECT_FALSE(vraagTekst.empty());
+    EXPECT_EQ(voorraad("LM317"), 10);
+    EXPECT_TRUE(log().empty());
 }
 
 TEST_F(UitvoeringTest, GeweigerdeVoorraadWijzigingLaatAllesZoals)

@@ -36,6 +36,10 @@ public:
     // key that moves the keyboard or presses something (see the source).
     int FilterEvent(wxEvent& event) override;
 
+    // Moves the keyboard off a control that idle time has just disabled
+    // (see the source).
+    bool ProcessIdle() override;
+
     void zetHoofdVenster(wxWindow* venster, bool maakPrinter);
     wxWindow* geefHoofdVenster() const { return hoofdVenster; }
     wxHtmlEasyPrinting* geefHtmlPrinter() const { return htmlPrinter; }
