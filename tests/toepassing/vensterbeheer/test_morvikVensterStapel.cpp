@@ -416,8 +416,11 @@ TEST(MorvikVensterStapel, MinimaliserenLaatHetHoofdVensterStaan)
             // The item's picture (red) drawn in it: its print tool is on
             // once the window has handled that; a click on the tool while it
             // is still off does nothing, and the click is made again.
-            const VensterBeheerder::Plek binnen = VensterBeheerder::binnenPlek(venster);
+            // Read where the window is at each look: the window manager may
+            // still place or size it after it came on the screen.
+            VensterBeheerder::Plek binnen{};
             ASSERT_TRUE(MorvikTest::wachtTot([&] {
+                binnen = VensterBeheerder::binnenPlek(venster);
                 const wxImage scherm = MorvikTest::schermBeeld(nullptr);
                 const int x = binnen.x + 100, y = binnen.y + 120;
                 return scherm.IsOk() && x < scherm.GetWidth() && y < scherm.GetHeight() && scherm.GetRed(x, y) == 200 &&
