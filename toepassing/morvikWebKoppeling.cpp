@@ -306,6 +306,21 @@ struct MorvikWebKoppeling::Signalen
         return verzoek ? webkit_uri_request_get_uri(verzoek) : nullptr;
     }
 
+    // An answer offering a download under a name with folders in it is
+    // refused in words: true when it was.
+    static bool weigerNaamMetMappen(MorvikWebKoppeling* zelf, WebKitPolicyDecision* beslissing)
+    {
+        WebKitURIResponse* antwoord =
+            webkit_response_policy_decision_get_response(WEBKIT_RESPONSE_POLICY_DECISION(beslissing));
+        const wxString naam = aangebodenNaam(antwoord);
+        if (naam.Find(wxS('/')) == wxNOT_FOUND)
+            return false;
+        if (zelf->haken.meld)
+            zelf->haken.meld(_("A download offered under a name with folders in it was refused:") + wxS(" ") + naam);
+        webkit_policy_decision_ignore(beslissing);
+        return true;
+    }
+
     // A script's window.open.
     static WebKitWebView* nieuwVenster(WebKitWebView* view, WebKitNavigationAction* actie, gpointer data)
     {
@@ -391,17 +406,8 @@ struct MorvikWebKoppeling::Signalen
         }
         else if (soort == WEBKIT_POLICY_DECISION_TYPE_RESPONSE)
         {
-            WebKitURIResponse* antwoord =
-                webkit_response_policy_decision_get_response(WEBKIT_RESPONSE_POLICY_DECISION(beslissing));
-            const wxString naam = aangebodenNaam(antwoord);
-            if (naam.Find(wxS('/')) != wxNOT_FOUND)
-            {
-                if (zelf->haken.meld)
-                    zelf->haken.meld(_("A download offered under a name with folders in it was refused:") + wxS(" ") +
-                                     naam);
-                webkit_policy_decision_ignore(beslissing);
+            if (weigerNaamMetMappen(zelf, beslissing))
                 return TRUE;
-            }
             // An answer the view cannot show (an archive, a program's data),
             // in any frame, is a download: left to the engine it was dropped
             // without a word. Whether the user asked for it is decided where
@@ -571,17 +577,10 @@ struct MorvikWebKoppeling::Signalen
             webkit_policy_decision_ignore(beslissing);
             return TRUE;
         }
-        WebKitURIResponse* antwoord =
-            webkit_response_policy_decision_get_response(WEBKIT_RESPONSE_POLICY_DECISION(beslissing));
-        const wxString naam = aangebodenNaam(antwoord);
-        if (naam.Find(wxS('/')) != wxNOT_FOUND)
+        if (weigerNaamMetMappen(zelf, beslissing))
         {
-            if (zelf->haken.meld)
-                zelf->haken.meld(_("A download offered under a name with folders in it was refused:") + wxS(" ") +
-                                 naam);
             zelf->linkBeslist = true;
             zelf->linkMislukt(wxString());
-            webkit_policy_decision_ignore(beslissing);
             return TRUE;
         }
         // Its load ends now; the engine reports the download's start after.
