@@ -137,6 +137,23 @@ protected:
         return rijen(wxS("select naam, vastetabel0, beschrijving from gebruikerToepassingSoorten order by naam"));
     }
 
+    // The type B the tests below store with Apply: in the open
+    // transaction, and as another connection reads the file.
+    int aantalB() { return getal(wxS("select count(*) from gebruikerToepassingSoorten where naam=='B'")); }
+    Teksten bInBestand() { return bestandRijen(wxS("select naam from gebruikerToepassingSoorten where naam=='B'")); }
+    void verwijderB()
+    {
+        app.ExecuteUpdate(wxS("delete from gebruikerToepassingSoorten where naam=='B'"));
+        app.commitTransaktie();
+    }
+
+    // New, then type B filled in, as far as Apply.
+    static void nieuweB(ProefBeheer& d)
+    {
+        EXPECT_TRUE(klik(&d, wxID_NEW));
+        vulIn(d, soort("B", "b"));
+    }
+
     wxFrame* frame = nullptr;
 };
 
@@ -267,13 +284,12 @@ TEST_F(SoortenBeheer, EscapeNaMuisKlikOpToepassenVraagt)
     const int resultaat = MorvikOpdrachtSavepoint::voerUit(app, SAVEPOINT, [&]() -> int {
         auto d = maak();
         return toonModaal(*d, [&] {
-            EXPECT_TRUE(klik(d.get(), wxID_NEW));
-            vulIn(*d, soort("B", "b"));
+            nieuweB(*d);
             ASSERT_TRUE(MorvikTest::wachtTot([&] { return d->applyKnop->IsEnabled(); }));
             muisKlik(d->applyKnop);
             ASSERT_TRUE(MorvikTest::wachtTot([&] {
                 return !d->applyKnop->IsEnabled() &&
-                       getal(wxS("select count(*) from gebruikerToepassingSoorten where naam=='B'")) == 1;
+                       aantalB() == 1;
             }));
             auto vraag = SluitVraagProef::bijVolgendeVraag(SluitVraagProef::NEE);
             ASSERT_TRUE(SluitVraagProef::sluit(d->GetHandle(), SluitVraagProef::Weg::escape));
@@ -284,7 +300,7 @@ TEST_F(SoortenBeheer, EscapeNaMuisKlikOpToepassenVraagt)
     EXPECT_EQ(resultaat, wxID_CANCEL);
     EXPECT_NE(vraagTekst.find("Stored: B"), std::string::npos) << vraagTekst;
     app.commitTransaktie();
-    EXPECT_EQ(bestandRijen(wxS("select naam from gebruikerToepassingSoorten where naam=='B'")), Teksten{});
+    EXPECT_EQ(bInBestand(), Teksten{});
 }
 
 TEST_F(SoortenBeheer, SluitenNaToepassenVraagtBehoudenOfTerugdraaien)
@@ -312,7 +328,6 @@ TEST_F(SoortenBeheer, SluitenNaToepassenVraagtBehoudenOfTerugdraaien)
         {"Cancel, Keep", Weg::annuleer, SluitVraagProef::JA, true},
         {"close request, Back, then Cancel and Undo", Weg::sluitVerzoek, 0, false},
     };
-    const wxString inBestand = wxS("select naam from gebruikerToepassingSoorten where naam=='B'");
     for (const Geval& geval : gevallen)
     {
         SCOPED_TRACE(geval.naam);
@@ -320,10 +335,9 @@ TEST_F(SoortenBeheer, SluitenNaToepassenVraagtBehoudenOfTerugdraaien)
         const int resultaat = MorvikOpdrachtSavepoint::voerUit(app, SAVEPOINT, [&]() -> int {
             auto d = maak();
             return toonModaal(*d, [&] {
-                       EXPECT_TRUE(klik(d.get(), wxID_NEW));
-                       vulIn(*d, soort("B", "b"));
+                       nieuweB(*d);
                        EXPECT_TRUE(klik(d.get(), d->applyKnop));
-                       EXPECT_EQ(getal(wxS("select count(*) from gebruikerToepassingSoorten where naam=='B'")), 1);
+                       EXPECT_EQ(aantalB(), 1);
                        auto vraag = SluitVraagProef::bijVolgendeVraag(geval.antwoord);
                        switch (geval.weg)
                        {
@@ -344,7 +358,7 @@ TEST_F(SoortenBeheer, SluitenNaToepassenVraagtBehoudenOfTerugdraaien)
                            return;
                        // Back: the dialog and the type are still there.
                        ASSERT_TRUE(d->IsModal());
-                       EXPECT_EQ(getal(wxS("select count(*) from gebruikerToepassingSoorten where naam=='B'")), 1);
+                       EXPECT_EQ(aantalB(), 1);
                        auto opnieuw = SluitVraagProef::bijVolgendeVraag(SluitVraagProef::NEE);
                        muisKlik(d->FindWindow(wxID_CANCEL));
                        EXPECT_TRUE(MorvikTest::wachtTot(
@@ -358,10 +372,9 @@ TEST_F(SoortenBeheer, SluitenNaToepassenVraagtBehoudenOfTerugdraaien)
                   std::string::npos)
             << vraagTekst;
         app.commitTransaktie();
-        EXPECT_EQ(bestandRijen(inBestand), geval.bewaard ? Teksten{"B"} : Teksten{});
-        app.ExecuteUpdate(wxS("delete from gebruikerToepassingSoorten where naam=='B'"));
-        app.commitTransaktie();
-        ASSERT_EQ(bestandRijen(inBestand), Teksten{});
+        EXPECT_EQ(bInBestand(), geval.bewaard ? Teksten{"B"} : Teksten{});
+        verwijderB();
+        ASSERT_EQ(bInBestand(), Teksten{});
     }
 }
 
@@ -387,7 +400,7 @@ TEST_F(SoortenBeheer, VanuitEenAnderDialoogNeemtOngedaanTerug)
                 veld->SetValue(wxString::FromUTF8(teksten[i]));
             }
             EXPECT_TRUE(klik(&d, wxID_APPLY));
-            EXPECT_EQ(getal(wxS("select count(*) from gebruikerToepassingSoorten where naam=='B'")), 1);
+            EXPECT_EQ(aantalB(), 1);
             auto vraag = SluitVraagProef::bijVolgendeVraag(behouden ? SluitVraagProef::JA : SluitVraagProef::NEE);
             EXPECT_TRUE(klik(&d, wxID_CANCEL));
             EXPECT_TRUE(MorvikTest::wachtTot([&] { return SluitVraagProef::isAfgehandeld(*vraag) && !d.IsModal(); }));
@@ -396,13 +409,12 @@ TEST_F(SoortenBeheer, VanuitEenAnderDialoogNeemtOngedaanTerug)
         wxString naam;
         EXPECT_EQ(beheer(frame, &app, naam), behouden ? wxID_OK : wxID_CANCEL);
         EXPECT_NE(vraagTekst.find("Stored: B"), std::string::npos) << vraagTekst;
-        EXPECT_EQ(getal(wxS("select count(*) from gebruikerToepassingSoorten where naam=='B'")), behouden ? 1 : 0);
+        EXPECT_EQ(aantalB(), behouden ? 1 : 0);
         if (behouden)
         {
             EXPECT_EQ(naam, "B");
         }
-        app.ExecuteUpdate(wxS("delete from gebruikerToepassingSoorten where naam=='B'"));
-        app.commitTransaktie();
+        verwijderB();
     }
 }
 
