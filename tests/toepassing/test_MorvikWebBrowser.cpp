@@ -927,10 +927,12 @@ TEST_F(BrowserTest, DownloadVanWatNietTeTonenIs)
         SCOPED_TRACE(g.link);
         ASSERT_TRUE(laadNieuw(web.url("/l.html")));
         if (g.inKader)
+        {
             ASSERT_TRUE(MorvikTest::wachtTot([&] {
                 return script("String(!!document.getElementById('kader').contentDocument.getElementById('binnen'))") ==
                        "true";
             }));
+        }
         const wxPoint plek = plekIn(g.link, g.inKader);
         auto klikHier = [&] {
             wxUIActionSimulator muis;
