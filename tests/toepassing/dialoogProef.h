@@ -15,6 +15,7 @@
 #include <wx/app.h>
 #include <wx/dialog.h>
 #include <wx/filefn.h>
+#include <wx/grid.h>
 #include <wx/notebook.h>
 #include <wx/stattext.h>
 #include <wx/textdlg.h>
@@ -124,6 +125,29 @@ namespace DialoogProef
         MorvikTest::verwerkEvents(20);
         sim.MouseClick();
         MorvikTest::verwerkEvents(20);
+    }
+
+    // A real click on the row's label, at the given part of the label's
+    // width: the row alone is chosen, whatever cell is current (a click on
+    // the current cell would start its editor instead). True once the grid
+    // has the row alone chosen.
+    inline bool klikRijLabel(wxGrid* grid, int r, double deelVanBreedte = 0.5)
+    {
+        grid->MakeCellVisible(r, 1);
+        wxWindow* labels = grid->GetGridRowLabelWindow();
+        const wxRect cel = grid->CellToRect(r, 0);
+        const int y = grid->CalcScrolledPosition(cel.GetPosition()).y + cel.height / 2;
+        const int x = static_cast<int>(labels->GetClientSize().x * deelVanBreedte);
+        const wxPoint doel = labels->ClientToScreen(wxPoint(x, y));
+        wxUIActionSimulator sim;
+        sim.MouseMove(doel);
+        if (!MorvikTest::wachtTot([&] { return wxGetMousePosition() == doel; }))
+            return false;
+        sim.MouseClick();
+        return MorvikTest::wachtTot([&] {
+            const wxArrayInt rijen = grid->GetSelectedRows();
+            return rijen.size() == 1 && rijen[0] == r;
+        });
     }
 
     // A real click on the tab of a notebook's page, found with the

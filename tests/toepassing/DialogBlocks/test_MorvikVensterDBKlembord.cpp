@@ -465,25 +465,7 @@ namespace
                 [&] { return grid()->GetGridCursorRow() == r && grid()->GetGridCursorCol() == kolom; }));
         }
 
-        // A real click on the row's label: the row alone is chosen, whatever
-        // cell is current (a click on the current cell would start its
-        // editor instead), and the grid takes the keys.
-        void klikRijLabel(int r)
-        {
-            grid()->MakeCellVisible(r, 1);
-            wxWindow* labels = grid()->GetGridRowLabelWindow();
-            const wxRect cel = grid()->CellToRect(r, 0);
-            const int y = grid()->CalcScrolledPosition(cel.GetPosition()).y + cel.height / 2;
-            const wxPoint doel = labels->ClientToScreen(wxPoint(labels->GetClientSize().x / 2, y));
-            wxUIActionSimulator sim;
-            sim.MouseMove(doel);
-            ASSERT_TRUE(MorvikTest::wachtTot([&] { return wxGetMousePosition() == doel; }));
-            sim.MouseClick();
-            ASSERT_TRUE(MorvikTest::wachtTot([&] {
-                const wxArrayInt rijen = grid()->GetSelectedRows();
-                return rijen.size() == 1 && rijen[0] == r;
-            }));
-        }
+        void klikRijLabel(int r) { ASSERT_TRUE(DialoogProef::klikRijLabel(grid(), r)); }
 
         // A key with Ctrl, as the user presses it; waits until klaar holds.
         void ctrl(char toets, const std::function<bool()>& klaar)

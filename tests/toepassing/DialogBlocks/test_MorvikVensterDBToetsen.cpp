@@ -6,6 +6,7 @@
 #include "MorvikStatusBar.h"
 #include "MorvikVensterDB.h"
 #include "vensterStart.h"
+#include "../dialoogProef.h"
 #include "../morvikTestApplikatie.h"
 #include "../programmaProef.h"
 #include "desktopFunkties.h"
@@ -211,28 +212,16 @@ namespace
                          SQLite3Basis::maakTekstLiteraal(wxString::FromUTF8(naam)));
         }
 
-        // A real click on the row's label: the row alone is chosen, whatever
-        // cell is current, and the grid takes the keys. Each click lands
-        // away from the last, so that two soon after another are no double
-        // click.
+        // A real click on the row's label, and the grid takes the keys.
+        // Each click lands away from the last, so that two soon after
+        // another are no double click.
         void klikRijLabel(int r)
         {
             linksInLabel = !linksInLabel;
-            grid()->MakeCellVisible(r, 1);
-            wxWindow* labels = grid()->GetGridRowLabelWindow();
-            const wxRect cel = grid()->CellToRect(r, 0);
-            const int y = grid()->CalcScrolledPosition(cel.GetPosition()).y + cel.height / 2;
-            const int breedte = labels->GetClientSize().x;
-            const wxPoint doel = labels->ClientToScreen(wxPoint(linksInLabel ? breedte / 5 : breedte * 4 / 5, y));
-            wxUIActionSimulator sim;
-            sim.MouseMove(doel);
-            ASSERT_TRUE(MorvikTest::wachtTot([&] { return wxGetMousePosition() == doel; }));
-            sim.MouseClick();
+            ASSERT_TRUE(DialoogProef::klikRijLabel(grid(), r, linksInLabel ? 0.2 : 0.8));
             ASSERT_TRUE(MorvikTest::wachtTot([&] {
-                const wxArrayInt rijen = grid()->GetSelectedRows();
                 const wxWindow* focus = wxWindow::FindFocus();
-                return rijen.size() == 1 && rijen[0] == r && (focus == grid() || focus == grid()->GetGridWindow() ||
-                                                              focus == grid()->GetGridRowLabelWindow());
+                return focus == grid() || focus == grid()->GetGridWindow() || focus == grid()->GetGridRowLabelWindow();
             }));
         }
 
