@@ -13,6 +13,7 @@
 #include "desktopOpenDialogen.h"
 #include "desktopSocket.h"
 #include "desktopStopVerzoek.h"
+#include "desktopVensterStapel.h"
 #include "morvikOpdrachtRegel.h"
 #include "morvikNoodStop.h"
 #include "sqLite3StartKeuze.h"
@@ -289,6 +290,12 @@ bool MorvikApplikatie::OnInit()
     }
 
     stuurAssertiesNaarLog(regel.isTerminalModus());
+
+    // What each window is kept over is weighed from the first window on:
+    // the main window shows the windows kept beside it (the bar-code
+    // manager, the image viewer) while it is being built, before it is
+    // the main window.
+    DesktopVensterStapel::volg();
 
     // A stop signal ends the program as the window would: the database
     // stopped and closed, the settings written.

@@ -44,8 +44,8 @@ public:
     DesktopVensterStapel();
     ~DesktopVensterStapel() override;
 
-    // Follows every window of the program from now on; for the main window,
-    // before any other is shown.
+    // Follows every window of the program from now on: at the start,
+    // before any window is shown.
     static void volg();
     // Whether the window is one of its own, kept open beside the main window.
     static bool isZelfstandig(const wxTopLevelWindow& venster);

@@ -319,7 +319,7 @@ namespace
 }
 
 // Each window kept open beside the main window, opened from its menu or by
-// its key and minimised on its own by the window manager (its minimise
+// its key or open at the start as the last run left it, and minimised on its own by the window manager (its minimise
 // button), the web browser minimising itself as the pointer leaves it for a
 // click on the main window's menu bar, and the collection gallery, a
 // question that the window manager minimises all the same: none is kept
@@ -356,11 +356,18 @@ TEST(MorvikVensterStapel, MinimaliserenLaatHetHoofdVensterStaan)
         // first row chosen first, and the question's title.
         std::optional<VensterBeheerder::Plek> vraagKlik = std::nullopt;
         const char* vraagTitel = nullptr;
+        // Open at the start, as the last run left it: its switch in the
+        // settings, no menu.
+        const char* bijDeStart = nullptr;
     } gevallen[] = {
         {BROWSER, 0},
         {BROWSER, 0, true},
         {"Display the associated image", 1},
         {"Manage bar codes", 2},
+        {"Display the associated image", 1, false, 6, false, nullptr, std::nullopt, false, std::nullopt, nullptr,
+         "gebruikAfbeeldingVertoning=1"},
+        {"Manage bar codes", 2, false, 6, false, nullptr, std::nullopt, false, std::nullopt, nullptr,
+         "gebruikMaakStreepjeskode=1"},
         // Collections > Show a gallery with images from the collection.
         {"Display collection images", 2, false, 3, true},
         {"Find text data", 0, false, 0, false, "ctrl+f"},
@@ -375,10 +382,13 @@ TEST(MorvikVensterStapel, MinimaliserenLaatHetHoofdVensterStaan)
     };
     for (const auto& geval : gevallen)
     {
-        SCOPED_TRACE(std::string(geval.venster) + (geval.doorMuis ? " by the pointer" : ""));
+        SCOPED_TRACE(std::string(geval.venster) + (geval.doorMuis ? " by the pointer" : "") +
+                     (geval.bijDeStart ? " open at the start" : ""));
+        std::string instellingen = "[Operationeel/Webbrowser]\nthuisbladzijde=about:blank\n";
+        if (geval.bijDeStart)
+            instellingen += std::string("[Voorkeuren]\n") + geval.bijDeStart + "\n";
         MorvikKindProces kind({maakBestand(std::string(), 2, true, geval.vraagTitel != nullptr)},
-                              opHetScherm(maakThuis("ernaast-stapel-home",
-                                                    "[Operationeel/Webbrowser]\nthuisbladzijde=about:blank\n")));
+                              opHetScherm(maakThuis("ernaast-stapel-home", instellingen)));
         XVenster hoofd = 0, venster = 0;
         ASSERT_TRUE(MorvikTest::wachtTot([&] { return (hoofd = hoofdVenster(kind)) != 0; }, START_WACHTTIJD)) << kind.alles();
         if (geval.vraagKlik)
@@ -395,8 +405,10 @@ TEST(MorvikVensterStapel, MinimaliserenLaatHetHoofdVensterStaan)
             ASSERT_NO_FATAL_FAILURE(wachtOpProgramma(kind, hoofd));
             ASSERT_EQ(xdotool({"windowactivate", "--sync", std::to_string(hoofd), "key", geval.toets}), 0);
         }
-        else
+        else if (!geval.bijDeStart)
+        {
             ASSERT_TRUE(kiesMenu(hoofd, geval.menuTitel, geval.menuItem, geval.subItem)) << kind.alles();
+        }
         ASSERT_TRUE(MorvikTest::wachtTot([&] { return (venster = getoond(geval.venster, kind)) != 0; })) << kind.alles();
         if (geval.tweeKeer)
         {
