@@ -261,7 +261,8 @@ public:
     int veranderKomponenten(const KomponentLijst& lijst, int32_t eigenDatum, int32_t maakDatumOok);
     // New key and texts and stock; price, dates and pictures stay.
     int vervang(const Komponent& oud, const Komponent& nieuw, int32_t begin);
-    // Adds the amount to the stock (a stock below 0 is refused).
+    // Adds the amount to the stock (a stock below 0 is refused); 3 after a
+    // report when the sum passes the largest quantity.
     int veranderAantal(const Komponent& komponent, int32_t hoeveelheid, int32_t begin);
     // Sets the stock to the record's aantal.
     int veranderAantal(const Komponent& komponent, int32_t begin);

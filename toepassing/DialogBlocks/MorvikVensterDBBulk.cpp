@@ -663,7 +663,12 @@ void MorvikVensterDB::OnVerwerkImportVanFotoLijstIDClick(wxCommandEvent&)
         {
             Komponent doel(item);
             doel.verzameling = verzameling.naam;
-            if (applikatie->veranderAantal(doel, item.aantal, 0) != 0)
+            // A sum past the largest quantity is refused in words and that
+            // item left as it was, as for an item entered earlier in the
+            // run; the other pictures' items stay. Any other failure takes
+            // the run back.
+            const int veranderd = applikatie->veranderAantal(doel, item.aantal, 0);
+            if (veranderd != 0 && veranderd != 3)
                 return 2;
         }
         return 0;

@@ -952,6 +952,32 @@ TEST_F(BulkTest, AfbeeldingVanEenAanwezigItem)
     EXPECT_EQ(lees("C", "R1", "0805").aantal, 13);
 }
 
+// A quantity added to an item already in the file that would pass the
+// largest quantity is refused in words and the item left as it was; the
+// other pictures of the run are stored all the same.
+TEST_F(BulkTest, TeGrootAantalBijEenAanwezigItemHoudtDeRestVanDeRun)
+{
+    app.beginTransaktie();
+    ASSERT_EQ(app.executeEnkel(wxS("update ") + c.naam + wxS(" set aantal=2147483640 where naam=='R1' and verpakking==") +
+                               wxS("(select id from verpakkingen where naam=='0805')")),
+              0);
+    app.commitTransaktie();
+    bouwEnStart();
+    const wxString nieuw = schrijfBeeld("nieuw.png", wxBITMAP_TYPE_PNG);
+    const wxString r1 = schrijfBeeld("r1.png", wxBITMAP_TYPE_PNG);
+    venster->fotoLijstNaad = [&](wxArrayString& paden) {
+        paden.Add(nieuw);
+        paden.Add(r1);
+        return true;
+    };
+    LogVanger log;
+    wxTEST_DIALOG(opdracht(10150), KiesUitLijst(wxS("C")), VulAfbeeldingItem(wxS("N1"), wxS("0805"), wxID_OK, nullptr, 5),
+                  VulAfbeeldingItem(wxS("R1"), wxS("0805"), wxID_OK, nullptr, 10), BeantwoordBericht(wxID_YES));
+    EXPECT_TRUE(log.bevat(wxS("cannot be raised by 10"))) << log.alles();
+    EXPECT_EQ(lees("C", "R1", "0805").aantal, 2147483640);
+    EXPECT_EQ(lees("C", "N1", "0805").aantal, 5);
+}
+
 TEST_F(BulkTest, TweeGelijkeItemsInEenRunWordenAllebeiGeschreven)
 {
     bouwEnStart();
