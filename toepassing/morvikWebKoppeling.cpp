@@ -17,6 +17,7 @@
 #include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -248,10 +249,37 @@ namespace
     // What every page gets before its own scripts, in every frame, is
     // morvikWebKoppeling.js (morvikLinkScript): it tells the window of a
     // link's download. The engine's own download by a link's attribute is
-    // off (below).
-    const char* paginaScript()
+    // off (below). The key it signs each request with is given to it as an
+    // argument, out of reach of the page's own scripts, which can post to
+    // the same message handler.
+    std::string paginaScript(const std::string& sleutel)
     {
-        return reinterpret_cast<const char*>(morvikLinkScript);
+        return "(function (sleutel) {\n" + std::string(reinterpret_cast<const char*>(morvikLinkScript)) + "\n})('" +
+               sleutel + "');\n";
+    }
+
+    // A key no page can guess: 128 bits from the system's random source,
+    // as hex digits.
+    std::string nieuweSleutel()
+    {
+        unsigned char bytes[16];
+        size_t gelezen = 0;
+        while (gelezen < sizeof bytes)
+        {
+            const ssize_t n = ::getrandom(bytes + gelezen, sizeof bytes - gelezen, 0);
+            if (n > 0)
+                gelezen += static_cast<size_t>(n);
+            else if (n < 0 && errno != EINTR)
+                return std::string();
+        }
+        std::string sleutel;
+        for (unsigned char b : bytes)
+        {
+            static const char cijfers[] = "0123456789abcdef";
+            sleutel += cijfers[b >> 4];
+            sleutel += cijfers[b & 0xF];
+        }
+        return sleutel;
     }
 
     // What no script reaches (a closed shadow tree the page's own HTML
@@ -467,10 +495,15 @@ struct MorvikWebKoppeling::Signalen
         gchar* tekst = jsc_value_to_string(waarde);
         const std::string bericht = tekst ? tekst : "";
         g_free(tekst);
-        const size_t regel = bericht.find('\n');
+        // Only our page script holds the key: a message without it is a
+        // page's own, and asks for nothing.
+        const std::string kop = zelf->linkSleutel + '\n';
+        if (zelf->linkSleutel.empty() || bericht.compare(0, kop.size(), kop) != 0)
+            return;
+        const size_t regel = bericht.find('\n', kop.size());
         if (regel == std::string::npos)
             return;
-        const std::string adres = bericht.substr(0, regel);
+        const std::string adres = bericht.substr(kop.size(), regel - kop.size());
         const wxString naam = uitUtf8(bericht.c_str() + regel + 1);
         // What the page made itself is downloaded from here, not as a load
         // of the page's frame.
@@ -825,12 +858,15 @@ MorvikWebKoppeling::MorvikWebKoppeling(wxWebView* webView_, Haken haken_) : webV
     if (kenmerken)
         webkit_feature_list_unref(kenmerken);
     WebKitUserContentManager* inhoud = webkit_web_view_get_user_content_manager(view);
-    if (inhoud && webkit_user_content_manager_register_script_message_handler(inhoud, LINK_BODE))
+    linkSleutel = nieuweSleutel();
+    if (linkSleutel.empty())
+        DLOG_FOUT("MorvikWebKoppeling")("%s", _("No random key could be made: links download as ordinary links."));
+    else if (inhoud && webkit_user_content_manager_register_script_message_handler(inhoud, LINK_BODE))
     {
         inhoudBeheer = inhoud;
         g_signal_connect(inhoud, (std::string("script-message-received::") + LINK_BODE).c_str(),
                          G_CALLBACK(&Signalen::downloadLink), this);
-        linkScript = webkit_user_script_new(paginaScript(), WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
+        linkScript = webkit_user_script_new(paginaScript(linkSleutel).c_str(), WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
                                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
         webkit_user_content_manager_add_script(inhoud, static_cast<WebKitUserScript*>(linkScript));
         linkStijl = webkit_user_style_sheet_new(LINK_STIJL, WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,

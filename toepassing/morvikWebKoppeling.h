@@ -191,6 +191,7 @@ private:
     long long laatsteInvoer = 0; // monotonic time of the user's last press or key in the view
     void* inhoudBeheer = nullptr; // WebKitUserContentManager*
     void* linkScript = nullptr;   // WebKitUserScript*
+    std::string linkSleutel;      // what our page script signs its requests with
     void* linkStijl = nullptr;    // WebKitUserStyleSheet*
     std::string standaardTekenset;
     std::shared_ptr<bool> levend = std::make_shared<bool>(true);

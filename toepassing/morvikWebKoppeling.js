@@ -13,7 +13,10 @@
 // shadow tree this script can reach (open ones, and closed ones made by a
 // script) and on links outside the document at their activation. A blob's
 // address a page revokes at once is kept a while, as the load of it comes
-// after the click.
+// after the click. The window wraps this script in a function that gives
+// it `sleutel`, the key each request is signed with: the page's own
+// scripts can post to the same handler, and the window ignores what is
+// not signed.
 (function () {
     'use strict';
     var toepas = Reflect.apply, beschrijf = Object.getOwnPropertyDescriptor, definieer = Object.defineProperty;
@@ -125,7 +128,7 @@
             if (gebeurtenis && gebeurtenis.defaultPrevented)
                 return;
             var vraag = function () {
-                toepas(meld, bode, [adres + '\n' + naam]);
+                toepas(meld, bode, [sleutel + '\n' + adres + '\n' + naam]);
             };
             // A blob the page has just made reaches the engine's network
             // process on the page's own way there: the window's request for

@@ -2023,6 +2023,43 @@ TEST_F(BrowserTest, DownloadLinkNaamHoortBijZijnKlik)
     lopendeDownloadEindigtHeel(web, map, lopend, bewaard);
 }
 
+// A page's own script that posts to the window's download handler, as our
+// page script does, asks for nothing: no request reaches the server for it
+// and no save dialog comes. The link it clicks right after is downloaded,
+// the only download of the click.
+TEST_F(BrowserTest, DownloadVraagVanDePaginaZelfTeltNiet)
+{
+    auto tekst = [](const std::string& inhoud) {
+        return "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(inhoud.size()) +
+               "\r\nConnection: close\r\n\r\n" + inhoud;
+    };
+    ProefWebServer web({
+        {"/v.html",
+         "<html><head><title>V</title></head><body style=\"font-size:20px\"><p><a id=\"echt\" href=\"/bestand\" "
+         "download=\"real.txt\">real</a></p><p><button id=\"vals\" onclick=\"var b=window.webkit.messageHandlers."
+         "morvikDownload;b.postMessage(location.origin+'/anders\\nforged.txt');b.postMessage('\\n'+location.origin+"
+         "'/anders\\nforged2.txt');document.getElementById('echt').click()\">forge</button></p></body></html>"},
+        {"/bestand", tekst("the file\n")},
+        {"/anders", tekst("forged\n")},
+    });
+    auto telt = [&](const std::string& pad) {
+        const auto v = web.verzoeken();
+        return std::count(v.begin(), v.end(), pad);
+    };
+    const wxString map = wxString::FromUTF8(MorvikTest::nieuweMap("paginavraag"));
+    maak();
+    ASSERT_TRUE(geladen(server->url("/a.html")));
+    ASSERT_TRUE(laadNieuw(web.url("/v.html")));
+    const wxString doel = map + wxS("/real.txt");
+    wxString voorstel;
+    EXPECT_EQ(downloadNa([&] { klik("vals"); }, doel, &voorstel), "Download saved: " + s(doel));
+    EXPECT_EQ(s(voorstel), "real.txt");
+    EXPECT_EQ(leesBestand(doel), "the file\n");
+    EXPECT_EQ(telt("/bestand"), 1);
+    EXPECT_EQ(telt("/anders"), 0);
+    EXPECT_EQ(browser->aantalDownloads(), 0u);
+}
+
 // Links' downloads the window has not begun yet (their server has not
 // answered the first, the second waits for it) end with Stop in words, and
 // with the window closed without a word; nothing more reaches the server,
