@@ -2138,8 +2138,11 @@ TEST_F(BrowserTest, LinkDownloadsVoorHunBegin)
         else
         {
             GEEN_DIALOOG({
+                wxWindow* oud = browser;
                 browser->Close();
                 browser = nullptr;
+                // Gone, with its downloads: what it says while it goes counts too.
+                ASSERT_TRUE(MorvikTest::wachtTot([&] { return !wxTopLevelWindows.Find(oud); }));
             });
             EXPECT_EQ(venster.gesloten, 1);
             EXPECT_EQ(venster.meldingen.size(), gemeld) << testing::PrintToString(venster.meldingen);
