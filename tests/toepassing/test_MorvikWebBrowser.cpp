@@ -98,6 +98,13 @@ namespace
                "\r\nConnection: close\r\n\r\n" + inhoud;
     }
 
+    // A plain text answer, shown in the page.
+    std::string tekst(const std::string& inhoud)
+    {
+        return "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(inhoud.size()) +
+               "\r\nConnection: close\r\n\r\n" + inhoud;
+    }
+
     // Every file in a folder, hidden ones too, with its size.
     std::map<std::string, size_t> inhoudVan(const wxString& map)
     {
@@ -1810,10 +1817,6 @@ TEST_F(BrowserTest, DownloadLinksOpElkeWegNaastEenLopendeDownload)
 // while the user's own download runs, and ends whole.
 TEST_F(BrowserTest, DownloadLinkNaamHoortBijZijnKlik)
 {
-    auto tekst = [](const std::string& inhoud) {
-        return "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(inhoud.size()) +
-               "\r\nConnection: close\r\n\r\n" + inhoud;
-    };
     const std::string kop =
         "<script>var klikken=0;document.addEventListener('click',function(){klikken++;},true);"
         "function blob(naam,t){var a=document.createElement('a');a.href=URL.createObjectURL(new Blob([t]));"
@@ -2029,10 +2032,6 @@ TEST_F(BrowserTest, DownloadLinkNaamHoortBijZijnKlik)
 // the only download of the click.
 TEST_F(BrowserTest, DownloadVraagVanDePaginaZelfTeltNiet)
 {
-    auto tekst = [](const std::string& inhoud) {
-        return "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(inhoud.size()) +
-               "\r\nConnection: close\r\n\r\n" + inhoud;
-    };
     ProefWebServer web({
         {"/v.html",
          "<html><head><title>V</title></head><body style=\"font-size:20px\"><p><a id=\"echt\" href=\"/bestand\" "
