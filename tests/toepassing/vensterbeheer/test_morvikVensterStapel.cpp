@@ -191,6 +191,22 @@ namespace
                 return false;
         return true;
     }
+
+    // The child's windows that lie above the window, each with its title,
+    // its states and the window it is kept over: what a failed look shows.
+    std::string erBoven(XVenster venster, const MorvikKindProces& kind)
+    {
+        std::string uit;
+        for (const XVenster ander : VensterBeheerder::beheerdeVensters(kind.geefPid()))
+            if (ander != venster && !VensterBeheerder::ligtBoven(venster, ander))
+            {
+                uit += "; above it: " + std::to_string(ander) + " \"" + VensterBeheerder::titel(ander) + "\" kept over " +
+                       std::to_string(VensterBeheerder::transientVoor(ander));
+                for (const std::string& toestand : VensterBeheerder::toestanden(ander))
+                    uit += " " + toestand;
+            }
+        return uit;
+    }
 }
 
 // Each question a start asks, with the main window coming on the screen
@@ -258,7 +274,8 @@ TEST(MorvikVensterStapel, VraagBijDeStartLigtBovenMetHetToetsenbord)
             }, START_WACHTTIJD)) << kind.alles();
             EXPECT_TRUE(MorvikTest::wachtTot([&] {
                 return VensterBeheerder::actiefVenster() == vraag && ligtBovenAlles(vraag, kind);
-            })) << "active " << VensterBeheerder::actiefVenster() << ", question " << vraag << ", main window " << hoofd;
+            })) << "active " << VensterBeheerder::actiefVenster() << ", question " << vraag << ", main window " << hoofd
+                << ", the question kept over " << VensterBeheerder::transientVoor(vraag) << erBoven(vraag, kind);
             if (!vraagGeval.toetsen.empty())
             {
                 std::vector<std::string> toetsen = {"key", "--delay", "100"};
