@@ -235,22 +235,31 @@ namespace
             return browser->geefWebView()->GetScreenPosition() + wxPoint(int(x), int(y));
         }
 
+        // The pointer moved to the point, once it is there.
+        static void wijsAan(wxUIActionSimulator& muis, const wxPoint& plek)
+        {
+            muis.MouseMove(plek);
+            EXPECT_TRUE(MorvikTest::wachtTot([&] { return wxGetMousePosition() == plek; }))
+                << "the pointer did not reach " << plek.x << "," << plek.y;
+        }
+
         // A real double-click in the middle of the page's element.
         void dubbelKlik(wxUIActionSimulator& muis, const std::string& id)
         {
-            muis.MouseMove(plekVan(id));
-            MorvikTest::verwerkEvents(50);
+            wijsAan(muis, plekVan(id));
             muis.MouseDblClick();
         }
 
-        // A real click on the page's element.
-        void klik(const std::string& id)
+        // A real click at the point on the screen.
+        static void klikOp(const wxPoint& plek)
         {
             wxUIActionSimulator muis;
-            muis.MouseMove(plekVan(id));
-            MorvikTest::verwerkEvents(50);
+            wijsAan(muis, plek);
             muis.MouseClick();
         }
+
+        // A real click on the page's element.
+        void klik(const std::string& id) { klikOp(plekVan(id)); }
 
         // Starts a download as doe() does and waits until it is over. With a
         // destination the save dialog must come and is answered with it,
@@ -941,12 +950,7 @@ TEST_F(BrowserTest, DownloadVanWatNietTeTonenIs)
             }));
         }
         const wxPoint plek = plekIn(g.link, g.inKader);
-        auto klikHier = [&] {
-            wxUIActionSimulator muis;
-            muis.MouseMove(plek);
-            MorvikTest::verwerkEvents(50);
-            muis.MouseClick();
-        };
+        auto klikHier = [&] { klikOp(plek); };
         if (g.naam)
         {
             const wxString doel = map + wxS("/") + wxString::FromUTF8(g.naam);
@@ -2311,10 +2315,7 @@ TEST_F(BrowserTest, DownloadNaHetEindeVanEenProces)
         wxToolBar* balk = browser->geefToolBarVan(wxID_STOP);
         ASSERT_NE(balk, nullptr);
         const wxRect vak = MorvikTest::gtkSchermVak(toolItem(balk->GTKGetToolbar(), balk->GetToolPos(wxID_STOP)));
-        wxUIActionSimulator muis;
-        muis.MouseMove(wxPoint(vak.x + vak.width / 2, vak.y + vak.height / 2));
-        MorvikTest::verwerkEvents(50);
-        muis.MouseClick();
+        klikOp(wxPoint(vak.x + vak.width / 2, vak.y + vak.height / 2));
     };
     // Stop as the user sees it: the tool's own state, set in idle time.
     auto stopLicht = [&] { return browser->geefToolBarVan(wxID_STOP)->GetToolEnabled(wxID_STOP); };
