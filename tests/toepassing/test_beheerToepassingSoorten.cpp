@@ -10,6 +10,7 @@
 #include "morvikDialoogHaken.h"
 #include "morvikOpdrachtSavepoint.h"
 #include "sluitVraagProef.h"
+#include "soortBProef.h"
 
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
@@ -70,12 +71,12 @@ namespace
     }
 }
 
-class SoortenBeheer : public LezersTest
+class SoortenBeheer : public SoortBTest
 {
 protected:
     void SetUp() override
     {
-        LezersTest::SetUp();
+        SoortBTest::SetUp();
         ASSERT_EQ(app.voegToeToepassingSoort(1, soort("A", "a"), 1), 0);
         ASSERT_EQ(app.voegToeToepassingSoort(1, soort("C", "c"), 1), 0);
         ASSERT_EQ(app.geefToepassingSoortIdVanNaam(wxS("C")), 26);
@@ -90,7 +91,7 @@ protected:
     {
         frame->Destroy();
         MorvikTest::verwerkEvents(20);
-        LezersTest::TearDown();
+        SoortBTest::TearDown();
     }
 
     std::unique_ptr<ProefBeheer> maak()
@@ -135,16 +136,6 @@ protected:
     Teksten gebruikerSoorten()
     {
         return rijen(wxS("select naam, vastetabel0, beschrijving from gebruikerToepassingSoorten order by naam"));
-    }
-
-    // The type B the tests below store with Apply: in the open
-    // transaction, and as another connection reads the file.
-    int aantalB() { return getal(wxS("select count(*) from gebruikerToepassingSoorten where naam=='B'")); }
-    Teksten bInBestand() { return bestandRijen(wxS("select naam from gebruikerToepassingSoorten where naam=='B'")); }
-    void verwijderB()
-    {
-        app.ExecuteUpdate(wxS("delete from gebruikerToepassingSoorten where naam=='B'"));
-        app.commitTransaktie();
     }
 
     // New, then type B filled in, as far as Apply.
@@ -367,14 +358,7 @@ TEST_F(SoortenBeheer, SluitenNaToepassenVraagtBehoudenOfTerugdraaien)
                        ? 0
                        : 1;
         });
-        EXPECT_EQ(resultaat, geval.bewaard ? 0 : 1);
-        EXPECT_NE(vraagTekst.find("The collection types stored or deleted in this dialog are kept only with OK:\nStored: B"),
-                  std::string::npos)
-            << vraagTekst;
-        app.commitTransaktie();
-        EXPECT_EQ(bInBestand(), geval.bewaard ? Teksten{"B"} : Teksten{});
-        verwijderB();
-        ASSERT_EQ(bInBestand(), Teksten{});
+        controleerEindeMetB(resultaat, geval.bewaard, vraagTekst);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "lezersProef.h"
 #include "dialoogProef.h"
 #include "sluitVraagProef.h"
+#include "soortBProef.h"
 #include "vensterBeheerder.h"
 
 #include "beheerToepassingSoorten.h"
@@ -33,13 +34,13 @@ namespace
     };
 }
 
-class GedaanWerkOnderBeheerder : public LezersTest
+class GedaanWerkOnderBeheerder : public SoortBTest
 {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(VensterBeheerder::draait());
-        LezersTest::SetUp();
+        SoortBTest::SetUp();
         frame = new wxFrame(nullptr, wxID_ANY, wxS("proef"), wxDefaultPosition, wxSize(800, 600));
         frame->Show();
     }
@@ -47,9 +48,11 @@ protected:
     void TearDown() override
     {
         if (frame)
+        {
             frame->Destroy();
-        MorvikTest::verwerkEvents(20);
-        LezersTest::TearDown();
+            EXPECT_TRUE(MorvikTest::wachtTot([&] { return !wxTopLevelWindows.Find(frame); }));
+        }
+        SoortBTest::TearDown();
     }
 
     wxFrame* frame = nullptr;
@@ -67,7 +70,6 @@ TEST_F(GedaanWerkOnderBeheerder, AltF4NaToepassenVraagtBehoudenOfTerugdraaien)
         {"Alt+F4, Undo", SluitVraagProef::NEE, false},
         {"Alt+F4, Keep", SluitVraagProef::JA, true},
     };
-    const wxString inBestand = wxS("select naam from gebruikerToepassingSoorten where naam=='B'");
     for (const Geval& geval : gevallen)
     {
         SCOPED_TRACE(geval.naam);
@@ -81,7 +83,7 @@ TEST_F(GedaanWerkOnderBeheerder, AltF4NaToepassenVraagtBehoudenOfTerugdraaien)
                        for (size_t i = 0; i < d.velden.size(); ++i)
                            d.velden[i]->SetValue(wxString::FromUTF8(teksten[i]));
                        EXPECT_TRUE(DialoogProef::klik(&d, d.applyKnop));
-                       EXPECT_EQ(getal(wxS("select count(*) from gebruikerToepassingSoorten where naam=='B'")), 1);
+                       EXPECT_EQ(aantalB(), 1);
                        // The window manager made the dialog the active window.
                        const VensterBeheerder::XVenster x = VensterBeheerder::xVenster(&d);
                        ASSERT_TRUE(MorvikTest::wachtTot([&] { return x && VensterBeheerder::actiefVenster() == x; }))
@@ -95,15 +97,7 @@ TEST_F(GedaanWerkOnderBeheerder, AltF4NaToepassenVraagtBehoudenOfTerugdraaien)
                        ? 0
                        : 1;
         });
-        EXPECT_EQ(resultaat, geval.bewaard ? 0 : 1);
-        EXPECT_NE(vraagTekst.find("The collection types stored or deleted in this dialog are kept only with OK:\nStored: B"),
-                  std::string::npos)
-            << vraagTekst;
-        app.commitTransaktie();
-        EXPECT_EQ(bestandRijen(inBestand), geval.bewaard ? LezersProef::Teksten{"B"} : LezersProef::Teksten{});
-        app.ExecuteUpdate(wxS("delete from gebruikerToepassingSoorten where naam=='B'"));
-        app.commitTransaktie();
-        ASSERT_EQ(bestandRijen(inBestand), LezersProef::Teksten{});
+        controleerEindeMetB(resultaat, geval.bewaard, vraagTekst);
     }
 }
 }
