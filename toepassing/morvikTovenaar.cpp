@@ -131,8 +131,6 @@ namespace
     };
 
     const long DIALOOG_STIJL = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL;
-    // The collection dialog was cancelled: nothing to report.
-    const int GEANNULEERD = -1;
 }
 
 // ------------------------------------------------------------ the pages
@@ -332,17 +330,19 @@ void WizardPage4A::CreateControls()
 void WizardPage4A::OnTovenaarMaakVerzamelingIDClick(wxCommandEvent&)
 {
     const char* herkomst = "WizardPage4A::OnTovenaarMaakVerzamelingIDClick";
-    // Types made from inside the dialog go back with its Cancel.
-    const int resultaat =
-        MorvikOpdrachtSavepoint::voerUit(*applikatie, wxS("TovenaarVerzameling"), [this]() -> int {
-            NieuweVerzameling dialoog(this, applikatie, false, 10000, _("Add a new collection "), wxDefaultPosition,
-                                      wxDefaultSize, DIALOOG_STIJL | wxSTAY_ON_TOP);
-            if (dialoog.ShowModal() != wxID_OK)
-                return GEANNULEERD;
-            Verzameling verzameling = dialoog.geefVerzameling();
-            return applikatie->voegToeVerzameling(verzameling, 1);
-        });
-    if (resultaat == 0 || resultaat == GEANNULEERD)
+    // Shown before the save point: the types the user kept in the type
+    // manager opened from the dialog stay, whatever the dialog's end.
+    Verzameling verzameling;
+    {
+        NieuweVerzameling dialoog(this, applikatie, false, 10000, _("Add a new collection "), wxDefaultPosition,
+                                  wxDefaultSize, DIALOOG_STIJL | wxSTAY_ON_TOP);
+        if (dialoog.ShowModal() != wxID_OK)
+            return;
+        verzameling = dialoog.geefVerzameling();
+    }
+    const int resultaat = MorvikOpdrachtSavepoint::voerUit(
+        *applikatie, wxS("TovenaarVerzameling"), [&]() -> int { return applikatie->voegToeVerzameling(verzameling, 1); });
+    if (resultaat == 0)
         return;
     if (resultaat == 1)
         DLOG_WAARSCHUWING(herkomst)

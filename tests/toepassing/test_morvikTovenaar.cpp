@@ -7,6 +7,7 @@
 #include "logvanger.h"
 #include "morvikTestApplikatie.h"
 #include "morvikTovenaarPlaatjes.h"
+#include "soortBewaardProef.h"
 
 #include <wx/button.h>
 #include <wx/filename.h>
@@ -312,6 +313,34 @@ TEST_F(TovenaarTest, DatabaseInEenBestandMetSchema)
               1);
     EXPECT_GE(bestand.ExecuteScalar("select count(*) from sqlite_master where type = 'table'"), 5);
     bestand.Close();
+}
+
+// A type kept in the type manager that the wizard's collection dialog
+// opens stays when that dialog is then closed without OK: the finished
+// wizard leaves it in the file. Clicks and keys are real.
+TEST_F(TovenaarTest, TypeBewaardInDeBeheerderBlijftNaHetVerzamelingDialoog)
+{
+    const wxString pad = wxString::FromUTF8(MorvikTest::nieuweMap("tovenaar-soort")) + wxS("/soort.dbmk");
+    const int resultaat = draai([&](MorvikTovenaar& tovenaar) {
+        ASSERT_TRUE(gaNaar(tovenaar, tovenaar.pagina3));
+        wxTEST_DIALOG(DialoogProef::klik(tovenaar.pagina3, ID_TOVENAAR_MAAKDATABASE), KiesBestand(pad));
+        ASSERT_TRUE(app.isOpen());
+        ASSERT_TRUE(gaNaar(tovenaar, tovenaar.pagina4A));
+        bool gedaan = false;
+        SoortBewaardProef::bijModaal<NieuweVerzameling>([&](NieuweVerzameling& d) {
+            SoortBewaardProef::maakSoortEnSluit(d, "Stamps", SoortBewaardProef::Beheer::behoud,
+                                                SoortBewaardProef::Einde::escape);
+            gedaan = true;
+        });
+        ASSERT_TRUE(DialoogProef::isAan(tovenaar.pagina4A, ID_TOVENAAR_MAAKVERZAMELING));
+        DialoogProef::muisKlik(tovenaar.pagina4A->FindWindow(ID_TOVENAAR_MAAKVERZAMELING));
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return gedaan; }));
+        voltooi(tovenaar);
+    });
+    EXPECT_EQ(resultaat, 0);
+    ASSERT_TRUE(app.isOpen());
+    app.sluit();
+    EXPECT_EQ(SoortBewaardProef::inBestand(pad, "Stamps"), 1);
 }
 
 TEST_F(TovenaarTest, VoltooienZonderDatabaseIsEenEnWebsiteKnop)

@@ -20,6 +20,8 @@
 #include <wx/utils.h>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -56,13 +58,16 @@ void MorvikVensterDB::voegToeVerzamelingHandler(wxCommandEvent&)
     const wxString vorige = applikatie->geefHuidigeVerzamelingNaam();
     const bool vorigeWasAlle = applikatie->zijnAlleVerzamelingenGekozen();
     Verzameling verzameling;
-    // Types made or changed from inside the dialog go back with its Cancel.
-    const int resultaat = MorvikOpdrachtSavepoint::voerUit(*applikatie, wxS("VoegToeVerzameling"), [&]() -> int {
+    // Shown before the save point: the types the user kept in the type
+    // manager opened from the dialog stay, whatever the dialog's end.
+    {
         NieuweVerzameling dialoog(this, applikatie, false, 10000, _("Add a new collection "), wxDefaultPosition,
                                   wxDefaultSize, VENSTER_STIJL | wxSTAY_ON_TOP);
         if (dialoog.ShowModal() != wxID_OK)
-            return 1;
+            return;
         verzameling = dialoog.geefVerzameling();
+    }
+    const int resultaat = MorvikOpdrachtSavepoint::voerUit(*applikatie, wxS("VoegToeVerzameling"), [&]() -> int {
         return applikatie->voegToeVerzameling(verzameling, 0);
     });
     if (resultaat != 0)
@@ -175,21 +180,31 @@ void MorvikVensterDB::veranderVerzamelingHandler(wxCommandEvent&)
     kiesView(2);
     const wxDateTime vandaag = wxDateTime::Today();
     int gelukt = 0;
+    // Every dialog first, outside the save point: the types the user kept in
+    // the type manager opened from one of them stay, also when a write
+    // below fails and takes the changes back.
+    std::vector<std::pair<wxString, Verzameling>> veranderd;
+    for (const wxString& label : gekozen)
+    {
+        const Verzameling opgeslagen = applikatie->geefVerzameling(1, label, true);
+        NieuweVerzameling dialoog(this, applikatie, true, wxID_ANY,
+                                  _("Modify the collection with label") + wxS(" \"") + label + wxS("\"."),
+                                  wxDefaultPosition, wxDefaultSize, VENSTER_STIJL | wxSTAY_ON_TOP);
+        dialoog.zetVerzameling(opgeslagen);
+        if (dialoog.ShowModal() != wxID_OK)
+            continue;
+        Verzameling nieuw = dialoog.geefVerzameling();
+        nieuw.naam = opgeslagen.naam;
+        nieuw.zicht = opgeslagen.zicht;
+        nieuw.maakDatum = opgeslagen.maakDatum;
+        nieuw.modDatum = vandaag;
+        veranderd.emplace_back(label, nieuw);
+    }
+    if (veranderd.empty())
+        return;
     const int resultaat = MorvikOpdrachtSavepoint::voerUit(*applikatie, wxS("VeranderVerzamelingen"), [&]() -> int {
-        for (const wxString& label : gekozen)
+        for (auto& [label, nieuw] : veranderd)
         {
-            const Verzameling opgeslagen = applikatie->geefVerzameling(1, label, true);
-            NieuweVerzameling dialoog(this, applikatie, true, wxID_ANY,
-                                      _("Modify the collection with label") + wxS(" \"") + label + wxS("\"."),
-                                      wxDefaultPosition, wxDefaultSize, VENSTER_STIJL | wxSTAY_ON_TOP);
-            dialoog.zetVerzameling(opgeslagen);
-            if (dialoog.ShowModal() != wxID_OK)
-                continue;
-            Verzameling nieuw = dialoog.geefVerzameling();
-            nieuw.naam = opgeslagen.naam;
-            nieuw.zicht = opgeslagen.zicht;
-            nieuw.maakDatum = opgeslagen.maakDatum;
-            nieuw.modDatum = vandaag;
             if (applikatie->verander(nieuw, 0, 0) != 0)
             {
                 DLOG_FOUT(herkomst)("%s", _("Collection") + geciteerd(label) + _("could not be modified."));

@@ -5,6 +5,7 @@
 #include "verzamelingVensterProef.h"
 #include "indelingsControle.h"
 #include "../programmaProef.h"
+#include "../soortBewaardProef.h"
 
 #include "beheerToewijzingen.h"
 #include "nieuweverzameling.h"
@@ -475,21 +476,61 @@ TEST_F(VerzamelingenTest, VerzamelingGetyptEnMetEnterBevestigd)
     EXPECT_TRUE(titels.empty()) << MorvikTest::alsTekst(titels);
 }
 
-TEST_P(ModusTest, TypeGemaaktInDeVerzamelingDialoogGaatMetCancelWeg)
+// A type made in the type manager that the collection dialog opens, and
+// kept there (its OK, or Cancel and Keep at its question), stays in the
+// file however the collection dialog ends, from every command that opens
+// that dialog; one the manager undid does not. Clicks and keys are real.
+TEST_F(VerzamelingenTest, TypeBewaardInDeBeheerderBlijftWatHetDialoogOokDoet)
 {
-    LogVanger log;
-    const auto voor = momentopname();
-    wxTEST_DIALOG(opdracht(10144), Antwoord<NieuweVerzameling>([&](NieuweVerzameling*) {
-                      // What the type manager inside the dialog stores.
-                      wxArrayString velden;
-                      for (const char* v : {"Name", "Country", "Year", "Album", "Number"})
-                          velden.Add(wxString::FromUTF8(v));
-                      EXPECT_EQ(app.voegToeToepassingSoort(1, ToepassingSoort(wxS("Stamps"), velden, wxS("s")), 1), 0);
-                      return wxID_CANCEL;
-                  }));
-    EXPECT_EQ(momentopname(), voor);
-    EXPECT_EQ(log.aantal(wxLOG_Error), 0u) << log.alles();
-    controleerModus();
+    using SoortBewaardProef::Beheer;
+    using SoortBewaardProef::Einde;
+    struct Geval
+    {
+        const char* naam;
+        int opdracht;
+        Beheer beheer;
+        Einde einde;
+    };
+    const Geval gevallen[] = {
+        {"Add, OK, Cancel", 10144, Beheer::ok, Einde::annuleer},
+        {"Add, OK, Escape", 10144, Beheer::ok, Einde::escape},
+        {"Add, OK, close button", 10144, Beheer::ok, Einde::sluitKnop},
+        {"Add, Keep, Cancel", 10144, Beheer::behoud, Einde::annuleer},
+        {"Add, Keep, Escape", 10144, Beheer::behoud, Einde::escape},
+        {"Add, Keep, close button", 10144, Beheer::behoud, Einde::sluitKnop},
+        {"Add, Undo, Cancel", 10144, Beheer::ongedaan, Einde::annuleer},
+        {"Duplicate, OK, Cancel", 10153, Beheer::ok, Einde::annuleer},
+        {"Change, Keep, close button", 10151, Beheer::behoud, Einde::sluitKnop},
+    };
+    int nummer = 0;
+    for (const Geval& geval : gevallen)
+    {
+        SCOPED_TRACE(geval.naam);
+        const std::string soort = "Stamps " + std::to_string(++nummer);
+        if (geval.opdracht == 10153)
+            SoortBewaardProef::bijModaal<wxSingleChoiceDialog>([](wxSingleChoiceDialog& d) {
+                d.SetSelection(0);
+                d.EndModal(wxID_OK);
+            });
+        else if (geval.opdracht == 10151)
+            SoortBewaardProef::bijModaal<wxMultiChoiceDialog>([](wxMultiChoiceDialog& d) {
+                wxArrayInt eerste;
+                eerste.Add(0);
+                d.SetSelections(eerste);
+                d.TransferDataFromWindow();
+                d.EndModal(wxID_OK);
+            });
+        bool gedaan = false;
+        SoortBewaardProef::bijModaal<NieuweVerzameling>([&](NieuweVerzameling& d) {
+            SoortBewaardProef::maakSoortEnSluit(d, soort, geval.beheer, geval.einde);
+            gedaan = true;
+        });
+        opdracht(geval.opdracht);
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return gedaan; }));
+        // The next command commits what is open; the file then holds it.
+        ASSERT_EQ(app.commitTransaktie(), 0);
+        EXPECT_EQ(SoortBewaardProef::inBestand(pad, soort), geval.beheer == Beheer::ongedaan ? 0 : 1);
+    }
 }
 
 TEST_F(VerzamelingenTest, ToevoegenUitMetAlleenLezenOfZonderDatabase)
@@ -559,10 +600,13 @@ TEST_P(ModusTest, MislukteWijzigingNeemtDeHeleReeksTerug)
         }
         else
         {
+            // Every collection's dialog comes before the writes: what a
+            // type manager opened from one of them kept is never taken back
+            // with them.
             wxTEST_DIALOG(opdracht(10151), vink(labels), Antwoord<NieuweVerzameling>(hernoem),
-                          Antwoord<NieuweVerzameling>(hernoem));
+                          Antwoord<NieuweVerzameling>(hernoem), Antwoord<NieuweVerzameling>(hernoem));
         }
-        EXPECT_EQ(dialogen, 2);
+        EXPECT_EQ(dialogen, projekten ? 2 : 3);
         EXPECT_TRUE(log.bevat(wxString::FromUTF8("\"" + labels[1] + "\" "))) << log.alles();
         EXPECT_EQ(momentopname(), voor);
         EXPECT_EQ(veld(4).find("Modifying"), std::string::npos);
