@@ -78,10 +78,15 @@ public:
         const wxEventType soort = event.GetEventType();
         if (soort == wxEVT_CLOSE_WINDOW)
         {
+            wxWindow* venster = wxDynamicCast(event.GetEventObject(), wxWindow);
+            // A close the program forces on a window beside the main one is
+            // no input of the user's: the splash picture whose time ran out
+            // while the check waited goes.
+            if (venster != updater.geefVenster() && !static_cast<wxCloseEvent&>(event).CanVeto())
+                return Event_Skip;
             // Only the main window's close is the user's quit; a window
             // beside it (the find window, the browser) stays, as any other
             // input the wait drops.
-            wxWindow* venster = wxDynamicCast(event.GetEventObject(), wxWindow);
             if (venster && venster == updater.geefVenster() && !updater.afsluitenGevraagd)
             {
                 updater.afsluitenGevraagd = true;

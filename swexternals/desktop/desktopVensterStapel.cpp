@@ -4,13 +4,16 @@
 
 #include <wx/app.h>
 #include <wx/dialog.h>
+#include <wx/splash.h>
 #include <wx/toplevel.h>
 
 #ifdef __WXGTK__
+#include <X11/Xatom.h>
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 #endif
 
+#include <algorithm>
 #include <vector>
 
 namespace
@@ -25,6 +28,10 @@ namespace
     const char* const GEVOLGD_MERK = "morvik-venster-gevolgd";
     // The main window carries this once it has mapped.
     const char* const GEKAART_MERK = "morvik-venster-gekaart";
+    // A tool window carries the window it works on under this mark; that
+    // window carries the second once its activation is followed.
+    const char* const GEREEDSCHAP_MERK = "morvik-venster-gereedschap";
+    const char* const EIGENAAR_MERK = "morvik-venster-eigenaar";
 
     // Only a window manager stacks and minimises windows by their
     // relations; without one the windows lie in the order they mapped and
@@ -256,6 +263,8 @@ namespace
         const bool hoofdEersteKeer = widget == hoofdVensterWidget() && !g_object_get_data(object, GEKAART_MERK);
         if (hoofdEersteKeer)
             g_object_set_data(object, GEKAART_MERK, widget);
+        if (isVraag(GTK_WINDOW(widget)))
+            DesktopVensterStapel::sluitOpstartScherm();
         if (!hoofdEersteKeer && DesktopGtk::modaleVensters().empty())
             return TRUE;
         // After the toolkit's own handlers of this map.
@@ -263,6 +272,101 @@ namespace
                         geefNaKaartVrij);
         // The hook stays.
         return TRUE;
+    }
+
+    // The windows of the screen as the window manager stacks them, bottom
+    // to top; empty without one.
+    std::vector<Window> stapeling(GdkDisplay* scherm)
+    {
+        std::vector<Window> vensters;
+        Display* x = GDK_DISPLAY_XDISPLAY(scherm);
+        Atom soort = 0;
+        int formaat = 0;
+        unsigned long aantal = 0, rest = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(x, DefaultRootWindow(x), gdk_x11_get_xatom_by_name_for_display(scherm, "_NET_CLIENT_LIST_STACKING"),
+                               0, 65536, False, XA_WINDOW, &soort, &formaat, &aantal, &rest, &data) == Success &&
+            data && formaat == 32)
+        {
+            const auto* items = reinterpret_cast<const unsigned long*>(data);
+            vensters.assign(items, items + aantal);
+        }
+        if (data)
+            XFree(data);
+        return vensters;
+    }
+
+    // Each tool window open over a window brought over it (a window that
+    // takes the keyboard, from the tool window itself when a find hands it
+    // to the grid, or is clicked) is brought over that window again. Not
+    // over a question, nor when minimised on its own. Without a window
+    // manager the windows stack as they are raised, and the window that
+    // took the keyboard was raised first.
+    gboolean zetGereedschapBoven(gpointer)
+    {
+        GList* lijst = gtk_window_list_toplevels();
+        std::vector<Window> stapel;
+        for (GList* rij = lijst; rij; rij = rij->next)
+        {
+            GtkWidget* venster = GTK_WIDGET(rij->data);
+            auto* eigenaar = static_cast<GtkWidget*>(g_object_get_data(G_OBJECT(venster), GEREEDSCHAP_MERK));
+            GdkWindow* gdk = gtk_widget_get_window(venster);
+            GdkWindow* eigenaarGdk = eigenaar ? gtk_widget_get_window(eigenaar) : nullptr;
+            if (!eigenaarGdk || !gtk_widget_get_mapped(venster) || !gdk ||
+                (gdk_window_get_state(gdk) & (GDK_WINDOW_STATE_ICONIFIED | GDK_WINDOW_STATE_WITHDRAWN)) ||
+                !DesktopGtk::modaleVensters().empty())
+                continue;
+            if (!isBeheerd(venster))
+            {
+                if (gtk_window_is_active(GTK_WINDOW(eigenaar)))
+                    gdk_window_raise(gdk);
+                continue;
+            }
+            if (stapel.empty())
+                stapel = stapeling(gdk_window_get_display(gdk));
+            const auto plek = std::find(stapel.begin(), stapel.end(), gdk_x11_window_get_xid(gdk));
+            const auto eigenaarPlek = std::find(stapel.begin(), stapel.end(), gdk_x11_window_get_xid(eigenaarGdk));
+            if (plek != stapel.end() && eigenaarPlek != stapel.end() && plek < eigenaarPlek)
+                gdk_window_raise(gdk);
+        }
+        g_list_free(lijst);
+        return G_SOURCE_REMOVE;
+    }
+
+    // The window manager restacked the screen's windows.
+    GdkFilterReturn bijStapeling(GdkXEvent* xgebeurtenis, GdkEvent*, gpointer)
+    {
+        static guint gepland = 0;
+        const auto* gebeurtenis = static_cast<const XEvent*>(xgebeurtenis);
+        if (gebeurtenis->type == PropertyNotify &&
+            gebeurtenis->xproperty.atom ==
+                gdk_x11_get_xatom_by_name_for_display(gdk_display_get_default(), "_NET_CLIENT_LIST_STACKING"))
+        {
+            // Once, after what the same change brings.
+            if (gepland == 0)
+                gepland = g_idle_add_full(G_PRIORITY_DEFAULT, [](gpointer) -> gboolean {
+                    gepland = 0;
+                    return zetGereedschapBoven(nullptr);
+                }, nullptr, nullptr);
+        }
+        return GDK_FILTER_CONTINUE;
+    }
+
+    void bijEigenaarActief(GObject* object, GParamSpec*, gpointer)
+    {
+        if (gtk_window_is_active(GTK_WINDOW(object)))
+            zetGereedschapBoven(nullptr);
+    }
+
+    void volgStapeling()
+    {
+        static bool gedaan = false;
+        if (gedaan)
+            return;
+        gedaan = true;
+        GdkWindow* wortel = gdk_get_default_root_window();
+        gdk_window_set_events(wortel, static_cast<GdkEventMask>(gdk_window_get_events(wortel) | GDK_PROPERTY_CHANGE_MASK));
+        gdk_window_add_filter(wortel, bijStapeling, nullptr);
     }
 
     void installeer()
@@ -288,8 +392,18 @@ DesktopVensterStapel::~DesktopVensterStapel()
     Unregister();
 }
 
+void DesktopVensterStapel::sluitOpstartScherm()
+{
+    // Kept above every window, the splash would lie over the question and
+    // its buttons until it was clicked.
+    for (wxWindow* venster : wxTopLevelWindows)
+        if (auto* scherm = wxDynamicCast(venster, wxSplashScreen); scherm && !scherm->IsBeingDeleted())
+            scherm->Close(true);
+}
+
 int DesktopVensterStapel::Enter(wxDialog* dialoog)
 {
+    sluitOpstartScherm();
 #ifdef __WXGTK__
     installeer();
     if (GtkWidget* widget = dialoog ? dialoog->GetHandle() : nullptr)
@@ -314,6 +428,26 @@ void DesktopVensterStapel::volg()
 {
 #ifdef __WXGTK__
     installeer();
+#endif
+}
+
+void DesktopVensterStapel::houdBovenEigenaar(wxTopLevelWindow& gereedschap)
+{
+#ifdef __WXGTK__
+    wxWindow* eigenaar = gereedschap.GetParent() ? wxGetTopLevelParent(gereedschap.GetParent()) : nullptr;
+    GtkWidget* widget = gereedschap.GetHandle();
+    GtkWidget* eigenaarWidget = eigenaar ? eigenaar->GetHandle() : nullptr;
+    if (!widget || !eigenaarWidget || !GTK_IS_WINDOW(eigenaarWidget))
+        return;
+    g_object_set_data(G_OBJECT(widget), GEREEDSCHAP_MERK, eigenaarWidget);
+    volgStapeling();
+    if (!g_object_get_data(G_OBJECT(eigenaarWidget), EIGENAAR_MERK))
+    {
+        g_object_set_data(G_OBJECT(eigenaarWidget), EIGENAAR_MERK, eigenaarWidget);
+        g_signal_connect(eigenaarWidget, "notify::is-active", G_CALLBACK(bijEigenaarActief), nullptr);
+    }
+#else
+    wxUnusedVar(gereedschap);
 #endif
 }
 

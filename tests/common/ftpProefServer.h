@@ -8,7 +8,9 @@
 // refused, so the listing gives the size); "breekAf" (ends every download
 // after 12,288 bytes with "426 transfer aborted"); "stil" (accepts
 // connections and never greets; says "verbonden" on its output for each);
-// "gewoon6" (as "gewoon", on ::1); "traagAfscheid" (as "gewoon", but QUIT
+// "gewoon6" (as "gewoon", on ::1); "laat" (as "gewoon", but greets each
+// connection only after 3.2 s: later than the splash picture shows, within
+// the start's check time); "traagAfscheid" (as "gewoon", but QUIT
 // is never answered; says "afscheid" on its output for each). Scripted ones, a small server of the
 // test's own that speaks just enough FTP: "stokt" (sends the first 50 KB
 // of a download, then nothing, the connections kept open), "pasvZonderHaakjes"
@@ -174,6 +176,13 @@ if soort == "breekAf":
             return DTPHandler.send(self, data[:over])
     Handler.dtp_handler = BreektAf
     Handler.use_sendfile = False
+if soort == "laat":
+    import time
+    groet = Handler.handle
+    def laatGroeten(self):
+        time.sleep(3.2)
+        groet(self)
+    Handler.handle = laatGroeten
 if soort == "traag":
     class Traag(ThrottledDTPHandler):
         write_limit = 200 * 1024

@@ -114,7 +114,7 @@ namespace
     }
 }
 
-bool VensterBeheerder::start(std::string& fout)
+bool VensterBeheerder::start(std::string& fout, const std::string& naam)
 {
     if (beheerderPid > 0)
         return true;
@@ -123,21 +123,36 @@ bool VensterBeheerder::start(std::string& fout)
         fout = "no display for the window manager";
         return false;
     }
-    // No session manager: openbox would otherwise look for one.
-    char programma[] = "openbox";
-    char zonderSessie[] = "--sm-disable";
-    char* argumenten[] = {programma, zonderSessie, nullptr};
+    // No session manager and no compositor. xfwm4 reads its settings from
+    // xfconf, which needs a session bus: one of its own.
+    std::vector<std::string> opdracht;
+    if (naam == "openbox")
+        opdracht = {"openbox", "--sm-disable"};
+    else if (naam == "xfwm4")
+        opdracht = {"dbus-run-session", "--", "xfwm4", "--compositor=off", "--sm-client-disable"};
+    else if (naam == "metacity")
+        opdracht = {"metacity", "--sm-disable", "--no-composite"};
+    else
+    {
+        fout = "no such window manager here: " + naam;
+        return false;
+    }
+    std::vector<char*> argumenten;
+    for (std::string& deel : opdracht)
+        argumenten.push_back(deel.data());
+    argumenten.push_back(nullptr);
     posix_spawnattr_t eigenschappen;
     posix_spawnattr_init(&eigenschappen);
-    // Its own process group: our terminal's Ctrl+C must not reach it first.
+    // Its own process group: our terminal's Ctrl+C must not reach it first,
+    // and the bus and settings daemons it brings end with it.
     posix_spawnattr_setflags(&eigenschappen, POSIX_SPAWN_SETPGROUP);
     posix_spawnattr_setpgroup(&eigenschappen, 0);
-    const int resultaat = posix_spawnp(&beheerderPid, programma, nullptr, &eigenschappen, argumenten, environ);
+    const int resultaat = posix_spawnp(&beheerderPid, argumenten[0], nullptr, &eigenschappen, argumenten.data(), environ);
     posix_spawnattr_destroy(&eigenschappen);
     if (resultaat != 0)
     {
         beheerderPid = -1;
-        fout = std::string("openbox could not be started (package openbox): ") + strerror(resultaat);
+        fout = naam + " could not be started (package " + naam + "): " + strerror(resultaat);
         return false;
     }
     const auto grens = std::chrono::steady_clock::now() + std::chrono::minutes(2);
@@ -147,13 +162,13 @@ bool VensterBeheerder::start(std::string& fout)
         if (waitpid(beheerderPid, &status, WNOHANG) == beheerderPid)
         {
             beheerderPid = -1;
-            fout = "openbox ended before it managed the screen";
+            fout = naam + " ended before it managed the screen";
             return false;
         }
         if (std::chrono::steady_clock::now() > grens)
         {
             stop();
-            fout = "openbox did not manage the screen within two minutes";
+            fout = naam + " did not manage the screen within two minutes";
             return false;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -165,12 +180,22 @@ void VensterBeheerder::stop()
 {
     if (beheerderPid <= 0)
         return;
-    kill(beheerderPid, SIGTERM);
+    kill(-beheerderPid, SIGTERM);
     int status = 0;
     while (waitpid(beheerderPid, &status, 0) < 0 && errno == EINTR)
     {
     }
     beheerderPid = -1;
+    // The next one takes the screen once this one has let it go.
+    const auto grens = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (beheerdScherm() && std::chrono::steady_clock::now() < grens)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+}
+
+bool VensterBeheerder::wissel(const std::string& naam, std::string& fout)
+{
+    stop();
+    return start(fout, naam);
 }
 
 bool VensterBeheerder::draait()
@@ -222,6 +247,50 @@ bool VensterBeheerder::ligtBoven(XVenster boven, XVenster onder)
     const auto b = std::find(stapel.begin(), stapel.end(), static_cast<Window>(boven));
     const auto o = std::find(stapel.begin(), stapel.end(), static_cast<Window>(onder));
     return b != stapel.end() && o != stapel.end() && b > o;
+}
+
+bool VensterBeheerder::ligtBovenOpHetScherm(XVenster boven, XVenster onder)
+{
+    Display* x = verbinding();
+    if (!x)
+        return false;
+    // The root's child that holds each (the frame a window manager made
+    // around it, or the window itself without one).
+    const auto wortelKind = [x](Window venster) -> Window {
+        while (venster)
+        {
+            Window wortel = 0, ouder = 0;
+            Window* kinderen = nullptr;
+            unsigned int aantal = 0;
+            if (!XQueryTree(x, venster, &wortel, &ouder, &kinderen, &aantal))
+                return 0;
+            if (kinderen)
+                XFree(kinderen);
+            if (ouder == wortel)
+                return venster;
+            venster = ouder;
+        }
+        return 0;
+    };
+    const Window b = wortelKind(boven);
+    const Window o = wortelKind(onder);
+    Window wortel = 0, ouder = 0;
+    Window* kinderen = nullptr;
+    unsigned int aantal = 0;
+    if (!b || !o || !XQueryTree(x, DefaultRootWindow(x), &wortel, &ouder, &kinderen, &aantal))
+        return false;
+    // Bottom to top.
+    int bPlek = -1, oPlek = -1;
+    for (unsigned int i = 0; i < aantal; ++i)
+    {
+        if (kinderen[i] == b)
+            bPlek = static_cast<int>(i);
+        if (kinderen[i] == o)
+            oPlek = static_cast<int>(i);
+    }
+    if (kinderen)
+        XFree(kinderen);
+    return bPlek >= 0 && oPlek >= 0 && bPlek > oPlek;
 }
 
 VensterBeheerder::XVenster VensterBeheerder::zoekVenster(pid_t pid, const std::string& titelDeel)

@@ -1,7 +1,8 @@
 #ifndef MORVIK_VENSTERBEHEERDER_H
 #define MORVIK_VENSTERBEHEERDER_H
 
-// A real window manager (openbox, from Debian) on the test program's own
+// A real window manager (openbox from Debian; xfwm4 or metacity where a
+// test compares them) on the test program's own
 // display, for what only a window manager shows: the frame it draws around
 // a top-level window and the actions it allows, the active window, windows
 // minimised alone or as a group, transient windows, and the places it gives
@@ -41,11 +42,14 @@ namespace VensterBeheerder
         *uit << p.x << "," << p.y << " " << p.breedte << "x" << p.hoogte;
     }
 
-    // Starts openbox on the display of DISPLAY and waits until it manages
-    // the screen; false with the reason when it could not.
-    bool start(std::string& fout);
+    // Starts the window manager (openbox, else xfwm4 or metacity) on the
+    // display of DISPLAY and waits until it manages the screen; false with
+    // the reason when it could not.
+    bool start(std::string& fout, const std::string& naam = "openbox");
     // Ends it (SIGTERM) and waits for it. Safe to call more than once.
     void stop();
+    // Another window manager in place of the one running.
+    bool wissel(const std::string& naam, std::string& fout);
     bool draait();
 
     // The X window of a top-level window of this process; 0 when it has none.
@@ -73,6 +77,9 @@ namespace VensterBeheerder
     // Whether boven lies above onder in the window manager's stacking
     // (_NET_CLIENT_LIST_STACKING); false when either is not managed.
     bool ligtBoven(XVenster boven, XVenster onder);
+    // The same as the X server stacks them (what is drawn over what), with
+    // or without a window manager.
+    bool ligtBovenOpHetScherm(XVenster boven, XVenster onder);
     // _NET_ACTIVE_WINDOW of the root window; 0 when none.
     XVenster actiefVenster();
     // WM_TRANSIENT_FOR; 0 when not set.

@@ -10,10 +10,12 @@
 #include "morvikKindProces.h"
 #include "morvikTestApplikatie.h"
 #include "programmaProef.h"
+#include "vensterBeheerder.h"
 #include "vensterSluitenProef.h"
 #include "webProef.h"
 
 #include "testomgeving.h"
+#include "updateProef.h"
 
 #include <gtest/gtest.h>
 #include <wx/file.h>
@@ -2465,15 +2467,7 @@ namespace
     // Database menu with a file open.
     const int UPDATE_SUBMENU = 5;
 
-    // The update server's folder: "LaatsteVersie" naming a newer version,
-    // and its installer of 200 KB.
-    void maakUpdateWortel(const std::string& wortel)
-    {
-        const std::string map = wortel + "/pub/Morvik/Versie_99.0";
-        ASSERT_TRUE(wxFileName::Mkdir(wxString::FromUTF8(map), 0755, wxPATH_MKDIR_FULL));
-        std::ofstream(wortel + "/pub/Morvik/LaatsteVersie") << "Morvik:99.0\n";
-        std::ofstream(map + "/Morvik_99.0_Linux_x86_64.tar.gz", std::ios::binary) << std::string(200 * 1000, 'M');
-    }
+    using UpdateProef::maakUpdateWortel;
 
     // Database > Database maintenance and options > Check for updates on
     // the Zembrel FTP server now, by the keyboard. The submenu is a second
@@ -2583,17 +2577,7 @@ namespace
     // The box the check's warning comes in.
     const char* const WAARSCHUWING = "^Morvik Warning$";
 
-    // The settings of a user who has started before: the wizard done, a
-    // currency chosen, the file as the last database, the check at start
-    // switched on against this update server; voorkeuren holds more lines
-    // of the [Voorkeuren] group, meer more groups.
-    std::string startInstellingen(const std::string& bestand, const std::string& server,
-                                  const std::string& voorkeuren = "", const std::string& meer = "")
-    {
-        return "[Configuratie/Database]\nDBPad=" + bestand + "\n[Operationeel]\nUpdateServer=" + server +
-               "\n[Operationeel/EersteKeer]\nTovenaarGetoond=1\n[Voorkeuren]\nautoNieuweVersieControle=1\n" + voorkeuren +
-               "[Voorkeuren/Valuta]\nkode=EUR\n[Voorkeuren/Valuta/EURData)]\nbeschrijving=Euro\nsymbool=EUR\n" + meer;
-    }
+    using UpdateProef::startInstellingen;
 
     // The file as the program left it: no journal, the open stamp cleared
     // and, when asked, the description bewerkEersteBeschrijving typed kept.
@@ -2888,6 +2872,43 @@ TEST_F(MorvikProgramma, EersteValutaKeuzeMetAlleenHetToetsenbord)
     for (const char* gtk : {"Gtk-CRITICAL", "Gtk-WARNING", "GLib-GObject"})
         EXPECT_EQ(kind.fouten().find(gtk), std::string::npos) << gtk << "\n" << kind.alles();
     EXPECT_NE(instellingenVan(kind).find("kode=USD"), std::string::npos) << instellingenVan(kind);
+}
+
+// Without a window manager: the find window, a term typed into it and
+// Return. The find marks an item and hands the grid the keyboard; the find
+// window still lies over the main window as the X server stacks them, for
+// the next Return.
+TEST_F(MorvikProgramma, VindVensterBlijftBovenZonderVensterBeheerder)
+{
+    const std::string bestand = maakDemoBestand();
+    MorvikKindProces::Instellingen instellingen;
+    instellingen.metBeeldscherm = true;
+    MorvikKindProces kind({bestand}, instellingen);
+    ASSERT_TRUE(wachtOpVenster(HOOFDVENSTER, kind)) << kind.alles();
+    ASSERT_TRUE(geefFocus(HOOFDVENSTER, kind)) << kind.alles();
+    ASSERT_TRUE(toetsen({"ctrl+f"}));
+    ASSERT_TRUE(zoekVenster(ZOEKVENSTER, kind)) << kind.alles();
+    const auto venster = [&](const char* naam) -> VensterBeheerder::XVenster {
+        const std::vector<std::string> gevonden =
+            xdotoolUit({"search", "--all", "--onlyvisible", "--pid", std::to_string(kind.geefPid()), "--name", naam})
+                .regels();
+        return gevonden.empty() ? 0 : std::stoul(gevonden.front());
+    };
+    const VensterBeheerder::XVenster hoofd = venster(HOOFDVENSTER), vind = venster(ZOEKVENSTER);
+    ASSERT_NE(hoofd, 0u);
+    ASSERT_NE(vind, 0u);
+    for (int keer = 0; keer < 2; ++keer)
+    {
+        SCOPED_TRACE(keer);
+        // The keyboard to the find window, as a window manager gives it.
+        ASSERT_TRUE(geefFocus(ZOEKVENSTER, kind)) << kind.alles();
+        ASSERT_TRUE(toetsen(keer == 0 ? std::vector<std::string>{"ctrl+a", "e", "Return"} : std::vector<std::string>{"Return"}));
+        EXPECT_TRUE(MorvikTest::wachtTot([&] { return heeftFocus(HOOFDVENSTER, kind); })) << kind.alles();
+        EXPECT_TRUE(MorvikTest::wachtTot([&] { return VensterBeheerder::ligtBovenOpHetScherm(vind, hoofd); }));
+    }
+    ASSERT_TRUE(geefFocus(HOOFDVENSTER, kind)) << kind.alles();
+    ASSERT_TRUE(toetsen({"ctrl+q"}));
+    EXPECT_EQ(kind.wachtOpEinde(), 0) << kind.alles();
 }
 
 }

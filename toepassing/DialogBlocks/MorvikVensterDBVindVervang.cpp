@@ -9,12 +9,14 @@
 
 #include "desktopFunkties.h"
 #include "desktopLog.h"
+#include "desktopVensterStapel.h"
 #include "morvikbase.h"
 #include "morvikgrid.h"
 
 #include <wx/fdrepdlg.h>
 
 #include <functional>
+#include <type_traits>
 
 namespace
 {
@@ -71,6 +73,7 @@ void MorvikVensterDB::OnVindTekstIDClick(wxCommandEvent&)
     vindData.SetReplaceString(wxEmptyString);
     vorigeVindData = vindData;
     vindVervangDialoog = new wxFindReplaceDialog(this, &vindData, _("Find text data"), 0);
+    DesktopVensterStapel::houdBovenEigenaar(*vindVervangDialoog);
     vindVervangDialoog->SetBackgroundColour(applikatie->geefPanelenAchtergrondKleur());
     vindVervangDialoog->Show();
 }
@@ -90,6 +93,7 @@ void MorvikVensterDB::OnReplaceClick(wxCommandEvent&)
     vorigeVindData = vindData;
     applikatie->beginTransaktie();
     vindVervangDialoog = new wxFindReplaceDialog(this, &vindData, _("Find and replace text data"), wxFR_REPLACEDIALOG);
+    DesktopVensterStapel::houdBovenEigenaar(*vindVervangDialoog);
     vindVervangDialoog->SetBackgroundColour(applikatie->geefPanelenAchtergrondKleur());
     vindVervangDialoog->Show();
 }
@@ -136,6 +140,19 @@ void MorvikVensterDB::vindTekstInGrid(wxFindDialogEvent& event)
         vindPositie = omhoog ? rijen - 1 : 0;
     vorigeVindData = vindData;
 
+    // The row a find or a replacement marked is the one a refill brings
+    // back, whatever was remembered before: the reselection of a find made
+    // further down waits until the grid draws its first row, and would then
+    // mark that older match in place of the one just found (at a wrap to the
+    // first match, the last one again).
+    const auto onthoudGevonden = [this](const auto& gevondenRij) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(gevondenRij)>, Komponent>)
+            invoerKomponent = gevondenRij;
+        else
+            vindOnderdeel = gevondenRij;
+        selektieHerstelGeblokkeerd = false;
+    };
+
     bool gevonden = false;
     const int32_t modus = gridBasis ? gridBasis->geefModus() : 2;
     if (modus == 0 || modus == 1)
@@ -169,14 +186,10 @@ void MorvikVensterDB::vindTekstInGrid(wxFindDialogEvent& event)
                 {
                     vindPositie = vindLaatste = r;
                     gevonden = true;
-                    if (selektieHerstelGeblokkeerd)
-                    {
-                        if (modus == 0)
-                            invoerKomponent = *gridBasis->geefKomponentPtr(rij);
-                        else
-                            vindOnderdeel = *gridBasis->geefProjektOnderdeelPtr(rij);
-                        selektieHerstelGeblokkeerd = false;
-                    }
+                    if (modus == 0)
+                        onthoudGevonden(*gridBasis->geefKomponentPtr(rij));
+                    else
+                        onthoudGevonden(*gridBasis->geefProjektOnderdeelPtr(rij));
                 }
             }
             else
@@ -196,11 +209,7 @@ void MorvikVensterDB::vindTekstInGrid(wxFindDialogEvent& event)
                         if (geschreven == 0)
                         {
                             gridBasis->vervangKomponent(rij, nieuw);
-                            if (selektieHerstelGeblokkeerd)
-                            {
-                                invoerKomponent = nieuw;
-                                selektieHerstelGeblokkeerd = false;
-                            }
+                            onthoudGevonden(nieuw);
                         }
                     }
                 }
@@ -217,11 +226,7 @@ void MorvikVensterDB::vindTekstInGrid(wxFindDialogEvent& event)
                         if (geschreven == 0)
                         {
                             gridBasis->vervangProjektOnderdeel(rij, nieuw);
-                            if (selektieHerstelGeblokkeerd)
-                            {
-                                vindOnderdeel = nieuw;
-                                selektieHerstelGeblokkeerd = false;
-                            }
+                            onthoudGevonden(nieuw);
                         }
                     }
                 }

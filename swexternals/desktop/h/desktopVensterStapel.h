@@ -47,6 +47,10 @@ public:
     // Follows every window of the program from now on: at the start,
     // before any window is shown.
     static void volg();
+    // A tool window (a find window) works on the window it was opened over:
+    // it stays over that window while it is open, also after handing it the
+    // keyboard, and is still minimised on its own.
+    static void houdBovenEigenaar(wxTopLevelWindow& gereedschap);
     // Whether the window is one of its own, kept open beside the main window.
     static bool isZelfstandig(const wxTopLevelWindow& venster);
     // Whether a window manager frames, stacks and places the window.
@@ -56,6 +60,10 @@ public:
     // window the manager maximised or moved may lag behind. The toolkit's
     // while the window is not on the screen.
     static wxRect schermPlek(const wxTopLevelWindow& venster);
+
+    // No window of the program lies over a question: the splash picture
+    // goes when one comes (a dialog's loop, or a progress dialog shown).
+    static void sluitOpstartScherm();
 
 protected:
     int Enter(wxDialog* dialoog) override;

@@ -58,6 +58,8 @@ namespace
         using MorvikVensterDB::naamVeld;
         using MorvikVensterDB::verpakkingVeld;
         using MorvikVensterDB::verzamelingProjektKeuze;
+        using MorvikVensterDB::selektieHerstelGeblokkeerd;
+        using MorvikVensterDB::selektieHerstelGepost;
         using MorvikVensterDB::vindData;
         using MorvikVensterDB::zoekNotebook;
 
@@ -1105,6 +1107,48 @@ TEST_F(VindTest, VolgendeTrefferEnWeerVanVoren)
     EXPECT_EQ(veld(3), "No more occurrences of \"nowhere\" were found in the selection");
     stuur(wxEVT_FIND, wxS("elsewhere"), wxFR_DOWN);
     EXPECT_EQ(veld(3), " \"elsewhere\" was not found in the selection");
+}
+
+// A view longer than the window: the second match lies where the grid's
+// first row is out of sight, and after "No more occurrences" the next Find
+// wraps to the first match. Each find leaves that row marked once the grid
+// has drawn itself again (and the reselection a refill makes has run),
+// also at the wrap and in the rounds after it.
+TEST_F(VindTest, WeerVanVorenMarkeertDeEersteTreffer)
+{
+    app.beginTransaktie();
+    for (int i = 0; i < 150; ++i)
+        item(c, wxString::Format("F%03d", i).utf8_str(), "0805", 1, "filler");
+    item(c, "AA", "0805", 1, "zap");
+    item(c, "ZZ", "0805", 1, "zap");
+    app.commitTransaktie();
+    bouwEnStart();
+    const std::vector<int> rijen = treffers(wxS("zap"));
+    ASSERT_EQ(rijen.size(), 2u);
+    wxGrid* grid = venster->geefGrid();
+    // The second match lies below what the window shows.
+    ASSERT_FALSE(grid->IsVisible(rijen[1], 0, false));
+    openDialoog(10143);
+    // The grid drawn after the find, and a reselection it asked for run.
+    const auto markeert = [&](int rij) {
+        return MorvikTest::wachtTot([&] {
+            grid->Update();
+            return !venster->selektieHerstelGepost && venster->selektieHerstelGeblokkeerd && geselekteerd() == rij;
+        });
+    };
+    for (int ronde = 0; ronde < 3; ++ronde)
+    {
+        SCOPED_TRACE(ronde);
+        stuur(ronde == 0 ? wxEVT_FIND : wxEVT_FIND_NEXT, wxS("zap"));
+        EXPECT_TRUE(markeert(rijen[0])) << "marked " << geselekteerd();
+        EXPECT_EQ(veld(3), "Found an occurrence of \"zap\" ");
+        stuur(wxEVT_FIND_NEXT, wxS("zap"));
+        EXPECT_EQ(veld(3), "Found an occurrence of \"zap\" ");
+        // Out of sight of the first row: the reselection waits.
+        EXPECT_EQ(geselekteerd(), rijen[1]);
+        stuur(wxEVT_FIND_NEXT, wxS("zap"));
+        EXPECT_EQ(veld(3), "No more occurrences of \"zap\" were found in the selection");
+    }
 }
 
 TEST_F(VindTest, HeelWoordEnHoofdletters)

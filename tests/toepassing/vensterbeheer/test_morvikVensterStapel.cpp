@@ -2,6 +2,7 @@
 // display): the question a start asks lies on top and has the keyboard,
 // the web browser on at the start comes up where the user sees it, and a
 // window minimised by the window manager leaves the main window as it is.
+#include "ftpProefServer.h"
 #include "guitest.h"
 #include "morvikKindProces.h"
 #include "morvikTestApplikatie.h"
@@ -10,6 +11,7 @@
 #include "vensterBeheerder.h"
 
 #include "testomgeving.h"
+#include "updateProef.h"
 
 #include <gtest/gtest.h>
 #include <wx/file.h>
@@ -499,6 +501,136 @@ TEST(MorvikVensterStapel, MinimaliserenLaatHetHoofdVensterStaan)
         ASSERT_EQ(xdotool({"windowactivate", "--sync", std::to_string(venster), "key", "Escape"}), 0);
         EXPECT_TRUE(MorvikTest::wachtTot([&] { return VensterBeheerder::zoekVenster(kind.geefPid(), geval.venster) == 0; }))
             << kind.alles();
+    }
+}
+
+}
+
+namespace MORVIK_PROEF_BESTAND
+{
+
+// Each find window opened by its key, a term typed and Return pressed: the
+// find marks the item and gives the grid the keyboard (the main window is
+// the active window), and the find window stays over the main window, for
+// the next Return; a click on the main window does not bury it either.
+// Minimised, it goes alone.
+TEST(MorvikVensterStapel, VindVensterBlijftBovenNaEenTreffer)
+{
+    if (MorvikKindProces::programma().empty())
+        GTEST_SKIP() << "the program was not built";
+    for (const auto& [venster, toets] : {std::pair{"Find text data", "ctrl+f"}, {"Find and replace text data", "ctrl+r"}})
+    {
+        SCOPED_TRACE(venster);
+        MorvikKindProces kind({maakBestand(std::string(), 1, true)}, opHetScherm(maakThuis("vind-stapel-home", "")));
+        XVenster hoofd = 0, vind = 0;
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return (hoofd = hoofdVenster(kind)) != 0; }, START_WACHTTIJD))
+            << kind.alles();
+        ASSERT_NO_FATAL_FAILURE(wachtOpProgramma(kind, hoofd));
+        ASSERT_EQ(xdotool({"windowactivate", "--sync", std::to_string(hoofd), "key", toets}), 0);
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return (vind = getoond(venster, kind)) != 0; })) << kind.alles();
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return VensterBeheerder::actiefVenster() == vind; })) << kind.alles();
+        for (int keer = 0; keer < 2; ++keer)
+        {
+            SCOPED_TRACE(keer);
+            if (keer == 0)
+            {
+                ASSERT_EQ(xdotool({"key", "--delay", "50", "ctrl+a", "N", "E", "5", "5", "5", "Return"}), 0);
+            }
+            else
+            {
+                // The find window clicked, then Return again.
+                const VensterBeheerder::Plek binnen = VensterBeheerder::binnenPlek(vind);
+                ASSERT_EQ(xdotool({"mousemove", "--sync", std::to_string(binnen.x + binnen.breedte - 5),
+                                   std::to_string(binnen.y + binnen.hoogte - 5), "click", "1"}),
+                          0);
+                ASSERT_TRUE(MorvikTest::wachtTot([&] { return VensterBeheerder::actiefVenster() == vind; }))
+                    << kind.alles();
+                ASSERT_EQ(xdotool({"key", "Return"}), 0);
+            }
+            // The grid has the keyboard: the main window is the active one.
+            ASSERT_TRUE(MorvikTest::wachtTot([&] { return VensterBeheerder::actiefVenster() == hoofd; }))
+                << "active " << VensterBeheerder::actiefVenster() << ", main window " << hoofd << kind.alles();
+            EXPECT_TRUE(MorvikTest::wachtTot([&] { return VensterBeheerder::ligtBoven(vind, hoofd); }))
+                << "the find window " << vind << " under the main window" << erBoven(vind, kind);
+            // Once the program has handled all that (its menu opened and
+            // closed at the main window), it is still there.
+            ASSERT_NO_FATAL_FAILURE(wachtOpProgramma(kind, hoofd));
+            EXPECT_TRUE(VensterBeheerder::ligtBoven(vind, hoofd)) << erBoven(vind, kind) << kind.alles();
+        }
+        ASSERT_EQ(xdotool({"windowminimize", "--sync", std::to_string(vind)}), 0);
+        ASSERT_TRUE(MorvikTest::wachtTot(
+            [&] { return VensterBeheerder::wmToestand(vind) == VensterBeheerder::GEMINIMALISEERD; }))
+            << kind.alles();
+        EXPECT_EQ(VensterBeheerder::wmToestand(hoofd), VensterBeheerder::NORMAAL);
+    }
+}
+
+}
+
+namespace MORVIK_PROEF_BESTAND
+{
+
+namespace
+{
+    // The splash picture: the child's managed window kept above all others.
+    XVenster opstartScherm(const MorvikKindProces& kind)
+    {
+        for (const XVenster venster : VensterBeheerder::beheerdeVensters(kind.geefPid()))
+            if (VensterBeheerder::heeftToestand(venster, "_NET_WM_STATE_ABOVE"))
+                return venster;
+        return 0;
+    }
+}
+
+// A start without a file named, the check for updates at start on, and an
+// update server that answers late (after the splash was shown) with a newer
+// version: its question, and after Yes the download's, is the active window
+// with no window of the program over it, the splash picture (kept above
+// all) included. A server that never answers: the splash goes after its
+// time while the check waits. Either way the splash is gone once the
+// database has started.
+TEST(MorvikVensterStapel, OpstartSchermLigtNietOverEenVraag)
+{
+    if (MorvikKindProces::programma().empty())
+        GTEST_SKIP() << "the program was not built";
+    const struct
+    {
+        const char* server;
+        std::vector<const char*> vragen;
+    } gevallen[] = {
+        {"laat", {"A newer version is available !", "Download completed successfully."}},
+        {"stil", {}},
+    };
+    for (const auto& geval : gevallen)
+    {
+        SCOPED_TRACE(geval.server);
+        const std::string wortel = MorvikTest::nieuweMap("ftpwortel");
+        ASSERT_NO_FATAL_FAILURE(UpdateProef::maakUpdateWortel(wortel));
+        FtpProefServer server;
+        ASSERT_TRUE(server.start(geval.server, wortel));
+        MorvikKindProces kind({}, opHetScherm(maakThuis("opstart-stapel-home",
+                                                        UpdateProef::startInstellingen(maakBestand(), server.adres()))));
+        // The splash comes first.
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return opstartScherm(kind) != 0; }, START_WACHTTIJD)) << kind.alles();
+        for (const char* titel : geval.vragen)
+        {
+            SCOPED_TRACE(titel);
+            XVenster vraag = 0;
+            ASSERT_TRUE(MorvikTest::wachtTot([&] { return (vraag = getoond(titel, kind)) != 0; }, START_WACHTTIJD))
+                << kind.alles();
+            EXPECT_TRUE(MorvikTest::wachtTot(
+                [&] { return VensterBeheerder::actiefVenster() == vraag && ligtBovenAlles(vraag, kind); }))
+                << "active " << VensterBeheerder::actiefVenster() << ", question " << vraag << erBoven(vraag, kind);
+            // Yes to the download (its default button), then No.
+            ASSERT_EQ(xdotool({"key", titel == geval.vragen.front() ? "Return" : "Escape"}), 0);
+            ASSERT_TRUE(
+                MorvikTest::wachtTot([&] { return VensterBeheerder::zoekVenster(kind.geefPid(), titel) == 0; }))
+                << kind.alles();
+        }
+        XVenster hoofd = 0;
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return (hoofd = getoond(HOOFDVENSTER[1], kind)) != 0; }, START_WACHTTIJD))
+            << kind.alles();
+        EXPECT_TRUE(MorvikTest::wachtTot([&] { return opstartScherm(kind) == 0; })) << kind.alles();
     }
 }
 
