@@ -100,19 +100,22 @@ public:
     // ---- Version control of the database file (morvikbaseVersiebeheer.cpp).
     // commit: 1 unchanged (without forceer), a memory database, no version
     // control or save-point mode; 2 failure, nothing committed (also outside
-    // a working copy); else the tool's result, 0 clears the changed mark.
+    // a working copy); 3 the tool could not be started; else the tool's
+    // result, 0 clears the changed mark.
     // The committed file holds no open stamp; the open one keeps its own,
     // unless sluitNa says that the file is closed right after.
     int commitDatabaseNaarVBS(DesktopVBS& vbs, bool forceer, bool sluitNa = false);
     // update and revert close the file, run the tool on it and open it
     // again in the given access mode (not started). 0 done; 1 a memory
     // database or none open; 2 failure (the file is open again unless the
-    // reopen failed, whose result is given then); 5 declined. The update
+    // reopen failed, whose result is given then); 3 the tool could not be
+    // started; 5 declined. The update
     // gives the up-to-date check's non-zero answer (1 up to date) as is.
     int updateDatabaseUitVBS(DesktopVBS& vbs, bool alleenLezen);
     int herstelDatabaseUitVBS(DesktopVBS& vbs, bool alleenLezen);
-    // 2 no file, 1 no working copy, else the tool check's answer (1
-    // unchanged or up to date, 0 not).
+    // 2 no file, 1 no working copy, 3 (up to date only) the tool could not
+    // be started, else the tool check's answer (1 unchanged or up to date,
+    // 0 not).
     int isDatabaseOngewijzigdInVBS(DesktopVBS& vbs);
     int isDatabaseActueelInVBS(DesktopVBS& vbs);
     // Drops entries that name no readable and writable file (the open

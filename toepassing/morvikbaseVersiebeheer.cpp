@@ -185,13 +185,14 @@ int MorvikApplikatie::commitDatabaseNaarVBS(DesktopVBS& vbs, bool forceer, bool 
                           DesktopFunkties::tussenAanhalingstekens(bestand.GetFullPath(), true) +
                           _("to the version control repository.");
     const int werkKopie = vbs.controleerOpVBS(bestand);
-    if (werkKopie == 3)
+    if (werkKopie == 1)
         return 1;
     if (werkKopie != 0)
     {
-        // Nothing was committed: never a success.
+        // Nothing was committed: never a success. A tool that could not be
+        // started stays that cause.
         DLOG_FOUT("MorvikApplikatie::commitDatabaseNaarVBS")("%s", fout);
-        return 2;
+        return werkKopie == 3 ? 3 : 2;
     }
     if (!wxFileName::FileExists(bestand.GetFullPath()))
         return 2;
@@ -231,8 +232,9 @@ int MorvikApplikatie::updateDatabaseUitVBS(DesktopVBS& vbs, bool alleenLezen)
     const wxFileName bestand = geefBestandsNaam();
     if (!wxFileName::FileExists(bestand.GetFullPath()))
         return 2;
-    if (vbs.controleerOpVBS(bestand) != 0)
-        return 5;
+    const int werkKopie = vbs.controleerOpVBS(bestand);
+    if (werkKopie != 0)
+        return werkKopie == 3 ? 3 : 5;
     const int actueel = vbs.isActueel(bestand);
     if (actueel != 0)
         return actueel;
@@ -276,9 +278,9 @@ int MorvikApplikatie::updateDatabaseUitVBS(DesktopVBS& vbs, bool alleenLezen)
     switch (bijgewerkt)
     {
     case 0:
-        return 0;
+    case 3:
     case 5:
-        return 5;
+        return bijgewerkt;
     default:
         return 2;
     }
@@ -303,12 +305,12 @@ int MorvikApplikatie::herstelDatabaseUitVBS(DesktopVBS& vbs, bool alleenLezen)
     switch (hersteld)
     {
     case 0:
-        return 0;
+    case 3:
     case 5:
-        return 5;
+        return hersteld;
     default:
-        // No working copy, a failed or missing tool, or not run at all:
-        // the file was not reverted.
+        // No working copy, a failed tool, or not run at all: the file was
+        // not reverted.
         return 2;
     }
 }
@@ -332,8 +334,10 @@ int MorvikApplikatie::isDatabaseActueelInVBS(DesktopVBS& vbs)
     const wxFileName bestand = geefBestandsNaam();
     if (!wxFileName::FileExists(bestand.GetFullPath()))
         return 2;
-    if (vbs.controleerOpVBS(bestand) != 0)
-        return 1;
+    // A tool that could not be started knows nothing of a newer version.
+    const int werkKopie = vbs.controleerOpVBS(bestand);
+    if (werkKopie != 0)
+        return werkKopie == 3 ? 3 : 1;
     return vbs.isActueel(bestand);
 }
 

@@ -86,7 +86,7 @@ int DesktopVBS::controleerOpVBS(const wxFileName& bestand)
     switch (soort)
     {
     case GEEN:
-        return 3;
+        return 1;
     case SVN:
         return controleerSVNFout(bestand);
     case GIT:
@@ -94,6 +94,12 @@ int DesktopVBS::controleerOpVBS(const wxFileName& bestand)
     default:
         return 5;
     }
+}
+
+wxString DesktopVBS::geefNietGestartTekst() const
+{
+    return _("The version control tool") + DesktopFunkties::tussenAanhalingstekens(geefGereedschap(), true) +
+           _("could not be started.");
 }
 
 int DesktopVBS::controleerGitFout(const wxFileName& bestand)

@@ -74,11 +74,16 @@ void DesktopVBS::toonResultaat(int code, const wxString& kopFout, const wxString
             DLOG_BERICHT(herkomst)("%s", kopResultaat);
         return;
     }
-    // A tool that could not start has said so already. git writes some
-    // refusals ("nothing to commit") on its output stream.
-    wxArrayString regels;
-    if (code != 3)
-        regels = foutRegels.empty() ? uitvoerRegels : foutRegels;
+    // A tool that could not start wrote nothing: the heading is followed
+    // by that cause, the last record and so the one the user reads first.
+    if (code == 3)
+    {
+        DLOG_FOUT(herkomst)("%s", kopFout);
+        DLOG_FOUT(herkomst)("%s", geefNietGestartTekst());
+        return;
+    }
+    // git writes some refusals ("nothing to commit") on its output stream.
+    const wxArrayString& regels = foutRegels.empty() ? uitvoerRegels : foutRegels;
     if (kopEerst)
         DLOG_FOUT(herkomst)("%s", kopFout);
     for (const wxString& regel : regels)
@@ -201,7 +206,13 @@ int DesktopVBS::wijzig(Wijziging wijziging, const wxFileName& bestand, bool stil
     {
         const bool svn = soort == SVN;
         const int werkKopie = svn ? controleerSVNFout(bestand) : controleerGitFout(bestand);
-        if (werkKopie != 0)
+        if (werkKopie == 3)
+        {
+            // The tool did not run at all: nothing is known of the folder.
+            DLOG_FOUT(herkomst)("%s", geefNietGestartTekst());
+            resultaat = 3;
+        }
+        else if (werkKopie != 0)
         {
             wxString waarschuwing;
             switch (wijziging)

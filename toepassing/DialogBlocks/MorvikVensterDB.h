@@ -834,7 +834,13 @@ protected:
     void herstelNaDatabaseWijziging(int32_t modus);
     // Re-runs the entered query once the database work is done.
     void herhaalQueryNaDatabaseWerk();
-    // Steps of morvikStart.
+    // Steps of morvikStart. A file another program holds is asked about
+    // first and left to version control untouched: the answer of
+    // controleerGelijktijdigGebruik.
+    int vraagGebruikVoorVBS();
+    // A version-control failure's text, with the cause when the tool could
+    // not be started (result 3).
+    wxString vbsFoutTekst(const wxString& kop, int resultaat) const;
     int controleerVBSBijStart();
     int vraagHeropenenOfReparatie(int startResultaat);
     void richtVensterIn(bool biedVerzamelingAan);

@@ -80,7 +80,13 @@ int MorvikVensterDB::morvikStart(bool startDB, bool biedVerzamelingAan, bool met
         resultaat = 0;
     else
     {
-        if (metVBSControle)
+        // Whether another program holds the file is asked before any step
+        // of version control: an update or a revert would replace the file
+        // under that program, and its work with it.
+        int gebruik = 0;
+        if (metVBSControle && applikatie->isInGebruikDoorAnder())
+            gebruik = vraagGebruikVoorVBS();
+        else if (metVBSControle)
         {
             resultaat = controleerVBSBijStart();
             if (resultaat != 0)
@@ -98,8 +104,8 @@ int MorvikVensterDB::morvikStart(bool startDB, bool biedVerzamelingAan, bool met
 
         // A start the user cancels (another program's open stamp) is not
         // asked again.
-        int reparatieStart = 0;
-        if (applikatie->geefStatus() >= 2)
+        int reparatieStart = gebruik == 2 || gebruik == SQLite3App::NIET_GEOPEND ? gebruik : 0;
+        if (reparatieStart == 0 && applikatie->geefStatus() >= 2)
         {
             if (applikatie->isAlleenLezen())
                 DLOG_WAARSCHUWING("MorvikVensterDB::morvikStart")
@@ -117,7 +123,8 @@ int MorvikVensterDB::morvikStart(bool startDB, bool biedVerzamelingAan, bool met
             }
         }
 
-        resultaat = reparatieStart == SQLite3App::NIET_GEOPEND ? reparatieStart : applikatie->startDatabase();
+        resultaat = gebruik == 2 || reparatieStart == SQLite3App::NIET_GEOPEND ? reparatieStart
+                                                                                : applikatie->startDatabase();
         switch (resultaat)
         {
         case 0:
@@ -217,11 +224,42 @@ int MorvikVensterDB::morvikStart(bool startDB, bool biedVerzamelingAan, bool met
     return 0;
 }
 
+int MorvikVensterDB::vraagGebruikVoorVBS()
+{
+    // The question the database's start would ask, asked now; the status
+    // the file was opened with still decides the repair question after it.
+    const DBStatus status = applikatie->geefStatus();
+    const bool wasAlleenLezen = applikatie->isAlleenLezen();
+    const int gebruik = applikatie->controleerGelijktijdigGebruik();
+    if (gebruik == 2 || gebruik == SQLite3App::NIET_GEOPEND)
+        return gebruik;
+    if (applikatie->isAlleenLezen() == wasAlleenLezen)
+        applikatie->zetStatus(status);
+
+    const DBOverzicht overzicht = applikatie->leesDBOverzicht();
+    if (overzicht.versieBeheerSoort > 0 && vbsKoppeling.soort && vbsKoppeling.soort() != 0)
+        DLOG_WAARSCHUWING("MorvikVensterDB::morvikStart")
+        ("%s", _("Another program holds the database file") +
+                   zetTussenAanhalingstekens(applikatie->geefBestandsNaam().GetFullPath(), true) +
+                   _("for writing: it was neither updated nor reverted from version control at this start."));
+    return gebruik;
+}
+
 int MorvikVensterDB::controleerVBSBijStart()
 {
     const DBOverzicht overzicht = applikatie->leesDBOverzicht();
     // A kind we do not know (-1) is none.
-    if (overzicht.versieBeheerSoort <= 0 || !vbsKoppeling.isActueel || vbsKoppeling.isActueel() != 0)
+    if (overzicht.versieBeheerSoort <= 0 || !vbsKoppeling.isActueel)
+        return 0;
+    const int actueel = vbsKoppeling.isActueel();
+    // Nothing is known of a newer version: the file opens as it is, and a
+    // tool that could not be started is named.
+    if (actueel == 3)
+        DLOG_WAARSCHUWING("MorvikVensterDB::morvikStart")
+        ("%s", vbsFoutTekst(_("Error at starting up : the database could not be compared with the version control "
+                              "repository."),
+                            actueel));
+    if (actueel != 0)
         return 0;
 
     // A newer version waits in the repository.
@@ -233,9 +271,9 @@ int MorvikVensterDB::controleerVBSBijStart()
         if (vbsKoppeling.isAutoUpdate && vbsKoppeling.isAutoUpdate())
         {
             resultaat = vbsKoppeling.update ? vbsKoppeling.update(alleenLezen) : 2;
-            if (resultaat == 2)
+            if (resultaat == 2 || resultaat == 3)
                 DLOG_WAARSCHUWING("MorvikVensterDB::morvikStart")
-                ("%s", _("Error at starting up : automatic version control update failed."));
+                ("%s", vbsFoutTekst(_("Error at starting up : automatic version control update failed."), resultaat));
         }
         else if (vraag(this,
                        wxString(wxS("A newer version of your database exists in the repository.")) + wxS("\n") +
@@ -245,9 +283,9 @@ int MorvikVensterDB::controleerVBSBijStart()
                  wxID_YES)
         {
             resultaat = vbsKoppeling.update ? vbsKoppeling.update(alleenLezen) : 2;
-            if (resultaat == 2)
+            if (resultaat == 2 || resultaat == 3)
                 DLOG_WAARSCHUWING("MorvikVensterDB::morvikStart")
-                ("%s", _("Error at starting up : version control update failed."));
+                ("%s", vbsFoutTekst(_("Error at starting up : version control update failed."), resultaat));
         }
     }
     else if (vraag(this,
@@ -494,9 +532,10 @@ int MorvikVensterDB::morvikStop(bool metVBSCommit)
     {
         // The database is stopped already: a failed commit is told, and
         // the close that called us goes on with the file as it is.
-        if (vbsKoppeling.commit() == 2)
+        const int gedaan = vbsKoppeling.commit();
+        if (gedaan == 2 || gedaan == 3)
             DLOG_WAARSCHUWING("MorvikVensterDB::morvikStop")
-            ("%s", _("Error at stopping : automatic version control commit failed."));
+            ("%s", vbsFoutTekst(_("Error at stopping : automatic version control commit failed."), gedaan));
     }
     return resultaat;
 }

@@ -124,6 +124,15 @@ void MorvikVensterDB::toonNaMisluktVBS(int32_t modus)
         toonGeslotenToestand();
 }
 
+wxString MorvikVensterDB::vbsFoutTekst(const wxString& kop, int resultaat) const
+{
+    // A tool that could not be started is the cause, and its path the
+    // first thing to look at.
+    if (resultaat == 3 && vbs)
+        return kop + wxS(" ") + vbs->geefNietGestartTekst();
+    return kop;
+}
+
 bool MorvikVensterDB::startNaVBS(int32_t modus, bool metVBSControle)
 {
     if (morvikStart(true, false, metVBSControle) != 0)
@@ -300,11 +309,14 @@ void MorvikVensterDB::vbsCommitHandler(wxCommandEvent& event)
     case 1:
         if (applikatie->isSavepointModus())
             tekst = _("The database commit to version control was not carried out, because save point mode is active.");
-        else if (applikatie->isGewijzigd())
+        else if (applikatie->isGeheugenDB())
             tekst =
                 _("The database commit to version control was not carried out, because the database is a memory database!");
-        else
+        else if (!applikatie->isGewijzigd())
             tekst = _("The database commit to version control was not carried out, because the database was not altered.");
+        else
+            tekst = _("The database commit to version control was not carried out, because no version control is "
+                      "chosen.");
         DLOG_WAARSCHUWING("MorvikVensterDB::vbsCommitHandler")("%s", tekst);
         break;
     case 5:
@@ -312,7 +324,7 @@ void MorvikVensterDB::vbsCommitHandler(wxCommandEvent& event)
         tekst = _("The database commit to version control was not carried out.");
         break;
     default:
-        tekst = _("Error when committing the database to version control.");
+        tekst = vbsFoutTekst(_("Error when committing the database to version control."), resultaat);
         DLOG_FOUT("MorvikVensterDB::vbsCommitHandler")("%s", tekst);
         break;
     }
@@ -338,7 +350,7 @@ void MorvikVensterDB::vbsUpdateHandler(wxCommandEvent& event)
     }
     if (actueel != 0)
     {
-        tekst = _("Error when updating the database from version control.");
+        tekst = vbsFoutTekst(_("Error when updating the database from version control."), actueel);
         DLOG_FOUT("MorvikVensterDB::vbsUpdateHandler")("%s", tekst);
         zetStatusTekst(tekst, 4);
         return;
@@ -378,7 +390,7 @@ void MorvikVensterDB::vbsUpdateHandler(wxCommandEvent& event)
         tekst = _("The database update from version control was not carried out.");
         break;
     default:
-        tekst = _("Error when updating the database from version control.");
+        tekst = vbsFoutTekst(_("Error when updating the database from version control."), resultaat);
         DLOG_FOUT("MorvikVensterDB::vbsUpdateHandler")("%s", tekst);
         toonNaMisluktVBS(modus);
         break;
@@ -433,7 +445,7 @@ void MorvikVensterDB::OnVBSRevertIDClick(wxCommandEvent& event)
         tekst = _("The database reversion from the version control repository was not carried out.");
         break;
     default:
-        tekst = _("Error when reverting the database from the version control repository.");
+        tekst = vbsFoutTekst(_("Error when reverting the database from the version control repository."), resultaat);
         DLOG_FOUT("MorvikVensterDB::OnVBSRevertIDClick")("%s", tekst);
         toonNaMisluktVBS(modus);
         break;
@@ -470,10 +482,10 @@ void MorvikVensterDB::vbsCustomHandler(wxCommandEvent& event)
     int resultaat = -1;
     const int heropend =
         applikatie->werkOpGeslotenBestand(alleenLezen, [&] { return vbs->voerKommandoUit(bestand); }, resultaat);
-    if (resultaat == 2 || resultaat == -1)
+    if (resultaat == 2 || resultaat == 3 || resultaat == -1)
     {
         DLOG_FOUT("MorvikVensterDB::vbsCustomHandler")
-        ("%s", _("Error when executing a custom command in version control."));
+        ("%s", vbsFoutTekst(_("Error when executing a custom command in version control."), resultaat));
         toonNaMisluktVBS(modus);
         return;
     }

@@ -82,10 +82,13 @@ public:
     // could not be started (reported).
     int voerUitKommando(const wxArrayString& argumenten, const wxString& werkMap,
                         const wxString& uitvoerBestand = wxEmptyString);
-    // 0 the file exists and lies in a working copy of the kind; 2 it does
-    // not exist (reported, no tool run) or lies in none; 3 kind 0; 5 an
-    // unknown kind.
+    // 0 the file exists and lies in a working copy of the kind; 1 kind 0;
+    // 2 it does not exist (reported, no tool run) or lies in none; 3 the
+    // tool could not be started; 5 an unknown kind.
     int controleerOpVBS(const wxFileName& bestand);
+    // What result 3 means, in words: the tool of the kind, by its path,
+    // could not be started.
+    wxString geefNietGestartTekst() const;
     int controleerSVNFout(const wxFileName& bestand);
     int controleerGitFout(const wxFileName& bestand);
     // 1 unchanged, 0 modified, else the status request's code.

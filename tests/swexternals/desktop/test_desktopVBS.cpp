@@ -361,7 +361,7 @@ TEST_F(VBSTest, GitKontrolesOpDeWerkKopie)
     EXPECT_TRUE(log.bevat(wxS("The specified path \"") + wx(map) + wxS("/werk/weg.dbmk\" does not exist.")));
     maak(0);
     EXPECT_EQ(vbs->controleerOpVBS(wxFileName(wx(map + "/werk/weg.dbmk"))), 2);
-    EXPECT_EQ(vbs->controleerOpVBS(bestand), 3);
+    EXPECT_EQ(vbs->controleerOpVBS(bestand), 1);
 }
 
 TEST_F(VBSTest, SvnKontrolesOpDeWerkKopie)

@@ -338,6 +338,34 @@ namespace
             return false;
         }
 
+        // Another program (another user, its own home and runtime folder)
+        // started on the working file and holding it, its open stamp set.
+        std::unique_ptr<MorvikKindProces> anderProgrammaHoudtHetBestand()
+        {
+            std::unique_ptr<MorvikKindProces> ander;
+            const char* const geenScherm = "a private display could not be started";
+            // Again when its private display was taken by another start beside it.
+            for (int poging = 0; poging < 3 && stempel(bestand) == 0; ++poging)
+            {
+                ander = std::make_unique<MorvikKindProces>(std::vector<std::string>{"-nw", bestand},
+                                                           MorvikKindProces::Instellingen{});
+                MorvikTest::wachtTot(
+                    [&] {
+                        ander->wachtOpTekst(geenScherm, 100);
+                        return stempel(bestand) != 0 || ander->fouten().find(geenScherm) != std::string::npos;
+                    },
+                    120000);
+            }
+            EXPECT_NE(stempel(bestand), 0u) << (ander ? ander->alles() : std::string());
+            return ander;
+        }
+
+        static ino_t inode(const std::string& pad)
+        {
+            struct stat info {};
+            return ::stat(pad.c_str(), &info) == 0 ? info.st_ino : 0;
+        }
+
         // The name of the item named so typed over with real keys, without
         // Enter; every key typed is in the editor.
         void typ(const char* naam, const char* tekst)
@@ -648,6 +676,124 @@ TEST_F(VersiebeheerVensterTest, ZonderWerkKopieMeldtHetVensterDeFout)
     EXPECT_TRUE(venster->geefGrid()->IsShown());
     EXPECT_EQ(aantalInBestand(), 4);
 }
+
+// A version-control tool that is not where the settings say: every command
+// says that it could not be started, and where it was looked for, in its
+// last record (the headline of the log dialog) and in the status bar where
+// it writes one; none names another cause.
+enum class OntbrekendWeg
+{
+    commit,
+    commitSvn,
+    update,
+    revert,
+    eigenKommando,
+    status,
+    info,
+    autoCommit,
+    autoUpdate
+};
+
+class VersiebeheerOntbrekendGereedschap : public VersiebeheerVensterTest,
+                                          public ::testing::WithParamInterface<OntbrekendWeg>
+{
+};
+
+TEST_P(VersiebeheerOntbrekendGereedschap, MeldingNoemtHetGereedschap)
+{
+    const OntbrekendWeg weg = GetParam();
+    const bool svn = weg == OntbrekendWeg::commitSvn;
+    inWerkKopie(svn ? DesktopVBS::SVN : DesktopVBS::GIT);
+    const wxString gereedschap = wx(map) + (svn ? wxS("/bestaat-niet/svn") : wxS("/bestaat-niet/git"));
+    ZembrelWxConfig* config = app.geefConfig();
+    config->Write(svn ? wxS("/Configuratie/VBS/VBS_SVNPad") : wxS("/Configuratie/VBS/VBS_GitPad"), gereedschap);
+    config->Write(wxS("/Configuratie/VBS/VBS_AutoCommit"), weg == OntbrekendWeg::autoCommit);
+    config->Write(wxS("/Configuratie/VBS/VBS_AutoUpdate"), weg == OntbrekendWeg::autoUpdate);
+    const wxString oorzaak = wxS("The version control tool \"") + gereedschap + wxS("\" could not be started.");
+    LogVanger log;
+    wxString kop;
+
+    if (weg == OntbrekendWeg::autoUpdate)
+    {
+        ASSERT_EQ(app.openDBBestand(wxFileName(pad), false, wxEmptyString), 0);
+        bouwVenster();
+        GEEN_DIALOOG(EXPECT_EQ(venster->morvikStart(true, false, true), 0));
+        EXPECT_TRUE(app.isOpen());
+        EXPECT_EQ(rijen(), 3);
+        kop = wxS("Error at starting up : the database could not be compared with the version control repository.");
+    }
+    else
+    {
+        bouwEnStart();
+        ASSERT_TRUE(aangevinkt(MorvikVensterDB::ID_VBSGEBRUIKEN));
+        ASSERT_EQ(app.voegToe(item("TL072"), parts, 1), 0);
+        log.wis();
+        switch (weg)
+        {
+        case OntbrekendWeg::commit:
+        case OntbrekendWeg::commitSvn:
+            GEEN_DIALOOG(opdracht(MorvikVensterDB::ID_VBSCOMMIT));
+            kop = wxS("Error when committing the database to version control.");
+            EXPECT_EQ(veld(4), s(kop + wxS(" ") + oorzaak));
+            EXPECT_TRUE(app.isGewijzigd());
+            break;
+        case OntbrekendWeg::update:
+            GEEN_DIALOOG(opdracht(MorvikVensterDB::ID_VBSUPDATE));
+            kop = wxS("Error when updating the database from version control.");
+            EXPECT_EQ(veld(4), s(kop + wxS(" ") + oorzaak));
+            break;
+        case OntbrekendWeg::revert:
+            wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_VBSHERSTEL), BeantwoordBericht(wxID_YES));
+            kop = wxS("Error when reverting the database from the version control repository.");
+            EXPECT_EQ(veld(4), s(kop + wxS(" ") + oorzaak));
+            EXPECT_EQ(aantalInBestand(), 4);
+            break;
+        case OntbrekendWeg::eigenKommando:
+            wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_VBSCUSTOM), BeantwoordKommando(wxID_OK, wxS("status")));
+            kop = wxS("Error when executing a custom command in version control.");
+            break;
+        case OntbrekendWeg::status:
+            GEEN_DIALOOG(opdracht(MorvikVensterDB::ID_VBSSTATUS));
+            EXPECT_TRUE(log.bevat(wxS("The Git status request encountered the following errors:"))) << log.alles();
+            break;
+        case OntbrekendWeg::info:
+            GEEN_DIALOOG(opdracht(MorvikVensterDB::ID_VBSINFO));
+            EXPECT_TRUE(log.bevat(wxS("The Git info request encountered the following errors:"))) << log.alles();
+            break;
+        case OntbrekendWeg::autoCommit:
+            GEEN_DIALOOG(opdracht(wxID_CLOSE));
+            EXPECT_FALSE(app.isOpen());
+            kop = wxS("Error at stopping : automatic version control commit failed.");
+            EXPECT_EQ(aantalInBestand(), 4);
+            break;
+        case OntbrekendWeg::autoUpdate:
+            break;
+        }
+    }
+    // The headline: the last record the user is shown.
+    wxString laatste;
+    for (const LogVanger::Regel& regel : log.regels())
+        if (regel.niveau <= wxLOG_Message)
+            laatste = regel.tekst;
+    EXPECT_EQ(s(laatste), s(kop.empty() ? oorzaak : kop + wxS(" ") + oorzaak)) << log.alles();
+    for (const char* andereOorzaak : {"memory database", "controlled directory", "no newer version", "not altered"})
+        EXPECT_FALSE(log.bevat(wxString::FromUTF8(andereOorzaak))) << andereOorzaak << "\n" << log.alles();
+    EXPECT_EQ(svn ? uitvoer(map + "/werk", "svn info --show-item revision proef.dbmk") : git("rev-list --count HEAD"),
+              "1");
+}
+
+std::string ontbrekendWegNaam(const ::testing::TestParamInfo<OntbrekendWeg>& info)
+{
+    static const char* const namen[] = {"commit", "commitSvn", "update",     "revert",    "eigenKommando",
+                                        "status", "info",      "autoCommit", "autoUpdate"};
+    return namen[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Wegen, VersiebeheerOntbrekendGereedschap,
+                         ::testing::Values(OntbrekendWeg::commit, OntbrekendWeg::commitSvn, OntbrekendWeg::update,
+                                           OntbrekendWeg::revert, OntbrekendWeg::eigenKommando, OntbrekendWeg::status,
+                                           OntbrekendWeg::info, OntbrekendWeg::autoCommit, OntbrekendWeg::autoUpdate),
+                         ontbrekendWegNaam);
 
 // ---------------------------------------------------------------- commit
 
@@ -1004,30 +1150,19 @@ TEST_P(VersiebeheerStempel, OpenBestandHoudtZijnStempel)
     case StempelWeg::autoUpdate:
     {
         // Another program has the file open when a newer version waits
-        // upstream: the update at our start must not take its stamp away.
+        // upstream: our start asks first and leaves its file as it is.
         duwVanAnderClone(vierde);
-        std::unique_ptr<MorvikKindProces> ander;
-        // Again when its private display was taken by another start beside it.
-        for (int poging = 0; poging < 3 && stempel(bestand) == 0; ++poging)
-        {
-            ander = std::make_unique<MorvikKindProces>(std::vector<std::string>{"-nw", bestand},
-                                                       MorvikKindProces::Instellingen{});
-            MorvikTest::wachtTot(
-                [&] {
-                    ander->wachtOpTekst("a private display could not be started", 100);
-                    return stempel(bestand) != 0 ||
-                           ander->fouten().find("a private display could not be started") != std::string::npos;
-                },
-                120000);
-        }
-        ASSERT_NE(stempel(bestand), 0u) << ander->alles();
+        const std::unique_ptr<MorvikKindProces> ander = anderProgrammaHoudtHetBestand();
+        ASSERT_NE(stempel(bestand), 0u);
         const uint32_t andermans = stempel(bestand);
+        const ino_t zijnBestand = inode(bestand);
         ASSERT_EQ(app.openDBBestand(wxFileName(pad), false, wxEmptyString), 0);
         bouwVenster();
         wxTEST_DIALOG(venster->morvikStart(true, false, true), BeantwoordBericht(wxID_CANCEL, &vraag));
         EXPECT_NE(s(vraag).find("already opened in read-write mode"), std::string::npos) << s(vraag);
         EXPECT_FALSE(app.isOpen());
-        EXPECT_EQ(aantalInBestand(), 4);
+        EXPECT_EQ(inode(bestand), zijnBestand);
+        EXPECT_EQ(aantalInBestand(), 3);
         EXPECT_EQ(stempel(bestand), andermans);
         EXPECT_EQ(vastgelegdeStempel(), 0u);
         ander->stuurSignaal(SIGTERM);
@@ -1058,4 +1193,177 @@ INSTANTIATE_TEST_SUITE_P(Wegen, VersiebeheerStempel,
                                            StempelWeg::autoCommitMetVraag, StempelWeg::autoUpdate,
                                            StempelWeg::eigenKommando),
                          stempelWegNaam);
+
+// ---------------------------------------------------------------- a file another program holds
+
+// Another program holds the working file (its open stamp set, maybe with
+// work saved since the last commit) when a newer version waits upstream and
+// this program starts on it: asked first whether to open a file another
+// program holds, the file is then neither updated nor reverted, whatever
+// the answer, and said so. The holder's file stays the same file with its
+// work, and the holder ends in order with its work in it.
+struct AnderHoudtGeval
+{
+    const char* naam;
+    bool svn;
+    bool zijnWerk; // the holder saved work since the last commit
+    bool autoUpdate;
+    int antwoord; // to "already opened": read-only, read-write, cancel
+};
+
+class VersiebeheerAnderHoudt : public VersiebeheerVensterTest, public ::testing::WithParamInterface<AnderHoudtGeval>
+{
+};
+
+TEST_P(VersiebeheerAnderHoudt, StartRaaktHetBestandNietAan)
+{
+    const AnderHoudtGeval& geval = GetParam();
+    inWerkKopie(geval.svn ? DesktopVBS::SVN : DesktopVBS::GIT);
+    app.geefConfig()->Write(wxS("/Configuratie/VBS/VBS_AutoUpdate"), geval.autoUpdate);
+    // Upstream: one item more.
+    const wxString vierde = wxS("insert into ") + parts.naam +
+                            wxS("(naam, verpakking, fabrikant, lokatie, aantal, maakDatum) select 'LM741', verpakking, "
+                                "fabrikant, lokatie, 1, maakDatum from ") +
+                            parts.naam + wxS(" limit 1");
+    if (geval.svn)
+    {
+        ASSERT_TRUE(svnKloon(map, "ander"));
+        wxSQLite3Database ander;
+        ander.Open(wx(map + "/ander/proef.dbmk"));
+        ander.ExecuteUpdate(vierde);
+        ander.Close();
+        ASSERT_EQ(sh(map + "/ander", "svn commit -q -m ander"), 0);
+    }
+    else
+        duwVanAnderClone(vierde);
+    // The holder's saved work: TL072.
+    if (geval.zijnWerk)
+        lokaleWijziging();
+    const int zijnAantal = geval.zijnWerk ? 4 : 3;
+
+    const std::unique_ptr<MorvikKindProces> houder = anderProgrammaHoudtHetBestand();
+    ASSERT_TRUE(houder);
+    const uint32_t zijnStempel = stempel(bestand);
+    ASSERT_NE(zijnStempel, 0u);
+    const ino_t zijnBestand = inode(bestand);
+
+    ASSERT_EQ(app.openDBBestand(wxFileName(pad), false, wxEmptyString), 0);
+    bouwVenster();
+    LogVanger log;
+    wxString vraag;
+    // The one question; any other (a backup, an update) fails here.
+    wxTEST_DIALOG(venster->morvikStart(true, false, true), BeantwoordBericht(geval.antwoord, &vraag));
+    EXPECT_NE(s(vraag).find("already opened in read-write mode"), std::string::npos) << s(vraag);
+
+    // The holder's file: the same file, its work, nothing of upstream.
+    EXPECT_EQ(inode(bestand), zijnBestand);
+    EXPECT_EQ(aantalInBestand(), zijnAantal);
+    EXPECT_EQ(leesGetal(bestand, wxS("select count(*) from ") + parts.naam + wxS(" where naam=='LM741'")), 0);
+    EXPECT_EQ(geval.svn ? uitvoer(map + "/werk", "svn info --show-item revision proef.dbmk") : git("rev-list --count HEAD"),
+              "1");
+    if (geval.antwoord == wxID_CANCEL)
+    {
+        EXPECT_FALSE(app.isOpen());
+        EXPECT_EQ(stempel(bestand), zijnStempel);
+    }
+    else
+    {
+        ASSERT_TRUE(app.isOpen());
+        EXPECT_EQ(app.isAlleenLezen(), geval.antwoord == wxID_YES);
+        EXPECT_EQ(rijen(), zijnAantal);
+        EXPECT_TRUE(log.bevat(wxS("Another program holds the database file \"") + pad +
+                              wxS("\" for writing: it was neither updated nor reverted from version control at "
+                                  "this start.")))
+            << log.alles();
+        EXPECT_EQ(stempel(bestand), geval.antwoord == wxID_YES ? zijnStempel : app.geefOpenStempel());
+    }
+    EXPECT_FALSE(log.bevat(wxS("backup"))) << log.alles();
+
+    // The holder ends in order, its work in its file.
+    houder->stuurSignaal(SIGTERM);
+    EXPECT_EQ(houder->wachtOpEinde(), 0) << houder->alles();
+    EXPECT_EQ(inode(bestand), zijnBestand);
+    EXPECT_EQ(aantalInBestand(), zijnAantal);
+    if (geval.antwoord != wxID_NO)
+        EXPECT_EQ(stempel(bestand), 0u);
+    EXPECT_EQ(vastgelegdeStempel(geval.svn), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gevallen, VersiebeheerAnderHoudt,
+    ::testing::Values(AnderHoudtGeval{"gitStilleUpdateAnnuleren", false, false, true, wxID_CANCEL},
+                      AnderHoudtGeval{"gitStilleUpdateAlleenLezen", false, false, true, wxID_YES},
+                      AnderHoudtGeval{"gitZijnWerkSchrijvend", false, true, false, wxID_NO},
+                      AnderHoudtGeval{"gitZijnWerkAlleenLezen", false, true, true, wxID_YES},
+                      AnderHoudtGeval{"svnZijnWerkAlleenLezen", true, true, false, wxID_YES},
+                      AnderHoudtGeval{"svnStilleUpdateAnnuleren", true, false, true, wxID_CANCEL}),
+    [](const ::testing::TestParamInfo<AnderHoudtGeval>& info) { return std::string(info.param.naam); });
+
+// The file replaced (a pull in a shell after the change was thrown away)
+// or deleted under the program while an edit is pending: the next save
+// says so in words and writes nothing, the file now at the path stays as
+// it came, and the close (with its automatic commit) ends in order with
+// nothing of ours in that file or in the repository.
+class VersiebeheerVervangen : public VersiebeheerVensterTest, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(VersiebeheerVervangen, VolgendeOpslagZegtHet)
+{
+    const bool verwijderd = GetParam();
+    inWerkKopie(DesktopVBS::GIT);
+    app.geefConfig()->Write(wxS("/Configuratie/VBS/VBS_AutoCommit"), true);
+    if (!verwijderd)
+        duwVanAnderClone(wxS("insert into ") + parts.naam +
+                         wxS("(naam, verpakking, fabrikant, lokatie, aantal, maakDatum) select 'LM741', verpakking, "
+                             "fabrikant, lokatie, 1, maakDatum from ") +
+                         parts.naam + wxS(" limit 1"));
+    bouwEnStart();
+    ASSERT_TRUE(aangevinkt(MorvikVensterDB::ID_VBSGEBRUIKEN));
+    ASSERT_TRUE(ProgrammaProef::neemToetsenbord(venster)) << "xdotool is needed";
+    // The pending edit: typed and ended with Enter, not yet saved.
+    ASSERT_NO_FATAL_FAILURE(typ("NE555", "typed"));
+    wxUIActionSimulator toetsen;
+    toetsen.Char(WXK_RETURN);
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return !venster->geefGrid()->IsCellEditControlShown(); }));
+
+    const std::string commits = verwijderd ? "1" : "2";
+    ASSERT_EQ(sh(map + "/werk", verwijderd ? "rm proef.dbmk" : "git checkout -q -- proef.dbmk && git pull -q --ff-only"),
+              0);
+    const ino_t nieuw = verwijderd ? 0 : inode(bestand);
+    ASSERT_EQ(git("rev-list --count HEAD"), commits);
+
+    LogVanger log;
+    GEEN_DIALOOG(opdracht(MorvikVensterDB::ID_LEGVAST));
+    EXPECT_TRUE(log.bevat(wxS("The database file \"") + pad +
+                          wxS("\" was replaced or deleted by another program while it was open here.")))
+        << log.alles();
+    const auto zoalsGekomen = [&] {
+        EXPECT_FALSE(bestaat(bestand + "-journal"));
+        if (verwijderd)
+        {
+            EXPECT_FALSE(bestaat(bestand));
+            return;
+        }
+        EXPECT_EQ(inode(bestand), nieuw);
+        EXPECT_EQ(aantalInBestand(), 4);
+        EXPECT_EQ(leesGetal(bestand, wxS("select count(*) from ") + parts.naam + wxS(" where naam=='typed'")), 0);
+        EXPECT_EQ(stempel(bestand), 0u);
+        EXPECT_EQ(git("status --porcelain -- proef.dbmk"), "");
+    };
+    zoalsGekomen();
+
+    // Closed with the automatic commit on: nothing committed, nothing
+    // written, the window without a database.
+    log.wis();
+    GEEN_DIALOOG(opdracht(wxID_CLOSE));
+    EXPECT_FALSE(app.isOpen()) << log.alles();
+    zoalsGekomen();
+    EXPECT_EQ(git("rev-list --count HEAD"), commits);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gevallen, VersiebeheerVervangen, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "verwijderd" : "vervangenDoorPull");
+                         });
 }

@@ -298,6 +298,14 @@ wxString SQLite3App::geefBesturingssysteemNaam(uint32_t stempel) const
     return DesktopBesturingssysteem::geefNaam(geefBesturingssysteemUitStempel(stempel));
 }
 
+bool SQLite3App::isInGebruikDoorAnder()
+{
+    if (!isOpen() || isGeheugenDB())
+        return false;
+    const uint32_t opgeslagen = static_cast<uint32_t>(leesUserVersion());
+    return opgeslagen != 0 && opgeslagen != geefOpenStempel();
+}
+
 int SQLite3App::controleerGelijktijdigGebruik()
 {
     if (isAlleenLezen())
@@ -341,7 +349,9 @@ int SQLite3App::controleerGelijktijdigGebruik()
 
 void SQLite3App::sluit()
 {
-    if (isOpen() && !isAlleenLezen() && static_cast<uint32_t>(leesUserVersion()) == geefOpenStempel())
+    // A file replaced under us never had our stamp, and gets nothing of ours.
+    if (isOpen() && !isAlleenLezen() && !isBestandVervangen() &&
+        static_cast<uint32_t>(leesUserVersion()) == geefOpenStempel())
         schrijfUserVersion(0);
     SQLite3Basis::sluit();
 }

@@ -35,6 +35,9 @@ public:
     // 0 no conflict, 1 conflict resolved, 2 reopening failed, NIET_GEOPEND
     // cancelled (the file stays open, its stamp untouched).
     int controleerGelijktijdigGebruik();
+    // Whether the open file carries the open stamp of another program
+    // (read also when we opened it read-only).
+    bool isInGebruikDoorAnder();
     // Clears our own open stamp, then closes.
     void sluit() override;
     void meldWijziging();

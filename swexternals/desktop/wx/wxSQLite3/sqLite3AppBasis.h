@@ -139,6 +139,10 @@ public:
     void geefAlleSavepointsVrij();
     bool heeftOpenTransaktie() const { return transaktieModus == 1 && transaktieOpen; }
     bool isTransaktieOpen() const { return transaktieOpen; }
+    // Whether the file at the path is no longer the one this connection
+    // has open: renamed, deleted or replaced by another file since it was
+    // opened (by a version-control tool, a copy, anyone).
+    bool isBestandVervangen();
     bool isSavepointModus() const { return transaktieModus == 2; }
     int geefTransaktieModus() const { return transaktieModus; }
     const wxArrayString& geefSavepointStapel() const { return savepointStapel; }
@@ -236,6 +240,9 @@ private:
     void meldAlleenLezen(const wxString& herkomst, const wxString& middenZin);
     // Keeps transaktieOpen in step with SQLite's own state.
     void volgTransaktieStatus();
+    // A commit into a file that is no longer the one at its path: refused
+    // and said, the open work rolled back. True when refused.
+    bool weigerVervangenBestand();
     // Drops the newest entry of the name and every newer one, as SQLite
     // does on release and rollback-to.
     void verwijderVanStapel(const wxString& naam, bool ookDeNaam);

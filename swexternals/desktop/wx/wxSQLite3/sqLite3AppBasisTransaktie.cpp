@@ -6,6 +6,8 @@
 #include "desktopFunkties.h"
 #include "desktopLog.h"
 
+#include <sqlite3.h>
+
 void SQLite3Basis::volgTransaktieStatus()
 {
     // SQLite knows whether a transaction is open; our flag follows it, so a
@@ -36,6 +38,40 @@ void SQLite3Basis::verwijderVanStapel(const wxString& naam, bool ookDeNaam)
     }
 }
 
+bool SQLite3Basis::isBestandVervangen()
+{
+    if (!IsOpen() || isGeheugenDB())
+        return false;
+    int verplaatst = 0;
+    sqlite3* db = static_cast<sqlite3*>(GetDatabaseHandle());
+    return db && sqlite3_file_control(db, "main", SQLITE_FCNTL_HAS_MOVED, &verplaatst) == SQLITE_OK && verplaatst != 0;
+}
+
+bool SQLite3Basis::weigerVervangenBestand()
+{
+    if (!isBestandVervangen())
+        return false;
+    // Our work cannot reach the file now at the path, and its journal lies
+    // beside that file under the name the next program to open it would
+    // play back into it: the work goes, in words.
+    try
+    {
+        if (!GetAutoCommit())
+            ExecuteUpdate(wxS("rollback"));
+    }
+    catch (const wxSQLite3Exception& fout)
+    {
+        meldSQLiteFout(fout);
+    }
+    volgTransaktieStatus();
+    DLOG_FOUT("SQLite3Basis::commitTransaktie")
+    ("%s", _("The database file") + DesktopFunkties::tussenAanhalingstekens(bestandsNaam.GetFullPath(), true) +
+               _("was replaced or deleted by another program while it was open here.") + wxS(" ") +
+               _("Nothing more is written to it: the changes since the last save were not stored.") + wxS(" ") +
+               _("Close the database and open the file again."));
+    return true;
+}
+
 int SQLite3Basis::beginTransaktie()
 {
     if (transaktieModus == 0 || transaktieModus == 2)
@@ -43,6 +79,14 @@ int SQLite3Basis::beginTransaktie()
     if (transaktieModus != 1)
         return 3;
     volgTransaktieStatus();
+    if (transaktieOpen && weigerVervangenBestand())
+    {
+        // Still inside a transaction, so that the command's writes are
+        // refused at its commit as well.
+        execute(wxS("begin transaction"));
+        volgTransaktieStatus();
+        return 2;
+    }
     int resultaat = execute(transaktieOpen ? wxS("commit transaction;\nbegin transaction") : wxS("begin transaction"));
     volgTransaktieStatus();
     return resultaat;
@@ -59,6 +103,8 @@ int SQLite3Basis::commitTransaktie()
         volgTransaktieStatus();
         if (!transaktieOpen)
             return 0;
+        if (weigerVervangenBestand())
+            return 2;
         int resultaat = execute(wxS("commit transaction"));
         volgTransaktieStatus();
         return resultaat;
