@@ -17,7 +17,6 @@
 #include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -246,41 +245,14 @@ namespace
         return naam;
     }
 
-    // What every page gets before its own scripts, in every frame, is
-    // morvikWebKoppeling.js (morvikLinkScript): it tells the window of a
-    // link's download. The engine's own download by a link's attribute is
-    // off (below). The key it signs each request with is given to it as an
-    // argument, out of reach of the page's own scripts, which can post to
-    // the same message handler.
-    std::string paginaScript(const std::string& sleutel)
-    {
-        return "(function (sleutel) {\n" + std::string(reinterpret_cast<const char*>(morvikLinkScript)) + "\n})('" +
-               sleutel + "');\n";
-    }
-
-    // A key no page can guess: 128 bits from the system's random source,
-    // as hex digits.
-    std::string nieuweSleutel()
-    {
-        unsigned char bytes[16];
-        size_t gelezen = 0;
-        while (gelezen < sizeof bytes)
-        {
-            const ssize_t n = ::getrandom(bytes + gelezen, sizeof bytes - gelezen, 0);
-            if (n > 0)
-                gelezen += static_cast<size_t>(n);
-            else if (n < 0 && errno != EINTR)
-                return std::string();
-        }
-        std::string sleutel;
-        for (unsigned char b : bytes)
-        {
-            static const char cijfers[] = "0123456789abcdef";
-            sleutel += cijfers[b >> 4];
-            sleutel += cijfers[b & 0xF];
-        }
-        return sleutel;
-    }
+    // What every page gets before its own scripts, in every frame: the
+    // window's own script (morvikWebKoppeling.js, morvikLinkScript) in a
+    // script world of its own, the only world the window's download handler
+    // exists in, so that no page's script reaches either; and a helper in the
+    // page's own world (morvikWebKoppelingPagina.js, morvikPaginaScript) that
+    // holds nothing of the window's. The engine's own download by a link's
+    // attribute is off (below).
+    const char* const EIGEN_WERELD = "morvikVenster";
 
     // What no script reaches (a closed shadow tree the page's own HTML
     // made): a link that names folders is kept from the pointer, as the
@@ -457,14 +429,6 @@ struct MorvikWebKoppeling::Signalen
             static_cast<MorvikWebKoppeling*>(data)->hangtVoortaan();
     }
 
-    // The user's own press or key in the view (never one a program sent).
-    static gboolean invoer(GtkWidget*, GdkEvent* gebeurtenis, gpointer data)
-    {
-        if (gebeurtenis && !gebeurtenis->any.send_event)
-            static_cast<MorvikWebKoppeling*>(data)->laatsteInvoer = g_get_monotonic_time();
-        return FALSE;
-    }
-
     // The web view given the keyboard as a window (SetFocus) gives it to
     // wx's own frame around the page's view: there a key went to the
     // window's key hooks and commands and never to the page, and letters
@@ -495,24 +459,25 @@ struct MorvikWebKoppeling::Signalen
         gchar* tekst = jsc_value_to_string(waarde);
         const std::string bericht = tekst ? tekst : "";
         g_free(tekst);
-        // Only our page script holds the key: a message without it is a
-        // page's own, and asks for nothing.
-        const std::string kop = zelf->linkSleutel + '\n';
-        if (zelf->linkSleutel.empty() || bericht.compare(0, kop.size(), kop) != 0)
+        // Only the window's own script posts here (the handler exists in its
+        // world only): whether the user asked, as the engine told it there,
+        // the address and the link's name.
+        if (bericht.size() < 2 || (bericht[0] != '0' && bericht[0] != '1') || bericht[1] != '\n')
             return;
-        const size_t regel = bericht.find('\n', kop.size());
+        const bool gevraagd = bericht[0] == '1';
+        const size_t regel = bericht.find('\n', 2);
         if (regel == std::string::npos)
             return;
-        const std::string adres = bericht.substr(kop.size(), regel - kop.size());
+        const std::string adres = bericht.substr(2, regel - 2);
         const wxString naam = uitUtf8(bericht.c_str() + regel + 1);
         // What the page made itself is downloaded from here, not as a load
         // of the page's frame.
         if (g_str_has_prefix(adres.c_str(), "blob:") || g_str_has_prefix(adres.c_str(), "data:"))
         {
-            zelf->laadInhoudNeer(adres, naam);
+            zelf->laadInhoudNeer(adres, naam, gevraagd);
             return;
         }
-        zelf->laadLinkNeer(adres, naam);
+        zelf->laadLinkNeer(adres, naam, gevraagd);
     }
 
     // The engine's own menu would download a link, a picture or a medium
@@ -559,8 +524,6 @@ struct MorvikWebKoppeling::Signalen
             return;
         auto* zelf = static_cast<MorvikWebKoppeling*>(data);
         zelf->gevraagd.clear();
-        // The user's input was given to the page before.
-        zelf->laatsteInvoer = 0;
     }
 
     static void bronBegint(WebKitWebView*, WebKitWebResource* bron, WebKitURIRequest* verzoek, gpointer data)
@@ -837,8 +800,6 @@ MorvikWebKoppeling::MorvikWebKoppeling(wxWebView* webView_, Haken haken_) : webV
     g_signal_connect(view, "context-menu", G_CALLBACK(&Signalen::keuzeMenu), this);
     g_signal_connect(view, "resource-load-started", G_CALLBACK(&Signalen::bronBegint), this);
     g_signal_connect(view, "notify::is-web-process-responsive", G_CALLBACK(&Signalen::antwoordtVeranderd), this);
-    g_signal_connect(view, "button-press-event", G_CALLBACK(&Signalen::invoer), this);
-    g_signal_connect(view, "key-press-event", G_CALLBACK(&Signalen::invoer), this);
     kader = webView->GetHandle();
     if (kader && kader != static_cast<void*>(view))
         g_signal_connect_after(kader, "focus-in-event", G_CALLBACK(&Signalen::kaderKrijgtFocus), this);
@@ -854,24 +815,41 @@ MorvikWebKoppeling::MorvikWebKoppeling(wxWebView* webView_, Haken haken_) : webV
         WebKitFeature* kenmerk = webkit_feature_list_get(kenmerken, i);
         if (g_strcmp0(webkit_feature_get_identifier(kenmerk), "DownloadAttribute") == 0)
             webkit_settings_set_feature_enabled(webkit_web_view_get_settings(view), kenmerk, FALSE);
+        // The user's activation as the engine keeps it, read by our script
+        // when a page's script clicks a link.
+        else if (g_strcmp0(webkit_feature_get_identifier(kenmerk), "UserActivationAPIEnabled") == 0 ||
+                 g_strcmp0(webkit_feature_get_identifier(kenmerk), "UserActivationAPI") == 0)
+            webkit_settings_set_feature_enabled(webkit_web_view_get_settings(view), kenmerk, TRUE);
     }
     if (kenmerken)
         webkit_feature_list_unref(kenmerken);
     WebKitUserContentManager* inhoud = webkit_web_view_get_user_content_manager(view);
-    linkSleutel = nieuweSleutel();
-    if (linkSleutel.empty())
-        DLOG_FOUT("MorvikWebKoppeling")("%s", _("No random key could be made: links download as ordinary links."));
-    else if (inhoud && webkit_user_content_manager_register_script_message_handler(inhoud, LINK_BODE))
+    if (inhoud &&
+        webkit_user_content_manager_register_script_message_handler_in_world(inhoud, LINK_BODE, EIGEN_WERELD))
     {
         inhoudBeheer = inhoud;
         g_signal_connect(inhoud, (std::string("script-message-received::") + LINK_BODE).c_str(),
                          G_CALLBACK(&Signalen::downloadLink), this);
-        linkScript = webkit_user_script_new(paginaScript(linkSleutel).c_str(), WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
-                                            WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+        linkScript = webkit_user_script_new_for_world(reinterpret_cast<const char*>(morvikLinkScript),
+                                                      WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
+                                                      WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, EIGEN_WERELD,
+                                                      nullptr, nullptr);
         webkit_user_content_manager_add_script(inhoud, static_cast<WebKitUserScript*>(linkScript));
+    }
+    else
+        DLOG_FOUT("MorvikWebKoppeling")("%s", _("The browser's own script could not be set up: links download as "
+                                                "ordinary links."));
+    // The guards against names with folders hold whatever became of that.
+    if (inhoud)
+    {
+        paginaHulp = webkit_user_script_new(reinterpret_cast<const char*>(morvikPaginaScript),
+                                            WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
+                                            WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+        webkit_user_content_manager_add_script(inhoud, static_cast<WebKitUserScript*>(paginaHulp));
         linkStijl = webkit_user_style_sheet_new(LINK_STIJL, WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
                                                 WEBKIT_USER_STYLE_LEVEL_USER, nullptr, nullptr);
         webkit_user_content_manager_add_style_sheet(inhoud, static_cast<WebKitUserStyleSheet*>(linkStijl));
+        stijlBeheer = inhoud;
     }
     beslisHaak = g_signal_add_emission_hook(g_signal_lookup("decide-policy", WEBKIT_TYPE_WEB_VIEW), 0,
                                             &Signalen::vraagVooraf, this, nullptr);
@@ -901,9 +879,15 @@ MorvikWebKoppeling::~MorvikWebKoppeling()
     {
         auto* inhoud = static_cast<WebKitUserContentManager*>(inhoudBeheer);
         g_signal_handlers_disconnect_by_data(inhoud, this);
-        webkit_user_content_manager_unregister_script_message_handler(inhoud, LINK_BODE);
+        webkit_user_content_manager_unregister_script_message_handler_in_world(inhoud, LINK_BODE, EIGEN_WERELD);
         webkit_user_content_manager_remove_script(inhoud, static_cast<WebKitUserScript*>(linkScript));
         webkit_user_script_unref(static_cast<WebKitUserScript*>(linkScript));
+    }
+    if (stijlBeheer)
+    {
+        auto* inhoud = static_cast<WebKitUserContentManager*>(stijlBeheer);
+        webkit_user_content_manager_remove_script(inhoud, static_cast<WebKitUserScript*>(paginaHulp));
+        webkit_user_script_unref(static_cast<WebKitUserScript*>(paginaHulp));
         webkit_user_content_manager_remove_style_sheet(inhoud, static_cast<WebKitUserStyleSheet*>(linkStijl));
         webkit_user_style_sheet_unref(static_cast<WebKitUserStyleSheet*>(linkStijl));
     }
@@ -1134,21 +1118,10 @@ void MorvikWebKoppeling::bronKlaar(void* bron)
     g_object_unref(bron);
 }
 
-bool MorvikWebKoppeling::kortNaInvoer() const
-{
-    // The engine counts a script's click as the user's only within a second
-    // of the user's own, which a busy machine's timer may exceed: a link the
-    // page reported as a download counts as asked for within moments of the
-    // user's press or key in the view.
-    constexpr long long NA_INVOER_US = 5000000;
-    return laatsteInvoer && g_get_monotonic_time() - laatsteInvoer < NA_INVOER_US;
-}
-
-void MorvikWebKoppeling::laadInhoudNeer(const std::string& adres, const wxString& naam)
+void MorvikWebKoppeling::laadInhoudNeer(const std::string& adres, const wxString& naam, bool gevraagdNu)
 {
     if (!motor)
         return;
-    const bool gevraagdNu = kortNaInvoer();
     WebKitDownload* download = webkit_web_view_download_uri(static_cast<WebKitWebView*>(motor), adres.c_str());
     if (!download)
         return;
@@ -1170,11 +1143,11 @@ void MorvikWebKoppeling::laadInhoudNeer(const std::string& adres, const wxString
     }
 }
 
-void MorvikWebKoppeling::laadLinkNeer(const std::string& adres, const wxString& naam)
+void MorvikWebKoppeling::laadLinkNeer(const std::string& adres, const wxString& naam, bool gevraagd)
 {
     if (!motor)
         return;
-    const LinkDownload link{adres, naam, kortNaInvoer()};
+    const LinkDownload link{adres, naam, gevraagd};
     // A few ahead of the engine, not every one a page's script can click.
     if (linkRij.size() >= 16)
     {

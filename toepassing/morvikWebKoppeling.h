@@ -115,10 +115,10 @@ private:
     // Hears the end of the network process with this id and start time.
     void volgEinde(int pid, unsigned long long start);
     std::map<int, unsigned int> eindWachters;
-    bool kortNaInvoer() const;
     // Downloads what the page made itself (a blob, a data address) under
-    // the link's name; asked for when the user pressed or typed moments ago.
-    void laadInhoudNeer(const std::string& adres, const wxString& naam);
+    // the link's name; whether the user asked is the engine's word, as the
+    // window's own script heard it.
+    void laadInhoudNeer(const std::string& adres, const wxString& naam, bool gevraagd);
     // Those downloads whose start the engine has not reported yet, with
     // whether they were asked for and the link's name.
     struct EigenDownload
@@ -139,7 +139,7 @@ private:
         wxString naam;
         bool gevraagd = false;
     };
-    void laadLinkNeer(const std::string& adres, const wxString& naam);
+    void laadLinkNeer(const std::string& adres, const wxString& naam, bool gevraagd);
     void volgendeLink();
     // The link's load ended as no download: said in words once, and the
     // next one goes.
@@ -188,10 +188,10 @@ private:
     std::vector<void*> bronnen;
     bool volgendeOpVraag = false;
     std::map<void*, std::unique_ptr<Download>> downloads;
-    long long laatsteInvoer = 0; // monotonic time of the user's last press or key in the view
-    void* inhoudBeheer = nullptr; // WebKitUserContentManager*
-    void* linkScript = nullptr;   // WebKitUserScript*
-    std::string linkSleutel;      // what our page script signs its requests with
+    void* inhoudBeheer = nullptr; // WebKitUserContentManager* holding the window's own script and handler
+    void* linkScript = nullptr;   // WebKitUserScript*, in the window's own world
+    void* stijlBeheer = nullptr;  // WebKitUserContentManager* holding the page's helper and the style
+    void* paginaHulp = nullptr;   // WebKitUserScript*, in the page's world
     void* linkStijl = nullptr;    // WebKitUserStyleSheet*
     std::string standaardTekenset;
     std::shared_ptr<bool> levend = std::make_shared<bool>(true);
