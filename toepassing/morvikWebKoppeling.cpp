@@ -375,6 +375,15 @@ struct MorvikWebKoppeling::Signalen
         if (soort == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION)
         {
             const char* uri = gevraagdAdres(beslissing);
+            // The engine's own load of a link the window downloads itself.
+            const auto eigen = uri ? std::find(zelf->nietTonen.begin(), zelf->nietTonen.end(), uri)
+                                   : zelf->nietTonen.end();
+            if (eigen != zelf->nietTonen.end())
+            {
+                zelf->nietTonen.erase(eigen);
+                webkit_policy_decision_ignore(beslissing);
+                return TRUE;
+            }
             // Something on this machine that is not a file (a FIFO, a
             // device) is never read: it could hold the window for ever.
             if (uri && g_str_has_prefix(uri, "file:"))
@@ -462,6 +471,17 @@ struct MorvikWebKoppeling::Signalen
         // Only the window's own script posts here (the handler exists in its
         // world only): whether the user asked, as the engine told it there,
         // the address and the link's name.
+        // A link whose click a script made that cannot be cancelled is also
+        // loaded by the engine, as an ordinary link: that load is left
+        // unshown. Told before the load begins.
+        if (bericht.compare(0, 2, "-\n") == 0)
+        {
+            zelf->nietTonen.push_back(bericht.substr(2));
+            // A few ahead of the engine, not every one a page's script can click.
+            if (zelf->nietTonen.size() > 16)
+                zelf->nietTonen.erase(zelf->nietTonen.begin());
+            return;
+        }
         if (bericht.size() < 2 || (bericht[0] != '0' && bericht[0] != '1') || bericht[1] != '\n')
             return;
         const bool gevraagd = bericht[0] == '1';

@@ -145,6 +145,9 @@ private:
     // next one goes.
     void linkMislukt(const wxString& reden);
     void* linkView = nullptr; // WebKitWebView*, never shown
+    // Addresses of links the window downloads that the engine loads as
+    // well (their click could not be cancelled): those loads are not shown.
+    std::vector<std::string> nietTonen;
     std::vector<LinkDownload> linkRij;
     bool linkLaadt = false;
     LinkDownload huidigeLink;

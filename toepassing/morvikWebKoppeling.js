@@ -61,16 +61,16 @@
     function geactiveerd() {
         return !!(navigator.userActivation && navigator.userActivation.isActive);
     }
-    function vraag(adres, naam) {
-        bode.postMessage('1\n' + adres + '\n' + naam);
+    // Whether the user asked, the address and the name.
+    function vraag(adres, naam, gevraagd) {
+        bode.postMessage((gevraagd ? '1' : '0') + '\n' + adres + '\n' + naam);
     }
     // Takes the link's download, as its href and name are now; false: the
     // link is left to the engine as an ordinary link. What the user did not
-    // ask for is not fetched under the link's name: the page may load the
-    // address itself, and its answer decides.
-    function neem(a, e, gevraagd) {
+    // ask for is refused by the window in words.
+    function neem(a, e, gevraagd, kanWeigeren) {
         var naam = a.getAttribute('download');
-        if (naam === null || !gevraagd)
+        if (naam === null)
             return false;
         var adres;
         try {
@@ -84,15 +84,20 @@
             return false;
         e.preventDefault();
         var href = adres.href;
+        // A click a script made that cannot be cancelled: the engine loads
+        // the address too, as an ordinary link, and the window is told at
+        // once, before that load, to leave it unshown.
+        if (!kanWeigeren)
+            bode.postMessage('-\n' + href);
         // A blob the page has just made reaches the engine's network process
         // on the page's own way there: the window's request for it goes
         // after it has.
         if (href.slice(0, 5) !== 'blob:' || !window.fetch) {
-            vraag(href, kaal(naam));
+            vraag(href, kaal(naam), gevraagd);
             return true;
         }
         var verder = function () {
-            vraag(href, kaal(naam));
+            vraag(href, kaal(naam), gevraagd);
         };
         fetch(href).then(function (antwoord) {
             if (antwoord.body)
@@ -109,18 +114,19 @@
         var knopen = e.composedPath();
         for (var i = 0; i < knopen.length; ++i)
             if (isLink(knopen[i]) && knopen[i].hasAttribute('href')) {
-                neem(knopen[i], e, e.isTrusted || geactiveerd());
+                neem(knopen[i], e, e.isTrusted || geactiveerd(), e.cancelable);
                 return;
             }
     }
     window.addEventListener('click', bijKlik);
     window.addEventListener('auxclick', bijKlik);
     // A link the helper script brings (a copy, outside the document): taken
-    // when this cancels the event.
+    // when this cancels the event. Its detail is 1 when the click it comes
+    // from cannot be cancelled.
     document.addEventListener('morvik-link', function (e) {
         var a = e.relatedTarget;
         if (isLink(a) && !a.isConnected && a.hasAttribute('href'))
-            neem(a, e, geactiveerd());
+            neem(a, e, geactiveerd(), e.detail !== 1);
     }, true);
 
     var waarnemer = new MutationObserver(function (lijst) {

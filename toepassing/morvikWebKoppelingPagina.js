@@ -64,10 +64,11 @@
     }
     // Shows the link, as it is now, to the window's script: true when that
     // script takes its download.
-    function toon(a) {
+    function toon(a, e) {
         onthoudBlob(a);
         var kopie = toepas(kopieer, a, [false]);
-        return !toepas(verstuur, document, [new Muis('morvik-link', {relatedTarget: kopie, cancelable: true})]);
+        return !toepas(verstuur, document, [new Muis('morvik-link', {relatedTarget: kopie, cancelable: true,
+                                                                      detail: e.cancelable ? 0 : 1})]);
     }
     // After the page's own handlers of the link, which were there before.
     function naHandlers(e) {
@@ -76,7 +77,7 @@
         var knopen = toepas(pad, e, []);
         for (var i = 0; i < knopen.length; ++i)
             if (isLink(knopen[i]) && toepas(heeft, knopen[i], ['href'])) {
-                if (buitenZicht(knopen[i]) && toon(knopen[i]))
+                if (buitenZicht(knopen[i]) && toon(knopen[i], e))
                     toepas(weiger, e, []);
                 return;
             }

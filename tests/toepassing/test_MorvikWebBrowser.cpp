@@ -2078,7 +2078,14 @@ TEST_F(BrowserTest, DownloadVraagVanDePaginaZelfTeltNiet)
     const wxString map = wxString::FromUTF8(MorvikTest::nieuweMap("paginavraag"));
     maak();
     ASSERT_TRUE(geladen(server->url("/a.html")));
-    ASSERT_TRUE(laadNieuw(web.url("/v.html")));
+    GEEN_DIALOOG({
+        ASSERT_TRUE(laadNieuw(web.url("/v.html")));
+        // The click the page's script gave the link in its frame, no one asking.
+        ASSERT_TRUE(MorvikTest::wachtTot([&] {
+            return browser->aantalDownloads() == 0 && !venster.meldingen.empty() &&
+                   venster.meldingen.back() == "A download that was not asked for was refused: x.txt";
+        }, 60000)) << testing::PrintToString(venster.meldingen);
+    });
     const wxString doel = map + wxS("/real.txt");
     wxString voorstel;
     EXPECT_EQ(downloadNa([&] { klik("vals"); }, doel, &voorstel), "Download saved: " + s(doel));
