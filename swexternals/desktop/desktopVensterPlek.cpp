@@ -66,7 +66,7 @@ namespace
     }
 }
 
-struct DesktopVensterPlek::Staat
+struct DesktopVensterPlek::Staat : std::enable_shared_from_this<DesktopVensterPlek::Staat>
 {
     wxTopLevelWindow* venster = nullptr;
     // Whether the window was on the screen since it is followed: before
@@ -101,6 +101,13 @@ struct DesktopVensterPlek::Staat
     // (a window manager that will not give it has the last word).
     wxSize eersteMaat;
     int nogTeVragen = 0;
+    // Given maximised, the window shows nothing of the user's until the
+    // user restores it: what the display reports on the way (where the
+    // window manager first put it, its smallest size, the size of the
+    // screen) is not a place the user chose, and without a window manager
+    // it is never maximised at all. Until then the place and size kept,
+    // and the maximised state, are the ones to store.
+    bool totHerstel = false;
 
     // A window placed while hidden is given its place and size again as
     // the window manager first shows it. The toolkit shows a window made
@@ -199,7 +206,7 @@ struct DesktopVensterPlek::Staat
     // Takes what the window shows now, when it shows its own geometry.
     void neem()
     {
-        if (!venster || venster->IsBeingDeleted())
+        if (!venster || venster->IsBeingDeleted() || totHerstel)
             return;
         if (!venster->IsShown())
         {
@@ -238,7 +245,7 @@ struct DesktopVensterPlek::Staat
     // frame and reads where the window manager left it).
     void neemBijVerbergen()
     {
-        if (!venster || venster->IsIconized() || bijTonen)
+        if (!venster || venster->IsIconized() || bijTonen || totHerstel)
             return;
         getoond = true;
         maximaal = venster->IsMaximized();
@@ -262,7 +269,7 @@ struct DesktopVensterPlek::Staat
     // maximise is not lost to the toolkit's later layout.
     void neemConfiguratie(const GdkEventConfigure& configuratie)
     {
-        if (!venster || !beheerd || bijTonen || !venster->IsShown())
+        if (!venster || !beheerd || bijTonen || totHerstel || !venster->IsShown())
             return;
         const auto& rand = venster->m_decorSize;
         GdkWindow* gdk = gtk_widget_get_window(static_cast<GtkWidget*>(venster->GetHandle()));
@@ -306,10 +313,26 @@ struct DesktopVensterPlek::Staat
         if (!venster)
             return;
         maximaal = true;
+        if (totHerstel)
+            return;
         const int scherm = wxDisplay::GetFromWindow(venster);
         const wxRect gebied = wxDisplay(scherm == wxNOT_FOUND ? 0u : static_cast<unsigned>(scherm)).GetClientArea();
         if (vorige.width > 0 && normaal.width >= gebied.width && normaal.height >= gebied.height)
             normaal = vorige;
+    }
+
+    // Restored from maximised: from now on it shows what the user does.
+    void neemHersteld()
+    {
+        if (!venster || !totHerstel || !venster->IsShown())
+            return;
+        totHerstel = false;
+        maximaal = false;
+        std::weak_ptr<Staat> zwak = weak_from_this();
+        venster->CallAfter([zwak] {
+            if (auto s = zwak.lock())
+                s->neem();
+        });
     }
 #endif
 };
@@ -334,6 +357,7 @@ void DesktopVensterPlek::zet(const wxRect& plek, bool gemaximaliseerd)
     staat->bijTonen = false;
     staat->maximaliseerBijTonen = false;
     staat->eersteMaat = wxSize();
+    staat->totHerstel = false;
 }
 
 void DesktopVensterPlek::plaats(wxTopLevelWindow& venster)
@@ -387,6 +411,7 @@ void DesktopVensterPlek::plaats(wxTopLevelWindow& venster)
     staat->maximaliseerBijTonen = staat->bijTonen && staat->maximaal;
     staat->eersteMaat = wxSize();
     staat->getoond = !verborgen;
+    staat->totHerstel = staat->maximaal;
 
     if (staat->venster == &venster)
         return;
@@ -428,9 +453,15 @@ void DesktopVensterPlek::plaats(wxTopLevelWindow& venster)
                                               [](Staat& s, const GdkEventConfigure& c) { s.neemConfiguratie(c); });
         Staat::volgSignaal<GdkEventWindowState>(widget, "window-state-event", zwak, true,
                                                 [](Staat& s, const GdkEventWindowState& toestand) {
-                                                    if (toestand.changed_mask & toestand.new_window_state &
-                                                        GDK_WINDOW_STATE_MAXIMIZED)
+                                                    if (!(toestand.changed_mask & GDK_WINDOW_STATE_MAXIMIZED))
+                                                        return;
+                                                    if (toestand.new_window_state & GDK_WINDOW_STATE_MAXIMIZED)
                                                         s.neemMaximaal();
+                                                    // A window taken off the screen loses the state
+                                                    // with it: that is no restore of the user's.
+                                                    else if (!(toestand.new_window_state &
+                                                               (GDK_WINDOW_STATE_WITHDRAWN | GDK_WINDOW_STATE_ICONIFIED)))
+                                                        s.neemHersteld();
                                                 });
     }
 #endif

@@ -1917,6 +1917,98 @@ TEST_F(MorvikProgramma, VensterHeelOpEenKleinerScherm)
 }
 
 
+// The main window, the browser and the image viewer stored maximised with
+// the places they are restored to, and the sash the user left, started
+// without a window manager (none maximises them) and quit untouched: what
+// is stored is still what the user gave, on a screen as large as the one
+// the places were stored on and on a smaller one.
+TEST_F(MorvikProgramma, MaximaalOnaangeraaktBlijftDePlekVanDeGebruiker)
+{
+    const std::string bestand = maakDemoBestand();
+    const std::pair<const char*, const char*> bewaard[] = {
+        {"KoordinaatX", "150"},
+        {"KoordinaatY", "100"},
+        {"GrootteX", "1000"},
+        {"GrootteY", "800"},
+        {"Gemaximaliseerd", "1"},
+        {"webBrowserXkoord", "700"},
+        {"webBrowserYkoord", "50"},
+        {"webBrowserXGrootte", "500"},
+        {"webBrowserYGrootte", "300"},
+        {"webBrowserGemaximaliseerd", "1"},
+        {"afbeeldingVertoningXkoord", "300"},
+        {"afbeeldingVertoningYkoord", "300"},
+        {"afbeeldingVertoningXGrootte", "600"},
+        {"afbeeldingVertoningYGrootte", "450"},
+        {"afbeeldingVertoningGemaximaliseerd", "1"},
+        {"hoofdSplitterSashY1", "570"},
+        {"hoofdSplitterHoogteY1", "830"},
+    };
+    std::string instellingenTekst =
+        "[Voorkeuren]\ngebruikBrowser=1\ngebruikAfbeeldingVertoning=1\n[Operationeel]\nLaatstGebruikteZoekmethode=1\n"
+        "[Operationeel/Splitters]\nhoofdSplitterSashY1=570\nhoofdSplitterHoogteY1=830\n"
+        "[Gebruikersinstellingen/Venster]\n";
+    for (size_t i = 0; i < 5; ++i)
+        instellingenTekst += std::string(bewaard[i].first) + "=" + bewaard[i].second + "\n";
+    instellingenTekst += "[Operationeel/Webbrowser]\nthuisbladzijde=about:blank\n";
+    for (size_t i = 5; i < 10; ++i)
+        instellingenTekst += std::string(bewaard[i].first) + "=" + bewaard[i].second + "\n";
+    instellingenTekst += "[Operationeel/Afbeeldingvertoning]\n";
+    for (size_t i = 10; i < 15; ++i)
+        instellingenTekst += std::string(bewaard[i].first) + "=" + bewaard[i].second + "\n";
+
+    for (const wxSize maat : {wxSize(1280, 1024), wxSize(800, 600)})
+    {
+        const std::string maatTekst = std::to_string(maat.x) + "x" + std::to_string(maat.y);
+        SCOPED_TRACE(maatTekst);
+        DesktopPriveScherm scherm(maat.x, maat.y);
+        std::string fout;
+        ASSERT_EQ(scherm.start(fout), DesktopPriveScherm::GESTART) << fout;
+        MorvikKindProces::Instellingen instellingen;
+        instellingen.metBeeldscherm = true;
+        instellingen.extra = {{"DISPLAY", scherm.geefDisplay()}, {"XAUTHORITY", scherm.geefAutorisatieBestand()}};
+        instellingen.home = maakThuis("maximaal-home-" + maatTekst, instellingenTekst);
+
+        MorvikKindProces kind({bestand}, instellingen);
+        const auto zichtbaar = [&](const char* naam) {
+            return xdotoolOp(scherm, {"search", "--all", "--onlyvisible", "--pid", std::to_string(kind.geefPid()),
+                                      "--name", naam})
+                .regels();
+        };
+        for (const char* naam : {"^The Morvik Web Browser", "^Display the associated image", HOOFDVENSTER})
+            ASSERT_TRUE(MorvikTest::wachtTot([&] { return !zichtbaar(naam).empty(); }, 120000)) << naam << "\n"
+                                                                                                << kind.alles();
+        // Without a window manager the keys go to the window under the
+        // pointer: a spot of the main window that the others leave free.
+        std::vector<wxRect> plekken;
+        for (const char* naam : {HOOFDVENSTER, "^The Morvik Web Browser", "^Display the associated image"})
+        {
+            wxRect plek;
+            ASSERT_TRUE(MorvikTest::wachtTot(
+                [&] { return leesGeometrie(scherm, zichtbaar(naam).front(), plek) && plek.width > 100; }))
+                << naam;
+            plekken.push_back(plek);
+        }
+        const auto vrijePlek = [&](wxPoint& punt) {
+            for (punt.y = plekken[0].y + 5; punt.y < plekken[0].GetBottom(); punt.y += 10)
+                for (punt.x = plekken[0].x + 5; punt.x < plekken[0].GetRight(); punt.x += 10)
+                    if (!plekken[1].Contains(punt) && !plekken[2].Contains(punt))
+                        return true;
+            return false;
+        };
+        wxPoint punt;
+        ASSERT_TRUE(vrijePlek(punt));
+        ASSERT_EQ(xdotoolOp(scherm, {"mousemove", "--sync", std::to_string(punt.x), std::to_string(punt.y), "key",
+                                     "--delay", "30", "ctrl+q"})
+                      .kode,
+                  0);
+        ASSERT_EQ(kind.wachtOpEinde(), 0) << kind.alles();
+        for (const auto& [sleutel, waarde] : bewaard)
+            EXPECT_EQ(opgeslagen(kind, sleutel), waarde) << sleutel;
+    }
+}
+
+
 namespace
 {
     // Looks for a visible window of the child with the name (a pattern)

@@ -20,7 +20,11 @@
 // when the window manager first shows it (one made before the toolkit knew
 // the frame's size is shown where a new window goes, whatever it was
 // given), fitted to the screen with its frame, and only then maximised, so
-// that it is restored to its place. A kept place that lies on no screen of
+// that it is restored to its place. A window given maximised shows nothing
+// of the user's until the user restores it (on its way to maximised the
+// display reports the window manager's own place and sizes, and without a
+// window manager it is never maximised): until then the place, size and
+// state kept are the ones to store. A kept place that lies on no screen of
 // this display (one that is gone, or larger than this one) is not given to
 // the window: it opens where its owner stands, or a quarter into the
 // screen, and the place kept stays the one to store while it stays there.

@@ -434,4 +434,120 @@ INSTANTIATE_TEST_SUITE_P(Herstart, MorvikVensterPlekKleinScherm,
                          ::testing::Values(KleinSchermGeval{"Getoond", true}, KleinSchermGeval{"Verborgen", false}),
                          [](const auto& info) { return std::string(info.param.naam); });
 
+
+
+// The main window, the browser and the image viewer stored maximised, each
+// with the place it is restored to, and the sash the user left: a start
+// (they open maximised), nothing touched, Quit. What is stored is still
+// what the user gave, also after the session ran on a smaller screen:
+// nothing the window manager reported on the way to maximised. Restored
+// by the user, each stands at its place, and that is stored not maximised.
+struct MaximaalGeval
+{
+    const char* naam;
+    bool kleinScherm;
+    bool hersteld;
+};
+
+class MorvikVensterMaximaal : public MorvikVensterBeheer, public ::testing::WithParamInterface<MaximaalGeval>
+{
+};
+
+namespace
+{
+    const BewaardeSleutel MAXIMAAL_BEWAARD[] = {
+        {"/Gebruikersinstellingen/Venster/KoordinaatX", 150},
+        {"/Gebruikersinstellingen/Venster/KoordinaatY", 100},
+        {"/Gebruikersinstellingen/Venster/GrootteX", 1000},
+        {"/Gebruikersinstellingen/Venster/GrootteY", 800},
+        {"/Gebruikersinstellingen/Venster/Gemaximaliseerd", 1},
+        {"/Operationeel/Webbrowser/webBrowserXkoord", 700},
+        {"/Operationeel/Webbrowser/webBrowserYkoord", 50},
+        {"/Operationeel/Webbrowser/webBrowserXGrootte", 500},
+        {"/Operationeel/Webbrowser/webBrowserYGrootte", 300},
+        {"/Operationeel/Webbrowser/webBrowserGemaximaliseerd", 1},
+        {"/Operationeel/Afbeeldingvertoning/afbeeldingVertoningXkoord", 300},
+        {"/Operationeel/Afbeeldingvertoning/afbeeldingVertoningYkoord", 300},
+        {"/Operationeel/Afbeeldingvertoning/afbeeldingVertoningXGrootte", 600},
+        {"/Operationeel/Afbeeldingvertoning/afbeeldingVertoningYGrootte", 450},
+        {"/Operationeel/Afbeeldingvertoning/afbeeldingVertoningGemaximaliseerd", 1},
+        {"/Operationeel/LaatstGebruikteZoekmethode", 1},
+        {"/Operationeel/Splitters/hoofdSplitterSashY1", 570},
+        {"/Operationeel/Splitters/hoofdSplitterHoogteY1", 830},
+    };
+}
+
+TEST_P(MorvikVensterMaximaal, BewaartAlleenDePlekkenVanDeGebruiker)
+{
+    const MaximaalGeval& geval = GetParam();
+    SchermTerug scherm;
+    const std::string thuis =
+        maakThuis(std::string("maximaal-") + geval.naam,
+                  "[Voorkeuren]\ngebruikBrowser=1\ngebruikAfbeeldingVertoning=1\n"
+                  "[Operationeel/Webbrowser]\nthuisbladzijde=about:blank\n");
+    const std::string pad = thuis + "/config/Morvik/Morvik.conf";
+    {
+        wxFileConfig config(wxEmptyString, wxEmptyString, wxString::FromUTF8(pad), wxEmptyString, wxCONFIG_USE_LOCAL_FILE);
+        for (const BewaardeSleutel& s : MAXIMAAL_BEWAARD)
+            config.Write(s.sleutel, s.waarde);
+        ASSERT_TRUE(config.Flush());
+    }
+    if (geval.kleinScherm)
+        ASSERT_TRUE(VensterBeheerder::zetSchermGrootte(800, 600));
+
+    MorvikKindProces kind({bestand}, opHetScherm(thuis));
+    const struct
+    {
+        const char* titel;
+        VensterBeheerder::Plek plek;
+    } vensters[] = {
+        {HOOFDVENSTER, {150, 100, 1000, 800}},
+        {BROWSER, {700, 50, 500, 300}},
+        {VERTONING, {300, 300, 600, 450}},
+    };
+    std::vector<XVenster> gevonden;
+    for (const auto& v : vensters)
+    {
+        SCOPED_TRACE(v.titel);
+        XVenster venster = 0;
+        EXPECT_TRUE(MorvikTest::wachtTot(
+            [&] {
+                venster = VensterBeheerder::zoekVenster(kind.geefPid(), v.titel);
+                return venster && VensterBeheerder::wmToestand(venster) == VensterBeheerder::NORMAAL &&
+                       isGemaximaliseerd(venster);
+            },
+            120000))
+            << kind.alles();
+        gevonden.push_back(venster);
+    }
+    wachtOpProgramma(kind, VensterBeheerder::zoekVenster(kind.geefPid(), HOOFDVENSTER));
+    if (geval.hersteld)
+        for (size_t i = 0; i < gevonden.size(); ++i)
+        {
+            SCOPED_TRACE(vensters[i].titel);
+            VensterBeheerder::maximaliseer(gevonden[i], false);
+            EXPECT_TRUE(MorvikTest::wachtTot(
+                [&] {
+                    return !isGemaximaliseerd(gevonden[i]) &&
+                           VensterBeheerder::buitenPlek(gevonden[i]) == vensters[i].plek;
+                },
+                60000))
+                << plekTekst(VensterBeheerder::buitenPlek(gevonden[i]));
+        }
+    sluit(kind);
+
+    wxFileConfig config(wxEmptyString, wxEmptyString, wxString::FromUTF8(pad), wxEmptyString, wxCONFIG_USE_LOCAL_FILE);
+    for (const BewaardeSleutel& s : MAXIMAAL_BEWAARD)
+    {
+        const bool maximaal = wxString(s.sleutel).EndsWith(wxS("Gemaximaliseerd"));
+        EXPECT_EQ(config.Read(s.sleutel, -1L), maximaal && geval.hersteld ? 0 : s.waarde) << s.sleutel;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Herstart, MorvikVensterMaximaal,
+                         ::testing::Values(MaximaalGeval{"ZelfdeScherm", false, false},
+                                           MaximaalGeval{"KleinerScherm", true, false},
+                                           MaximaalGeval{"Hersteld", false, true}),
+                         [](const auto& info) { return std::string(info.param.naam); });
+
 }
