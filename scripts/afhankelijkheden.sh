@@ -16,8 +16,10 @@ morvik_startpakketten=(
 morvik_testpakketten=(
   libgtest-dev googletest libbenchmark-dev
   xvfb xauth locales-all xdotool imagemagick xclip
-  # a real window manager for the tests of frames, focus and minimising
-  openbox
+  # a real window manager for the tests of frames, focus and minimising,
+  # and two others the stacking tests compare it with (xfwm4 reads its
+  # settings through xfconf on a session bus of its own)
+  openbox xfwm4 metacity xfconf dbus-daemon
   zbar-tools
   curl python3-websockets python3-pyftpdlib libxml2-utils clang libclang-rt-14-dev
   git subversion sqlite3

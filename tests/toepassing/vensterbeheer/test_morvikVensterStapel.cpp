@@ -135,7 +135,7 @@ namespace
     // on items; with a picture, the image viewer prints it), closed again;
     // then the SQL on it.
     std::string maakBestand(const std::string& sql = std::string(), int verzamelingen = 1, bool metItem = false,
-                            bool metAfbeelding = false)
+                            bool metAfbeelding = false, bool metProjekt = false)
     {
         MorvikTestApplikatie& app = morvikApp();
         const std::string pad = MorvikTest::nieuweMap("stapel") + "/stapel.dbmk";
@@ -155,6 +155,15 @@ namespace
                                wxEmptyString, wxEmptyString, wxS("Drawer 2"), 25, 0.35f, verzameling.label,
                                wxDateTime(2, wxDateTime::Jan, 2024), wxDateTime(3, wxDateTime::Feb, 2024));
                 EXPECT_EQ(app.voegToe(item, verzameling, 1), 0);
+                if (metProjekt && nummer == 0)
+                {
+                    Projekt projekt(wxS("Amplifier"), wxS("Two stages"), wxS("Note"), wxS("Note 2"), wxS("Note 3"),
+                                    wxImage());
+                    EXPECT_EQ(app.voegToeProjekt(projekt, 1, 1), 0);
+                    EXPECT_EQ(app.wijsToe(item, app.geefProjekt(1, projekt.label, 0), 1, wxS("timer"),
+                                          wxDateTime(4, wxDateTime::Feb, 2024), 1),
+                              0);
+                }
                 if (metAfbeelding)
                 {
                     wxImage beeld(200, 150);
@@ -631,6 +640,94 @@ TEST(MorvikVensterStapel, OpstartSchermLigtNietOverEenVraag)
         ASSERT_TRUE(MorvikTest::wachtTot([&] { return (hoofd = getoond(HOOFDVENSTER[1], kind)) != 0; }, START_WACHTTIJD))
             << kind.alles();
         EXPECT_TRUE(MorvikTest::wachtTot([&] { return opstartScherm(kind) == 0; })) << kind.alles();
+    }
+}
+
+}
+
+namespace MORVIK_PROEF_BESTAND
+{
+
+// Under each window manager at hand (openbox, xfwm4, metacity): a project
+// executed in "Execute a project" (Apply), then the dialog closed, which
+// asks "Keep the executions?" over it. The main window minimised by the
+// window manager: the question and the dialog it blocks stay (openbox,
+// metacity) or go (xfwm4) together, never the question alone; brought back
+// (the dialog activated, as a window list does), the question lies over
+// its dialog with the keyboard.
+TEST(MorvikVensterStapel, VraagEnZijnDialoogGaanSamen)
+{
+    if (MorvikKindProces::programma().empty())
+        GTEST_SKIP() << "the program was not built";
+    struct Terug
+    {
+        ~Terug()
+        {
+            std::string fout;
+            EXPECT_TRUE(VensterBeheerder::wissel("openbox", fout)) << fout;
+        }
+    } terug;
+    for (const char* beheerder : {"openbox", "xfwm4", "metacity"})
+    {
+        SCOPED_TRACE(beheerder);
+        std::string fout;
+        ASSERT_TRUE(VensterBeheerder::wissel(beheerder, fout)) << fout;
+        MorvikKindProces kind({maakBestand(std::string(), 1, true, false, true)},
+                              opHetScherm(maakThuis("vraag-stapel-home", "")));
+        XVenster hoofd = 0;
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return (hoofd = hoofdVenster(kind)) != 0; }, START_WACHTTIJD))
+            << kind.alles();
+        ASSERT_NO_FATAL_FAILURE(wachtOpProgramma(kind, hoofd));
+        // Data view > Show projects, then Projects > Execute a project.
+        ASSERT_TRUE(kiesMenu(hoofd, 4, 1)) << kind.alles();
+        XVenster projekten = 0;
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return (projekten = getoond("Morvik is now used for showing", kind)) != 0; }))
+            << kind.alles();
+        ASSERT_NO_FATAL_FAILURE(wachtOpProgramma(kind, projekten));
+        ASSERT_TRUE(kiesMenu(projekten, 5, 1)) << kind.alles();
+        XVenster dialoog = 0;
+        ASSERT_TRUE(MorvikTest::wachtTot([&] {
+            return (dialoog = getoond("Execute a project", kind)) != 0 && VensterBeheerder::actiefVenster() == dialoog;
+        })) << kind.alles();
+        // One unit executed with Apply, the box that says so answered.
+        ASSERT_EQ(xdotool({"key", "--delay", "100", "Tab", "Tab", "ctrl+a", "1", "Tab"}), 0);
+        ASSERT_EQ(xdotool({"type", "--delay", "30", "One for the test"}), 0);
+        ASSERT_EQ(xdotool({"key", "alt+a"}), 0);
+        XVenster melding = 0;
+        ASSERT_TRUE(MorvikTest::wachtTot([&] {
+            return (melding = getoond("Morvik Information", kind)) != 0 && VensterBeheerder::actiefVenster() == melding;
+        })) << kind.alles();
+        ASSERT_EQ(xdotool({"key", "Return"}), 0);
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return getoond("Morvik Information", kind) == 0; })) << kind.alles();
+        // The dialog closed (the keyboard given to it as a click does).
+        ASSERT_EQ(xdotool({"windowactivate", "--sync", std::to_string(dialoog), "key", "Escape"}), 0);
+        XVenster vraag = 0;
+        ASSERT_TRUE(MorvikTest::wachtTot([&] {
+            return (vraag = getoond("Keep the executions?", kind)) != 0 && VensterBeheerder::actiefVenster() == vraag;
+        })) << kind.alles();
+
+        // The window manager's minimise, as its title-bar button and a task
+        // bar ask it.
+        ASSERT_EQ(xdotool({"windowminimize", std::to_string(projekten)}), 0);
+        ASSERT_TRUE(MorvikTest::wachtTot(
+            [&] { return VensterBeheerder::wmToestand(projekten) == VensterBeheerder::GEMINIMALISEERD; }))
+            << kind.alles();
+        EXPECT_TRUE(MorvikTest::wachtTot([&] {
+            const long d = VensterBeheerder::wmToestand(dialoog);
+            return d == VensterBeheerder::wmToestand(vraag) &&
+                   (d != VensterBeheerder::NORMAAL || VensterBeheerder::ligtBoven(vraag, dialoog));
+        })) << "question " << VensterBeheerder::wmToestand(vraag) << ", dialog " << VensterBeheerder::wmToestand(dialoog)
+            << erBoven(vraag, kind);
+        // Back, as a window list brings the dialog.
+        ASSERT_EQ(xdotool({"windowactivate", std::to_string(dialoog)}), 0);
+        EXPECT_TRUE(MorvikTest::wachtTot([&] {
+            return VensterBeheerder::wmToestand(dialoog) == VensterBeheerder::NORMAAL &&
+                   VensterBeheerder::wmToestand(vraag) == VensterBeheerder::NORMAAL &&
+                   VensterBeheerder::ligtBoven(vraag, dialoog) && VensterBeheerder::actiefVenster() == vraag;
+        })) << "question " << VensterBeheerder::wmToestand(vraag) << ", dialog " << VensterBeheerder::wmToestand(dialoog)
+            << ", active " << VensterBeheerder::actiefVenster() << erBoven(vraag, kind);
+        kind.stuurSignaal(SIGTERM);
+        EXPECT_EQ(kind.wachtOpEinde(MorvikTest::WACHTTIJD), 0) << kind.alles();
     }
 }
 
