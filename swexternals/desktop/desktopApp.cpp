@@ -7,6 +7,7 @@
 #include "desktopLog.h"
 #include "desktopVensterStapel.h"
 
+#include <wx/combo.h>
 #include <wx/dialog.h>
 #include <wx/frame.h>
 #include <wx/grid.h>
@@ -21,6 +22,8 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
+#include <vector>
 
 namespace
 {
@@ -99,16 +102,30 @@ namespace
         return false;
     }
 
+    // The drop-down control whose list is open that the window lies in or
+    // belongs to (its list is a window of the control's own).
+    wxComboCtrl* openKeuzeLijstVan(wxWindow* venster)
+    {
+        for (wxWindow* w = venster; w; w = w->GetParent())
+            if (auto* keuze = dynamic_cast<wxComboCtrl*>(w); keuze && keuze->IsPopupShown())
+                return keuze;
+        return nullptr;
+    }
+
     // A button that disables itself once pressed, as Apply does, held the
     // keyboard since it was clicked. GTK then leaves its window holding no
     // control at all, and wx hears the keys of such a window nowhere:
     // Escape, Enter and the letters of the buttons do nothing until Tab
-    // takes the keyboard on. So the keyboard goes on from a control
-    // disabled while it held it, as Tab takes it. Found in idle time, when
-    // controls are disabled, against the control each window held the idle
-    // time before or took it since (held on to, so that it may be asked
-    // after it went).
+    // takes the keyboard on. The same happens to a window under a question
+    // whose control went while the question was open (a cell editor ended
+    // by the close that asked it). So the keyboard goes back to the control
+    // that held it where that can take it again, or on as Tab takes it.
+    // Found in idle time, when controls are disabled, against the control
+    // each window held the idle time before or took it since (held on to,
+    // so that it may be asked after it went).
     std::map<GtkWindow*, GtkWidget*> vorigeFokus;
+    // Windows that lost their control while they were disabled.
+    std::set<GtkWindow*> onderVraag;
 
     void onthoudFokus(wxWindow* venster)
     {
@@ -123,6 +140,66 @@ namespace
         plek = GTK_WIDGET(g_object_ref(fokus));
     }
 
+    // A list GTK gives the keyboard without a cursor row puts its cursor on
+    // a row and selects it: on the selected row if there is one, else on the
+    // first. Handing the keyboard on must never change a selection, so such
+    // a list takes no part in it.
+    bool kiestBijFokus(GtkWidget* widget)
+    {
+        if (!GTK_IS_TREE_VIEW(widget))
+            return false;
+        GtkTreePath* cursor = nullptr;
+        gtk_tree_view_get_cursor(GTK_TREE_VIEW(widget), &cursor, nullptr);
+        if (cursor)
+        {
+            gtk_tree_path_free(cursor);
+            return false;
+        }
+        return true;
+    }
+
+    void verzamelKiezers(GtkWidget* widget, std::vector<GtkWidget*>& kiezers)
+    {
+        if (kiestBijFokus(widget) && gtk_widget_get_can_focus(widget))
+        {
+            kiezers.push_back(widget);
+            // The frame around the list takes the keyboard in its place
+            // when the list cannot.
+            GtkWidget* rand = gtk_widget_get_parent(widget);
+            if (rand && GTK_IS_SCROLLED_WINDOW(rand) && gtk_widget_get_can_focus(rand))
+                kiezers.push_back(rand);
+        }
+        if (GTK_IS_CONTAINER(widget))
+            gtk_container_forall(
+                GTK_CONTAINER(widget),
+                [](GtkWidget* kind, gpointer lijst) { verzamelKiezers(kind, *static_cast<std::vector<GtkWidget*>*>(lijst)); },
+                &kiezers);
+    }
+
+    // Whether the window's control can hold the keyboard again as it is.
+    bool kanFokusTerug(GtkWidget* fokus, GtkWindow* venster)
+    {
+        return gtk_widget_get_toplevel(fokus) == GTK_WIDGET(venster) && gtk_widget_is_sensitive(fokus) &&
+               gtk_widget_is_visible(fokus) && gtk_widget_get_mapped(fokus) && gtk_widget_get_can_focus(fokus) &&
+               !kiestBijFokus(fokus);
+    }
+
+    void geefFokusDoor(GtkWindow* venster, GtkWidget* oud)
+    {
+        if (kanFokusTerug(oud, venster))
+        {
+            gtk_widget_grab_focus(oud);
+            return;
+        }
+        std::vector<GtkWidget*> kiezers;
+        verzamelKiezers(GTK_WIDGET(venster), kiezers);
+        for (GtkWidget* lijst : kiezers)
+            gtk_widget_set_can_focus(lijst, FALSE);
+        g_signal_emit_by_name(venster, "move-focus", GTK_DIR_TAB_FORWARD);
+        for (GtkWidget* lijst : kiezers)
+            gtk_widget_set_can_focus(lijst, TRUE);
+    }
+
     void geefFocusDoorVanUitgeschakeld()
     {
         auto& vorige = vorigeFokus;
@@ -134,19 +211,90 @@ namespace
                 continue;
             GtkWidget* fokus = gtk_window_get_focus(gtkVenster);
             const auto oud = vorige.find(gtkVenster);
-            // Not while the whole window is disabled under a question.
-            if (!fokus && oud != vorige.end() && venster->IsShown() && venster->IsEnabled() &&
-                !gtk_widget_is_sensitive(oud->second) && gtk_widget_get_toplevel(oud->second) == GTK_WIDGET(gtkVenster))
+            if (!fokus && oud != vorige.end())
             {
-                g_signal_emit_by_name(gtkVenster, "move-focus", GTK_DIR_TAB_FORWARD);
-                fokus = gtk_window_get_focus(gtkVenster);
+                // Not while the whole window is hidden or disabled under a
+                // question: the control it held is remembered for then.
+                if (!venster->IsShown() || !venster->IsEnabled())
+                {
+                    nu[gtkVenster] = GTK_WIDGET(g_object_ref(oud->second));
+                    onderVraag.insert(gtkVenster);
+                    continue;
+                }
+                const bool weg = gtk_widget_get_toplevel(oud->second) != GTK_WIDGET(gtkVenster) ||
+                                 !gtk_widget_is_visible(oud->second);
+                if (weg || !gtk_widget_is_sensitive(oud->second) || onderVraag.count(gtkVenster))
+                {
+                    geefFokusDoor(gtkVenster, oud->second);
+                    fokus = gtk_window_get_focus(gtkVenster);
+                }
             }
+            onderVraag.erase(gtkVenster);
             if (fokus)
                 nu[gtkVenster] = GTK_WIDGET(g_object_ref(fokus));
         }
+        for (auto it = onderVraag.begin(); it != onderVraag.end();)
+            it = nu.count(*it) ? std::next(it) : onderVraag.erase(it);
         for (auto& [venster, fokus] : vorige)
             g_object_unref(fokus);
         vorige = std::move(nu);
+    }
+}
+
+namespace
+{
+    // Return on a line of a list box is the line's action, as a double
+    // click is: GTK's list box sends it and then presses the dialog's
+    // default button as well, once the action's own dialog has closed (an
+    // answer stored unasked, a dialog opened twice, a dialog ended as OK).
+    // A line action taken is the key's one action: the window has no
+    // default button while that key press ends, and has it again after.
+    // A list without an action of its own still presses it, as it did.
+    bool isReturnNu()
+    {
+        GdkEvent* nu = gtk_get_current_event();
+        if (!nu)
+            return false;
+        const bool is = nu->type == GDK_KEY_PRESS && (nu->key.keyval == GDK_KEY_Return || nu->key.keyval == GDK_KEY_KP_Enter ||
+                                                      nu->key.keyval == GDK_KEY_ISO_Enter);
+        gdk_event_free(nu);
+        return is;
+    }
+
+    void zonderStandaardKnopTotStraks(wxWindow* venster)
+    {
+        auto* gtkVenster = venster && GTK_IS_WINDOW(venster->GetHandle()) ? GTK_WINDOW(venster->GetHandle()) : nullptr;
+        GtkWidget* standaard = gtkVenster ? gtk_window_get_default_widget(gtkVenster) : nullptr;
+        if (!standaard)
+            return;
+        g_object_ref(gtkVenster);
+        g_object_ref(standaard);
+        gtk_window_set_default(gtkVenster, nullptr);
+        wxTheApp->CallAfter([gtkVenster, standaard] {
+            if (gtk_widget_get_toplevel(standaard) == GTK_WIDGET(gtkVenster) && !gtk_window_get_default_widget(gtkVenster) &&
+                gtk_widget_get_can_default(standaard))
+                gtk_widget_grab_default(standaard);
+            g_object_unref(standaard);
+            g_object_unref(gtkVenster);
+        });
+    }
+
+    bool inRegelActie = false;
+
+    int filterRegelActie(wxEvent& event)
+    {
+        if (event.GetEventType() != wxEVT_LISTBOX_DCLICK || inRegelActie || !isReturnNu())
+            return -1;
+        auto* lijst = wxDynamicCast(event.GetEventObject(), wxWindow);
+        if (!lijst)
+            return -1;
+        inRegelActie = true;
+        const bool gedaan = lijst->GetEventHandler()->SafelyProcessEvent(event);
+        inRegelActie = false;
+        if (!gedaan)
+            return DesktopApp::Event_Ignore;
+        zonderStandaardKnopTotStraks(wxGetTopLevelParent(lijst));
+        return DesktopApp::Event_Processed;
     }
 }
 
@@ -160,11 +308,14 @@ bool DesktopApp::ProcessIdle()
 
 int DesktopApp::FilterEvent(wxEvent& event)
 {
+    if (const int regelActie = filterRegelActie(event); regelActie != -1)
+        return regelActie;
     // Escape and Enter in an open cell editor end the edit, as they do in
     // the main window's grid. A dialog hears every key first: its Escape
     // would press Cancel, or with Cancel greyed during the edit its OK,
     // and end the dialog with the edit. The dialog never hears these keys;
-    // they go on to the editor as keys unheard.
+    // they go on to the editor as keys unheard. Escape in an open drop-down
+    // list closes the list alone, its value as it was.
     if (event.GetEventType() == wxEVT_SET_FOCUS)
         onthoudFokus(wxDynamicCast(event.GetEventObject(), wxWindow));
     if (event.GetEventType() == wxEVT_CHAR_HOOK)
@@ -173,6 +324,11 @@ int DesktopApp::FilterEvent(wxEvent& event)
         if ((kode == WXK_ESCAPE || kode == WXK_RETURN || kode == WXK_NUMPAD_ENTER) &&
             isInCelEditorVanDialoog(dynamic_cast<wxWindow*>(event.GetEventObject())))
             return Event_Ignore;
+        if (wxComboCtrl* keuze = kode == WXK_ESCAPE ? openKeuzeLijstVan(dynamic_cast<wxWindow*>(event.GetEventObject())) : nullptr)
+        {
+            keuze->HidePopup(true);
+            return Event_Processed;
+        }
     }
     // Controls are enabled and disabled in idle time, after the events that
     // change what they depend on. Keys typed ahead on a busy machine wait in

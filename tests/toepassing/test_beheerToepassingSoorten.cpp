@@ -294,6 +294,39 @@ TEST_F(SoortenBeheer, EscapeNaMuisKlikOpToepassenVraagt)
     EXPECT_EQ(bInBestand(), Teksten{});
 }
 
+// Apply clicked with the pointer greys itself and hands the keyboard on; the
+// type list it may hand it to keeps its selection, so the fields still show
+// the type just made and OK hands that type back, as Alt+A does.
+TEST_F(SoortenBeheer, MuisKlikOpToepassenHoudtDeGemaakteSoort)
+{
+    wxString gekozen;
+    const int resultaat = MorvikOpdrachtSavepoint::voerUit(app, SAVEPOINT, [&]() -> int {
+        auto d = maak();
+        return toonModaal(*d, [&] {
+            EXPECT_TRUE(klik(d.get(), wxID_NEW));
+            vulIn(*d, soort("B", "b"));
+            ASSERT_TRUE(MorvikTest::wachtTot([&] { return d->applyKnop->IsEnabled(); }));
+            muisKlik(d->applyKnop);
+            ASSERT_TRUE(MorvikTest::wachtTot([&] {
+                wxWindow* fokus = wxWindow::FindFocus();
+                return !d->applyKnop->IsEnabled() && fokus && fokus != d->applyKnop && wxGetTopLevelParent(fokus) == d.get();
+            })) << "no control of the manager holds the keyboard after Apply";
+            EXPECT_EQ(d->velden[ProefBeheer::NAAM]->GetValue(), wxS("B"));
+            // Apply reloaded the list without a selection; so it stays.
+            EXPECT_EQ(d->soortLijst->GetSelection(), wxNOT_FOUND);
+            gekozen = d->geefToepassingSoort().naam;
+            muisKlik(d->FindWindow(wxID_OK));
+            EXPECT_TRUE(MorvikTest::wachtTot([&] { return !d->IsModal(); }));
+        }) == wxID_OK
+                   ? 0
+                   : 1;
+    });
+    EXPECT_EQ(resultaat, 0);
+    EXPECT_EQ(gekozen, wxS("B"));
+    app.commitTransaktie();
+    EXPECT_EQ(bestandRijen(wxS("select naam from gebruikerToepassingSoorten where naam=='B'")), Teksten{"B"});
+}
+
 TEST_F(SoortenBeheer, SluitenNaToepassenVraagtBehoudenOfTerugdraaien)
 {
     enum class Weg

@@ -7,6 +7,7 @@
 
 #include "dialoogProef.h"
 #include "logvanger.h"
+#include "regelToetsProef.h"
 #include "verzamelingDialoogProef.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@
 #include <wx/spinctrl.h>
 #include <wx/srchctrl.h>
 #include <wx/textctrl.h>
+#include <wx/textdlg.h>
 #include <wx/tglbtn.h>
 
 #include <functional>
@@ -369,6 +371,31 @@ TEST_F(Toewijzingen, AnnulerenOfSluitenNaAllesLaatDeProjektenZoals)
         EXPECT_EQ(uit, wxID_CANCEL);
         EXPECT_EQ(alleLijnen(), ervoor);
     }
+}
+
+// Return on a value of the batch list opens "Edit the list value"; left by
+// Cancel, the manager stays open and assigns nothing.
+TEST_F(Toewijzingen, ReturnInDeBatchLijstWijstNietsToe)
+{
+    const Teksten ervoor = alleLijnen();
+    RegelToetsProef::DialoogTeller<wxTextEntryDialog> geopend(
+        [](wxTextEntryDialog& waarde) { EXPECT_TRUE(klik(&waarde, wxID_CANCEL)); });
+    const int uit = toon([&](BeheerToewijzingen& d) {
+        kiesProjekt(d, 1);
+        zetBatch(d, {"LM3"});
+        zetPaneel(d, true);
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return d.zoekLijst->IsShownOnScreen(); }));
+        ASSERT_TRUE(RegelToetsProef::klikEersteRegelEnReturn(d.zoekLijst));
+        EXPECT_TRUE(RegelToetsProef::regelActieVoorbij(d, [&] { return geopend.aantal() > 0; }));
+        EXPECT_TRUE(d.IsModal());
+        EXPECT_TRUE(klik(&d, wxID_CANCEL));
+    });
+    EXPECT_EQ(uit, wxID_CANCEL);
+    EXPECT_EQ(geopend.aantal(), 1);
+    EXPECT_EQ(alleLijnen(), ervoor);
+    app.commitTransaktie();
+    EXPECT_EQ(bestandRijen(wxS("select onderdeel from ") + app.geefProjekt(1, wxS("Clock"), 0).zicht),
+              (Teksten{"NE555"}));
 }
 
 TEST_F(Toewijzingen, SchermafdrukMetTweeProjekten)

@@ -789,6 +789,58 @@ TEST_F(ImporteerBOMTest, escapeInDeCelEditorBeeindigtAlleenDeBewerking)
     }
 }
 
+// A close while a cell is edited asks "Leaving the import dialogue"; after
+// No a control of the dialog holds the keyboard again (the editor is gone),
+// so Escape takes the Cancel road with its question, and a Return carries
+// out nothing unseen.
+TEST_F(ImporteerBOMTest, naDeVraagHoudtEenControlHetToetsenbord)
+{
+    const wxString ingevoerd = wxS("select naam from komponenten0 where naam in ('Nieuw','Ander') order by naam");
+    const int resultaat = MorvikOpdrachtSavepoint::voerUit(app, wxS("BOMImport"), [&]() -> int {
+        auto d = maakNaImport();
+        return DialoogProef::toonModaal(*d, [&] {
+                   wxGrid* grid = d->geefGrid();
+                   int x = 0, y = 0;
+                   ASSERT_TRUE(VensterSluitenProef::middenVan(d->GetHandle(), x, y));
+                   wxUIActionSimulator sim;
+                   sim.MouseMove(x, y);
+                   ASSERT_TRUE(VensterSluitenProef::geefFocus(VensterSluitenProef::xVenster(d->GetHandle())));
+                   ASSERT_TRUE(MorvikTest::wachtTot([&] { return VensterSluitenProef::heeftFocus(d->GetHandle()); }));
+                   grid->SetGridCursor(1, 0);
+                   grid->SelectRow(1);
+                   grid->SetFocus();
+                   sim.Char(WXK_F2);
+                   ASSERT_TRUE(MorvikTest::wachtTot([&] { return grid->IsCellEditControlShown(); }));
+
+                   auto vertrek = SluitVraagProef::bijVolgendeVraag(SluitVraagProef::NEE);
+                   ASSERT_TRUE(SluitVraagProef::sluit(d->GetHandle(), SluitVraagProef::Weg::sluitKnop));
+                   ASSERT_TRUE(MorvikTest::wachtTot([&] { return SluitVraagProef::isAfgehandeld(*vertrek); }));
+                   EXPECT_NE(vertrek->tekst.find("You have imported items into a buffer that will be lost"),
+                             std::string::npos)
+                       << vertrek->tekst;
+                   ASSERT_TRUE(d->IsModal());
+                   EXPECT_TRUE(MorvikTest::wachtTot([&] {
+                       wxWindow* fokus = wxWindow::FindFocus();
+                       return fokus && wxGetTopLevelParent(fokus) == d.get() && fokus->IsShownOnScreen();
+                   })) << "no control of the dialog holds the keyboard";
+
+                   sim.Char(WXK_RETURN);
+                   auto weg = SluitVraagProef::bijVolgendeVraag(SluitVraagProef::JA);
+                   sim.Char(WXK_ESCAPE);
+                   EXPECT_TRUE(MorvikTest::wachtTot([&] { return SluitVraagProef::isAfgehandeld(*weg) && !d->IsModal(); }));
+                   EXPECT_NE(weg->tekst.find("You have imported items into a buffer that will be lost"), std::string::npos)
+                       << weg->tekst;
+                   // The Return before it carried out no line.
+                   EXPECT_EQ(getal(wxS("select count(*) from komponenten0 where naam=='Ander'")), 0);
+               }) == wxID_OK
+                   ? 0
+                   : 1;
+    });
+    EXPECT_EQ(resultaat, 1);
+    app.commitTransaktie();
+    EXPECT_EQ(bestandRijen(ingevoerd), LezersProef::Teksten{});
+}
+
 TEST_F(ImporteerBOMTest, importInOpdrachtSavepointEnAnnuleren)
 {
     // As the main window runs it: Cancel takes the import back, also in

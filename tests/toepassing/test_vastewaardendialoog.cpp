@@ -7,6 +7,7 @@
 #include "bewerkVasteWaardeDialoog.h"
 #include "logvanger.h"
 #include "deskriptorDialoogProef.h"
+#include "regelToetsProef.h"
 
 #include <gtest/gtest.h>
 #include <wx/listbox.h>
@@ -97,6 +98,26 @@ protected:
         return resultaat;
     }
 };
+
+// Return on a line opens "Show or edit information parameters" once; left
+// by Cancel, the list is open again with the keyboard, nothing stored.
+TEST_F(VasteWaardenLijst, ReturnOpEenRegelOpentDeEditorEenmaal)
+{
+    vasteWaarde("verpakkingen", 3, "Y");
+    const Teksten ervoor = rijen(wxS("select id, naam from verpakkingen order by id"));
+    auto d = maak(0);
+    RegelToetsProef::DialoogTeller<BewerkVasteWaardeDialoog> geopend(
+        [](BewerkVasteWaardeDialoog& editor) { EXPECT_TRUE(klik(&editor, wxID_CANCEL)); });
+    const int resultaat = alsMenuCommando(*d, [&] {
+        ASSERT_TRUE(RegelToetsProef::klikEersteRegelEnReturn(d->lijst));
+        EXPECT_TRUE(RegelToetsProef::regelActieVoorbij(*d, [&] { return geopend.aantal() > 0; }));
+        EXPECT_TRUE(d->IsModal());
+        EXPECT_TRUE(klik(d.get(), wxID_CANCEL));
+    });
+    EXPECT_EQ(resultaat, wxID_CANCEL);
+    EXPECT_EQ(geopend.aantal(), 1);
+    EXPECT_EQ(rijen(wxS("select id, naam from verpakkingen order by id")), ervoor);
+}
 
 TEST_F(VasteWaardenLijst, AnnulerenMaaktAllesOngedaanInElkeModus)
 {

@@ -274,7 +274,11 @@ void MorvikVensterDB::OnLinkVeldTextUpdated(wxCommandEvent&)
     urlVeld->SetStyle(0, urlVeld->GetLastPosition(), wxTextAttr(kleur));
     urlVeld->SetDefaultStyle(wxTextAttr(kleur));
     urlVeld->Refresh();
-    if (goed)
+    // An emptied field is no criterion: the grid no longer filters on the
+    // last link, also for a refresh before the query comes.
+    if (tekst.empty() && gridBasis)
+        gridBasis->zetUrlFilter(wxEmptyString);
+    if (goed || tekst.empty())
         herstartQueryTimer();
 }
 

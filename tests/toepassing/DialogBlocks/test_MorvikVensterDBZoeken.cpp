@@ -83,6 +83,7 @@ namespace
         using MorvikVensterDB::statistiekWaarden;
         using MorvikVensterDB::streepjesKodeVeld;
         using MorvikVensterDB::toewijzingsKader;
+        using MorvikVensterDB::urlVeld;
         using MorvikVensterDB::verpakkingVeld;
         using MorvikVensterDB::vragenStil;
         using MorvikVensterDB::zoekMethode;
@@ -574,6 +575,37 @@ TEST_F(ZoekTest, TypenInHetNaamVeldToontDeRijenNaDeVertraging)
     EXPECT_EQ(namen, verwacht);
     EXPECT_EQ(veld(3).rfind("The query resulted in 10 items and took ", 0), 0u) << veld(3);
     EXPECT_TRUE(MorvikTest::bewaarSchermafdruk(venster, schermafdrukPad("zoeken_getypt")));
+    verversZonderTijd(venster);
+}
+
+// A link typed into "Internet or contact link" filters the grid; the field
+// emptied by the keys is no criterion any more, and the grid shows what
+// the visible fields give, also after "Refresh the grid".
+TEST_F(ZoekTest, GeleegdLinkVeldFiltertNietMeer)
+{
+    ASSERT_EQ(sql(wxS("update komponenten3 set url='https://example.com/t05' where naam=='T05'")), 0);
+    app.commitTransaktie();
+    bouwEnStart();
+    kies("Twenty");
+    venster->queryVertraging.zet(1);
+    ASSERT_TRUE(MorvikTest::typIn(venster->urlVeld, wxS("https://example.com/t05")));
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return gridNamen() == std::vector<std::string>{"T05"}; }))
+        << gridNamen().size();
+    wxUIActionSimulator sim;
+    sim.Char('A', wxMOD_CONTROL);
+    sim.Char(WXK_BACK);
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return venster->urlVeld->IsEmpty(); }));
+    const std::vector<std::string> alle = bestandRijen(wxS("select naam from komponenten3 order by naam"));
+    ASSERT_EQ(alle.size(), 20u);
+    const auto gesorteerd = [&] {
+        std::vector<std::string> namen = gridNamen();
+        std::sort(namen.begin(), namen.end());
+        return namen;
+    };
+    EXPECT_TRUE(MorvikTest::wachtTot([&] { return gesorteerd() == alle; })) << gridNamen().size();
+    wxCommandEvent ververs(wxEVT_MENU, MorvikVensterDB::ID_VERVERSGRID);
+    venster->ProcessWindowEvent(ververs);
+    EXPECT_EQ(gesorteerd(), alle);
     verversZonderTijd(venster);
 }
 
