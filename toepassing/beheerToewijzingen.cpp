@@ -6,6 +6,7 @@
 
 #include "MorvikVensterPlaatjes.h"
 #include "desktopFunkties.h"
+#include "desktopGetalValidator.h"
 #include "desktopLog.h"
 #include "desktopPlaatjes.h"
 #include "morvikAfbeeldingVeld.h"
@@ -267,6 +268,7 @@ void BeheerToewijzingen::CreateControls()
     aantalVeld = new wxSpinCtrl(aantalGroep->GetStaticBox(), ID_AANTAL, wxS("1"), wxDefaultPosition, wxDefaultSize,
                                 wxSP_ARROW_KEYS, 1, 10000, 1);
     aantalVeld->SetToolTip(_("The number of items that will be used from the collection in the project."));
+    aantalVeld->SetValidator(DesktopGetalValidator(_("The quantity")));
     aantalGroep->Add(aantalVeld, 1, wxALIGN_CENTER_VERTICAL | wxALL, rand);
     stickyVakje = new wxCheckBox(aantalGroep->GetStaticBox(), ID_STICKY, _("Sticky"));
     stickyVakje->SetValue(false);
@@ -472,7 +474,8 @@ void BeheerToewijzingen::OnOkClick(wxCommandEvent&)
 {
     {
         wxBusyCursor bezig;
-        verwerkToewijzingen();
+        if (!verwerkToewijzingen())
+            return;
         if (!stickyVakje->GetValue())
             aantalVeld->SetValue(1);
     }

@@ -92,7 +92,9 @@ public:
     void vulProjektAanwezigLijst();
 
     // ---- The writes (beheerToewijzingenSchrijven.cpp).
-    void verwerkToewijzingen();
+    // False, with the dialog left as it is, when the quantity typed is
+    // refused; true otherwise (also when there was nothing to assign).
+    bool verwerkToewijzingen();
     void draaiTerugToewijzingen();
     void leesGeselekteerdeKomponenten();
     void leesGeselekteerdeProjektOnderdelen();

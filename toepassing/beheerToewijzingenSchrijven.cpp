@@ -6,6 +6,7 @@
 #include "beheerToewijzingen.h"
 
 #include "desktopFunkties.h"
+#include "desktopGetalValidator.h"
 #include "desktopLog.h"
 #include "morvikbase.h"
 
@@ -37,16 +38,21 @@ void BeheerToewijzingen::leesGeselekteerdeProjektOnderdelen()
             teVerwijderenProjektOnderdelen.Add(ProjektOnderdeel(getoondeProjektOnderdelen[static_cast<size_t>(rij)]));
 }
 
-void BeheerToewijzingen::verwerkToewijzingen()
+bool BeheerToewijzingen::verwerkToewijzingen()
 {
     leesGeselekteerdeKomponenten();
     const Projekt* gekozen = geefGekozenProjekt();
     if (laatstToegewezenKomponenten.IsEmpty() || !gekozen || !applikatie)
-        return;
+        return true;
+    // A quantity typed past the field's range is refused in words, never
+    // taken as the range's end.
+    long getal = 0;
+    if (!DesktopGetalValidator::leesVeld(aantalVeld, getal))
+        return false;
     // A new assignment: what an earlier one added stays.
     laatstToegevoegdeOnderdelen.Clear();
     const Projekt projekt(*gekozen);
-    const int aantal = aantalVeld->GetValue();
+    const int aantal = static_cast<int>(getal);
     const wxString kommentaar = kommentaarVeld->GetValue();
     const wxDateTime datum = datumVeld->GetValue();
 
@@ -54,7 +60,7 @@ void BeheerToewijzingen::verwerkToewijzingen()
     if (!leesProjektSleutels(projekt, toegewezen))
     {
         DLOG_FOUT("BeheerToewijzingen::verwerkToewijzingen")("%s", _("There was an error applying the requested modifications."));
-        return;
+        return true;
     }
     ProjektOnderdeelLijst nieuw;
     for (const Komponent& komponent : laatstToegewezenKomponenten)
@@ -62,17 +68,18 @@ void BeheerToewijzingen::verwerkToewijzingen()
         if (toegewezen.insert(geefSleutel(komponent)).second)
             nieuw.Add(ProjektOnderdeel(projekt, komponent, aantal, kommentaar, datum));
     if (nieuw.IsEmpty())
-        return;
+        return true;
     if (applikatie->voegToeProjektOnderdelen(nieuw, 1) != 0)
     {
         DLOG_FOUT("BeheerToewijzingen::verwerkToewijzingen")("%s", _("There was an error applying the requested modifications."));
-        return;
+        return true;
     }
     hierGewijzigd = true;
     laatstToegewezenProjekt = projekt;
     laatstToegevoegdeOnderdelen.voegToeKopieen(nieuw);
     vulProjektAanwezigLijst();
     vergelijkZoekLijst();
+    return true;
 }
 
 void BeheerToewijzingen::draaiTerugToewijzingen()
@@ -101,8 +108,7 @@ void BeheerToewijzingen::draaiTerugToewijzingen()
 void BeheerToewijzingen::OnApplyClick(wxCommandEvent&)
 {
     wxBusyCursor bezig;
-    verwerkToewijzingen();
-    if (!stickyVakje->GetValue())
+    if (verwerkToewijzingen() && !stickyVakje->GetValue())
         aantalVeld->SetValue(1);
 }
 

@@ -290,7 +290,8 @@ void HerschalingAfbeelding::OnHandmatigeLimietClick(wxCommandEvent&)
     wxSlider* doel = beeldverhouding->GetSelection() == 1 ? horizontaal : vertikaal;
     long getal = 0;
     if (!MorvikGetalVraag::vraag(this, _("Please enter the limit"), _("The limit will be (in pixels) :"),
-                                 _("Setting the limit manually"), doel->GetValue(), 1, doel->GetMax(), getal))
+                                 _("Setting the limit manually"), doel->GetValue(), 1, doel->GetMax(), _("The limit"),
+                                 getal))
         return;
     doel->SetValue(static_cast<int>(getal));
     toonVoorbeeld();

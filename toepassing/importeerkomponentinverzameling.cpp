@@ -1,6 +1,7 @@
 #include "importeerkomponentinverzameling.h"
 
 #include "desktopFunkties.h"
+#include "desktopGetalValidator.h"
 #include "desktopLog.h"
 #include "morvikAfbeeldingBestand.h"
 #include "morvikAfbeeldingVeld.h"
@@ -223,6 +224,7 @@ void ImporteerKomponentInVerzameling::CreateControls()
     label(links, _("Quantity"));
     aantalVeld = new wxSpinCtrl(paneel, ID_AANTAL, wxS("0"), wxDefaultPosition, wxDefaultSize,
                                 wxSP_ARROW_KEYS, 0, MAXIMAAL_AANTAL, 0);
+    aantalVeld->SetValidator(DesktopGetalValidator(_("The quantity")));
     aantalVeld->Enable(!alleenLezen);
     links->Add(aantalVeld, 1, wxEXPAND);
     label(links, _("Unit price"));
@@ -324,7 +326,7 @@ void ImporteerKomponentInVerzameling::vulVelden()
         DLOG_WAARSCHUWING("ImporteerKomponentInVerzameling::vulVelden")
         ("%s", _("The quantity of item") + DesktopFunkties::tussenAanhalingstekens(wxString(komponent.naam), true) +
                    wxString::Format(_("is larger than this dialog takes; it shows %d."), MAXIMAAL_AANTAL));
-    aantalVeld->SetValue(std::max(0, std::min(komponent.aantal, MAXIMAAL_AANTAL)));
+    aantalVeld->SetValue(static_cast<int>(std::clamp<int64_t>(komponent.aantal, 0, MAXIMAAL_AANTAL)));
     beschrijvingVeld->ChangeValue(wxString(komponent.beschrijving));
     urlVeld->ChangeValue(wxString(komponent.url));
 }
@@ -413,14 +415,15 @@ void ImporteerKomponentInVerzameling::OnImporteerIDClick(wxCommandEvent&)
 bool ImporteerKomponentInVerzameling::neemOver()
 {
     // An unusable price keeps the dialog open with the validator's message.
-    if (!Validate() || !TransferDataFromWindow())
+    long aantal = 0;
+    if (!Validate() || !DesktopGetalValidator::leesVeld(aantalVeld, aantal) || !TransferDataFromWindow())
         return false;
     komponent.naam = KompakteTekst(naamVeld->GetValue());
     komponent.streepjeskode = KompakteTekst(streepjesKodeVeld->GetValue());
     komponent.fabrikant = KompakteTekst(fabrikantVeld->GetValue());
     komponent.lokatie = KompakteTekst(lokatieVeld->GetValue());
     komponent.verpakking = KompakteTekst(verpakkingVeld->GetValue());
-    komponent.aantal = aantalVeld->GetValue();
+    komponent.aantal = aantal;
     komponent.beschrijving = KompakteTekst(beschrijvingVeld->GetValue());
     komponent.url = KompakteTekst(urlVeld->GetValue());
     komponent.eenheidprijs = eenheidPrijs;

@@ -73,7 +73,8 @@ namespace MorvikKomponentHulp
 
     bool telAantalOp(int64_t aantal, int64_t stap, int64_t& som)
     {
-        // Both fit 32 bits in every caller; 64 bits leave room for the sum.
+        // A step fits 32 bits; a count read from the file may not, and the
+        // sum of both fits 64 bits.
         som = aantal + stap;
         return som <= grootsteAantal;
     }
@@ -85,9 +86,14 @@ namespace MorvikKomponentHulp
 
     void meldAantalTeGroot(const wxString& naam, int64_t aantal, int64_t stap, const char* herkomst)
     {
+        // A count another program stored past the largest is left there by a
+        // step down that does not reach the largest either.
+        const wxString stapTekst = stap < 0 ? _("cannot be lowered by") + wxS(" ") + aantalTekst(-stap) + wxS(" ") + _("to") +
+                                                  wxS(" ") + aantalTekst(aantal + stap)
+                                            : _("cannot be raised by") + wxS(" ") + aantalTekst(stap);
         DLOG_FOUT(herkomst)
-        ("%s", _("The quantity of") + DesktopFunkties::tussenAanhalingstekens(naam, true) + _("cannot be raised by") + wxS(" ") +
-                   aantalTekst(stap) + wxS(": ") + aantalTekst(grootsteAantal) + wxS(" ") +
+        ("%s", _("The quantity of") + DesktopFunkties::tussenAanhalingstekens(naam, true) + stapTekst + wxS(": ") +
+                   aantalTekst(grootsteAantal) + wxS(" ") +
                    _("is the largest quantity an item can hold. It was left at") + wxS(" ") + aantalTekst(aantal) + wxS("."));
     }
 

@@ -32,8 +32,9 @@ namespace MorvikKomponentHulp
     // Logs that a package, manufacturer or location could not be found or added.
     void meldVasteWaardeFout(const wxString& naam, const char* herkomst);
 
-    // The largest stock or use a count holds: counts are read as 32-bit
-    // numbers, and the columns themselves would take more.
+    // The largest stock or use a step of the program makes: the columns
+    // take more, and a count another program stored past it is read and
+    // shown as it is, but no step ends past it.
     constexpr int64_t grootsteAantal = 2147483647;
     // A count and a signed step, added without wrapping. False when the sum
     // passes the largest count (the step is then refused); a sum below 0 is

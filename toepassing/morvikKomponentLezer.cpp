@@ -236,7 +236,7 @@ void MorvikKomponentLezer::leesRij()
         const bool prijsBekend = sqlite3_value_type(prijsWaarde) != SQLITE_NULL;
         const double prijs = sqlite3_value_double(prijsWaarde);
         som.telKomponent(aantalBekend, aantal, prijsBekend, prijs);
-        auto komponent = std::make_unique<Komponent>(tabel, label, static_cast<int>(aantal),
+        auto komponent = std::make_unique<Komponent>(tabel, label, static_cast<int64_t>(aantal),
                                                      prijs, datum(k[9], laatste[0]),
                                                      datum(k[10], laatste[1]));
         // The seven texts straight from SQLite's bytes into one block.

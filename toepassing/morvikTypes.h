@@ -73,7 +73,7 @@ public:
     Komponent();
     Komponent(const wxString& verzameling, const wxString& naam, const wxString& verpakking,
               const wxString& fabrikant, const wxString& beschrijving, const wxString& url,
-              const wxString& streepjeskode, const wxString& lokatie, int aantal,
+              const wxString& streepjeskode, const wxString& lokatie, int64_t aantal,
               double eenheidprijs, const wxString& verzamelingLabel,
               const wxDateTime& maakDatum, const wxDateTime& modDatum);
     // Placeholder item of a project line whose collection item is not at
@@ -81,7 +81,7 @@ public:
     explicit Komponent(const ProjektOnderdeel& projektOnderdeel);
     // For the item reader: collection and label shared by every row, the
     // other texts filled afterwards from the database's own bytes.
-    Komponent(const KompakteTekst& verzameling, const KompakteTekst& verzamelingLabel, int aantal,
+    Komponent(const KompakteTekst& verzameling, const KompakteTekst& verzamelingLabel, int64_t aantal,
               double eenheidprijs, const wxDateTime& maakDatum, const wxDateTime& modDatum);
     Komponent(const Komponent&) = default;
     Komponent& operator=(const Komponent&) = default;
@@ -130,7 +130,9 @@ public:
     KompakteTekst streepjeskode;
     KompakteTekst lokatie;
     KompakteTekst verzamelingLabel;
-    int aantal = 0;
+    // As the file holds it: another program may have stored more than the
+    // program itself ever lets a step reach.
+    int64_t aantal = 0;
     double eenheidprijs = 0.0;
     double waarde = 0.0;
     wxDateTime maakDatum;
@@ -220,9 +222,9 @@ public:
     ProjektOnderdeel();
     ProjektOnderdeel(const wxString& projektNaam, const wxString& verzameling, const wxString& onderdeel,
                      const wxString& verpakking, const wxString& fabrikant, const wxString& lokatie,
-                     const wxString& projektLabel, int aantal, int gebruikt, double gebruiktprijs,
+                     const wxString& projektLabel, int64_t aantal, int64_t gebruikt, double gebruiktprijs,
                      const wxString& kommentaar, const wxString& kommentaar2, const wxString& kommentaar3,
-                     const wxDateTime& toewijzingDatum, int eenheden, const wxString& beschikbaarheid);
+                     const wxDateTime& toewijzingDatum, int64_t eenheden, const wxString& beschikbaarheid);
     // A new line of the project for a collection item.
     ProjektOnderdeel(const Projekt& projekt, const Komponent& komponent, int gebruikt,
                      const wxString& kommentaar, const wxDateTime& toewijzingDatum);
@@ -256,14 +258,15 @@ public:
     wxString verpakking;
     wxString fabrikant;
     wxString lokatie;
-    int aantal = 0;
-    int gebruikt = 0;
+    // As the file holds them (see Komponent::aantal).
+    int64_t aantal = 0;
+    int64_t gebruikt = 0;
     double gebruiktprijs = 0.0;
     wxString kommentaar;
     wxString kommentaar2;
     wxString kommentaar3;
     wxDateTime toewijzingDatum;
-    int eenheden = 0;
+    int64_t eenheden = 0;
     wxString beschikbaarheid;
     bool verzamelingIsLabel = true;
 };

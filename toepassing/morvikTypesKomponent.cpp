@@ -13,7 +13,7 @@ Komponent::Komponent()
 
 Komponent::Komponent(const wxString& verzameling, const wxString& naam, const wxString& verpakking,
                      const wxString& fabrikant, const wxString& beschrijving, const wxString& url,
-                     const wxString& streepjeskode, const wxString& lokatie, int aantal,
+                     const wxString& streepjeskode, const wxString& lokatie, int64_t aantal,
                      double eenheidprijs, const wxString& verzamelingLabel,
                      const wxDateTime& maakDatum, const wxDateTime& modDatum)
     : aantal(aantal), eenheidprijs(eenheidprijs), waarde(static_cast<double>(aantal) * eenheidprijs),
@@ -30,7 +30,7 @@ Komponent::Komponent(const wxString& verzameling, const wxString& naam, const wx
     KompakteTekst::vulSamen(stukken, sizeof stukken / sizeof stukken[0]);
 }
 
-Komponent::Komponent(const KompakteTekst& verzameling, const KompakteTekst& verzamelingLabel, int aantal,
+Komponent::Komponent(const KompakteTekst& verzameling, const KompakteTekst& verzamelingLabel, int64_t aantal,
                      double eenheidprijs, const wxDateTime& maakDatum, const wxDateTime& modDatum)
     : verzameling(verzameling), verzamelingLabel(verzamelingLabel), aantal(aantal), eenheidprijs(eenheidprijs),
       waarde(static_cast<double>(aantal) * eenheidprijs), maakDatum(maakDatum),

@@ -105,10 +105,10 @@ ProjektOnderdeel::ProjektOnderdeel()
 ProjektOnderdeel::ProjektOnderdeel(const wxString& projektNaam, const wxString& verzameling,
                                    const wxString& onderdeel, const wxString& verpakking,
                                    const wxString& fabrikant, const wxString& lokatie,
-                                   const wxString& projektLabel, int aantal, int gebruikt,
+                                   const wxString& projektLabel, int64_t aantal, int64_t gebruikt,
                                    double gebruiktprijs, const wxString& kommentaar,
                                    const wxString& kommentaar2, const wxString& kommentaar3,
-                                   const wxDateTime& toewijzingDatum, int eenheden,
+                                   const wxDateTime& toewijzingDatum, int64_t eenheden,
                                    const wxString& beschikbaarheid)
     : Projekt(projektNaam, projektLabel), verzameling(verzameling), onderdeel(onderdeel),
       verpakking(verpakking), fabrikant(fabrikant), lokatie(lokatie), aantal(aantal),

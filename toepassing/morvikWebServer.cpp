@@ -126,7 +126,7 @@ wxString MorvikQueryGegevens::celTekst(const Komponent& k, int kolom)
     case 4: return k.fabrikant;
     case 5: return k.streepjeskode;
     case 7: return k.lokatie;
-    case 8: return wxString::Format(wxS("%d"), k.aantal);
+    case 8: return wxString::Format(wxS("%lld"), static_cast<long long>(k.aantal));
     case 9: return DesktopFunkties::kommagetalNaarTekst(k.eenheidprijs, 2);
     case 10: return DesktopFunkties::kommagetalNaarTekst(static_cast<double>(k.aantal) * k.eenheidprijs, 2);
     case 11: return k.beschrijving;

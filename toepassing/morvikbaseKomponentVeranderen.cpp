@@ -55,7 +55,7 @@ int MorvikApplikatie::verander(const Komponent& komponent, int32_t begin, int32_
             statement.Bind(3, komponent.url);
             statement.Bind(4, komponent.streepjeskode);
             statement.Bind(5, lokatieId);
-            statement.Bind(6, komponent.aantal);
+            statement.Bind(6, wxLongLong(komponent.aantal));
             statement.Bind(7, MorvikKomponentHulp::opslagPrijs(komponent.eenheidprijs));
             statement.BindDate(8, eigenDatum == 1 ? komponent.modDatum : morvikVandaag());
             bindKomponentAfbeelding(statement, 9, komponent.afbeelding);
@@ -144,7 +144,7 @@ int MorvikApplikatie::vervang(const Komponent& oud, const Komponent& nieuw, int3
             statement.Bind(5, nieuw.url);
             statement.Bind(6, nieuw.streepjeskode);
             statement.Bind(7, lokatieId);
-            statement.Bind(8, nieuw.aantal);
+            statement.Bind(8, wxLongLong(nieuw.aantal));
             statement.BindDate(9, morvikVandaag());
             const int gewijzigd = statement.ExecuteUpdate();
             statement.Finalize();
@@ -255,7 +255,7 @@ int MorvikApplikatie::veranderAantal(const Komponent& komponent, int32_t hoeveel
 
 int MorvikApplikatie::veranderAantal(const Komponent& komponent, int32_t begin)
 {
-    const wxString set = wxString::Format(wxS(" set aantal=%d"), komponent.aantal);
+    const wxString set = wxString::Format(wxS(" set aantal=%lld"), static_cast<long long>(komponent.aantal));
     return veranderKomponentWaarde(komponent, [&set](const wxString&, const wxString&) { return set; }, begin,
                                    _("Error while modifying the item quantity."), "MorvikApplikatie::veranderAantal");
 }

@@ -86,7 +86,7 @@ int MorvikApplikatie::veranderGebruikt(const ProjektOnderdeel& lijn, int32_t beg
     return veranderGebruiktRij(
         lijn,
         [&](int id) {
-            return wxS("update ") + lijn.naam + wxString::Format(wxS(" set gebruiktAantal=%d where id==%d"), lijn.gebruikt, id);
+            return wxS("update ") + lijn.naam + wxString::Format(wxS(" set gebruiktAantal=%lld where id==%d"), static_cast<long long>(lijn.gebruikt), id);
         },
         begin, "MorvikApplikatie::veranderGebruikt");
 }

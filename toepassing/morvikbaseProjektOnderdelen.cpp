@@ -123,9 +123,9 @@ int MorvikApplikatie::geefProjektOnderdeel(const Komponent& komponent, const wxS
         gevonden.verpakking = tabel.GetAsString(wxS("verpakking"));
         gevonden.fabrikant = tabel.GetAsString(wxS("fabrikant"));
         gevonden.lokatie = tabel.GetAsString(wxS("lokatie"));
-        gevonden.aantal = tabel.GetInt(wxS("aantal"), 0);
-        gevonden.gebruikt = tabel.GetInt(wxS("gebruikt"), 0);
-        gevonden.eenheden = tabel.GetInt(wxS("eenheden"), 0);
+        gevonden.aantal = tabel.GetInt64(wxS("aantal"), 0).GetValue();
+        gevonden.gebruikt = tabel.GetInt64(wxS("gebruikt"), 0).GetValue();
+        gevonden.eenheden = tabel.GetInt64(wxS("eenheden"), 0).GetValue();
         gevonden.kommentaar = tabel.GetAsString(wxS("kommentaar"));
         gevonden.kommentaar2 = tabel.GetAsString(wxS("kommentaar2"));
         gevonden.kommentaar3 = tabel.GetAsString(wxS("kommentaar3"));

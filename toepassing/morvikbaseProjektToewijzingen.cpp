@@ -122,7 +122,7 @@ int MorvikApplikatie::voegToe(const ProjektOnderdeel& lijn, int32_t begin)
         wxSQLite3Statement statement = PrepareStatement(sql);
         statement.Bind(1, verzamelingId);
         statement.Bind(2, onderdeelId);
-        statement.Bind(3, lijn.gebruikt);
+        statement.Bind(3, wxLongLong(lijn.gebruikt));
         statement.Bind(4, 0);
         statement.Bind(5, lijn.kommentaar);
         statement.Bind(6, lijn.kommentaar2);
@@ -213,7 +213,7 @@ int MorvikApplikatie::vervang(const ProjektOnderdeel& oud, const ProjektOnderdee
     wxString verzamelingTabel;
     if (!geefRegelVerzamelingTabel(oud, verzamelingTabel, herkomst))
         return 2;
-    wxString set = wxString::Format(wxS(" set gebruiktAantal=%d"), oud.gebruikt) + wxS(",kommentaar=") +
+    wxString set = wxString::Format(wxS(" set gebruiktAantal=%lld"), static_cast<long long>(oud.gebruikt)) + wxS(",kommentaar=") +
                    maakTekstLiteraal(nieuw.kommentaar) + wxS(",kommentaar2=") + maakTekstLiteraal(nieuw.kommentaar2) +
                    wxS(",kommentaar3=") + maakTekstLiteraal(nieuw.kommentaar3);
     // A line without a known date keeps the one it has.
@@ -318,7 +318,7 @@ int MorvikApplikatie::herwijsToewijzingen(const Komponent& van, const Komponent&
                 !geefRegelVerzamelingTabel(bestaand, doelTabel, herkomst))
                 return 2;
             const wxString sql = wxS("update ") + lijn.naam +
-                                 wxString::Format(wxS(" set gebruiktAantal=%d"), bestaand.gebruikt + lijn.gebruikt) +
+                                 wxString::Format(wxS(" set gebruiktAantal=%lld"), static_cast<long long>(bestaand.gebruikt + lijn.gebruikt)) +
                                  wxS(",kumulatiefGebruiktAantal=ifnull(kumulatiefGebruiktAantal,0)+ifnull((select kumulatiefGebruiktAantal from ") +
                                  lijn.naam + maakRegelVoorwaarde(lijn, verzamelingTabel) + wxS("),0)") +
                                  maakRegelVoorwaarde(bestaand, doelTabel);

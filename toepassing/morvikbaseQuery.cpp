@@ -106,9 +106,9 @@ int MorvikApplikatie::query(const wxString& sql, ProjektOnderdeelLijst& lijst, c
                 MorvikKolomIndex::controleerPositie(positie, aantalKolommen);
             lijst.Add(new ProjektOnderdeel(
                 tabel, rijen.GetAsString(p[0]), rijen.GetAsString(p[1]), rijen.GetAsString(p[2]), rijen.GetAsString(p[3]),
-                rijen.GetAsString(p[4]), label, rijen.GetInt(p[5], 0), rijen.GetInt(p[6], 0),
+                rijen.GetAsString(p[4]), label, rijen.GetInt64(p[5], 0).GetValue(), rijen.GetInt64(p[6], 0).GetValue(),
                 rijen.GetDouble(p[7], 0.0), rijen.GetAsString(p[8]), rijen.GetAsString(p[9]),
-                rijen.GetAsString(p[10]), MorvikLeesHulp::leesDatum(rijen.GetAsString(p[11])), rijen.GetInt(p[12], 0),
+                rijen.GetAsString(p[10]), MorvikLeesHulp::leesDatum(rijen.GetAsString(p[11])), rijen.GetInt64(p[12], 0).GetValue(),
                 rijen.GetAsString(p[13])));
         }
     }

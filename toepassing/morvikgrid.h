@@ -322,7 +322,7 @@ private:
     void bewerkProjektCel(int rij, int kolom, const wxString& tekst);
     void meldNietVeranderbaar(int rij, int kolom, const wxString& tekst);
     void meldNietWisbaar(int rij, int kolom);
-    bool leesAantalCel(int rij, int kolom, const wxString& tekst, int32_t huidig, int32_t& waarde);
+    bool leesAantalCel(int rij, int kolom, const wxString& tekst, int64_t huidig, int32_t& waarde);
 
     MorvikApplikatie* applikatie;
     MorvikVensterHaak* hoofdVenster;

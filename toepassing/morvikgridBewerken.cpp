@@ -61,7 +61,7 @@ void MorvikGridBasis::meldNietWisbaar(int rij, int kolom)
 // A count typed into a cell: the whole text a whole number in the locale's
 // form (the one the refusal names, grouped or not), below 0 taken as 0.
 // False when it cannot be read (reported) or equals the stored one.
-bool MorvikGridBasis::leesAantalCel(int rij, int kolom, const wxString& tekst, int32_t huidig, int32_t& waarde)
+bool MorvikGridBasis::leesAantalCel(int rij, int kolom, const wxString& tekst, int64_t huidig, int32_t& waarde)
 {
     // Whatever editor the cell has, an empty text or letters never become 0.
     if (tekst.empty())

@@ -70,9 +70,10 @@ namespace
         return DesktopFunkties::kommagetalNaarTekst(waarde, 2);
     }
 
-    wxString getal(int waarde)
+    // Counts as the file holds them, past 32 bits too.
+    wxString getal(int64_t waarde)
     {
-        return wxString::Format(wxS("%d"), waarde);
+        return wxString::Format(wxS("%lld"), static_cast<long long>(waarde));
     }
 
     // The target's temporary twin: written, then put in the target's place.

@@ -18,9 +18,10 @@
 
 namespace
 {
-    wxString geheelGetal(int waarde)
+    // Counts as the file holds them, past 32 bits too.
+    wxString geheelGetal(int64_t waarde)
     {
-        return wxString::Format(wxS("%d"), waarde);
+        return wxString::Format(wxS("%lld"), static_cast<long long>(waarde));
     }
 
     wxString geld(double waarde)

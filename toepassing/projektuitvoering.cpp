@@ -1,6 +1,7 @@
 #include "projektuitvoering.h"
 
 #include "desktopFunkties.h"
+#include "desktopGetalValidator.h"
 #include "desktopLog.h"
 #include "morvikbase.h"
 
@@ -129,6 +130,7 @@ void ProjektUitvoering::CreateControls()
     rooster->Add(eenhedenLabel, 0, wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL | wxALL, 5);
     eenheden = new wxSpinCtrl(paneel, ID_PROJEKTUITVOERING_EENHEDEN, wxS("0"), wxDefaultPosition, wxDefaultSize,
                               wxSP_ARROW_KEYS, 0, 100, 0);
+    eenheden->SetValidator(DesktopGetalValidator(_("The number of project units")));
     rooster->Add(eenheden, 0, wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL | wxALL, 5);
     rooster->Add(new wxStaticText(paneel, wxID_STATIC, _("Log entry for this execution :")), 0,
                  wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL | wxALL, 5);
@@ -203,8 +205,12 @@ void ProjektUitvoering::OnApplyClick(wxCommandEvent&)
     const wxString label = projektKeuze->GetStringSelection();
     if (!applikatie || label.empty())
         return;
-    // The control gives its value bounded by the maximum shown.
-    const int aantal = eenheden->GetValue();
+    // A number typed past the maximum shown is refused in words, never
+    // taken as the maximum.
+    long getal = 0;
+    if (!DesktopGetalValidator::leesVeld(eenheden, getal))
+        return;
+    const int aantal = static_cast<int>(getal);
     if (aantal <= 0)
         return;
     // Every line and the log row, or nothing; the data layer says why it

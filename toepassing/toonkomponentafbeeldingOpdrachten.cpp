@@ -142,7 +142,7 @@ void ToonKomponentAfbeelding::pasGrootteToe(int positie)
             long procent = 0;
             if (!MorvikGetalVraag::vraag(this, _("Please enter a scaling factor for resizing the image."),
                                          _("The scaling factor percentage:"), _("Set a custom scale factor."), 100, 1,
-                                         1000, procent))
+                                         1000, _("The scaling factor"), procent))
                 return;
             faktor = static_cast<float>(procent) / 100.0f;
         }

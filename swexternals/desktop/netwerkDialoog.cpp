@@ -1,5 +1,6 @@
 #include "netwerkDialoog.h"
 
+#include "desktopGetalValidator.h"
 #include "desktopLog.h"
 #include "desktopPlaatjes.h"
 
@@ -11,7 +12,6 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/valgen.h>
 #include <wx/valtext.h>
 
 #include <arpa/inet.h>
@@ -155,7 +155,7 @@ void NetwerkDialoog::CreateControls()
     paneelSizer->Add(knoppen, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 4);
 
     adresVeld->SetValidator(wxTextValidator(wxFILTER_NONE, &adresTekst));
-    poortVeld->SetValidator(wxGenericValidator(&poort));
+    poortVeld->SetValidator(DesktopGetalValidator(_("The port"), &poort));
 }
 
 void NetwerkDialoog::zetAdres(const ZembrelDesktopIPv4Socket& adres)
@@ -207,8 +207,15 @@ bool NetwerkDialoog::TransferDataFromWindow()
                        + _("is neither a dotted IPv4 address (four numbers from 0 to 255) nor a host name that can be resolved."));
         return false;
     }
+    // A port typed past the field's range is refused in words, never taken
+    // as the range's end.
+    long getal = 0;
+    if (poortVeld && !DesktopGetalValidator::leesVeld(poortVeld, getal))
+        return false;
     if (!wxDialog::TransferDataFromWindow())
         return false;
+    if (poortVeld)
+        poort = static_cast<int>(getal);
     adresTekst = tekst;
     return true;
 }

@@ -17,6 +17,7 @@
 #include <wx/filefn.h>
 #include <wx/grid.h>
 #include <wx/notebook.h>
+#include <wx/spinctrl.h>
 #include <wx/stattext.h>
 #include <wx/textdlg.h>
 #include <wx/toplevel.h>
@@ -182,6 +183,28 @@ namespace DialoogProef
         wxUIActionSimulator().Text(tekst);
         EXPECT_TRUE(MorvikTest::wachtTot([&] { return veld->GetValue() == wxString::FromUTF8(tekst); }))
             << tekst << " typed, the field reads " << veld->GetValue().utf8_str();
+    }
+
+    // Puts the text in place of what a spin control holds, with real keys:
+    // a click in it, Ctrl+A, the text; waits until the keys have arrived.
+    inline void typGetal(wxSpinCtrl* veld, const char* tekst)
+    {
+        muisKlik(veld);
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return wxWindow::FindFocus() == veld; }));
+        wxUIActionSimulator toetsen;
+        toetsen.Char('a', wxMOD_CONTROL);
+        toetsen.Text(tekst);
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return veld->GetTextValue() == wxString::FromUTF8(tekst); }))
+            << tekst << " typed, the field reads " << veld->GetTextValue().utf8_str();
+    }
+
+    // The spin control of a number dialog.
+    inline wxSpinCtrl* getalVeld(wxDialog& dialoog)
+    {
+        for (wxWindow* kind : dialoog.GetChildren())
+            if (auto* spin = dynamic_cast<wxSpinCtrl*>(kind))
+                return spin;
+        return nullptr;
     }
 
     // Saves a screenshot in the test home and, when MORVIK_SCHERMAFDRUK_MAP

@@ -122,6 +122,29 @@ namespace
         EXPECT_EQ(kind.fouten().find("rror"), std::string::npos) << kind.alles();
     }
 
+    // A stock another program stored past 2,147,483,647 is on the query
+    // page as the file holds it, read by a real client over a real socket.
+    TEST_F(WebServerProgramma, ACountPastTheLimitStoredByAnotherProgramIsShownAsTheFileHoldsIt)
+    {
+        const std::string bestand = maakBestand();
+        std::string tabel = WebProef::voerUitHier({"sqlite3", bestand, "select naam from verzamelingen where label='Chips'"}).uit;
+        tabel.erase(tabel.find_last_not_of("\r\n") + 1);
+        ASSERT_EQ(WebProef::voerUitHier({"sqlite3", bestand, "update " + tabel + " set aantal=3000000000 where naam='NE555'"}).kode,
+                  0);
+        const uint16_t poort = WebProef::vrijePoort();
+        ASSERT_NE(poort, 0);
+        MorvikKindProces kind({"-a", "127.0.0.1:" + std::to_string(poort), bestand}, MorvikKindProces::Instellingen{});
+        ASSERT_TRUE(kind.wachtOpTekst("The HTTP server started listening on [ 127.0.0.1:" + std::to_string(poort) + " ]"))
+            << kind.alles();
+        const std::string pagina =
+            curl(poort, "/?voerin=Execute&zoekveld=NE5&toonKolomVelden=kol1&toonKolomVelden=kol8&sorteerkeuze=kol1");
+        EXPECT_NE(pagina.find(">NE555<"), std::string::npos) << pagina.substr(0, 500);
+        EXPECT_NE(pagina.find(">3000000000<"), std::string::npos) << pagina.substr(0, 2000);
+        EXPECT_EQ(pagina.find("-1294967296"), std::string::npos);
+        kind.stuurSignaal(SIGTERM);
+        EXPECT_EQ(kind.wachtOpEinde(), 0) << kind.alles();
+    }
+
     TEST_F(WebServerProgramma, APictureQueryOfAnItemNamedLikeAPathNeitherHangsNorStaysBehind)
     {
         const std::string bestand = maakBestand(true);

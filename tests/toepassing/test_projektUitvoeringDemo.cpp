@@ -63,9 +63,9 @@ namespace
         // Stock and cumulative use of every line of the project, by item.
         struct Stand
         {
-            int voorraad;
+            int64_t voorraad;
             int gebruikt;
-            int perEenheid;
+            int64_t perEenheid;
         };
         std::map<std::string, Stand> stand()
         {

@@ -6,14 +6,13 @@
 #include "desktopFunkties.h"
 
 #include "MorvikStatusBar.h"
+#include "morvikGetalVraag.h"
 #include "morvikKomponentHulp.h"
 #include "morvikbase.h"
 #include "morvikgrid.h"
 
 #include <wx/grid.h>
 #include <wx/msgdlg.h>
-#include <wx/numdlg.h>
-#include <wx/spinctrl.h>
 
 #include <algorithm>
 
@@ -68,18 +67,12 @@ void MorvikVensterDB::veranderAantalHandler(wxCommandEvent& event)
             const wxString naam = gridBasis->GetNumberCols() > 2 && gridBasis->controleerRij(rij) == 0
                                       ? gridBasis->GetValue(rij, modus == 0 ? 1 : 2)
                                       : wxString();
-            wxNumberEntryDialog dialoog(this, _("Enter the change (delta) quantity for") + wxS(" ") + inAanhalingstekens(naam),
-                                        _("Enter the number:"), _("Alteration of") + wxS(" ") + naam, 1, -100000,
-                                        100000);
-            dialoog.SetBackgroundColour(applikatie->geefPanelenAchtergrondKleur());
-            if (dialoog.ShowModal() != wxID_OK)
+            long getal = 0;
+            if (!MorvikGetalVraag::vraag(this, _("Enter the change (delta) quantity for") + wxS(" ") + inAanhalingstekens(naam),
+                                         _("Enter the number:"), _("Alteration of") + wxS(" ") + naam, 1, -100000, 100000,
+                                         _("The change"), getal, applikatie->geefPanelenAchtergrondKleur()))
                 continue;
-            // The number shown when OK was pressed: the spin control's own.
-            long getal = dialoog.GetValue();
-            for (wxWindow* kind : dialoog.GetChildren())
-                if (auto* spin = dynamic_cast<wxSpinCtrl*>(kind))
-                    getal = spin->GetValue();
-            hoeveelheid = static_cast<int>(std::clamp(getal, -100000L, 100000L));
+            hoeveelheid = static_cast<int>(getal);
             if (hoeveelheid == 0)
                 continue;
             hoeveelheidTekst = wxString::Format(wxS("%d units"), std::abs(hoeveelheid));
@@ -98,7 +91,7 @@ void MorvikVensterDB::veranderAantalHandler(wxCommandEvent& event)
             // The grid's copy may be out of date: the stored stock decides
             // where 0 lies.
             KomponentLijst opgeslagen;
-            int voorraad = komponent.aantal;
+            int64_t voorraad = komponent.aantal;
             const wxString label = applikatie->geefVerzamelingLabel(wxString(komponent.verzameling));
             if (applikatie->geefKomponentenMetNaamVerpakking(label, komponent.naam, komponent.verpakking, opgeslagen) ==
                     0 &&
@@ -111,7 +104,7 @@ void MorvikVensterDB::veranderAantalHandler(wxCommandEvent& event)
             int64_t som = 0;
             MorvikKomponentHulp::telAantalOp(voorraad, verandering, som);
             if (som < 0)
-                verandering = -voorraad;
+                verandering = static_cast<int>(-voorraad);
             if (applikatie->veranderAantal(komponent, verandering, 0) != 0)
                 resultaat = _("Error changing stock amount for") + wxS(" ") + inAanhalingstekens(komponent.naam) + wxS(" ");
             else
@@ -145,7 +138,7 @@ void MorvikVensterDB::veranderAantalHandler(wxCommandEvent& event)
                 }
             }
             if (som < 0)
-                verandering = -lijn.gebruikt;
+                verandering = static_cast<int>(-lijn.gebruikt);
             if (applikatie->veranderGebruikt(lijn, verandering, 0) != 0)
                 resultaat = _("Error changing stock amount for") + wxS(" ") + inAanhalingstekens(lijn.onderdeel) + wxS(" ");
             else

@@ -31,6 +31,7 @@
 #include <wx/textctrl.h>
 #include <wx/textdlg.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -215,7 +216,7 @@ void MorvikVensterDB::vulInvoerMetItem(const Komponent& komponent)
     streepjesKodeVeld->ChangeValue(komponent.streepjeskode);
     urlVeld->ChangeValue(komponent.url);
     beschrijvingVeld->SetValue(komponent.beschrijving);
-    aantalVeld->SetValue(komponent.aantal);
+    aantalVeld->SetValue(static_cast<int>(std::clamp<int64_t>(komponent.aantal, aantalVeld->GetMin(), aantalVeld->GetMax())));
     eenheidPrijsVeld->ChangeValue(DesktopFunkties::kommagetalNaarTekst(komponent.eenheidprijs, 2));
 }
 

@@ -5,6 +5,8 @@
 
 #include "MorvikVensterDB.h"
 
+#include "desktopFunkties.h"
+#include "desktopGetalValidator.h"
 #include "morvikbase.h"
 #include "morvikgrid.h"
 
@@ -80,9 +82,24 @@ void MorvikVensterDB::OnSimpelZoekenTextUpdated(wxCommandEvent&)
 
 void MorvikVensterDB::OnAantalFilterWaardeIDUpdated(wxCommandEvent&)
 {
+    // A number typed past the field's range stays as typed and is refused
+    // in words where it cannot interrupt the typing; the filter keeps the
+    // last number it took, never the range's end.
+    const wxString tekst = aantalFilterWaarde->GetTextValue();
+    long getal = 0;
+    if (!DesktopGetalValidator::lees(tekst, aantalFilterWaarde->GetMin(), aantalFilterWaarde->GetMax(), getal))
+    {
+        if (!wxString(tekst).Trim().Trim(false).empty())
+            zetStatusTekst(_("The quantity filter") + DesktopFunkties::tussenAanhalingstekens(tekst, true) +
+                               DesktopGetalValidator::bereikTekst(aantalFilterWaarde->GetMin(), aantalFilterWaarde->GetMax()) +
+                               wxS(" ") + _("The filter was left at") + wxS(" ") +
+                               wxString::Format(wxS("%d"), laatsteAantalFilterWaarde) + wxS("."),
+                           4);
+        return;
+    }
     // One arrow click arrives as a spin and a text event: the second finds
     // the value already applied and runs no second query.
-    const int32_t waarde = aantalFilterWaarde->GetValue();
+    const int32_t waarde = static_cast<int32_t>(getal);
     if (waarde == laatsteAantalFilterWaarde)
         return;
     laatsteAantalFilterWaarde = waarde;
@@ -167,6 +184,7 @@ wxFlexGridSizer* MorvikVensterDB::maakFilters(wxWindow* ouder)
     // Never below what GTK needs for the field and its two buttons: a
     // smaller allocation makes GTK complain at every layout.
     aantalFilterWaarde->SetMinSize(wxSize(std::max(ouder->FromDIP(100), aantalFilterWaarde->GetBestSize().x), -1));
+    aantalFilterWaarde->SetValidator(DesktopGetalValidator(_("The quantity filter")));
     tips(aantalFilterWaarde, wxTRANSLATE("Set the quantity filter value."),
          wxTRANSLATE("When performing a query with a quantity criterium, this will set the quantity."));
     rooster->Add(aantalFilterWaarde, 0, vlag, 0);

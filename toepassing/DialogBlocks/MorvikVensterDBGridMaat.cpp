@@ -12,6 +12,7 @@
 #include "morvikVoortgang.h"
 #include "morvikbase.h"
 #include "morvikAfbeeldingRenderer.h"
+#include "morvikGetalVraag.h"
 #include "morvikgrid.h"
 
 #include <wx/msgdlg.h>
@@ -89,14 +90,13 @@ void MorvikVensterDB::OnOverslaanGroteKolommenIDClick(wxCommandEvent& event)
         return;
     queryTimer.Stop();
     const long huidig = static_cast<long>(std::clamp(maxCelTekstLengte, MIN_TEKSTLENGTE, MAX_TEKSTLENGTE));
-    wxNumberEntryDialog dialoog(this,
+    long getal = 0;
+    if (MorvikGetalVraag::vraag(this,
                                 _("Please enter the maximum number of characters in\na column or row cell that will still "
                                   "be resized."),
                                 _("Maximum :"), _("Specifiy the maximum string length."), huidig, MIN_TEKSTLENGTE,
-                                MAX_TEKSTLENGTE, wxDefaultPosition);
-    dialoog.SetBackgroundColour(applikatie->geefPanelenAchtergrondKleur());
-    if (dialoog.ShowModal() == wxID_OK)
-        maxCelTekstLengte = static_cast<uint32_t>(std::clamp<long>(dialoog.GetValue(), MIN_TEKSTLENGTE, MAX_TEKSTLENGTE));
+                                MAX_TEKSTLENGTE, _("The maximum length"), getal, applikatie->geefPanelenAchtergrondKleur()))
+        maxCelTekstLengte = static_cast<uint32_t>(getal);
 }
 
 // ------------------------------------------------------------ first widths, one row height

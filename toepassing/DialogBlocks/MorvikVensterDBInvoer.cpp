@@ -7,6 +7,7 @@
 #include "MorvikPolariteit.h"
 
 #include "MorvikVensterDBKonstanten.h"
+#include "desktopGetalValidator.h"
 #include "morvikPrijsValidator.h"
 #include "morvikVasteSoortAutoCompleter.h"
 #include "morvikbase.h"
@@ -320,6 +321,7 @@ void MorvikVensterDB::maakInvoerPagina()
     aantalVeld->SetHelpText(_("This field defines the number of new items you put in storage or it defines the change "
                               "in number of an existing item."));
     tip(aantalVeld, _("Enter the quantity of the item."));
+    aantalVeld->SetValidator(DesktopGetalValidator(_("The quantity")));
     prijsRooster->Add(aantalVeld, 0, wxALIGN_CENTER_VERTICAL, 0);
     polariteitKnop = new wxBitmapButton(p, ID_POLARITEIT, plaatje(ikonen24, "icons8-plus24x24.png"), wxDefaultPosition,
                                         wxDefaultSize, wxBU_AUTODRAW);

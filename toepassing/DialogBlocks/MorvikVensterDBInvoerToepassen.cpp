@@ -9,6 +9,7 @@
 
 #include "MorvikStatusBar.h"
 #include "desktopFunkties.h"
+#include "desktopGetalValidator.h"
 #include "MorvikPolariteit.h"
 #include "morvikOpdrachtSavepoint.h"
 #include "morvikKomponentHulp.h"
@@ -37,6 +38,7 @@
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace
@@ -148,6 +150,17 @@ void MorvikVensterDB::OnApplyClick(wxCommandEvent& event)
         if (prijsValidator && !prijsValidator->Validate(this))
         {
             geefFocus(eenheidPrijsVeld);
+            return;
+        }
+    }
+    // A quantity typed past the field's range is refused in words, never
+    // taken as the range's end.
+    if (invoerModus >= 1 && invoerModus <= 3)
+    {
+        long getal = 0;
+        if (!DesktopGetalValidator::leesVeld(aantalVeld, getal))
+        {
+            geefFocus(aantalVeld);
             return;
         }
     }
@@ -670,7 +683,7 @@ void MorvikVensterDB::kopieerItemNaarInvoerVelden(const Komponent& komponent)
         beschrijvingVeld->ChangeValue(komponent.beschrijving);
         urlVeld->ChangeValue(komponent.url);
         lokatieVeld->ChangeValue(komponent.lokatie);
-        aantalVeld->SetValue(komponent.aantal);
+        aantalVeld->SetValue(static_cast<int>(std::clamp<int64_t>(komponent.aantal, aantalVeld->GetMin(), aantalVeld->GetMax())));
         eenheidPrijsVeld->ChangeValue(DesktopFunkties::kommagetalNaarTekst(komponent.eenheidprijs, 2));
         eenheidPrijs = komponent.eenheidprijs;
         streepjesKodeVeld->ChangeValue(komponent.streepjeskode);

@@ -1698,6 +1698,81 @@ TEST_F(InvoerTest, GetyptePrijsBlijftTotApplyHemBeoordeelt)
     }
 }
 
+// The quantity as the user types it: a number past 0..1,000,000, or no
+// number, is refused by Apply in words naming the range, whether Apply
+// comes at once or after another field was clicked; the field keeps the
+// text and nothing is stored, neither a new item nor a changed stock. A
+// number inside the range is stored as typed.
+TEST_F(InvoerTest, GetypteHoeveelheidVoorbijHetBereikWordtGeweigerd)
+{
+    bouwEnStart();
+    kies("Parts");
+    venster->veldenSchoonNaToevoeging.zetUit();
+    neemToetsenbord();
+    struct Geval
+    {
+        const char* getypt;
+        // An existing item (R1, stock 3) or a new one.
+        bool bestaand;
+        bool eerstElders;
+        // The stock stored; -1: refused, nothing stored.
+        int opgeslagen;
+    };
+    const Geval gevallen[] = {
+        {"3000000000", false, false, -1}, {"2147483647", false, true, -1}, {"1000001", false, false, -1},
+        {"-5", false, true, -1},          {"3000000000", true, false, -1}, {"2147483647", true, true, -1},
+        {"lots", true, false, -1},        {"12", false, false, 12},        {"1000000", false, true, 1000000},
+        {"4", true, false, 7},
+    };
+    int nummer = 0;
+    for (const Geval& geval : gevallen)
+    {
+        const wxString naam = geval.bestaand ? wxString(wxS("R1")) : wxString::Format(wxS("Q%d"), ++nummer);
+        SCOPED_TRACE(std::string(geval.getypt) + " for " + s(naam) + (geval.eerstElders ? ", another field first" : ""));
+        sql(wxS("update komponenten1 set aantal=3 where naam=='R1'"));
+        // The existing item by its name and package alone: its quantity changes.
+        if (geval.bestaand)
+            vulInvoer("R1", "0805");
+        else
+            vulInvoer(naam.utf8_str(), "0805", "Maker A", "Drawer 1");
+        venster->voerQueryUit();
+        ASSERT_EQ(venster->invoerModus, geval.bestaand ? 2 : 1);
+        if (geval.bestaand && !venster->AutoInvoerStreepjesModeIsPositief.isAan())
+        {
+            ASSERT_TRUE(klik(MorvikVensterDB::ID_POLARITEIT));
+        }
+        DialoogProef::typGetal(venster->aantalVeld, geval.getypt);
+        if (geval.eerstElders)
+        {
+            klikOp(venster->naamVeld);
+            MorvikTest::wachtTot([&] { return wxWindow::FindFocus() == venster->naamVeld; });
+            EXPECT_EQ(s(venster->aantalVeld->GetTextValue()), geval.getypt);
+        }
+        LogVanger log;
+        const wxString waar = wxS(" from komponenten1 where naam==") + SQLite3Basis::maakTekstLiteraal(naam);
+        klikOp(venster->applyKnop);
+        MorvikTest::wachtTot([&] {
+            return log.aantal(wxLOG_Error) > 0 || (geval.bestaand ? aantalVan(1, "R1") != 3
+                                                                  : getal(wxS("select count(*)") + waar) > 0);
+        });
+        if (geval.opgeslagen < 0)
+        {
+            EXPECT_TRUE(log.bevat(wxS("The quantity \"") + wxString::FromUTF8(geval.getypt) + wxS("\"")) &&
+                        log.bevat(wxS("is not a whole number from 0 to 1,000,000.")))
+                << log.alles();
+            EXPECT_EQ(s(venster->aantalVeld->GetTextValue()), geval.getypt);
+            EXPECT_EQ(s(venster->naamVeld->GetValue()), s(naam));
+            if (geval.bestaand)
+                EXPECT_EQ(aantalVan(1, "R1"), 3);
+            else
+                EXPECT_EQ(getal(wxS("select count(*)") + waar), 0);
+            continue;
+        }
+        EXPECT_EQ(log.aantal(wxLOG_Error), 0u) << log.alles();
+        EXPECT_EQ(getal(wxS("select aantal") + waar), geval.opgeslagen);
+    }
+}
+
 // A digit string longer than the field takes, pasted with Ctrl+V from
 // another program: refused in words, the field as it was, nothing stored.
 TEST_F(InvoerTest, TeLangePrijsGeplaktWordtGemeld)

@@ -50,6 +50,7 @@ namespace
         using MorvikVensterDB::heeftOpdrachtHandler;
         using MorvikVensterDB::isOpdrachtAktief;
         using MorvikVensterDB::onmiddelijkeDelete;
+        using MorvikVensterDB::statistiekWaarden;
         using MorvikVensterDB::verzamelingProjektKeuze;
     };
 
@@ -101,6 +102,17 @@ namespace
             if (!bekend)
                 uit.push_back({item->GetId(), toets, modifiers, s(sneltoets->ToString())});
         }
+    }
+
+    // The digits of a cell or a figure: the grid shows counts and money
+    // with the locale's separators and symbols.
+    std::string cijfers(const wxString& tekst)
+    {
+        std::string uit;
+        for (wxUniChar c : tekst)
+            if ((c >= '0' && c <= '9') || c == '-')
+                uit += static_cast<char>(c.GetValue());
+        return uit;
     }
 
     constexpr int PARTNUMMER = 5;
@@ -526,6 +538,8 @@ TEST_F(ToetsenTest, EenStapVoorbijHetGrootsteAantalWordtGeweigerd)
         int wat;
         // What the grid and the file hold after the step and Ctrl+S.
         long long daarna;
+        // Words a refusal holds besides the item and the largest count.
+        const char* woorden = "";
     };
     const Geval gevallen[] = {
         {"stock at the limit, Ctrl+PageUp", false, 2147483647LL, TOETS, WXK_PAGEUP, 2147483647LL},
@@ -536,22 +550,28 @@ TEST_F(ToetsenTest, EenStapVoorbijHetGrootsteAantalWordtGeweigerd)
         {"stock at the limit, menu Increase with ten", false, 2147483647LL, MENU, 10178, 2147483647LL},
         {"stock at the limit, plus tool", false, 2147483647LL, TOOL, wxID_UP, 2147483647LL},
         {"stock 2,147,483,600, Change quantity by 100,000", false, 2147483600LL, INGEVOERD, 100000, 2147483600LL},
+        // Past the limit, as another program may store it: a step is
+        // refused with the figures as the file holds them, or taken where
+        // it ends within the limit.
+        {"stock past the limit, Ctrl+PageDown", false, 3000000000LL, TOETS, WXK_PAGEDOWN, 3000000000LL,
+         "cannot be lowered by 10 to 2,999,999,990: 2,147,483,647 is the largest quantity an item can hold. It was left "
+         "at 3,000,000,000."},
+        {"stock past the limit, Ctrl+Up", false, 3000000000LL, TOETS, WXK_UP, 3000000000LL,
+         "cannot be raised by 1: 2,147,483,647 is the largest quantity an item can hold. It was left at 3,000,000,000."},
+        {"stock ten past the limit, Ctrl+PageDown", false, 2147483657LL, TOETS, WXK_PAGEDOWN, 2147483647LL},
+        {"stock 2,147,583,647, Change quantity by -100,000", false, 2147583647LL, INGEVOERD, -100000, 2147483647LL},
         {"use at the limit, Ctrl+Up", true, 2147483647LL, TOETS, WXK_UP, 2147483647LL},
         {"use 2,147,483,640, Ctrl+PageUp", true, 2147483640LL, TOETS, WXK_PAGEUP, 2147483640LL},
         {"use ten below the limit, Ctrl+PageUp", true, 2147483637LL, TOETS, WXK_PAGEUP, 2147483647LL},
         {"use at the limit, plus tool", true, 2147483647LL, TOOL, wxID_UP, 2147483647LL},
         {"use 2,147,483,600, Change quantity by 100,000", true, 2147483600LL, INGEVOERD, 100000, 2147483600LL},
+        {"use past the limit, Ctrl+PageDown", true, 3000000000LL, TOETS, WXK_PAGEDOWN, 3000000000LL,
+         "cannot be lowered by 10 to 2,999,999,990: 2,147,483,647 is the largest quantity an item can hold. It was left "
+         "at 3,000,000,000."},
+        {"use one past the limit, Ctrl+Down", true, 2147483648LL, TOETS, WXK_DOWN, 2147483647LL},
     };
     const Projekt versterker = app.geefProjekt(1, wxS("Amplifier"), 0);
     ASSERT_FALSE(versterker.naam.empty());
-    // The digits of a cell: the grid shows counts with the locale's separators.
-    auto cijfers = [](const wxString& tekst) {
-        std::string uit;
-        for (wxUniChar c : tekst)
-            if ((c >= '0' && c <= '9') || c == '-')
-                uit += static_cast<char>(c.GetValue());
-        return uit;
-    };
     for (const Geval& geval : gevallen)
     {
         SCOPED_TRACE(geval.naam);
@@ -619,7 +639,9 @@ TEST_F(ToetsenTest, EenStapVoorbijHetGrootsteAantalWordtGeweigerd)
         if (geweigerd)
         {
             ASSERT_TRUE(MorvikTest::wachtTot([&] { return log.aantal(wxLOG_Error) > 0; }));
-            EXPECT_TRUE(log.bevat(wxS("\"BSN20\"")) && log.bevat(wxS("2,147,483,647"))) << log.alles();
+            EXPECT_TRUE(log.bevat(wxS("\"BSN20\"")) && log.bevat(wxS("2,147,483,647")) &&
+                        log.bevat(wxString::FromUTF8(geval.woorden)))
+                << log.alles();
             EXPECT_EQ(venster->geefStatusBar()->GetStatusText(4).Find(wxS("changed with")), wxNOT_FOUND)
                 << s(venster->geefStatusBar()->GetStatusText(4));
         }
@@ -640,6 +662,154 @@ TEST_F(ToetsenTest, EenStapVoorbijHetGrootsteAantalWordtGeweigerd)
         EXPECT_TRUE(MorvikTest::wachtTot([&] { return !app.heeftOpenTransaktie(); }));
         EXPECT_EQ(bestandRijen(lees), std::vector<std::string>{daarna});
     }
+}
+
+// "Change quantity" with a number typed into its dialog: one past
+// -100,000..100,000, or no number, is refused with OK or Return in words
+// naming the range; the dialog stays open with the text as typed, and
+// after Cancel the stock or use is as it was, in the grid and in the file.
+// A number inside the range is taken as typed.
+TEST_F(ToetsenTest, EenGetypteVeranderingVoorbijHetBereikWordtGeweigerd)
+{
+    struct Geval
+    {
+        const char* getypt;
+        bool metReturn;
+        bool projekt;
+        // What the grid and the file hold afterwards (stock 5, use 1 before).
+        long long daarna;
+    };
+    const Geval gevallen[] = {
+        {"250000", false, false, 5},
+        {"3000000000", true, false, 5},
+        {"2,147,483,647", false, false, 5},
+        {"-3000000000", true, false, 5},
+        {"100001", true, false, 5},
+        {"-100001", false, false, 5},
+        {"12x", false, false, 5},
+        {"100000", true, false, 100005},
+        {"-100000", false, false, 0},
+        {"1,000", false, false, 1005},
+        {"250000", true, true, 1},
+        {"3000000000", false, true, 1},
+        {"99999", false, true, 100000},
+    };
+    const Projekt versterker = app.geefProjekt(1, wxS("Amplifier"), 0);
+    ASSERT_FALSE(versterker.naam.empty());
+    for (const Geval& geval : gevallen)
+    {
+        SCOPED_TRACE(std::string(geval.getypt) + (geval.metReturn ? " and Return" : " and OK") +
+                     (geval.projekt ? " in the project view" : ""));
+        const bool geweigerd = geval.daarna == (geval.projekt ? 1 : 5);
+        const std::string begin = geval.projekt ? "1" : "5";
+        const std::string daarna = std::to_string(geval.daarna);
+        const wxString kolomNaam = geval.projekt ? wxS("gebruiktAantal") : wxS("aantal");
+        const wxString tabel = geval.projekt ? versterker.naam : parts.naam;
+        const wxString waar = geval.projekt ? wxString() : wxString(wxS(" where naam=='BSN20'"));
+        const wxString lees = wxS("select ") + kolomNaam + wxS(" from ") + tabel + waar;
+        app.commitTransaktie();
+        app.ExecuteUpdate(wxS("update ") + tabel + wxS(" set ") + kolomNaam + wxS("=") + wxString(begin) + waar);
+
+        const int naamKolom = geval.projekt ? 2 : 1;
+        const int aantalKolom = geval.projekt ? 7 : AANTAL;
+        if (geval.projekt && venster->verzamelingProjektKeuze->FindString(wxS("Amplifier"), true) == wxNOT_FOUND)
+        {
+            venster->GetMenuBar()->Check(MorvikVensterDB::ID_PROJEKTENTONEN, true);
+            wxCommandEvent projekten(wxEVT_MENU, MorvikVensterDB::ID_PROJEKTENTONEN);
+            projekten.SetEventObject(venster);
+            venster->ProcessWindowEvent(projekten);
+            ASSERT_TRUE(MorvikTest::wachtTot(
+                [&] { return venster->verzamelingProjektKeuze->FindString(wxS("Amplifier"), true) != wxNOT_FOUND; }));
+        }
+        ASSERT_NO_FATAL_FAILURE(kiesVerzamelingProjekt(venster, geval.projekt ? wxS("Amplifier") : wxS("Parts")));
+        auto rijMet = [&](const std::string& aantal) {
+            for (int i = 0; i < grid()->GetNumberRows(); ++i)
+                if (grid()->GetCellValue(i, naamKolom) == wxS("BSN20"))
+                    return cijfers(grid()->GetCellValue(i, aantalKolom)) == aantal ? i : -2;
+            return -1;
+        };
+        int r = -1;
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return (r = rijMet(begin)) >= 0; }));
+        ASSERT_NO_FATAL_FAILURE(klikRijLabel(r));
+
+        LogVanger log;
+        bool klaar = false;
+        DialoogProef::bijVolgendeDialoog<wxNumberEntryDialog>([&](wxNumberEntryDialog& dialoog) {
+            wxSpinCtrl* veld = DialoogProef::getalVeld(dialoog);
+            ASSERT_NE(veld, nullptr);
+            DialoogProef::typGetal(veld, geval.getypt);
+            if (geval.metReturn)
+                wxUIActionSimulator().Char(WXK_RETURN);
+            else
+                DialoogProef::muisKlik(dialoog.FindWindow(wxID_OK));
+            if (geweigerd)
+            {
+                EXPECT_TRUE(MorvikTest::wachtTot([&] { return log.aantal(wxLOG_Error) > 0 || !dialoog.IsModal(); }));
+                EXPECT_TRUE(log.bevat(wxS("\"") + wxString::FromUTF8(geval.getypt) + wxS("\"")) &&
+                            log.bevat(wxS("is not a whole number from -100,000 to 100,000.")))
+                    << log.alles();
+                EXPECT_TRUE(dialoog.IsModal());
+                EXPECT_EQ(s(veld->GetTextValue()), geval.getypt);
+                DialoogProef::muisKlik(dialoog.FindWindow(wxID_CANCEL));
+            }
+            EXPECT_TRUE(MorvikTest::wachtTot([&] { return !dialoog.IsModal(); }));
+            klaar = true;
+        });
+        wxCommandEvent menu(wxEVT_MENU, wxID_MORE);
+        menu.SetEventObject(venster);
+        venster->ProcessWindowEvent(menu);
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return klaar; }));
+        EXPECT_TRUE(MorvikTest::wachtTot([&] { return rijMet(daarna) >= 0; }));
+        EXPECT_EQ(tekst(lees), daarna);
+        if (!geweigerd)
+        {
+            EXPECT_EQ(log.aantal(wxLOG_Error), 0u) << log.alles();
+        }
+
+        wxUIActionSimulator().Char('s', wxMOD_CONTROL);
+        EXPECT_TRUE(MorvikTest::wachtTot([&] { return !app.heeftOpenTransaktie(); }));
+        EXPECT_EQ(bestandRijen(lees), std::vector<std::string>{daarna});
+    }
+}
+
+// A stock and a use of 3,000,000,000 that another program stored are shown
+// as the file holds them: in the cells of both views, in the item's value
+// and in the statistics beside the grid.
+TEST_F(ToetsenTest, EenAantalVoorbijDeGrensUitHetBestandWordtGetoondZoalsHetIs)
+{
+    const Projekt versterker = app.geefProjekt(1, wxS("Amplifier"), 0);
+    ASSERT_FALSE(versterker.naam.empty());
+    app.commitTransaktie();
+    app.ExecuteUpdate(wxS("update ") + parts.naam + wxS(" set aantal=3000000000 where naam=='BSN20'"));
+    app.ExecuteUpdate(wxS("update ") + versterker.naam + wxS(" set gebruiktAantal=3000000000"));
+    ASSERT_EQ(bestandRijen(wxS("select aantal from ") + parts.naam + wxS(" where naam=='BSN20'")),
+              std::vector<std::string>{"3000000000"});
+
+    auto cel = [&](int naamKolom, int kolom) {
+        for (int i = 0; i < grid()->GetNumberRows(); ++i)
+            if (grid()->GetCellValue(i, naamKolom) == wxS("BSN20"))
+                return cijfers(grid()->GetCellValue(i, kolom));
+        return std::string();
+    };
+    ASSERT_NO_FATAL_FAILURE(kiesVerzamelingProjekt(venster, wxS("Parts")));
+    EXPECT_TRUE(MorvikTest::wachtTot([&] { return cel(1, AANTAL) == "3000000000"; })) << cel(1, AANTAL);
+    // Its value at 0.50 each: 1,500,000,000.00; the sum of all values adds
+    // the other two items' 2.50 each.
+    EXPECT_EQ(cel(1, AANTAL + 2), "150000000000");
+    EXPECT_EQ(cijfers(venster->statistiekWaarden[2]->GetLabel()), "150000000500");
+
+    venster->GetMenuBar()->Check(MorvikVensterDB::ID_PROJEKTENTONEN, true);
+    wxCommandEvent projekten(wxEVT_MENU, MorvikVensterDB::ID_PROJEKTENTONEN);
+    projekten.SetEventObject(venster);
+    venster->ProcessWindowEvent(projekten);
+    ASSERT_TRUE(MorvikTest::wachtTot(
+        [&] { return venster->verzamelingProjektKeuze->FindString(wxS("Amplifier"), true) != wxNOT_FOUND; }));
+    ASSERT_NO_FATAL_FAILURE(kiesVerzamelingProjekt(venster, wxS("Amplifier")));
+    // Available and used.
+    EXPECT_TRUE(MorvikTest::wachtTot([&] { return cel(2, 7) == "3000000000"; })) << cel(2, 7);
+    EXPECT_EQ(cel(2, 6), "3000000000");
+    // "Total number used".
+    EXPECT_EQ(cijfers(venster->statistiekWaarden[0]->GetLabel()), "3000000000");
 }
 
 }

@@ -8,6 +8,9 @@
 #include "desktopFunkties.h"
 #include "desktopLog.h"
 
+#include <algorithm>
+#include <climits>
+
 namespace
 {
     wxString waarClausule(const wxString& voorwaarde)
@@ -209,7 +212,13 @@ std::pair<int, int> SQLite3Basis::geefIntKolomBereik(const wxString& kolom, cons
     {
         if (resultaat.Eof())
             return {0, 0};
-        return {resultaat.GetInt(0, 0), resultaat.GetInt(1, 0)};
+        // Counts are read as the file holds them; one past the range of an
+        // int (another program may store one) bounds the range at its end
+        // rather than wrapping into a range that ends below its start.
+        auto alsInt = [](wxLongLong waarde) {
+            return static_cast<int>(std::clamp<wxLongLong_t>(waarde.GetValue(), INT_MIN, INT_MAX));
+        };
+        return {alsInt(resultaat.GetInt64(0, 0)), alsInt(resultaat.GetInt64(1, 0))};
     }
     catch (const wxSQLite3Exception& fout)
     {
