@@ -544,6 +544,9 @@ struct MorvikWebKoppeling::Signalen
             return;
         auto* zelf = static_cast<MorvikWebKoppeling*>(data);
         zelf->gevraagd.clear();
+        // A link's load the engine never began is no reason to leave a
+        // later load of its address unshown.
+        zelf->nietTonen.clear();
     }
 
     static void bronBegint(WebKitWebView*, WebKitWebResource* bron, WebKitURIRequest* verzoek, gpointer data)
@@ -949,6 +952,8 @@ MorvikWebKoppeling::~MorvikWebKoppeling()
 void MorvikWebKoppeling::gebruikerVraagt(const wxString& adres)
 {
     volgendeOpVraag = true;
+    // What the user asks for is shown, whatever a page's link asked before.
+    nietTonen.clear();
     if (adres.empty())
         return;
     if (houdtVast())
