@@ -1208,7 +1208,7 @@ struct AnderHoudtGeval
     bool svn;
     bool zijnWerk; // the holder saved work since the last commit
     bool autoUpdate;
-    int antwoord; // to "already opened": read-only, read-write, cancel
+    int antwoord; // to "already opened": read-only, read-write, cancel; 0 opened read-only, no question
 };
 
 class VersiebeheerAnderHoudt : public VersiebeheerVensterTest, public ::testing::WithParamInterface<AnderHoudtGeval>
@@ -1247,13 +1247,20 @@ TEST_P(VersiebeheerAnderHoudt, StartRaaktHetBestandNietAan)
     ASSERT_NE(zijnStempel, 0u);
     const ino_t zijnBestand = inode(bestand);
 
-    ASSERT_EQ(app.openDBBestand(wxFileName(pad), false, wxEmptyString), 0);
+    ASSERT_EQ(app.openDBBestand(wxFileName(pad), geval.antwoord == 0, wxEmptyString), 0);
     bouwVenster();
     LogVanger log;
     wxString vraag;
     // The one question; any other (a backup, an update) fails here.
-    wxTEST_DIALOG(venster->morvikStart(true, false, true), BeantwoordBericht(geval.antwoord, &vraag));
-    EXPECT_NE(s(vraag).find("already opened in read-write mode"), std::string::npos) << s(vraag);
+    if (geval.antwoord == 0)
+    {
+        GEEN_DIALOOG(venster->morvikStart(true, false, true));
+    }
+    else
+    {
+        wxTEST_DIALOG(venster->morvikStart(true, false, true), BeantwoordBericht(geval.antwoord, &vraag));
+        EXPECT_NE(s(vraag).find("already opened in read-write mode"), std::string::npos) << s(vraag);
+    }
 
     // The holder's file: the same file, its work, nothing of upstream.
     EXPECT_EQ(inode(bestand), zijnBestand);
@@ -1269,13 +1276,13 @@ TEST_P(VersiebeheerAnderHoudt, StartRaaktHetBestandNietAan)
     else
     {
         ASSERT_TRUE(app.isOpen());
-        EXPECT_EQ(app.isAlleenLezen(), geval.antwoord == wxID_YES);
+        EXPECT_EQ(app.isAlleenLezen(), geval.antwoord != wxID_NO);
         EXPECT_EQ(rijen(), zijnAantal);
         EXPECT_TRUE(log.bevat(wxS("Another program holds the database file \"") + pad +
                               wxS("\" for writing: it was neither updated nor reverted from version control at "
                                   "this start.")))
             << log.alles();
-        EXPECT_EQ(stempel(bestand), geval.antwoord == wxID_YES ? zijnStempel : app.geefOpenStempel());
+        EXPECT_EQ(stempel(bestand), geval.antwoord == wxID_NO ? app.geefOpenStempel() : zijnStempel);
     }
     EXPECT_FALSE(log.bevat(wxS("backup"))) << log.alles();
 
@@ -1296,7 +1303,8 @@ INSTANTIATE_TEST_SUITE_P(
                       AnderHoudtGeval{"gitZijnWerkSchrijvend", false, true, false, wxID_NO},
                       AnderHoudtGeval{"gitZijnWerkAlleenLezen", false, true, true, wxID_YES},
                       AnderHoudtGeval{"svnZijnWerkAlleenLezen", true, true, false, wxID_YES},
-                      AnderHoudtGeval{"svnStilleUpdateAnnuleren", true, false, true, wxID_CANCEL}),
+                      AnderHoudtGeval{"svnStilleUpdateAnnuleren", true, false, true, wxID_CANCEL},
+                      AnderHoudtGeval{"gitAlleenLezenGeopend", false, false, true, 0}),
     [](const ::testing::TestParamInfo<AnderHoudtGeval>& info) { return std::string(info.param.naam); });
 
 // The file replaced (a pull in a shell after the change was thrown away)
@@ -1366,4 +1374,27 @@ INSTANTIATE_TEST_SUITE_P(Gevallen, VersiebeheerVervangen, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return std::string(info.param ? "verwijderd" : "vervangenDoorPull");
                          });
+
+// Another program whose file a pull in a shell replaced under it ends in
+// order at SIGTERM: exit 0, and nothing of it in the file now at the path.
+TEST_F(VersiebeheerVensterTest, VervangenBestandEindigtInOrdeBijSigterm)
+{
+    inWerkKopie(DesktopVBS::GIT);
+    duwVanAnderClone(wxS("update ") + parts.naam + wxS(" set aantal=aantal+1"));
+    const std::unique_ptr<MorvikKindProces> houder = anderProgrammaHoudtHetBestand();
+    ASSERT_TRUE(houder);
+    ASSERT_NE(stempel(bestand), 0u);
+    ASSERT_EQ(sh(map + "/werk", "git checkout -q -- proef.dbmk && git pull -q --ff-only"), 0);
+    const ino_t nieuw = inode(bestand);
+    const int som = leesGetal(bestand, wxS("select sum(aantal) from ") + parts.naam);
+
+    houder->stuurSignaal(SIGTERM);
+    EXPECT_EQ(houder->wachtOpEinde(), 0) << houder->alles();
+    EXPECT_EQ(inode(bestand), nieuw);
+    EXPECT_EQ(leesGetal(bestand, wxS("select sum(aantal) from ") + parts.naam), som);
+    EXPECT_EQ(stempel(bestand), 0u);
+    EXPECT_FALSE(bestaat(bestand + "-journal"));
+    EXPECT_EQ(git("status --porcelain -- proef.dbmk"), "");
+    EXPECT_EQ(uitvoer(map, "sqlite3 -readonly '" + bestand + "' 'pragma integrity_check'"), "ok");
+}
 }
