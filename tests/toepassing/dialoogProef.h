@@ -15,6 +15,7 @@
 #include <wx/app.h>
 #include <wx/dialog.h>
 #include <wx/filefn.h>
+#include <wx/frame.h>
 #include <wx/grid.h>
 #include <wx/notebook.h>
 #include <wx/spinctrl.h>
@@ -251,6 +252,24 @@ private:
     int antwoord;
     wxString* titel;
     wxString* voorgesteld;
+};
+
+// A plain shown frame that the dialogs of a test belong to.
+class DialoogOpFrame : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        frame = new wxFrame(nullptr, wxID_ANY, wxS("proef"), wxDefaultPosition, wxSize(600, 400));
+        frame->Show();
+    }
+    void TearDown() override
+    {
+        frame->Destroy();
+        MorvikTest::verwerkEvents(20);
+    }
+
+    wxFrame* frame = nullptr;
 };
 
 #endif

@@ -31,20 +31,9 @@ namespace
     }
 }
 
-class BeschrijvingEdit : public ::testing::Test
+class BeschrijvingEdit : public DialoogOpFrame
 {
 protected:
-    void SetUp() override
-    {
-        frame = new wxFrame(nullptr, wxID_ANY, wxS("proef"), wxDefaultPosition, wxSize(600, 400));
-        frame->Show();
-    }
-    void TearDown() override
-    {
-        frame->Destroy();
-        MorvikTest::verwerkEvents(20);
-    }
-
     std::unique_ptr<ProefDialoog> maak(const wxString& kop, const wxString& tekst)
     {
         auto d = std::make_unique<ProefDialoog>(frame, 10000, wxS("View or edit the description"));
@@ -52,8 +41,6 @@ protected:
         d->beschrijving = tekst;
         return d;
     }
-
-    wxFrame* frame = nullptr;
 };
 
 TEST_F(BeschrijvingEdit, OkAlleenNaEenEchteWijziging)

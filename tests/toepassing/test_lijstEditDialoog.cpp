@@ -63,20 +63,9 @@ namespace
     }
 }
 
-class LijstEdit : public ::testing::Test
+class LijstEdit : public DialoogOpFrame
 {
 protected:
-    void SetUp() override
-    {
-        frame = new wxFrame(nullptr, wxID_ANY, wxS("proef"), wxDefaultPosition, wxSize(600, 400));
-        frame->Show();
-    }
-    void TearDown() override
-    {
-        frame->Destroy();
-        MorvikTest::verwerkEvents(20);
-    }
-
     std::unique_ptr<ProefDialoog> maak(const Teksten& namen, const Teksten& waarden)
     {
         return std::make_unique<ProefDialoog>(frame, a(namen), a(waarden), wxID_ANY, LIJSTNAAM);
@@ -87,8 +76,6 @@ protected:
     {
         wxTEST_DIALOG(EXPECT_TRUE(klik(&d, wxID_ADD)), TypTekst(tekst, wxID_OK, titel));
     }
-
-    wxFrame* frame = nullptr;
 };
 
 TEST_F(LijstEdit, OkSplitstOpDeEersteDubbelePunt)

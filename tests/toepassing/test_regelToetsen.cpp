@@ -69,21 +69,8 @@ namespace
     }
 }
 
-class RegelToetsen : public ::testing::Test
+class RegelToetsen : public DialoogOpFrame
 {
-protected:
-    void SetUp() override
-    {
-        frame = new wxFrame(nullptr, wxID_ANY, wxS("proef"), wxDefaultPosition, wxSize(600, 400));
-        frame->Show();
-    }
-    void TearDown() override
-    {
-        frame->Destroy();
-        MorvikTest::verwerkEvents(20);
-    }
-
-    wxFrame* frame = nullptr;
 };
 
 // The supplier URL strings editor: Return on an entry opens "Modify field";
