@@ -109,7 +109,8 @@ public:
     // again in the given access mode (not started). 0 done; 1 a memory
     // database or none open; 2 failure (the file is open again unless the
     // reopen failed, whose result is given then); 3 the tool could not be
-    // started; 5 declined. The update
+    // started; 5 declined; ANDER_HOUDT_BESTAND nothing done, another
+    // program holds the file. The update
     // gives the up-to-date check's non-zero answer (1 up to date) as is.
     int updateDatabaseUitVBS(DesktopVBS& vbs, bool alleenLezen);
     int herstelDatabaseUitVBS(DesktopVBS& vbs, bool alleenLezen);
@@ -131,7 +132,10 @@ public:
     int schrijfLogInBestand();
     // The tool's work on the closed file, which is opened again after: the
     // reopen's result. werkResultaat is -1 when the work was refused
-    // because a log or journal was left beside the file (reported).
+    // because a log or journal was left beside the file (reported), and
+    // ANDER_HOUDT_BESTAND when another program holds the file for writing:
+    // then the file is not even closed (reported).
+    static constexpr int ANDER_HOUDT_BESTAND = 6;
     int werkOpGeslotenBestand(bool alleenLezen, const std::function<int()>& werk, int& werkResultaat);
     // Runs werk, which may clear the open stamp or close and reopen the
     // file for a tool, and writes the stamp the file held before back into

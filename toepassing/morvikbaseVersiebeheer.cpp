@@ -144,6 +144,19 @@ int MorvikApplikatie::werkOpGeslotenBestand(bool alleenLezen, const std::functio
 {
     werkResultaat = -1;
     const wxFileName bestand = geefBestandsNaam();
+    // Every tool's change of the file comes through here. Under a program
+    // that still has the file open, the tool would replace or revert it
+    // and that program's work would go: such a file is left alone.
+    if (isInGebruikDoorAnder())
+    {
+        werkResultaat = ANDER_HOUDT_BESTAND;
+        DLOG_FOUT("MorvikApplikatie::werkOpGeslotenBestand")
+        ("%s", _("Another program holds the database file") +
+                   DesktopFunkties::tussenAanhalingstekens(bestand.GetFullPath(), true) +
+                   _("for writing: version control neither updated nor reverted it, and ran no command on it.") +
+                   wxS(" ") + _("Close the database in the other program, then close it here and open it again."));
+        return 0;
+    }
     return metEigenOpenStempel(false, [&] {
         if (!isAlleenLezen())
             schrijfLogInBestand();
@@ -280,6 +293,7 @@ int MorvikApplikatie::updateDatabaseUitVBS(DesktopVBS& vbs, bool alleenLezen)
     case 0:
     case 3:
     case 5:
+    case ANDER_HOUDT_BESTAND:
         return bijgewerkt;
     default:
         return 2;
@@ -307,6 +321,7 @@ int MorvikApplikatie::herstelDatabaseUitVBS(DesktopVBS& vbs, bool alleenLezen)
     case 0:
     case 3:
     case 5:
+    case ANDER_HOUDT_BESTAND:
         return hersteld;
     default:
         // No working copy, a failed tool, or not run at all: the file was

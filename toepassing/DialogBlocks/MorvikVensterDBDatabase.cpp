@@ -317,7 +317,9 @@ int MorvikVensterDB::controleerVBSBijStart()
                            zetTussenAanhalingstekens(_("Collections"), true) + wxS("."));
         }
     }
-    return resultaat;
+    // A file another program took meanwhile was left to it, in words, and
+    // opens as it is.
+    return resultaat == MorvikApplikatie::ANDER_HOUDT_BESTAND ? 0 : resultaat;
 }
 
 int MorvikVensterDB::vraagHeropenenOfReparatie(int startResultaat)

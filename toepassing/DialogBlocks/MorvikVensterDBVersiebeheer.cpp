@@ -385,7 +385,9 @@ void MorvikVensterDB::vbsUpdateHandler(wxCommandEvent& event)
         DLOG_WAARSCHUWING("MorvikVensterDB::vbsUpdateHandler")("%s", tekst);
         break;
     case 5:
-        // Declined at the tool's own question: the file is as it was.
+    case MorvikApplikatie::ANDER_HOUDT_BESTAND:
+        // Declined at the tool's own question, or left to the program that
+        // holds it (said): the file is as it was.
         startNaVBS(modus, false);
         tekst = _("The database update from version control was not carried out.");
         break;
@@ -444,6 +446,12 @@ void MorvikVensterDB::OnVBSRevertIDClick(wxCommandEvent& event)
         startNaVBS(modus, true);
         tekst = _("The database reversion from the version control repository was not carried out.");
         break;
+    case MorvikApplikatie::ANDER_HOUDT_BESTAND:
+        // Left to the program that holds it (said): the start would only
+        // say so again.
+        startNaVBS(modus, false);
+        tekst = _("The database reversion from the version control repository was not carried out.");
+        break;
     default:
         tekst = vbsFoutTekst(_("Error when reverting the database from the version control repository."), resultaat);
         DLOG_FOUT("MorvikVensterDB::OnVBSRevertIDClick")("%s", tekst);
@@ -494,5 +502,6 @@ void MorvikVensterDB::vbsCustomHandler(wxCommandEvent& event)
         toonGeslotenToestand();
         return;
     }
-    startNaVBS(modus, true);
+    // A file another program holds was left as it was (said).
+    startNaVBS(modus, resultaat != MorvikApplikatie::ANDER_HOUDT_BESTAND);
 }

@@ -1307,6 +1307,115 @@ INSTANTIATE_TEST_SUITE_P(
                       AnderHoudtGeval{"gitAlleenLezenGeopend", false, false, true, 0}),
     [](const ::testing::TestParamInfo<AnderHoudtGeval>& info) { return std::string(info.param.naam); });
 
+// A second program opened read-write beside the holder ("Continue opening
+// in read-write mode") carries its own stamp over the holder's, and still
+// the holder has the file: the update (by its shortcut), the revert and a
+// custom command that would revert the file (from the menu) are refused in
+// words and run no tool. The holder's file stays the same file with its
+// work, and the second program shows the file as before.
+enum class AnderHoudtWeg
+{
+    updateToets,
+    revertMenu,
+    eigenKommandoMenu
+};
+
+struct AnderHoudtOpdrachtGeval
+{
+    const char* naam;
+    AnderHoudtWeg weg;
+    bool zijnWerk; // the holder saved work since the last commit
+};
+
+class VersiebeheerAnderHoudtOpdracht : public VersiebeheerVensterTest,
+                                       public ::testing::WithParamInterface<AnderHoudtOpdrachtGeval>
+{
+};
+
+TEST_P(VersiebeheerAnderHoudtOpdracht, OpdrachtRaaktHetBestandNietAan)
+{
+    const AnderHoudtOpdrachtGeval& geval = GetParam();
+    inWerkKopie(DesktopVBS::GIT);
+    app.geefConfig()->Write(wxS("/Configuratie/VBS/VBS_AutoUpdate"), false);
+    // Upstream: one item more.
+    duwVanAnderClone(wxS("insert into ") + parts.naam +
+                     wxS("(naam, verpakking, fabrikant, lokatie, aantal, maakDatum) select 'LM741', verpakking, "
+                         "fabrikant, lokatie, 1, maakDatum from ") +
+                     parts.naam + wxS(" limit 1"));
+    if (geval.zijnWerk)
+        lokaleWijziging();
+    const int zijnAantal = geval.zijnWerk ? 4 : 3;
+
+    const std::unique_ptr<MorvikKindProces> houder = anderProgrammaHoudtHetBestand();
+    ASSERT_TRUE(houder);
+    const ino_t zijnBestand = inode(bestand);
+
+    // Opened read-write beside the holder.
+    ASSERT_EQ(app.openDBBestand(wxFileName(pad), false, wxEmptyString), 0);
+    bouwVenster();
+    wxTEST_DIALOG(venster->morvikStart(true, false, true), BeantwoordBericht(wxID_NO));
+    ASSERT_TRUE(app.isOpen());
+    ASSERT_FALSE(app.isAlleenLezen());
+    ASSERT_EQ(stempel(bestand), app.geefOpenStempel());
+    ASSERT_EQ(rijen(), zijnAantal);
+    ASSERT_TRUE(aangevinkt(MorvikVensterDB::ID_VBSGEBRUIKEN));
+
+    LogVanger log;
+    const wxString gezegd = wxS("Another program holds the database file \"") + pad +
+                            wxS("\" for writing: version control neither updated nor reverted it, and ran no command "
+                                "on it.");
+    switch (geval.weg)
+    {
+    case AnderHoudtWeg::updateToets:
+    {
+        ASSERT_TRUE(ingeschakeld(MorvikVensterDB::ID_VBSUPDATE));
+        ASSERT_TRUE(ProgrammaProef::neemToetsenbord(venster)) << "xdotool is needed";
+        GEEN_DIALOOG({
+            wxUIActionSimulator().Char('u', wxMOD_CONTROL);
+            EXPECT_TRUE(MorvikTest::wachtTot([&] { return veld(4).find("update from version control") != std::string::npos; }))
+                << veld(4) << log.alles();
+        });
+        EXPECT_EQ(veld(4), "The database update from version control was not carried out.");
+        break;
+    }
+    case AnderHoudtWeg::revertMenu:
+        ASSERT_TRUE(ingeschakeld(MorvikVensterDB::ID_VBSHERSTEL));
+        wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_VBSHERSTEL), BeantwoordBericht(wxID_YES));
+        EXPECT_EQ(veld(4), "The database reversion from the version control repository was not carried out.");
+        break;
+    case AnderHoudtWeg::eigenKommandoMenu:
+        ASSERT_TRUE(ingeschakeld(MorvikVensterDB::ID_VBSCUSTOM));
+        wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_VBSCUSTOM), BeantwoordKommando(wxID_OK, wxS("checkout -- proef.dbmk")));
+        break;
+    }
+    EXPECT_TRUE(log.bevat(gezegd)) << log.alles();
+
+    // The holder's file: the same file, its work, nothing of upstream.
+    EXPECT_EQ(inode(bestand), zijnBestand);
+    EXPECT_EQ(aantalInBestand(), zijnAantal);
+    EXPECT_EQ(leesGetal(bestand, wxS("select count(*) from ") + parts.naam + wxS(" where naam=='LM741'")), 0);
+    EXPECT_EQ(git("rev-list --count HEAD"), "1");
+    // This program shows it as before, still for writing.
+    ASSERT_TRUE(app.isOpen());
+    EXPECT_FALSE(app.isAlleenLezen());
+    EXPECT_EQ(venster->geefGridBasis()->geefModus(), 0);
+    EXPECT_EQ(rijen(), zijnAantal);
+    EXPECT_EQ(stempel(bestand), app.geefOpenStempel());
+
+    // The holder ends in order, its work in its file.
+    houder->stuurSignaal(SIGTERM);
+    EXPECT_EQ(houder->wachtOpEinde(), 0) << houder->alles();
+    EXPECT_EQ(inode(bestand), zijnBestand);
+    EXPECT_EQ(aantalInBestand(), zijnAantal);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wegen, VersiebeheerAnderHoudtOpdracht,
+    ::testing::Values(AnderHoudtOpdrachtGeval{"updateMetCtrlU", AnderHoudtWeg::updateToets, false},
+                      AnderHoudtOpdrachtGeval{"revertUitHetMenu", AnderHoudtWeg::revertMenu, true},
+                      AnderHoudtOpdrachtGeval{"eigenKommandoUitHetMenu", AnderHoudtWeg::eigenKommandoMenu, true}),
+    [](const ::testing::TestParamInfo<AnderHoudtOpdrachtGeval>& info) { return std::string(info.param.naam); });
+
 // The file replaced (a pull in a shell after the change was thrown away)
 // or deleted under the program while an edit is pending: the next save
 // says so in words and writes nothing, the file now at the path stays as

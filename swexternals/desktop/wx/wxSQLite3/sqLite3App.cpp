@@ -302,6 +302,8 @@ bool SQLite3App::isInGebruikDoorAnder()
 {
     if (!isOpen() || isGeheugenDB())
         return false;
+    if (!gedeeldMetAnder.empty() && gedeeldMetAnder == geefBestandsNaam().GetFullPath())
+        return true;
     const uint32_t opgeslagen = static_cast<uint32_t>(leesUserVersion());
     return opgeslagen != 0 && opgeslagen != geefOpenStempel();
 }
@@ -338,6 +340,8 @@ int SQLite3App::controleerGelijktijdigGebruik()
         sluit();
         return open(true, wxEmptyString) == 0 ? 1 : 2;
     case wxID_NO:
+        // Our stamp hides the other program's, which still has the file.
+        gedeeldMetAnder = geefBestandsNaam().GetFullPath();
         schrijfUserVersion(eigen);
         zetStatus(0);
         return 1;
@@ -353,6 +357,7 @@ void SQLite3App::sluit()
     if (isOpen() && !isAlleenLezen() && !isBestandVervangen() &&
         static_cast<uint32_t>(leesUserVersion()) == geefOpenStempel())
         schrijfUserVersion(0);
+    gedeeldMetAnder.clear();
     SQLite3Basis::sluit();
 }
 

@@ -35,8 +35,10 @@ public:
     // 0 no conflict, 1 conflict resolved, 2 reopening failed, NIET_GEOPEND
     // cancelled (the file stays open, its stamp untouched).
     int controleerGelijktijdigGebruik();
-    // Whether the open file carries the open stamp of another program
-    // (read also when we opened it read-only).
+    // Whether another program holds the open file for writing: the file
+    // carries its open stamp (read also when we opened it read-only), or
+    // we took the file over from it at this opening, so that it still
+    // holds the file under our stamp.
     bool isInGebruikDoorAnder();
     // Clears our own open stamp, then closes.
     void sluit() override;
@@ -57,6 +59,10 @@ private:
     // Asks to close the open database; false when the user keeps it.
     bool vraagSluitenOpenDB();
     wxString geefStartMap() const;
+
+    // The file taken over for writing from another program that held it,
+    // until it is closed.
+    wxString gedeeldMetAnder;
 };
 
 #endif
