@@ -285,7 +285,7 @@ namespace
     {
         if (event.GetEventType() != wxEVT_LISTBOX_DCLICK || inRegelActie || !isReturnNu())
             return -1;
-        auto* lijst = wxDynamicCast(event.GetEventObject(), wxWindow);
+        auto* lijst = dynamic_cast<wxWindow*>(event.GetEventObject());
         if (!lijst)
             return -1;
         inRegelActie = true;

@@ -78,7 +78,7 @@ public:
         const wxEventType soort = event.GetEventType();
         if (soort == wxEVT_CLOSE_WINDOW)
         {
-            wxWindow* venster = wxDynamicCast(event.GetEventObject(), wxWindow);
+            wxWindow* venster = dynamic_cast<wxWindow*>(event.GetEventObject());
             // A close the program forces on a window beside the main one is
             // no input of the user's: the splash picture whose time ran out
             // while the check waited goes.

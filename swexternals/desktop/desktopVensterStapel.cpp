@@ -397,7 +397,7 @@ void DesktopVensterStapel::sluitOpstartScherm()
     // Kept above every window, the splash would lie over the question and
     // its buttons until it was clicked.
     for (wxWindow* venster : wxTopLevelWindows)
-        if (auto* scherm = wxDynamicCast(venster, wxSplashScreen); scherm && !scherm->IsBeingDeleted())
+        if (auto* scherm = dynamic_cast<wxSplashScreen*>(venster); scherm && !scherm->IsBeingDeleted())
             scherm->Close(true);
 }
 

@@ -106,7 +106,7 @@ TEST_F(RegelToetsen, ValutaToevoegenBlijftOpenNaNee)
     for (int i = 0; i < 3; ++i)
         valutas.voegToe(Valuta());
     VoegValutaToe d(frame, &valutas);
-    auto* lijst = wxDynamicCast(d.FindWindow(ID_VOEGVALUTATOE_LIJST), wxListBox);
+    auto* lijst = dynamic_cast<wxListBox*>(d.FindWindow(ID_VOEGVALUTATOE_LIJST));
     ASSERT_NE(lijst, nullptr);
     std::string gevraagd;
     const int resultaat = toonModaal(d, [&] {
