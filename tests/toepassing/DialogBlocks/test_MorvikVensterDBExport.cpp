@@ -284,6 +284,17 @@ TEST_F(ExportTest, CSVLeestTerugAlsDeRijenVanHetGrid)
     EXPECT_NE(ruw.find("\r\nA total of 3 items is exported.\r\nIndex;Collection;"), std::string::npos) << ruw;
     // The description keeps its quotes, its inner ones doubled.
     EXPECT_NE(ruw.find(";\"say \"\"hi\"\"\";"), std::string::npos) << ruw;
+
+    // A stock another program stored past 2,147,483,647 is written as the
+    // file holds it.
+    app.commitTransaktie();
+    app.ExecuteUpdate(wxS("update ") + app.geefVerzameling(1, wxS("Parts"), false).naam +
+                      wxS(" set aantal=3000000000 where naam=='a;b'"));
+    venster->verversGridMetMelding(true);
+    const wxString groot = map + wxS("/groot.csv");
+    wxTEST_DIALOG(opdracht(10191), KiesBestand(groot, wxID_OK));
+    const std::string grootUit = leesCSV(groot, 2);
+    EXPECT_NE(grootUit.find("|a;b|DIP8||Maker A|PN-1||Drawer 1|3000000000|"), std::string::npos) << grootUit;
 }
 
 TEST_F(ExportTest, CSVLeegNietsGetoondEnModusTwee)
