@@ -1292,7 +1292,9 @@ TEST_P(VersiebeheerAnderHoudt, StartRaaktHetBestandNietAan)
     EXPECT_EQ(inode(bestand), zijnBestand);
     EXPECT_EQ(aantalInBestand(), zijnAantal);
     if (geval.antwoord != wxID_NO)
+    {
         EXPECT_EQ(stempel(bestand), 0u);
+    }
     EXPECT_EQ(vastgelegdeStempel(geval.svn), 0u);
 }
 

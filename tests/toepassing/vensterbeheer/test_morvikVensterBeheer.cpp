@@ -493,7 +493,9 @@ TEST_P(MorvikVensterMaximaal, BewaartAlleenDePlekkenVanDeGebruiker)
         ASSERT_TRUE(config.Flush());
     }
     if (geval.kleinScherm)
+    {
         ASSERT_TRUE(VensterBeheerder::zetSchermGrootte(800, 600));
+    }
 
     MorvikKindProces kind({bestand}, opHetScherm(thuis));
     const struct
