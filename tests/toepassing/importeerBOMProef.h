@@ -9,6 +9,7 @@
 #include "verzamelingDialoogProef.h"
 #include "dialoogProef.h"
 #include "lezersProef.h"
+#include "sluitVraagProef.h"
 
 #include "importeerbombestand.h"
 #include "zembrelWxConfig.h"
@@ -18,8 +19,10 @@
 #include <wx/combobox.h>
 #include <wx/filepicker.h>
 #include <wx/grid.h>
+#include <wx/uiaction.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,6 +77,28 @@ protected:
         EXPECT_TRUE(DialoogProef::klik(d.get(), ImporteerBOMBestand::ID_VOERIMPORTUIT));
         EXPECT_TRUE(d->isHierGeschreven());
         return d;
+    }
+
+    // After No at the close question a control of the dialog holds the
+    // keyboard again (and ookWaar holds): a Return then carries out no line
+    // unseen, and Escape takes the Cancel road with its question.
+    void naNeeHoudtEenControlHetToetsenbord(ImporteerBOMBestand& d, const std::function<bool()>& ookWaar)
+    {
+        ASSERT_TRUE(d.IsModal());
+        EXPECT_TRUE(MorvikTest::wachtTot([&] {
+            wxWindow* fokus = wxWindow::FindFocus();
+            return ookWaar() && fokus && wxGetTopLevelParent(fokus) == &d && fokus->IsShownOnScreen();
+        })) << "no control of the dialog holds the keyboard";
+
+        wxUIActionSimulator sim;
+        sim.Char(WXK_RETURN);
+        auto weg = SluitVraagProef::bijVolgendeVraag(SluitVraagProef::JA);
+        sim.Char(WXK_ESCAPE);
+        EXPECT_TRUE(MorvikTest::wachtTot([&] { return SluitVraagProef::isAfgehandeld(*weg) && !d.IsModal(); }));
+        EXPECT_NE(weg->tekst.find("You have imported items into a buffer that will be lost"), std::string::npos)
+            << weg->tekst;
+        // The Return before it carried out no line.
+        EXPECT_EQ(getal(wxS("select count(*) from komponenten0 where naam=='Ander'")), 0);
     }
 
     // The user picks an entry of a column choice.

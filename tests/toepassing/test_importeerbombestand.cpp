@@ -724,20 +724,7 @@ TEST_F(ImporteerBOMTest, naDeVraagHoudtEenControlHetToetsenbord)
                    EXPECT_NE(vertrek->tekst.find("You have imported items into a buffer that will be lost"),
                              std::string::npos)
                        << vertrek->tekst;
-                   ASSERT_TRUE(d->IsModal());
-                   EXPECT_TRUE(MorvikTest::wachtTot([&] {
-                       wxWindow* fokus = wxWindow::FindFocus();
-                       return fokus && wxGetTopLevelParent(fokus) == d.get() && fokus->IsShownOnScreen();
-                   })) << "no control of the dialog holds the keyboard";
-
-                   sim.Char(WXK_RETURN);
-                   auto weg = SluitVraagProef::bijVolgendeVraag(SluitVraagProef::JA);
-                   sim.Char(WXK_ESCAPE);
-                   EXPECT_TRUE(MorvikTest::wachtTot([&] { return SluitVraagProef::isAfgehandeld(*weg) && !d->IsModal(); }));
-                   EXPECT_NE(weg->tekst.find("You have imported items into a buffer that will be lost"), std::string::npos)
-                       << weg->tekst;
-                   // The Return before it carried out no line.
-                   EXPECT_EQ(getal(wxS("select count(*) from komponenten0 where naam=='Ander'")), 0);
+                   naNeeHoudtEenControlHetToetsenbord(*d, [] { return true; });
                }) == wxID_OK
                    ? 0
                    : 1;

@@ -65,22 +65,7 @@ TEST_F(BOMImportOnderBeheerder, naNeeOpDeSluitVraagHoudtEenControlHetToetsenbord
                    EXPECT_NE(vertrek->tekst.find("You have imported items into a buffer that will be lost"),
                              std::string::npos)
                        << vertrek->tekst;
-                   ASSERT_TRUE(d->IsModal());
-                   EXPECT_TRUE(MorvikTest::wachtTot([&] {
-                       wxWindow* fokus = wxWindow::FindFocus();
-                       return VensterBeheerder::actiefVenster() == x && fokus && wxGetTopLevelParent(fokus) == d.get() &&
-                              fokus->IsShownOnScreen();
-                   })) << "no control of the dialog holds the keyboard";
-
-                   // A Return presses no button unseen, and Escape takes the
-                   // Cancel road with its question.
-                   sim.Char(WXK_RETURN);
-                   auto weg = SluitVraagProef::bijVolgendeVraag(SluitVraagProef::JA);
-                   sim.Char(WXK_ESCAPE);
-                   EXPECT_TRUE(MorvikTest::wachtTot([&] { return SluitVraagProef::isAfgehandeld(*weg) && !d->IsModal(); }));
-                   EXPECT_NE(weg->tekst.find("You have imported items into a buffer that will be lost"), std::string::npos)
-                       << weg->tekst;
-                   EXPECT_EQ(getal(wxS("select count(*) from komponenten0 where naam=='Ander'")), 0);
+                   naNeeHoudtEenControlHetToetsenbord(*d, [&] { return VensterBeheerder::actiefVenster() == x; });
                }) == wxID_OK
                    ? 0
                    : 1;
