@@ -84,8 +84,14 @@ TEST_F(UitvoeringTest, MaximumBeperkendeOnderdelenEnGetypteEenheden)
         EXPECT_FALSE(isAan(&d, wxID_APPLY));
         EXPECT_EQ(d.GetDefaultItem(), d.annuleerKnop);
 
+        // A number past the maximum is never taken as the maximum: the
+        // text stays as typed and nothing can be applied.
         typEenheden(d, "99");
         EXPECT_EQ(s(d.eenheden->GetTextValue()), "99");
+        EXPECT_EQ(d.eenheden->GetValue(), 0);
+        EXPECT_FALSE(isAan(&d, wxID_APPLY));
+        typEenheden(d, "3");
+        EXPECT_EQ(s(d.eenheden->GetTextValue()), "3");
         EXPECT_EQ(d.eenheden->GetValue(), 3);
         // Units but no log text: neither Apply nor OK.
         EXPECT_FALSE(isAan(&d, wxID_APPLY));
