@@ -31,6 +31,9 @@ namespace
         if (DesktopGetalValidator::lees(wxString::FromUTF8(gtk_entry_get_text(GTK_ENTRY(knop))),
                                         static_cast<long>(minimum), static_cast<long>(maximum), getal))
         {
+            // A text taken ends an earlier refusal: the next value set is
+            // written into the field again.
+            g_object_set_data(G_OBJECT(knop), GEWEIGERD, nullptr);
             *waarde = static_cast<double>(getal);
             return TRUE;
         }
