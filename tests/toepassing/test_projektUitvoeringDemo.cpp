@@ -158,7 +158,8 @@ TEST_F(UitvoeringDemoTest, TweeEenhedenDanHetMaximumDanEenWeigering)
         EXPECT_EQ(log.lijst->GetItemText(0, 3), wxDateTime::Today().Format(wxS("%x")));
     }
 
-    // More typed than the stock allows: the maximum the dialog shows.
+    // More typed than the stock allows is never taken as the maximum; the
+    // maximum the dialog shows, typed, is.
     int maximum = 0;
     {
         ProjektUitvoering d(frame, &app);
@@ -168,6 +169,8 @@ TEST_F(UitvoeringDemoTest, TweeEenhedenDanHetMaximumDanEenWeigering)
         ASSERT_GT(maximum, 0);
         EXPECT_EQ(voerUit(d, [&] {
                       typ(d, "9999");
+                      EXPECT_EQ(d.eenheden->GetValue(), 0);
+                      typ(d, std::to_string(maximum).c_str());
                       d.logTekst->ChangeValue(wxS("All we can"));
                       EXPECT_TRUE(klik(&d, wxID_APPLY));
                       EXPECT_EQ(d.geefMaximum(), 0);
