@@ -111,8 +111,9 @@ namespace SoortBewaardProef
                                                                                    : SluitVraagProef::NEE);
             DialoogProef::muisKlik(b.FindWindow(beheer == Beheer::ok ? wxID_OK : wxID_CANCEL));
             EXPECT_TRUE(MorvikTest::wachtTot([&] { return !b.IsModal(); }));
-            if (vraag)
+            if (vraag) {
                 EXPECT_TRUE(vraag->gezien) << "the manager asked nothing";
+            }
         });
         DialoogProef::muisKlik(d.FindWindow(wxID_ADD));
         ASSERT_TRUE(MorvikTest::wachtTot([] {
