@@ -138,11 +138,32 @@ void ToonUitgevoerdeProjekten::vulLijst()
 
 void ToonUitgevoerdeProjekten::OnClearClick(wxCommandEvent&)
 {
-    if (!DesktopFunkties::vraagJa(_("Do you want to clear the selected entries?"),
-                                  _("Clearing entries from the execution log"), wxYES_NO | wxCENTRE | wxICON_QUESTION,
-                                  this))
+    // Clear deletes what the project choice selects, never only the lines
+    // highlighted: the question says how many entries of what go, and No
+    // is its default.
+    const wxString label = gekozenLabel();
+    const size_t aantal = applikatie ? applikatie->geefLijstUitgevoerdeProjekten(label).size() : 0;
+    const wxString getal = DesktopFunkties::geheelGetalNaarTekst(static_cast<int64_t>(aantal));
+    const wxString projekt = DesktopFunkties::tussenAanhalingstekens(label, true);
+    wxString wat;
+    if (aantal == 0)
+        wat = label.empty() ? _("The execution log holds no entries.")
+                            : _("The execution log holds no entries of project") + wxS(" ") +
+                                  DesktopFunkties::tussenAanhalingstekens(label, false) + wxS(".");
+    else if (label.empty())
+        wat = aantal == 1 ? _("The one entry of the execution log, of all projects, will be deleted.")
+                          : wxString::Format(_("All %s entries of the execution log, of all projects, will be deleted."), getal);
+    else
+        wat = (aantal == 1 ? _("The one entry of project") : wxString::Format(_("All %s entries of project"), getal)) +
+              projekt + _("will be deleted from the execution log.");
+    const int gemarkeerd = lijst->GetSelectedItemCount();
+    if (gemarkeerd > 0 && gemarkeerd < lijst->GetItemCount())
+        wat += wxS("\n") + _("The highlighted lines do not limit what is deleted.");
+    if (!DesktopFunkties::vraagJa(wat + wxS("\n") + _("Do you want to clear the selected entries?"),
+                                  _("Clearing entries from the execution log"),
+                                  wxYES_NO | wxNO_DEFAULT | wxCENTRE | wxICON_QUESTION, this))
         return;
     if (applikatie)
-        applikatie->verwijderProjektUitvoeringen(gekozenLabel(), 1);
+        applikatie->verwijderProjektUitvoeringen(label, 1);
     vulLijst();
 }

@@ -26,12 +26,14 @@ namespace SluitVraagProef
     enum class Weg
     {
         sluitKnop,
-        escape
+        escape,
+        // Return: the answer of the default button.
+        returnToets
     };
 
     inline const char* naam(Weg weg)
     {
-        return weg == Weg::sluitKnop ? "close button" : "Escape";
+        return weg == Weg::sluitKnop ? "close button" : weg == Weg::escape ? "Escape" : "Return";
     }
 
     // GTK's answers of a message box's buttons.
@@ -40,7 +42,8 @@ namespace SluitVraagProef
     constexpr int OK = -5;
 
     // Closes the GTK window (a wx window's GetHandle(), a message box) the
-    // way given; false when it could not.
+    // way given (Return: as its default button does); false when it could
+    // not.
     inline bool sluit(void* widget, Weg weg)
     {
         unsigned long x = 0;
@@ -57,7 +60,7 @@ namespace SluitVraagProef
         if (!VensterSluitenProef::geefFocus(x) ||
             !MorvikTest::wachtTot([widget] { return VensterSluitenProef::heeftFocus(widget); }))
             return false;
-        return sim.Char(WXK_ESCAPE);
+        return sim.Char(weg == Weg::escape ? WXK_ESCAPE : WXK_RETURN);
     }
 
     // What the next message box got and said.

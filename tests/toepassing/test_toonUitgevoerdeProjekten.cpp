@@ -2,11 +2,14 @@
 // question (the whole log, one project's rows, an empty list, No), and the
 // dates in the locale's short form.
 
+#include "programmaProef.h"
+#include "sluitVraagProef.h"
 #include "uitvoeringProef.h"
 
 #include "toonUitgevoerdeProjekten.h"
 
 #include <wx/choice.h>
+#include <wx/uiaction.h>
 
 namespace MORVIK_PROEF_BESTAND
 {
@@ -69,7 +72,8 @@ TEST_F(UitgevoerdLogTest, AllesEnEenProjektTonenEnWissen)
     // One project chosen: only its rows are listed and cleared.
     kies(d, wxS("Amp"));
     EXPECT_EQ(rijenVan(d.lijst).size(), 2u);
-    EXPECT_EQ(s(wis(d, wxID_YES)), "Do you want to clear the selected entries?");
+    EXPECT_EQ(s(wis(d, wxID_YES)), "All 2 entries of project \"Amp\" will be deleted from the execution log.\n"
+                                   "Do you want to clear the selected entries?");
     EXPECT_EQ(d.lijst->GetItemCount(), 0);
     kies(d, wxS("All projects"));
     EXPECT_EQ(rijenVan(d.lijst), (Teksten{"Clock|1|one clock|09/02/2024"}));
@@ -89,6 +93,74 @@ TEST_F(UitgevoerdLogTest, AllesEnEenProjektTonenEnWissen)
     EXPECT_FALSE(wis(d, wxID_YES).empty());
     EXPECT_EQ(d.lijst->GetItemCount(), 0);
     EXPECT_EQ(logVanger.aantal(wxLOG_Error), 0u) << logVanger.alles();
+}
+
+// Clear with one line highlighted, through real clicks and keys: the
+// question names how many entries of which project go, says that the
+// highlight does not limit them, and Return (its default) and Escape
+// answer No; Yes deletes that project's entries, however many lines were
+// highlighted. The file, read back by sqlite3, holds what is left.
+TEST_F(UitgevoerdLogTest, DeVraagNoemtWatGaatEnNeeIsDeStandaard)
+{
+    struct Stap
+    {
+        const char* project;
+        bool markeer;
+        int antwoord;
+        SluitVraagProef::Weg weg;
+        const char* vraag;
+        int daarna;
+    };
+    using SluitVraagProef::Weg;
+    const Stap stappen[] = {
+        {"Amp", true, 0, Weg::returnToets,
+         "All 2 entries of project \"Amp\" will be deleted from the execution log.\n"
+         "The highlighted lines do not limit what is deleted.\nDo you want to clear the selected entries?",
+         3},
+        {"Amp", true, 0, Weg::escape, nullptr, 3},
+        {"Amp", true, SluitVraagProef::JA, Weg::sluitKnop, nullptr, 1},
+        {"All projects", false, 0, Weg::returnToets,
+         "The one entry of the execution log, of all projects, will be deleted.\nDo you want to clear the selected "
+         "entries?",
+         1},
+        {"Clock", false, 0, Weg::returnToets,
+         "The one entry of project \"Clock\" will be deleted from the execution log.\nDo you want to clear the "
+         "selected entries?",
+         1},
+    };
+    ToonUitgevoerdeProjekten d(frame, &app);
+    toonModaal(d, [&] {
+        for (const Stap& stap : stappen)
+        {
+            SCOPED_TRACE(std::string(stap.project) + ", " + SluitVraagProef::naam(stap.weg));
+            kies(d, wxString::FromUTF8(stap.project));
+            if (stap.markeer)
+            {
+                wxRect plek;
+                ASSERT_TRUE(d.lijst->GetItemRect(1, plek));
+                wxUIActionSimulator muis;
+                muis.MouseMove(d.lijst->ClientToScreen(plek.GetPosition() + wxPoint(plek.width / 4, plek.height / 2)));
+                MorvikTest::verwerkEvents(20);
+                muis.MouseClick();
+                ASSERT_TRUE(MorvikTest::wachtTot([&] { return d.lijst->GetSelectedItemCount() == 1; }));
+            }
+            const std::shared_ptr<SluitVraagProef::Vraag> vraag = SluitVraagProef::bijVolgendeVraag(stap.antwoord, stap.weg);
+            muisKlik(d.FindWindow(wxID_CLEAR));
+            ASSERT_TRUE(MorvikTest::wachtTot([&] { return SluitVraagProef::isAfgehandeld(*vraag); }));
+            if (stap.vraag)
+            {
+                EXPECT_EQ(vraag->tekst, stap.vraag);
+            }
+            EXPECT_TRUE(MorvikTest::wachtTot([&] { return aantalLog() == stap.daarna; })) << aantalLog();
+        }
+        muisKlik(d.FindWindow(wxID_OK));
+    });
+    EXPECT_EQ(rijen(wxS("select beschrijving from projektenUitgevoerd")), (Teksten{"one clock"}));
+    ASSERT_EQ(app.commitTransaktie(), 0);
+    const ProgrammaProef::Uitkomst uit =
+        ProgrammaProef::voerUit({"sqlite3", s(pad), "select beschrijving from projektenUitgevoerd;"});
+    ASSERT_EQ(uit.kode, 0) << uit.uitvoer;
+    EXPECT_EQ(uit.uitvoer, "one clock\n");
 }
 
 TEST_F(UitgevoerdLogTest, DatumInDeKorteVormVanDeLokaliteit)
