@@ -248,11 +248,30 @@ bool BeheerToepassingSoorten::zijnVeldenCompleet() const
     return true;
 }
 
-void BeheerToepassingSoorten::pasToe()
+bool BeheerToepassingSoorten::pasToe()
 {
     wxCommandEvent klik(wxEVT_BUTTON, wxID_APPLY);
     klik.SetEventObject(applyKnop);
     ProcessWindowEvent(klik);
+    return !naamGeweigerd;
+}
+
+bool BeheerToepassingSoorten::isNieuweNaamVrij(const wxString& naam, wxString& weigering) const
+{
+    const wxString opnieuw = wxS("\n") + _("Please enter another name.");
+    if (wxString(naam).Strip(wxString::both).empty())
+    {
+        weigering = _("A collection type needs a name that is more than blanks.") + opnieuw;
+        return false;
+    }
+    for (const wxString& bestaand : applikatie->geefAlleToepassingSoorten(0, 0))
+        if (bestaand == naam || wxGetTranslation(bestaand) == naam)
+        {
+            weigering = _("A collection type with the name") + DesktopFunkties::tussenAanhalingstekens(naam, true) +
+                        _("already exists.") + opnieuw;
+            return false;
+        }
+    return true;
 }
 
 void BeheerToepassingSoorten::OnVeldTextUpdated(wxCommandEvent& event)
@@ -268,8 +287,20 @@ void BeheerToepassingSoorten::OnApplyClick(wxCommandEvent&)
     const ToepassingSoort soort = geefToepassingSoort();
     // Inside the caller's transaction or save point: no begin of our own.
     int resultaat = 0;
+    naamGeweigerd = false;
     if (soortNamen.Index(soort.naam, true) == wxNOT_FOUND)
+    {
+        // Refused in words; the fields keep what was typed, still pending.
+        wxString weigering;
+        if (!isNieuweNaamVrij(soort.naam, weigering))
+        {
+            DLOG_FOUT("BeheerToepassingSoorten::OnApplyClick")("%s", weigering);
+            naamGeweigerd = true;
+            velden[NAAM]->SetFocus();
+            return;
+        }
         resultaat = applikatie->voegToeToepassingSoort(1, soort, 0);
+    }
     else
     {
         vulVerzamelingen(soort.naam);
@@ -373,8 +404,9 @@ void BeheerToepassingSoorten::controleerWijzigingen(wxCommandEvent&)
 
 void BeheerToepassingSoorten::OnOkClick(wxCommandEvent&)
 {
-    // Pending edits are applied, but never as a type without a name.
-    if (gewijzigd && !velden[NAAM]->IsEmpty())
-        pasToe();
+    // Pending edits are applied, but never as a type without a name; a
+    // name Apply refused keeps the dialog open.
+    if (gewijzigd && !velden[NAAM]->IsEmpty() && !pasToe())
+        return;
     EndModal(wxID_OK);
 }

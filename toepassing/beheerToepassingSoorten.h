@@ -72,8 +72,12 @@ protected:
     void vulVerzamelingen(const wxString& naam);
     void wisVelden();
     bool zijnVeldenCompleet() const;
-    // Runs Apply as its button would.
-    void pasToe();
+    // Runs Apply as its button would; false when it refused the name.
+    bool pasToe();
+    // A new type's name: more than blanks, and no other type's, stored or
+    // as the list shows it translated (collections find their type by its
+    // name: the later of two would never be used). Else the refusal's words.
+    bool isNieuweNaamVrij(const wxString& naam, wxString& weigering) const;
 
     wxPanel* paneel = nullptr;
     wxListBox* soortLijst = nullptr;
@@ -84,6 +88,8 @@ protected:
     bool gewijzigd = false;
     bool compleet = false;
     bool nieuweInvoer = false;
+    // Set by an Apply that refused the name.
+    bool naamGeweigerd = false;
     MorvikApplikatie* applikatie = nullptr;
     // The stored names as last loaded, in the order the type list shows them.
     wxArrayString soortNamen;

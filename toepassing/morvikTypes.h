@@ -325,6 +325,16 @@ public:
     using MorvikLijst<Verzameling>::verwijderElement;
 };
 
+// A label that an earlier dialog of the same command gave a collection or
+// project (table name naam, stored label oudLabel) and that is not stored
+// yet: the later dialogs of the command hold it as taken.
+struct VoorlopigLabel
+{
+    wxString naam;
+    wxString oudLabel;
+    wxString label;
+};
+
 // ------------------------------------------------------------- VasteWaarde
 // One descriptor: a package (soort 0), manufacturer (1) or location (2).
 class VasteWaarde

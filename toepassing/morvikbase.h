@@ -486,6 +486,21 @@ public:
     int zoekVerzamelingLabel(const wxString& label, const wxString& eigenNaam);
     int zoekProjektLabel(const wxString& label, const wxString& eigenNaam);
     void meldLabelFout(const wxSQLite3Exception& fout);
+
+    enum LabelToets
+    {
+        LABEL_VRIJ = 0,
+        LABEL_BEZET = 1,
+        LABEL_NIET_GETOETST = 2,
+        LABEL_LEEG = 3
+    };
+    // The one rule of every road that names a collection (soort 0) or a
+    // project (1): a label holds more than blanks and no other entry has
+    // it, stored or given earlier in the same command. The entry with table
+    // name eigenNaam may keep the label it has stored. A refusal is not
+    // reported: weigering gets its words.
+    LabelToets toetsLabel(int soort, const wxString& label, const wxString& eigenNaam,
+                          const std::vector<VoorlopigLabel>& voorlopig = {}, wxString* weigering = nullptr);
     static wxString geefProjektMinEenhedenZichtNaam(const wxString& zicht);
 
     // ---- Queries into records. 0 done; the database layer's code (3 an

@@ -46,9 +46,16 @@ int MorvikApplikatie::voegToeVerzameling(Verzameling& verzameling, int32_t begin
         return 2;
 
     // A label in use: nothing is made, the caller works with the collection
-    // that has it. A check that failed (reported) makes nothing either.
-    const int gebruik = zoekVerzamelingLabel(verzameling.label, wxEmptyString);
-    if (gebruik != 0)
+    // that has it. A check that failed (reported) makes nothing either, nor
+    // does a label of blanks, whatever road it came by.
+    wxString weigering;
+    const LabelToets gebruik = toetsLabel(0, verzameling.label, wxEmptyString, {}, &weigering);
+    if (gebruik == LABEL_LEEG)
+    {
+        DLOG_FOUT("MorvikApplikatie::voegToeVerzameling")("%s", _("Error while adding collection:") + wxS(" ") + weigering);
+        return 2;
+    }
+    if (gebruik != LABEL_VRIJ)
         return gebruik;
 
     const int32_t soortId = geefToepassingSoortIdVanNaam(verzameling.soort);
@@ -138,9 +145,17 @@ int MorvikApplikatie::voegToeVerzameling(Verzameling& verzameling, int32_t begin
 int MorvikApplikatie::voegToeProjekt(Projekt& projekt, int32_t unies, int32_t begin)
 {
     // Every by-label choice and delete hits one of two projects with one
-    // label: a used label (1) or a check that failed (2) makes nothing.
-    const int gebruik = zoekProjektLabel(projekt.label, wxEmptyString);
-    if (gebruik != 0)
+    // label: a used label (1) or a check that failed (2) makes nothing, nor
+    // does a label of blanks.
+    wxString weigering;
+    const LabelToets gebruik = toetsLabel(1, projekt.label, wxEmptyString, {}, &weigering);
+    if (gebruik == LABEL_LEEG)
+    {
+        DLOG_FOUT("MorvikApplikatie::voegToeProjekt")
+        ("%s", _("Error while adding project") + DesktopFunkties::tussenAanhalingstekens(projekt.label, true) + weigering);
+        return 2;
+    }
+    if (gebruik != LABEL_VRIJ)
         return gebruik;
     wxString tabel, zicht, totaalZicht;
     geefVrijeProjektNaam(tabel, zicht, totaalZicht);

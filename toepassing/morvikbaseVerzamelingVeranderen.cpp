@@ -18,6 +18,14 @@ namespace
 
 int MorvikApplikatie::verander(const Verzameling& verzameling, int32_t begin, int32_t maakDatumOok)
 {
+    // However many dialogs a command showed, no label ends up twice.
+    wxString weigering;
+    if (toetsLabel(0, verzameling.label, verzameling.naam, {}, &weigering) != LABEL_VRIJ)
+    {
+        DLOG_FOUT("MorvikApplikatie::verander(Verzameling)")
+        ("%s", _("Error while modifying collection attributes :") + wxS(" ") + weigering);
+        return 2;
+    }
     const int32_t soortId = geefToepassingSoortIdVanNaam(verzameling.soort);
     if (soortId <= 0)
     {
@@ -85,6 +93,13 @@ int MorvikApplikatie::verander(const Verzameling& verzameling, int32_t begin, in
 
 int MorvikApplikatie::verander(const Projekt& projekt, int32_t begin, int32_t maakDatumOok)
 {
+    wxString weigering;
+    if (toetsLabel(1, projekt.label, projekt.naam, {}, &weigering) != LABEL_VRIJ)
+    {
+        DLOG_FOUT("MorvikApplikatie::verander(Projekt)")
+        ("%s", _("Error while modifying project attributes :") + wxS(" ") + weigering);
+        return 2;
+    }
     wxArrayString kolommen;
     for (const wxChar* k : {wxS("label"), wxS("beschrijving"), wxS("kommentaarLabel"), wxS("kommentaar2Label"),
                             wxS("kommentaar3Label"), wxS("afbeelding"), wxS("modDatum")})

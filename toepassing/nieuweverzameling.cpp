@@ -285,22 +285,12 @@ bool NieuweVerzameling::laadAfbeelding(const wxImage& afbeelding)
 
 void NieuweVerzameling::OnOkClick(wxCommandEvent&)
 {
+    wxString weigering;
     const wxString naam = naamVeld->GetValue();
-    int gebruik = 0;
-    // The collection's own label stays allowed when it is edited.
-    if (!(bewerken && !eigenLabel.empty() && naam == eigenLabel))
-        gebruik = applikatie ? applikatie->zoekVerzamelingLabel(naam, bewerken ? eigenNaam : wxString()) : 2;
-    if (gebruik != 0)
+    if (!applikatie || applikatie->toetsLabel(0, naam, bewerken ? eigenNaam : wxString(), voorlopig, &weigering) !=
+                           MorvikApplikatie::LABEL_VRIJ)
     {
-        if (gebruik == 1)
-            DLOG_FOUT("NieuweVerzameling::OnOkClick")("%s", _("A collection with the name") +
-                                           DesktopFunkties::tussenAanhalingstekens(naam, true) +
-                                           _("already exists in the current database.") + wxS("\n") +
-                                           _("Please enter a new name."));
-        else
-            DLOG_FOUT("NieuweVerzameling::OnOkClick")("%s", _("Morvik could not check whether a collection with the name") +
-                                           DesktopFunkties::tussenAanhalingstekens(naam, true) +
-                                           _("already exists.") + wxS("\n") + _("Please enter a new name."));
+        DLOG_FOUT("NieuweVerzameling::OnOkClick")("%s", weigering);
         naamVeld->Clear();
         naamVeld->SetFocus();
         return;

@@ -5,8 +5,8 @@
 // picture and whether its descriptors are universal. One dialog serves new,
 // duplicate (new mode, filled from a copy without table name and label) and
 // edit. It stores nothing: after wxID_OK the caller reads geefVerzameling
-// and stores the record. A label used by another collection is refused in
-// both modes; a check that could not run refuses the name as well.
+// and stores the record. A label of blanks or used by another collection is
+// refused in both modes; a check that could not run refuses the name as well.
 
 #include "morvikAfbeeldingVeld.h"
 #include "morvikTypes.h"
@@ -16,6 +16,7 @@
 #include <wx/dnd.h>
 
 #include <cstdint>
+#include <vector>
 
 class MorvikApplikatie;
 class wxBitmapButton;
@@ -57,6 +58,9 @@ public:
     // Fills the dialog from a record (before ShowModal). In edit mode the
     // record's table name marks its own label as allowed.
     void zetVerzameling(const Verzameling& verzameling);
+    // Labels the earlier dialogs of the same command gave and that are not
+    // stored yet: OK refuses them as it refuses a stored one.
+    void zetVoorlopigeLabels(const std::vector<VoorlopigLabel>& labels) { voorlopig = labels; }
     // The entered collection; naam and zicht are left for the caller.
     Verzameling geefVerzameling() const;
     // The selected type: the stored name, or its translation.
@@ -108,6 +112,7 @@ private:
     // Edit mode: the table name and label of the collection being changed.
     wxString eigenNaam;
     wxString eigenLabel;
+    std::vector<VoorlopigLabel> voorlopig;
     MorvikAfbeeldingVeld afbeeldingVeld;
     wxArrayString opgeslagenSoorten;
 };

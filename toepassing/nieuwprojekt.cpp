@@ -182,21 +182,12 @@ bool NieuwProjekt::laadAfbeelding(const wxImage& afbeelding)
 
 void NieuwProjekt::OnOkClick(wxCommandEvent&)
 {
+    wxString weigering;
     const wxString naam = naamVeld->GetValue();
-    int gebruik = 0;
-    if (!(bewerken && !eigenLabel.empty() && naam == eigenLabel))
-        gebruik = applikatie ? applikatie->zoekProjektLabel(naam, bewerken ? eigenNaam : wxString()) : 2;
-    if (gebruik != 0)
+    if (!applikatie ||
+        applikatie->toetsLabel(1, naam, bewerken ? eigenNaam : wxString(), {}, &weigering) != MorvikApplikatie::LABEL_VRIJ)
     {
-        if (gebruik == 1)
-            DLOG_FOUT("NieuwProjekt::OnOkClick")("%s", _("A project with the name") +
-                                           DesktopFunkties::tussenAanhalingstekens(naam, true) +
-                                           _("already exists in the current database.") + wxS("\n") +
-                                           _("Please enter a new name."));
-        else
-            DLOG_FOUT("NieuwProjekt::OnOkClick")("%s", _("Morvik could not check whether a project with the name") +
-                                           DesktopFunkties::tussenAanhalingstekens(naam, true) +
-                                           _("already exists.") + wxS("\n") + _("Please enter a new name."));
+        DLOG_FOUT("NieuwProjekt::OnOkClick")("%s", weigering);
         naamVeld->Clear();
         naamVeld->SetFocus();
         return;

@@ -19,7 +19,9 @@
 #include <wx/grid.h>
 #include <wx/notebook.h>
 #include <wx/spinctrl.h>
+#include <wx/modalhook.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 #include <wx/textdlg.h>
 #include <wx/toplevel.h>
 #include <wx/uiaction.h>
@@ -135,6 +137,9 @@ namespace DialoogProef
     // has the row alone chosen.
     inline bool klikRijLabel(wxGrid* grid, int r, double deelVanBreedte = 0.5)
     {
+        // A click on a row that is selected already takes its selection
+        // away; the wait below would not see the click at all.
+        grid->ClearSelection();
         grid->MakeCellVisible(r, 1);
         wxWindow* labels = grid->GetGridRowLabelWindow();
         const wxRect cel = grid->CellToRect(r, 0);
@@ -198,6 +203,40 @@ namespace DialoogProef
         ASSERT_TRUE(MorvikTest::wachtTot([&] { return veld->GetTextValue() == wxString::FromUTF8(tekst); }))
             << tekst << " typed, the field reads " << veld->GetTextValue().utf8_str();
     }
+
+    // Puts the text in place of what a text field holds, with real keys: a
+    // click in it, Ctrl+A, the text (for no text, BackSpace); waits until
+    // the keys have arrived.
+    inline void vervangTekst(wxTextCtrl* veld, const char* tekst)
+    {
+        muisKlik(veld);
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return wxWindow::FindFocus() == veld; }));
+        wxUIActionSimulator toetsen;
+        toetsen.Char('a', wxMOD_CONTROL);
+        if (*tekst)
+            toetsen.Text(tekst);
+        else
+            toetsen.Char(WXK_BACK);
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return veld->GetValue() == wxString::FromUTF8(tekst); }))
+            << "\"" << tekst << "\" typed, the field reads \"" << veld->GetValue().utf8_str() << "\"";
+    }
+
+    // Answers the toolkit dialogs a function knows (it returns their
+    // answer) and lets every other dialog show for real (it returns
+    // wxID_NONE): for a command that shows both kinds.
+    class DeelsBeantwoord : public wxModalDialogHook
+    {
+    public:
+        explicit DeelsBeantwoord(std::function<int(wxDialog*)> antwoord) : antwoord(std::move(antwoord)) { Register(); }
+        ~DeelsBeantwoord() override { Unregister(); }
+
+    protected:
+        int Enter(wxDialog* dialoog) override { return antwoord(dialoog); }
+        void Exit(wxDialog*) override {}
+
+    private:
+        std::function<int(wxDialog*)> antwoord;
+    };
 
     // The spin control of a number dialog.
     inline wxSpinCtrl* getalVeld(wxDialog& dialoog)

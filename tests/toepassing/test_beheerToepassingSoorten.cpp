@@ -9,6 +9,7 @@
 #include "logvanger.h"
 #include "morvikDialoogHaken.h"
 #include "morvikOpdrachtSavepoint.h"
+#include "programmaProef.h"
 #include "sluitVraagProef.h"
 #include "soortBProef.h"
 
@@ -485,6 +486,66 @@ TEST_F(SoortenBeheer, OpgeslagenNamenOokMetVertaling)
         EXPECT_TRUE(klik(d.get(), wxID_OK));
     });
     EXPECT_EQ(gebruikerSoorten(), (Teksten{"A|third|a things", "C|c Name|c things"}));
+}
+
+// A new type typed with real keys under a name another type has (a
+// built-in one, also as the list shows it translated) or of blanks: Apply
+// and OK refuse it in words, the manager stays open with the fields as
+// typed and stores nothing; another name is then kept. The file, read back
+// by sqlite3, holds no second type of a name.
+TEST_F(SoortenBeheer, EenNaamDieEenAndereSoortAlHeeftWordtGeweigerd)
+{
+    TijdelijkeVertaling vertaling(TijdelijkeVertaling::Paren{{"Plant seeds", "Zaden"}});
+    struct Geval
+    {
+        const char* naam;
+        bool metOK;
+        const char* woorden;
+    };
+    const Geval gevallen[] = {
+        {"Electronic parts", false, "A collection type with the name \"Electronic parts\" already exists."},
+        {"Zaden", true, "A collection type with the name \"Zaden\" already exists."},
+        {"   ", false, "A collection type needs a name that is more than blanks."},
+        {"Electronic parts", true, "A collection type with the name \"Electronic parts\" already exists."},
+    };
+    const Teksten ervoor = gebruikerSoorten();
+    const int resultaat = MorvikOpdrachtSavepoint::voerUit(app, SAVEPOINT, [&]() -> int {
+        auto d = maak();
+        return toonModaal(*d, [&] {
+            muisKlik(d->FindWindow(wxID_NEW));
+            ASSERT_TRUE(MorvikTest::wachtTot([&] { return !isAan(d.get(), wxID_NEW); }));
+            const char* teksten[] = {"", "stamps", "Name", "Country", "Year", "Album", "Number"};
+            for (int i = 1; i < 7; ++i)
+                ASSERT_NO_FATAL_FAILURE(vervangTekst(d->velden[static_cast<size_t>(i)], teksten[i]));
+            for (const Geval& geval : gevallen)
+            {
+                SCOPED_TRACE(std::string("\"") + geval.naam + (geval.metOK ? "\" and OK" : "\" and Apply"));
+                LogVanger log;
+                ASSERT_NO_FATAL_FAILURE(vervangTekst(d->velden[ProefBeheer::NAAM], geval.naam));
+                ASSERT_TRUE(MorvikTest::wachtTot([&] { return isAan(d.get(), d->applyKnop); }));
+                muisKlik(geval.metOK ? d->FindWindow(wxID_OK) : d->applyKnop);
+                ASSERT_TRUE(MorvikTest::wachtTot([&] { return log.aantal(wxLOG_Error) > 0 || !d->IsModal(); }))
+                    << log.alles() << " / " << d->velden[ProefBeheer::NAAM]->GetValue().utf8_string() << " / "
+                    << v(d->soortLijst->GetStrings()).size();
+                EXPECT_TRUE(log.bevat(wxString::FromUTF8(geval.woorden))) << log.alles();
+                ASSERT_TRUE(d->IsModal());
+                EXPECT_EQ(d->velden[ProefBeheer::NAAM]->GetValue(), wxString::FromUTF8(geval.naam));
+                EXPECT_EQ(d->velden[ProefBeheer::NAAM_VELD]->GetValue(), wxS("Name"));
+                EXPECT_EQ(gebruikerSoorten(), ervoor);
+            }
+            ASSERT_NO_FATAL_FAILURE(vervangTekst(d->velden[ProefBeheer::NAAM], "Stamps"));
+            muisKlik(d->FindWindow(wxID_OK));
+            EXPECT_TRUE(MorvikTest::wachtTot([&] { return !d->IsModal(); }));
+        }) == wxID_OK
+                   ? 0
+                   : 1;
+    });
+    EXPECT_EQ(resultaat, 0);
+    app.commitTransaktie();
+    const ProgrammaProef::Uitkomst uit =
+        ProgrammaProef::voerUit({"sqlite3", std::string(pad.utf8_str()), "select naam from gebruikerToepassingSoorten order by naam;"});
+    ASSERT_EQ(uit.kode, 0) << uit.uitvoer;
+    EXPECT_EQ(uit.uitvoer, "A\nC\nStamps\n");
 }
 
 TEST_F(SoortenBeheer, OkNaNieuwZonderNaamVoegtNietsToe)

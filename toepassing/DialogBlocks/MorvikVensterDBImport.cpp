@@ -23,7 +23,9 @@
 #include <wx/choicdlg.h>
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
+#include <wx/textctrl.h>
 #include <wx/textdlg.h>
+#include <wx/valtext.h>
 
 namespace
 {
@@ -39,6 +41,34 @@ namespace
     {
         return regel.BeforeFirst(wxS('\t'));
     }
+
+    // The name an imported collection arrives under follows the rule of
+    // every collection name before its dialog ends; a name in use is no
+    // refusal here: the items go into that collection.
+    class ImportNaamValidator : public wxTextValidator
+    {
+    public:
+        explicit ImportNaamValidator(MorvikApplikatie* applikatie) : wxTextValidator(wxFILTER_NONE), applikatie(applikatie) {}
+        ImportNaamValidator(const ImportNaamValidator&) = default;
+        wxObject* Clone() const override { return new ImportNaamValidator(*this); }
+
+        bool Validate(wxWindow*) override
+        {
+            auto* veld = wxDynamicCast(GetWindow(), wxTextCtrl);
+            if (!veld)
+                return false;
+            wxString weigering;
+            const MorvikApplikatie::LabelToets toets = applikatie->toetsLabel(0, veld->GetValue(), wxString(), {}, &weigering);
+            if (toets == MorvikApplikatie::LABEL_VRIJ || toets == MorvikApplikatie::LABEL_BEZET)
+                return true;
+            DLOG_FOUT("MorvikVensterDB::OnImporteerExterneVerzamelingIDClick")("%s", weigering);
+            veld->SetFocus();
+            return false;
+        }
+
+    private:
+        MorvikApplikatie* applikatie;
+    };
 }
 
 wxArrayInt MorvikVensterDB::geefAangevinkteBatchRegels() const
@@ -130,6 +160,7 @@ void MorvikVensterDB::OnImporteerExterneVerzamelingIDClick(wxCommandEvent&)
                     _("When a collection with this name already exists, then the imported items will be inserted into it.") +
                     wxS("\n") + _("Please enter the name") + wxS(":"),
                 _("Please provide a name for the imported collection."), bron, wxOK | wxCANCEL | wxCENTRE);
+            naamDialoog.SetTextValidator(ImportNaamValidator(applikatie));
             if (naamDialoog.ShowModal() != wxID_OK)
             {
                 if (DesktopFunkties::vraagJa(

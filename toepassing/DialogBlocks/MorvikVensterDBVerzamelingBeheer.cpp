@@ -183,7 +183,10 @@ void MorvikVensterDB::veranderVerzamelingHandler(wxCommandEvent&)
     // Every dialog first, outside the save point: the types the user kept in
     // the type manager opened from one of them stay, also when a write
     // below fails and takes the changes back.
+    // The labels the dialogs gave count as taken in the dialogs after
+    // them, as if stored already: one label never ends up twice.
     std::vector<std::pair<wxString, Verzameling>> veranderd;
+    std::vector<VoorlopigLabel> voorlopig;
     for (const wxString& label : gekozen)
     {
         const Verzameling opgeslagen = applikatie->geefVerzameling(1, label, true);
@@ -191,6 +194,7 @@ void MorvikVensterDB::veranderVerzamelingHandler(wxCommandEvent&)
                                   _("Modify the collection with label") + wxS(" \"") + label + wxS("\"."),
                                   wxDefaultPosition, wxDefaultSize, VENSTER_STIJL | wxSTAY_ON_TOP);
         dialoog.zetVerzameling(opgeslagen);
+        dialoog.zetVoorlopigeLabels(voorlopig);
         if (dialoog.ShowModal() != wxID_OK)
             continue;
         Verzameling nieuw = dialoog.geefVerzameling();
@@ -198,6 +202,7 @@ void MorvikVensterDB::veranderVerzamelingHandler(wxCommandEvent&)
         nieuw.zicht = opgeslagen.zicht;
         nieuw.maakDatum = opgeslagen.maakDatum;
         nieuw.modDatum = vandaag;
+        voorlopig.push_back({opgeslagen.naam, opgeslagen.label, nieuw.label});
         veranderd.emplace_back(label, nieuw);
     }
     if (veranderd.empty())

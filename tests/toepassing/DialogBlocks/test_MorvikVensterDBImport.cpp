@@ -7,6 +7,9 @@
 #include "../vensterOpdrachtProef.h"
 #include "../morvikTestApplikatie.h"
 #include "../dialoogProef.h"
+#include "../programmaProef.h"
+#include "../sluitVraagProef.h"
+#include "../soortBewaardProef.h"
 #include "importeerbombestand.h"
 #include "importeerkomponentinverzameling.h"
 #include "morvikgrid.h"
@@ -31,6 +34,7 @@
 #include <wx/testing.h>
 #include <wx/textctrl.h>
 #include <wx/textdlg.h>
+#include <wx/uiaction.h>
 
 #include <unistd.h>
 
@@ -362,6 +366,99 @@ TEST_F(ImportOpdrachtTest, EersteNaamGeannuleerd)
                   BeantwoordBericht(wxID_NO));
     EXPECT_EQ(app.geefHuidigeVerzamelingNaam(), huidig);
     EXPECT_EQ(labels(), (std::vector<std::string>{"Parts", "Weerstanden"}));
+}
+
+// The name an imported collection arrives under, typed with real keys into
+// its dialog: no name, at Return, and blanks, at OK, are refused in words
+// and the dialog stays open, as "Add a new collection" refuses them; Cancel
+// and Yes at the question import nothing. A name typed then is taken, and a
+// name in use is no refusal: the items go into that collection. The file,
+// read back by sqlite3, never holds a collection without a name.
+TEST_F(ImportOpdrachtTest, EenNaamVanNietsOfBlancoWordtGeweigerd)
+{
+    struct Geval
+    {
+        const char* naam;
+        // Typed in turn: every name but the last is refused; the last is
+        // taken, or none is ("" as last with Cancel).
+        std::vector<std::pair<const char*, bool>> getypt;
+        bool annuleer;
+        const char* daarna;
+    };
+    const Geval gevallen[] = {
+        {"no name and blanks, then Cancel", {{"", true}, {"   ", false}}, true, "Parts\n"},
+        {"blanks, then a name", {{"  ", false}, {"Weerstanden", false}}, false, "Parts\nWeerstanden\n"},
+        {"a name in use", {{"Parts", true}}, false, "Parts\nWeerstanden\n"},
+    };
+    for (const Geval& geval : gevallen)
+    {
+        SCOPED_TRACE(geval.naam);
+        DialoogProef::DeelsBeantwoord bestandEnKeuze([&](wxDialog* d) -> int {
+            if (auto* kies = dynamic_cast<wxFileDialog*>(d))
+            {
+                kies->SetPath(anderPad);
+                return wxID_OK;
+            }
+            if (auto* keuze = dynamic_cast<wxMultiChoiceDialog*>(d))
+            {
+                // "Resistors".
+                wxArrayInt tweede;
+                tweede.Add(1);
+                keuze->SetSelections(tweede);
+                keuze->TransferDataFromWindow();
+                return wxID_OK;
+            }
+            return wxID_NONE;
+        });
+        LogVanger log;
+        bool klaar = false;
+        std::shared_ptr<SluitVraagProef::Vraag> vraag;
+        SoortBewaardProef::bijModaal<wxTextEntryDialog>([&](wxTextEntryDialog& d) {
+            wxTextCtrl* veld = nullptr;
+            for (wxWindow* kind : d.GetChildren())
+                if (auto* t = dynamic_cast<wxTextCtrl*>(kind))
+                    veld = t;
+            ASSERT_NE(veld, nullptr);
+            const size_t laatste = geval.getypt.size() - 1;
+            for (size_t i = 0; i < geval.getypt.size(); ++i)
+            {
+                const auto& [naam, metReturn] = geval.getypt[i];
+                SCOPED_TRACE(std::string("typed \"") + naam + "\"" + (metReturn ? " and Return" : " and OK"));
+                const size_t fouten = log.aantal(wxLOG_Error);
+                DialoogProef::vervangTekst(veld, naam);
+                if (metReturn)
+                    wxUIActionSimulator().Char(WXK_RETURN);
+                else
+                    DialoogProef::muisKlik(d.FindWindow(wxID_OK));
+                ASSERT_TRUE(MorvikTest::wachtTot([&] { return !d.IsModal() || log.aantal(wxLOG_Error) > fouten; }));
+                if (i == laatste && !geval.annuleer)
+                {
+                    EXPECT_FALSE(d.IsModal());
+                    break;
+                }
+                EXPECT_TRUE(log.bevat(wxS("A collection needs a name that is more than blanks."))) << log.alles();
+                EXPECT_EQ(s(veld->GetValue()), naam);
+                if (!d.IsModal())
+                    return;
+            }
+            if (geval.annuleer)
+            {
+                vraag = SluitVraagProef::bijVolgendeVraag(SluitVraagProef::JA);
+                DialoogProef::muisKlik(d.FindWindow(wxID_CANCEL));
+                EXPECT_TRUE(MorvikTest::wachtTot([&] { return !d.IsModal(); }));
+            }
+            klaar = true;
+        });
+        opdracht(10147);
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return klaar && (!vraag || SluitVraagProef::isAfgehandeld(*vraag)); }))
+            << log.alles();
+        ASSERT_EQ(app.commitTransaktie(), 0);
+        const ProgrammaProef::Uitkomst uit =
+            ProgrammaProef::voerUit({"sqlite3", s(pad), "select label from verzamelingen order by label;"});
+        ASSERT_EQ(uit.kode, 0) << uit.uitvoer;
+        EXPECT_EQ(uit.uitvoer, geval.daarna);
+    }
+    EXPECT_EQ(items("Parts"), (std::vector<std::string>{"LM317|DIP8|4", "NE555|DIP8|4", "R1|DIP8|4", "R2|DIP8|4"}));
 }
 
 // ------------------------------------------------------------------- BOM

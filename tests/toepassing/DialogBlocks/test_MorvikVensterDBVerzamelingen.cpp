@@ -4,6 +4,7 @@
 
 #include "verzamelingVensterProef.h"
 #include "indelingsControle.h"
+#include "../dialoogProef.h"
 #include "../programmaProef.h"
 #include "../soortBewaardProef.h"
 
@@ -554,6 +555,114 @@ TEST_F(VerzamelingenTest, NietsAangevinktGaatNaarGeenViewZonderDialoog)
     venster->kiesView(0);
     wxTEST_DIALOG(opdracht(10199), vink({}));
     EXPECT_EQ(modus(), 2);
+}
+
+// "Modify collections" and "Modify projects" with several entries ticked,
+// each dialog typed into with real keys and its OK clicked: a label is
+// unique however many dialogs the command shows. A name an earlier dialog
+// gave, a name another entry holds and a name of blanks are refused in
+// words, the dialog staying open; a name an earlier dialog freed is
+// taken. The file, read back by sqlite3, holds each label once.
+TEST_F(VerzamelingenTest, EenLabelBlijftUniekOverAlleDialogenVanEenOpdracht)
+{
+    struct Dialoog
+    {
+        // Typed in turn; every name but the last is refused with the words.
+        std::vector<std::pair<const char*, const char*>> namen;
+    };
+    struct Geval
+    {
+        const char* naam;
+        bool projekten;
+        std::vector<std::string> aangevinkt;
+        std::vector<Dialoog> dialogen;
+        std::vector<std::string> daarna;
+    };
+    const char* blanco = "A collection needs a name that is more than blanks.\nPlease enter a new name.";
+    const Geval gevallen[] = {
+        {"two collections renamed Twin",
+         false,
+         {"Capacitors", "Resistors"},
+         {{{{"Twin", ""}}},
+          {{{"Twin", "A collection with the name \"Twin\" is already given in this command to \"Capacitors\".\n"
+                     "Please enter a new name."},
+            {"Twin 2", ""}}}},
+         {"Seeds", "Twin", "Twin 2"}},
+        {"a name of blanks, a stored name, a name freed in the same command",
+         false,
+         {"Seeds", "Twin"},
+         {{{{"   ", blanco},
+            {"Twin", "A collection with the name \"Twin\" already exists in the current database.\nPlease enter a new name."},
+            {"Garden", ""}}},
+          {{{"Seeds", ""}}}},
+         {"Garden", "Seeds", "Twin 2"}},
+        {"two projects renamed Twin",
+         true,
+         {"Amplifier", "Radio"},
+         {{{{"Twin", ""}}},
+          {{{"Twin", "A project with the name \"Twin\" already exists in the current database.\nPlease enter a new name."},
+            {"  ", "A project needs a name that is more than blanks.\nPlease enter a new name."},
+            {"Twin 2", ""}}}},
+         {"Twin", "Twin 2"}},
+    };
+    for (const Geval& geval : gevallen)
+    {
+        SCOPED_TRACE(geval.naam);
+        DialoogProef::DeelsBeantwoord lijst([&](wxDialog* d) {
+            if (!dynamic_cast<wxMultiChoiceDialog*>(d))
+                return static_cast<int>(wxID_NONE);
+            const auto antwoord = vink(geval.aangevinkt);
+            return static_cast<const wxModalExpectation&>(antwoord).Invoke(d);
+        });
+        LogVanger log;
+        size_t gedaan = 0;
+        std::function<void(size_t)> volgende = [&](size_t i) {
+            if (i >= geval.dialogen.size())
+                return;
+            auto stappen = [&, i](wxDialog& d) {
+                SCOPED_TRACE("dialog " + std::to_string(i + 1));
+                auto* veld = wxDynamicCast(d.FindWindow(geval.projekten ? ID_NIEUWPROJEKT_NAAM : ID_NIEUWEVERZAMELING_NAAM),
+                                           wxTextCtrl);
+                ASSERT_NE(veld, nullptr);
+                for (const auto& [naam, woorden] : geval.dialogen[i].namen)
+                {
+                    SCOPED_TRACE(std::string("typed \"") + naam + "\"");
+                    const size_t fouten = log.aantal(wxLOG_Error);
+                    DialoogProef::vervangTekst(veld, naam);
+                    DialoogProef::muisKlik(d.FindWindow(wxID_OK));
+                    ASSERT_TRUE(MorvikTest::wachtTot([&] { return !d.IsModal() || log.aantal(wxLOG_Error) > fouten; }));
+                    if (!*woorden)
+                    {
+                        EXPECT_FALSE(d.IsModal());
+                        EXPECT_EQ(log.aantal(wxLOG_Error), fouten) << log.alles();
+                        continue;
+                    }
+                    EXPECT_TRUE(log.bevat(wxString::FromUTF8(woorden))) << log.alles();
+                    if (!d.IsModal())
+                        return;
+                }
+                ++gedaan;
+                volgende(i + 1);
+            };
+            if (geval.projekten)
+                SoortBewaardProef::bijModaal<NieuwProjekt>(stappen);
+            else
+                SoortBewaardProef::bijModaal<NieuweVerzameling>(stappen);
+        };
+        volgende(0);
+        opdracht(geval.projekten ? 10198 : 10151);
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return gedaan == geval.dialogen.size(); })) << log.alles();
+        EXPECT_EQ(veld(4), geval.projekten ? "Modifying projects was successful." : "Modifying collections was successful.");
+        ASSERT_EQ(app.commitTransaktie(), 0);
+        const ProgrammaProef::Uitkomst uit = ProgrammaProef::voerUit(
+            {"sqlite3", s(pad),
+             geval.projekten ? "select label from projekten order by label;" : "select label from verzamelingen order by label;"});
+        ASSERT_EQ(uit.kode, 0) << uit.uitvoer;
+        std::string verwacht;
+        for (const std::string& label : geval.daarna)
+            verwacht += label + "\n";
+        EXPECT_EQ(uit.uitvoer, verwacht);
+    }
 }
 
 TEST_F(VerzamelingenTest, ProjektHernoemenHoudtNaamEnMaakDatum)
