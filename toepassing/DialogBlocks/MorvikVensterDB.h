@@ -828,10 +828,34 @@ protected:
     // Whether the file could be written after a reopen: the file and its
     // folder (for the journal) writable. A seam: root writes everything.
     virtual bool kanSchrijvendHeropenen(const wxFileName& bestand) const;
+    // Where the user was in the grid, by the records' keys: the view shown
+    // and its first row in sight, the selected rows, the current cell.
+    struct GridPlek
+    {
+        int32_t modus = 2;
+        wxString tabel;
+        wxString bovenste;
+        int bovensteY = 0;
+        int beginX = 0;
+        int beginY = 0;
+        std::vector<wxString> selektie;
+        wxString cursor;
+        int cursorKolom = -1;
+    };
+    GridPlek bewaarGridPlek() const;
+    // The same view again: the same records in sight, selected and current
+    // where they still exist. Another view is left as it is.
+    void herstelGridPlek(const GridPlek& plek);
+    // The view of the mode shown again, where the user was in it.
+    void toonViewOpnieuw(int32_t modus, const GridPlek& plek);
     // The one re-sync after the data changed underneath the window: the
     // current collection and project still exist, the lists are refilled
-    // and the view of the mode is shown again.
+    // and the view of the mode is shown again, where the user was in it
+    // (plek, when taken before the grid was emptied for the work).
     void herstelNaDatabaseWijziging(int32_t modus);
+    void herstelNaDatabaseWijziging(int32_t modus, const GridPlek& plek);
+    // Where the user was when the version-control tool took the file.
+    GridPlek plekVoorVBS;
     // Re-runs the entered query once the database work is done.
     void herhaalQueryNaDatabaseWerk();
     // Steps of morvikStart. A file another program holds is asked about

@@ -105,7 +105,11 @@ void MorvikVensterDB::veranderAantalHandler(wxCommandEvent& event)
             MorvikKomponentHulp::telAantalOp(voorraad, verandering, som);
             if (som < 0)
                 verandering = static_cast<int>(-voorraad);
-            if (applikatie->veranderAantal(komponent, verandering, 0) != 0)
+            // A stock at 0 cannot go lower: said, not reported as a change.
+            if (verandering == 0)
+                resultaat = inAanhalingstekens(komponent.naam) + wxS(" ") +
+                            _("stock is 0 already: it was not changed.");
+            else if (applikatie->veranderAantal(komponent, verandering, 0) != 0)
                 resultaat = _("Error changing stock amount for") + wxS(" ") + inAanhalingstekens(komponent.naam) + wxS(" ");
             else
                 resultaat = inAanhalingstekens(komponent.naam) + wxS(" ") + _("stock was changed with") + wxS(" ") +
@@ -139,7 +143,10 @@ void MorvikVensterDB::veranderAantalHandler(wxCommandEvent& event)
             }
             if (som < 0)
                 verandering = static_cast<int>(-lijn.gebruikt);
-            if (applikatie->veranderGebruikt(lijn, verandering, 0) != 0)
+            if (verandering == 0)
+                resultaat = inAanhalingstekens(lijn.onderdeel) + wxS(" ") +
+                            _("usage is 0 already: it was not changed.");
+            else if (applikatie->veranderGebruikt(lijn, verandering, 0) != 0)
                 resultaat = _("Error changing stock amount for") + wxS(" ") + inAanhalingstekens(lijn.onderdeel) + wxS(" ");
             else
                 resultaat = inAanhalingstekens(lijn.onderdeel) + wxS(" ") + _("usage was changed with") + wxS(" ") +

@@ -551,6 +551,8 @@ void MorvikVensterDB::OnVeranderAlleenLezenModeIDClick(wxCommandEvent& event)
     const bool nieuwAlleenLezen = !applikatie->isAlleenLezen();
     const wxFileName bestand = applikatie->geefBestandsNaam();
 
+    // The same file again: where the user was, where it is shown again.
+    const GridPlek plek = bewaarGridPlek();
     // The close preparation without closing the auxiliary windows.
     wxCommandEvent sluiten(wxEVT_MENU, wxID_CLOSE);
     sluiten.SetString(wxS("HulpVenstersNietUit"));
@@ -573,6 +575,7 @@ void MorvikVensterDB::OnVeranderAlleenLezenModeIDClick(wxCommandEvent& event)
             zetStatusTekst(_("Error when opening the database."), 4);
         return;
     }
+    herstelGridPlek(plek);
     zetStatusTekst(_("Database successfully opened."), 4);
     zetStatusTekst(applikatie->geefDBStatusTekst(true) + wxS(" ") + procesTekst(), 5);
     statusBar->zetToegangIkoon(applikatie->isAlleenLezen());

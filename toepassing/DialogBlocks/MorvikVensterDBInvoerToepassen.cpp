@@ -188,7 +188,9 @@ void MorvikVensterDB::OnApplyClick(wxCommandEvent& event)
             wxLogError("%s", _("You are trying to remove more items from the collection than there are at this moment."));
             return;
         }
-        if (applikatie->veranderAantal(komponent, verandering, 1) != 0)
+        // A quantity of 0 changes nothing: nothing is written, and the
+        // status says so rather than reporting a change.
+        if (verandering != 0 && applikatie->veranderAantal(komponent, verandering, 1) != 0)
             return;
 
         if (AutoStreepjeskodeMode.isAan())
@@ -210,8 +212,9 @@ void MorvikVensterDB::OnApplyClick(wxCommandEvent& event)
             invoerKomponent = komponent;
             selektieHerstelGeblokkeerd = false;
         }
-        const wxString uitkomst = verandering > 0 ? wxString::Format(_("was increased with %d items."), hoeveelheid)
-                                                  : wxString::Format(_("was decreased with %d items."), hoeveelheid);
+        const wxString uitkomst = verandering == 0  ? _("was not changed: the quantity is 0.")
+                                  : verandering > 0 ? wxString::Format(_("was increased with %d items."), hoeveelheid)
+                                                    : wxString::Format(_("was decreased with %d items."), hoeveelheid);
         zetStatusTekst(itemStatus(komponent.naam, komponent.verpakking) + uitkomst, 4);
         return;
     }

@@ -119,6 +119,7 @@ void MorvikVensterDB::OnRepareerDeDBIDClick(wxCommandEvent& event)
     wxBusyCursor bezig;
     zetStatusTekst(_("An attempt is made to repair any inconsistencies in the database.\nPlease wait ......"), 4);
     const int32_t modus = gridBasis->geefModus();
+    const GridPlek plek = bewaarGridPlek();
     gridBasis->zetModus(2);
     verversGrid(false);
 
@@ -126,7 +127,7 @@ void MorvikVensterDB::OnRepareerDeDBIDClick(wxCommandEvent& event)
     const bool hersteld = applikatie->geefStatus() == 0;
 
     // The repair may have removed the collection or project shown.
-    herstelNaDatabaseWijziging(modus);
+    herstelNaDatabaseWijziging(modus, plek);
     if (hersteld)
         DLOG_BERICHT("MorvikVensterDB::OnRepareerDeDBIDClick")("%s", _("Repairs have been executed."));
 }

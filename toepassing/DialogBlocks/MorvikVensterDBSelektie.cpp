@@ -423,6 +423,56 @@ void MorvikVensterDB::selekteerRij(int rij)
     toonToewijzingenVanSelektie();
 }
 
+// ------------------------------------------------------------ the place in the grid
+
+MorvikVensterDB::GridPlek MorvikVensterDB::bewaarGridPlek() const
+{
+    GridPlek plek;
+    if (!gridBasis || !grid || !grid->IsShown())
+        return plek;
+    plek.modus = gridBasis->geefModus();
+    if (plek.modus != 0 && plek.modus != 1)
+        return plek;
+    plek.tabel = gridBasis->geefTabelNaam();
+    grid->GetViewStart(&plek.beginX, &plek.beginY);
+    // The row at the top of the sight, and where it lies.
+    const int eerste = std::max(0, grid->YToRow(grid->CalcUnscrolledPosition(wxPoint(0, 0)).y, true));
+    plek.bovenste = gridBasis->geefSleutelVanRij(eerste);
+    plek.bovensteY = grid->CellToRect(eerste, 0).GetTop();
+    plek.selektie = gridBasis->geefSelektieSleutels();
+    plek.cursor = gridBasis->geefSleutelVanRij(grid->GetGridCursorRow());
+    plek.cursorKolom = grid->GetGridCursorCol();
+    return plek;
+}
+
+void MorvikVensterDB::herstelGridPlek(const GridPlek& plek)
+{
+    if (!gridBasis || !grid || plek.tabel.empty() || gridBasis->geefModus() != plek.modus ||
+        gridBasis->geefTabelNaam() != plek.tabel || grid->GetNumberRows() == 0)
+        return;
+    // The row that was at the top of the sight is there again, moved as
+    // far as rows came or went above it; when its record is gone the sight
+    // stays where it was.
+    int beginY = plek.beginY;
+    int xEenheid = 0, yEenheid = 0;
+    grid->GetScrollPixelsPerUnit(&xEenheid, &yEenheid);
+    const int bovenste = gridBasis->vindRijVanSleutel(plek.bovenste);
+    if (bovenste >= 0 && yEenheid > 0)
+        beginY += (grid->CellToRect(bovenste, 0).GetTop() - plek.bovensteY) / yEenheid;
+    grid->Scroll(plek.beginX, std::max(0, beginY));
+    // Inside a batch the cursor's move is no click: the selection stays
+    // as it is set here.
+    grid->BeginBatch();
+    const int cursor = gridBasis->vindRijVanSleutel(plek.cursor);
+    if (cursor >= 0 && plek.cursorKolom >= 0 && plek.cursorKolom < grid->GetNumberCols())
+        grid->SetGridCursor(cursor, plek.cursorKolom);
+    gridBasis->selekteerSleutels(plek.selektie);
+    grid->EndBatch();
+    // The side panels and the status follow the selection kept.
+    if (!plek.selektie.empty())
+        verwerkGridSelektie();
+}
+
 // ------------------------------------------------------------ rows or columns
 
 void MorvikVensterDB::OnSelectieModusIDClick(wxCommandEvent& event)

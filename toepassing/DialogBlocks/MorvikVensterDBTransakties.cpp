@@ -29,7 +29,7 @@ void MorvikVensterDB::dbCommitHandler(wxCommandEvent& event)
         instellingenNietOpslaan = true;
         return;
     }
-    kiesView(gridBasis->geefModus());
+    toonViewOpnieuw(gridBasis->geefModus(), bewaarGridPlek());
     // After the view, which writes its own activity text.
     zetStatusTekst(_("Commit action executed on") + wxS(" ") + applikatie->geefDBNaam(false, false) + wxS("."), 4);
 }
@@ -131,7 +131,18 @@ void MorvikVensterDB::OnSafePointUpdate(wxUpdateUIEvent& event)
                  (applikatie->isVerzamelingGekozen() || applikatie->isProjektGekozen()));
 }
 
+void MorvikVensterDB::toonViewOpnieuw(int32_t modus, const GridPlek& plek)
+{
+    kiesView(modus);
+    herstelGridPlek(plek);
+}
+
 void MorvikVensterDB::herstelNaDatabaseWijziging(int32_t modus)
+{
+    herstelNaDatabaseWijziging(modus, bewaarGridPlek());
+}
+
+void MorvikVensterDB::herstelNaDatabaseWijziging(int32_t modus, const GridPlek& plek)
 {
     const wxString verzameling = applikatie->geefHuidigeVerzamelingNaam();
     if (!verzameling.empty() && verzameling != MorvikSchema::alleKompTabellen &&
@@ -143,7 +154,7 @@ void MorvikVensterDB::herstelNaDatabaseWijziging(int32_t modus)
 
     verversKeuzeLijsten(0);
     vulVerzamelingProjektKeuze(modus == 1 ? 1 : 0, false, verzamelingProjektKeuze);
-    kiesView(modus);
+    toonViewOpnieuw(modus, plek);
 }
 
 void MorvikVensterDB::herhaalQueryNaDatabaseWerk()

@@ -100,6 +100,7 @@ void MorvikVensterDB::stopVoorVBS(int32_t& modus, bool& alleenLezen)
 {
     modus = gridBasis->geefModus();
     alleenLezen = applikatie->isAlleenLezen();
+    plekVoorVBS = bewaarGridPlek();
     morvikStop(false);
     gridBasis->zetModus(2);
     laatViewToolsLos();
@@ -138,7 +139,8 @@ bool MorvikVensterDB::startNaVBS(int32_t modus, bool metVBSControle)
     if (morvikStart(true, false, metVBSControle) != 0)
         return false;
     gridBasis->zetModus(modus);
-    kiesView(modus);
+    toonViewOpnieuw(modus, plekVoorVBS);
+    plekVoorVBS = GridPlek();
     return true;
 }
 

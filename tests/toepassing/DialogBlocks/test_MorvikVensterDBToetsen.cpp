@@ -28,6 +28,7 @@
 #include <wx/uiaction.h>
 #include <wx/weakref.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -235,6 +236,59 @@ namespace
                 const wxWindow* focus = wxWindow::FindFocus();
                 return focus == grid() || focus == grid()->GetGridWindow() || focus == grid()->GetGridRowLabelWindow();
             }));
+        }
+
+        // The road a step takes: its key, its menu item, its tool, or
+        // "Change quantity" with the amount typed into its number dialog.
+        enum Weg
+        {
+            TOETS,
+            MENU,
+            TOOL,
+            INGEVOERD
+        };
+
+        // BSN20's row in the view of Parts or of the project Amplifier (its
+        // menu item shows the project view), once it shows this count,
+        // chosen with a real click.
+        void kiesBSN20(bool projekt, const std::string& aantal)
+        {
+            const int naamKolom = projekt ? 2 : 1;
+            const int aantalKolom = projekt ? 7 : AANTAL;
+            if (projekt && venster->verzamelingProjektKeuze->FindString(wxS("Amplifier"), true) == wxNOT_FOUND)
+            {
+                venster->GetMenuBar()->Check(MorvikVensterDB::ID_PROJEKTENTONEN, true);
+                wxCommandEvent projekten(wxEVT_MENU, MorvikVensterDB::ID_PROJEKTENTONEN);
+                projekten.SetEventObject(venster);
+                venster->ProcessWindowEvent(projekten);
+                ASSERT_TRUE(MorvikTest::wachtTot(
+                    [&] { return venster->verzamelingProjektKeuze->FindString(wxS("Amplifier"), true) != wxNOT_FOUND; }));
+            }
+            ASSERT_NO_FATAL_FAILURE(kiesVerzamelingProjekt(venster, projekt ? wxS("Amplifier") : wxS("Parts")));
+            int r = -1;
+            ASSERT_TRUE(MorvikTest::wachtTot([&] {
+                r = -1;
+                for (int i = 0; i < grid()->GetNumberRows(); ++i)
+                    if (grid()->GetCellValue(i, naamKolom) == wxS("BSN20"))
+                        r = i;
+                return r >= 0 && cijfers(grid()->GetCellValue(r, aantalKolom)) == aantal;
+            }));
+            ASSERT_NO_FATAL_FAILURE(klikRijLabel(r));
+        }
+
+        // A step by its key, menu item or tool.
+        void stap(Weg weg, int wat)
+        {
+            if (weg == TOETS)
+                wxUIActionSimulator().Char(wat, wxMOD_CONTROL);
+            else if (weg == TOOL)
+                venster->geefHoofdToolBar()->OnLeftClick(wat, false);
+            else
+            {
+                wxCommandEvent menu(wxEVT_MENU, weg == MENU ? wat : int(wxID_MORE));
+                menu.SetEventObject(venster);
+                venster->ProcessWindowEvent(menu);
+            }
         }
 
         bool linksInLabel = false;
@@ -519,15 +573,6 @@ namespace
 // ends exactly at it is taken.
 TEST_F(ToetsenTest, EenStapVoorbijHetGrootsteAantalWordtGeweigerd)
 {
-    // The road a step takes: its key, its menu item, its tool, or "Change
-    // quantity" with the amount typed into its number dialog.
-    enum Weg
-    {
-        TOETS,
-        MENU,
-        TOOL,
-        INGEVOERD
-    };
     struct Geval
     {
         const char* naam;
@@ -586,55 +631,20 @@ TEST_F(ToetsenTest, EenStapVoorbijHetGrootsteAantalWordtGeweigerd)
                           (geval.projekt ? wxString() : wxString(wxS(" where naam=='BSN20'"))));
         ASSERT_EQ(bestandRijen(lees), std::vector<std::string>{begin});
 
-        // The view shown again, as the user finds it.
+        // The view shown again, as the user finds it; the project cases
+        // come last.
         const int naamKolom = geval.projekt ? 2 : 1;
         const int aantalKolom = geval.projekt ? 7 : AANTAL;
-        // The project view by its menu item, once: the project cases come last.
-        if (geval.projekt && venster->verzamelingProjektKeuze->FindString(wxS("Amplifier"), true) == wxNOT_FOUND)
-        {
-            venster->GetMenuBar()->Check(MorvikVensterDB::ID_PROJEKTENTONEN, true);
-            wxCommandEvent projekten(wxEVT_MENU, MorvikVensterDB::ID_PROJEKTENTONEN);
-            projekten.SetEventObject(venster);
-            venster->ProcessWindowEvent(projekten);
-            ASSERT_TRUE(MorvikTest::wachtTot(
-                [&] { return venster->verzamelingProjektKeuze->FindString(wxS("Amplifier"), true) != wxNOT_FOUND; }));
-        }
-        ASSERT_NO_FATAL_FAILURE(kiesVerzamelingProjekt(venster, geval.projekt ? wxS("Amplifier") : wxS("Parts")));
-        int r = -1;
-        ASSERT_TRUE(MorvikTest::wachtTot([&] {
-            r = -1;
-            for (int i = 0; i < grid()->GetNumberRows(); ++i)
-                if (grid()->GetCellValue(i, naamKolom) == wxS("BSN20"))
-                    r = i;
-            return r >= 0 && cijfers(grid()->GetCellValue(r, aantalKolom)) == begin;
-        }));
-        ASSERT_NO_FATAL_FAILURE(klikRijLabel(r));
+        ASSERT_NO_FATAL_FAILURE(kiesBSN20(geval.projekt, begin));
 
         LogVanger log;
         venster->geefStatusBar()->SetStatusText(wxEmptyString, 4);
-        switch (geval.weg)
+        if (geval.weg == INGEVOERD)
         {
-        case TOETS:
-            wxUIActionSimulator().Char(geval.wat, wxMOD_CONTROL);
-            break;
-        case MENU:
-        {
-            wxCommandEvent menu(wxEVT_MENU, geval.wat);
-            menu.SetEventObject(venster);
-            venster->ProcessWindowEvent(menu);
-            break;
+            wxTEST_DIALOG(stap(INGEVOERD, 0), VulGetalIn(geval.wat));
         }
-        case TOOL:
-            venster->geefHoofdToolBar()->OnLeftClick(geval.wat, false);
-            break;
-        case INGEVOERD:
-        {
-            wxCommandEvent menu(wxEVT_MENU, wxID_MORE);
-            menu.SetEventObject(venster);
-            wxTEST_DIALOG(venster->ProcessWindowEvent(menu), VulGetalIn(geval.wat));
-            break;
-        }
-        }
+        else
+            stap(geval.weg, geval.wat);
         const bool geweigerd = geval.daarna == geval.begin;
         if (geweigerd)
         {
@@ -770,6 +780,164 @@ TEST_F(ToetsenTest, EenGetypteVeranderingVoorbijHetBereikWordtGeweigerd)
         EXPECT_TRUE(MorvikTest::wachtTot([&] { return !app.heeftOpenTransaktie(); }));
         EXPECT_EQ(bestandRijen(lees), std::vector<std::string>{daarna});
     }
+}
+
+// A step down on a stock or a use of 0, by every road a step takes (its
+// key, its menu item, its tool, "Change quantity" with the amount typed
+// into its dialog): nothing changes, and the status says so rather than
+// reporting a change of "one unit" or "ten units".
+TEST_F(ToetsenTest, EenStapOmlaagOpNulZegtDatNietsVerandert)
+{
+    struct Geval
+    {
+        const char* naam;
+        bool projekt;
+        Weg weg;
+        // The key, the command id, or the amount typed.
+        int wat;
+    };
+    const Geval gevallen[] = {
+        {"stock 0, Ctrl+Down", false, TOETS, WXK_DOWN},
+        {"stock 0, Ctrl+PageDown", false, TOETS, WXK_PAGEDOWN},
+        {"stock 0, menu Decrease with ten", false, MENU, 10179},
+        {"stock 0, minus tool", false, TOOL, wxID_DOWN},
+        {"stock 0, Change quantity by -5", false, INGEVOERD, -5},
+        {"use 0, Ctrl+Down", true, TOETS, WXK_DOWN},
+        {"use 0, Ctrl+PageDown", true, TOETS, WXK_PAGEDOWN},
+        {"use 0, Change quantity by -5", true, INGEVOERD, -5},
+    };
+    const Projekt versterker = app.geefProjekt(1, wxS("Amplifier"), 0);
+    ASSERT_FALSE(versterker.naam.empty());
+    for (const Geval& geval : gevallen)
+    {
+        SCOPED_TRACE(geval.naam);
+        const wxString kolomNaam = geval.projekt ? wxS("gebruiktAantal") : wxS("aantal");
+        const wxString tabel = geval.projekt ? versterker.naam : parts.naam;
+        const wxString waar = geval.projekt ? wxString() : wxString(wxS(" where naam=='BSN20'"));
+        const wxString lees = wxS("select ") + kolomNaam + wxS(" from ") + tabel + waar;
+        app.commitTransaktie();
+        app.ExecuteUpdate(wxS("update ") + tabel + wxS(" set ") + kolomNaam + wxS("=0") + waar);
+
+        ASSERT_NO_FATAL_FAILURE(kiesBSN20(geval.projekt, "0"));
+
+        LogVanger log;
+        venster->geefStatusBar()->SetStatusText(wxEmptyString, 4);
+        if (geval.weg == INGEVOERD)
+        {
+            bool klaar = false;
+            DialoogProef::bijVolgendeDialoog<wxNumberEntryDialog>([&](wxNumberEntryDialog& dialoog) {
+                wxSpinCtrl* veld = DialoogProef::getalVeld(dialoog);
+                ASSERT_NE(veld, nullptr);
+                DialoogProef::typGetal(veld, std::to_string(geval.wat).c_str());
+                wxUIActionSimulator().Char(WXK_RETURN);
+                EXPECT_TRUE(MorvikTest::wachtTot([&] { return !dialoog.IsModal(); }));
+                klaar = true;
+            });
+            stap(INGEVOERD, 0);
+            ASSERT_TRUE(MorvikTest::wachtTot([&] { return klaar; }));
+        }
+        else
+            stap(geval.weg, geval.wat);
+        const std::string verwacht =
+            std::string("\"BSN20\" ") + (geval.projekt ? "usage" : "stock") + " is 0 already: it was not changed.";
+        EXPECT_TRUE(MorvikTest::wachtTot([&] { return !venster->geefStatusBar()->GetStatusText(4).empty(); }));
+        EXPECT_EQ(s(venster->geefStatusBar()->GetStatusText(4)), verwacht);
+        EXPECT_EQ(log.aantal(wxLOG_Error), 0u) << log.alles();
+        EXPECT_EQ(tekst(lees), "0");
+        wxUIActionSimulator().Char('s', wxMOD_CONTROL);
+        EXPECT_TRUE(MorvikTest::wachtTot([&] { return !app.heeftOpenTransaktie(); }));
+        EXPECT_EQ(bestandRijen(lees), std::vector<std::string>{"0"});
+    }
+}
+
+// Ctrl+S and Ctrl+Z show the view again: the row on top of the sight and
+// the selected rows are the same records as before, where they still
+// exist; a record the undo took away leaves no other row selected in its
+// place. Each step is a real key or click, the stocks read from the file.
+TEST_F(ToetsenTest, OpslaanEnOngedaanMakenHoudenDeRijenInZichtEnDeSelektie)
+{
+    const wxDateTime dag(3, wxDateTime::Mar, 2024);
+    for (int i = 0; i < 60; ++i)
+    {
+        const wxString n = wxString::Format(wxS("Z%02d"), i);
+        Komponent k(parts.naam, n, wxS("SOT-23"), wxS("Maker A"), wxS("Description of ") + n, wxS("https://example.org"),
+                    wxS("771-") + n, wxS("Drawer 2"), 5, 0.5, wxEmptyString, dag, dag);
+        ASSERT_EQ(app.voegToe(k, parts, 0), 0);
+    }
+    ASSERT_EQ(app.commitTransaktie(), 0);
+    kies(wxS("Parts"));
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return rij("Z59", false) >= 0; }));
+
+    auto bovenste = [&] {
+        const int y = grid()->CalcUnscrolledPosition(wxPoint(0, 0)).y;
+        return s(grid()->GetCellValue(grid()->YToRow(y, true), 1));
+    };
+    auto gekozen = [&] {
+        std::vector<std::string> namen;
+        for (int r : grid()->GetSelectedRows())
+            namen.push_back(s(grid()->GetCellValue(r, 1)));
+        std::sort(namen.begin(), namen.end());
+        return namen;
+    };
+    auto voorraad = [&](const char* naam) {
+        return bestandRijen(wxS("select aantal from ") + parts.naam + wxS(" where naam=='") + wxString::FromUTF8(naam) +
+                            wxS("'"));
+    };
+    // Row Z40 alone, then Z45 beside it with Ctrl held.
+    ASSERT_NO_FATAL_FAILURE(klikRijLabel(rij("Z40")));
+    {
+        grid()->MakeCellVisible(rij("Z45"), 1);
+        const wxRect cel = grid()->CellToRect(rij("Z45"), 0);
+        const wxPoint doel = grid()->GetGridRowLabelWindow()->ClientToScreen(
+            wxPoint(grid()->GetRowLabelSize() / 2, grid()->CalcScrolledPosition(cel.GetPosition()).y + cel.height / 2));
+        wxUIActionSimulator sim;
+        sim.MouseMove(doel);
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return wxGetMousePosition() == doel; }));
+        sim.KeyDown(WXK_CONTROL);
+        sim.MouseClick();
+        sim.KeyUp(WXK_CONTROL);
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return grid()->GetSelectedRows().size() == 2; }));
+    }
+    ASSERT_EQ(gekozen(), (std::vector<std::string>{"Z40", "Z45"}));
+    const std::string boven = bovenste();
+    ASSERT_NE(boven, s(grid()->GetCellValue(0, 1))) << "the grid is not scrolled";
+
+    struct Stap
+    {
+        const char* naam;
+        int toets;
+        // Z40's stock in the file afterwards.
+        const char* z40;
+    };
+    const Stap stappen[] = {{"Ctrl+S", 's', "6"}, {"Ctrl+Z", 'z', "6"}};
+    for (const Stap& stap : stappen)
+    {
+        SCOPED_TRACE(stap.naam);
+        wxUIActionSimulator().Char(WXK_UP, wxMOD_CONTROL);
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return app.heeftOpenTransaktie(); }));
+        wxUIActionSimulator().Char(stap.toets, wxMOD_CONTROL);
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return !app.heeftOpenTransaktie(); }));
+        EXPECT_TRUE(MorvikTest::wachtTot([&] { return gekozen() == std::vector<std::string>{"Z40", "Z45"}; }))
+            << ::testing::PrintToString(gekozen());
+        EXPECT_EQ(bovenste(), boven);
+        EXPECT_EQ(voorraad("Z40"), std::vector<std::string>{stap.z40});
+        EXPECT_EQ(cijfers(grid()->GetCellValue(rij("Z40"), AANTAL)), stap.z40);
+    }
+
+    // A record the undo takes away: the others stay selected, no row in
+    // its place.
+    Komponent nieuw(parts.naam, wxS("Z405"), wxS("SOT-23"), wxS("Maker A"), wxS("new"), wxS("https://example.org"),
+                    wxS("771-Z405"), wxS("Drawer 2"), 5, 0.5, wxEmptyString, dag, dag);
+    ASSERT_EQ(app.voegToe(nieuw, parts, 1), 0);
+    venster->verversGrid(true);
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return rij("Z405", false) >= 0; }));
+    ASSERT_NO_FATAL_FAILURE(klikRijLabel(rij("Z405")));
+    ASSERT_EQ(gekozen(), std::vector<std::string>{"Z405"});
+    wxUIActionSimulator().Char('z', wxMOD_CONTROL);
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return !app.heeftOpenTransaktie(); }));
+    EXPECT_TRUE(MorvikTest::wachtTot([&] { return rij("Z405", false) < 0; }));
+    EXPECT_EQ(gekozen(), std::vector<std::string>{});
+    EXPECT_TRUE(voorraad("Z405").empty());
 }
 
 // A stock and a use of 3,000,000,000 that another program stored are shown

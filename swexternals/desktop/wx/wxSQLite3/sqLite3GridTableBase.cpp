@@ -121,6 +121,18 @@ std::vector<wxString> SQLite3GridTableBase::geefSelektieSleutels()
     return sleutels;
 }
 
+int SQLite3GridTableBase::vindRijVanSleutel(const wxString& sleutel) const
+{
+    const wxGrid* grid = GetView();
+    if (!grid || sleutel.empty())
+        return -1;
+    const int aantal = grid->GetNumberRows();
+    for (int rij = 0; rij < aantal; ++rij)
+        if (geefRijSleutel(rij) == sleutel)
+            return rij;
+    return -1;
+}
+
 bool SQLite3GridTableBase::selekteerSleutels(const std::vector<wxString>& sleutels)
 {
     wxGrid* grid = GetView();

@@ -45,6 +45,10 @@ public:
     // whose records have these keys, none when none is left; a row never
     // stays selected for its place alone. True when the selection changed.
     bool selekteerSleutels(const std::vector<wxString>& sleutels);
+    // The key of a row's record (empty: none), and the row that holds the
+    // record of a key (-1: none).
+    wxString geefSleutelVanRij(int rij) const { return geefRijSleutel(rij); }
+    int vindRijVanSleutel(const wxString& sleutel) const;
     // Brings the view's row and column counts to the table's, in one batch.
     void pasGridAan(wxGrid* grid);
     // Forgets the table and empties the view at once.
