@@ -322,11 +322,9 @@ void ImporteerKomponentInVerzameling::vulVelden()
             kiesOnthouden(velden[i], onthoudSleutels[i]);
     }
     streepjesKodeVeld->ChangeValue(wxString(komponent.streepjeskode));
-    if (komponent.aantal > MAXIMAAL_AANTAL)
-        DLOG_WAARSCHUWING("ImporteerKomponentInVerzameling::vulVelden")
-        ("%s", _("The quantity of item") + DesktopFunkties::tussenAanhalingstekens(wxString(komponent.naam), true) +
-                   wxString::Format(_("is larger than this dialog takes; it shows %d."), MAXIMAAL_AANTAL));
-    aantalVeld->SetValue(static_cast<int>(std::clamp<int64_t>(komponent.aantal, 0, MAXIMAAL_AANTAL)));
+    // As the file gave it: a quantity past what the dialog takes is shown
+    // whole and refused in words by Import, never stored as the range's end.
+    DesktopGetalValidator::toonGetal(aantalVeld, komponent.aantal);
     beschrijvingVeld->ChangeValue(wxString(komponent.beschrijving));
     urlVeld->ChangeValue(wxString(komponent.url));
 }

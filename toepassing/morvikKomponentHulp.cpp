@@ -11,6 +11,8 @@
 #include <wx/intl.h>
 #include <wx/numformatter.h>
 
+#include <limits>
+
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -73,9 +75,14 @@ namespace MorvikKomponentHulp
 
     bool telAantalOp(int64_t aantal, int64_t stap, int64_t& som)
     {
-        // A step fits 32 bits; a count read from the file may not, and the
-        // sum of both fits 64 bits.
-        som = aantal + stap;
+        // Both may be anything 64 bits hold (a count another program
+        // stored, a step of many units): a sum past them is past the
+        // largest count too, never a wrapped one.
+        if (__builtin_add_overflow(aantal, stap, &som))
+        {
+            som = stap < 0 ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
+            return stap < 0;
+        }
         return som <= grootsteAantal;
     }
 

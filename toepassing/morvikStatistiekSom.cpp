@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -27,10 +28,10 @@ void StatistiekSom::telKomponent(bool heeftAantal, int64_t aantal, bool heeftPri
     ++rijen;
     if (heeftAantal)
     {
-        totaal += aantal;
-        minimumAantal = aantallen == 0 ? aantal : std::min(minimumAantal, aantal);
-        maximumAantal = aantallen == 0 ? aantal : std::max(maximumAantal, aantal);
-        ++aantallen;
+        // Counts another program stored may add up past 64 bits: the sum
+        // stays at the end it passed, as the aggregate query gives it.
+        if (__builtin_add_overflow(totaal, aantal, &totaal))
+            totaal = aantal < 0 ? std::numeric_limits<AantalSom>::min() : std::numeric_limits<AantalSom>::max();
     }
     if (heeftPrijs)
     {

@@ -21,17 +21,10 @@ public:
     Statistiek maakKomponentStatistiek(const KomponentLijst& komponenten) const;
 
     size_t geefRijen() const { return rijen; }
-    // The smallest and largest quantity, as SQL's min() and max() give
-    // them (0 and 0 without any).
-    int geefMinimumAantal() const { return static_cast<int>(minimumAantal); }
-    int geefMaximumAantal() const { return static_cast<int>(maximumAantal); }
 
 private:
     size_t rijen = 0;
     AantalSom totaal = 0;
-    int64_t aantallen = 0;
-    int64_t minimumAantal = 0;
-    int64_t maximumAantal = 0;
     // Compensated sums: what each addition loses in the last bits is kept
     // apart, so that thousands of large prices still add up to the cent.
     struct Som

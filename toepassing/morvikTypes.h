@@ -396,11 +396,12 @@ class UitgevoerdProjekt
 {
 public:
     UitgevoerdProjekt() = default;
-    UitgevoerdProjekt(const wxString& naam, int eenheden, const wxString& beschrijving,
+    UitgevoerdProjekt(const wxString& naam, int64_t eenheden, const wxString& beschrijving,
                       const wxDateTime& uitgevoerdDatum);
 
     wxString naam;
-    int eenheden = 0;
+    // As the file holds it (see Komponent::aantal).
+    int64_t eenheden = 0;
     wxString beschrijving;
     wxDateTime uitgevoerdDatum;
 };
@@ -420,13 +421,14 @@ class ProjektMinEenheden
 public:
     ProjektMinEenheden() = default;
     ProjektMinEenheden(const wxString& projekt, const wxString& verzameling, const wxString& onderdeel,
-                       const wxString& verpakking, int eenheden);
+                       const wxString& verpakking, int64_t eenheden);
 
     wxString projekt;
     wxString verzameling;
     wxString onderdeel;
     wxString verpakking;
-    int eenheden = 0;
+    // A stock another program stored past 32 bits allows as many units.
+    int64_t eenheden = 0;
 };
 
 class ProjektMinEenhedenLijst : public MorvikLijst<ProjektMinEenheden>
@@ -438,8 +440,8 @@ public:
 };
 
 // -------------------------------------------------------------- Statistiek
-// A sum of quantities: each one fits in 32 bits, two of them together may
-// not.
+// A sum of quantities. Each fits 64 bits, their sum may not: it then stays
+// at the end it passed, never wraps.
 using AantalSom = int64_t;
 
 // The grid footer figures of the loaded rows. The sums and means come from

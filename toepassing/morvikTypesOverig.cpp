@@ -162,14 +162,14 @@ ToepassingSoort& ToepassingSoort::operator=(ToepassingSoort&& bron) noexcept
 
 // ------------------------------------------- UitgevoerdProjekt, MinEenheden
 
-UitgevoerdProjekt::UitgevoerdProjekt(const wxString& naam, int eenheden, const wxString& beschrijving,
+UitgevoerdProjekt::UitgevoerdProjekt(const wxString& naam, int64_t eenheden, const wxString& beschrijving,
                                      const wxDateTime& uitgevoerdDatum)
     : naam(naam), eenheden(eenheden), beschrijving(beschrijving), uitgevoerdDatum(uitgevoerdDatum)
 {
 }
 
 ProjektMinEenheden::ProjektMinEenheden(const wxString& projekt, const wxString& verzameling,
-                                       const wxString& onderdeel, const wxString& verpakking, int eenheden)
+                                       const wxString& onderdeel, const wxString& verpakking, int64_t eenheden)
     : projekt(projekt), verzameling(verzameling), onderdeel(onderdeel), verpakking(verpakking),
       eenheden(eenheden)
 {

@@ -531,7 +531,7 @@ public:
     int geefOnderdeelVanId(uint32_t id, const wxString& tabelNaam, int32_t metAfbeeldingen, Komponent& komponent);
     UitgevoerdProjektLijst geefLijstUitgevoerdeProjekten(const wxString& label);
     // The units of the project the stock allows; -1 after a database error.
-    int geefMinstBeschikbareProjektOnderdelen(const wxString& projektNaam, ProjektMinEenhedenLijst& lijst);
+    int64_t geefMinstBeschikbareProjektOnderdelen(const wxString& projektNaam, ProjektMinEenhedenLijst& lijst);
 
     // ---- Current collection and project, items of a collection, totals.
     // 0 when there is no such item.
@@ -749,7 +749,9 @@ private:
                                 const std::function<int(const wxString&, const wxString&)>& controle = nullptr);
     // A count plus a step as the stored count and the step give it; 0, or
     // 3 after a report when it passes the largest count, 2 on failure.
-    int controleerAantalStap(const wxString& sql, const wxString& naam, int32_t stap, const char* herkomst);
+    // onderNul: a step that takes the count below 0 is refused too.
+    int controleerAantalStap(const wxString& sql, const wxString& naam, int64_t stap, const char* herkomst,
+                             bool onderNul = false);
     int zoekKomponentIds(const Komponent& komponent, const wxString& alias, int32_t ids[3], const char* herkomst);
     void bindKomponent(wxSQLite3Statement& statement, const Komponent& komponent, const int32_t ids[3]);
     Verzameling geefToevoegDoel(const Komponent& komponent) const;

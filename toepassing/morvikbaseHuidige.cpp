@@ -8,6 +8,8 @@
 #include "morvikLeesHulp.h"
 #include "morvikSchema.h"
 
+#include <limits>
+
 int32_t MorvikApplikatie::queryOnderdeelID(const wxString& label, const wxString& naam, const wxString& verpakking)
 {
     const wxString tabel = geefVerzamelingNaam(label, wxEmptyString);
@@ -35,6 +37,28 @@ int32_t MorvikApplikatie::queryOnderdeelID(const wxString& label, const wxString
     }
 }
 
+namespace
+{
+    // SQL's sum() of integers fails past 64 bits, and counts another
+    // program stored may get there: the high and the low 32 bits are summed
+    // apart (neither sum can fail) and joined here, where a total past 64
+    // bits stays at the largest instead of wrapping.
+    wxString aantalSomSql(const wxString& kolom)
+    {
+        return wxS("sum(") + kolom + wxS(">>32),sum(") + kolom + wxS("&4294967295)");
+    }
+
+    AantalSom voegHelftenSamen(int64_t hoog, int64_t laag)
+    {
+        const __int128 som = static_cast<__int128>(hoog) * 4294967296 + laag;
+        if (som > std::numeric_limits<AantalSom>::max())
+            return std::numeric_limits<AantalSom>::max();
+        if (som < std::numeric_limits<AantalSom>::min())
+            return std::numeric_limits<AantalSom>::min();
+        return static_cast<AantalSom>(som);
+    }
+}
+
 bool MorvikApplikatie::leesTotalen(const wxString& sql, AantalSom& totaal, double waarden[3])
 {
     wxSQLite3Table tabel;
@@ -43,9 +67,9 @@ bool MorvikApplikatie::leesTotalen(const wxString& sql, AantalSom& totaal, doubl
     try
     {
         tabel.SetRow(0);
-        totaal = tabel.GetInt64(0, 0).GetValue();
+        totaal = voegHelftenSamen(tabel.GetInt64(0, 0).GetValue(), tabel.GetInt64(1, 0).GetValue());
         for (int i = 0; i < 3; ++i)
-            waarden[i] = tabel.GetDouble(i + 1, 0.0);
+            waarden[i] = tabel.GetDouble(i + 2, 0.0);
     }
     catch (const wxSQLite3Exception& fout)
     {
@@ -64,7 +88,7 @@ Statistiek MorvikApplikatie::geefVerzamelingTotalen(const KomponentLijst& kompon
         return Statistiek();
     AantalSom totaal = 0;
     double waarden[3] = {0.0, 0.0, 0.0};
-    if (!leesTotalen(wxS("select sum(k.aantal),avg(k.eenheidprijs),sum(k.aantal*k.eenheidprijs) as totaalwaardesom,"
+    if (!leesTotalen(wxS("select ") + aantalSomSql(wxS("k.aantal")) + wxS(",avg(k.eenheidprijs),sum(k.aantal*k.eenheidprijs) as totaalwaardesom,"
                          "avg(k.aantal*k.eenheidprijs) as gemtotaalwaarde from ") +
                          zicht + wxS(" as k ") + filter,
                      totaal, waarden))
@@ -89,7 +113,7 @@ Statistiek MorvikApplikatie::geefProjektTotalen(const ProjektOnderdeelLijst& lij
     }
     AantalSom totaal = 0;
     double waarden[3] = {0.0, 0.0, 0.0};
-    if (!leesTotalen(wxS("select sum(p.gebruikt),avg(p.gebruikt),sum(p.gebruiktprijs) as totaalgebruiktsom,"
+    if (!leesTotalen(wxS("select ") + aantalSomSql(wxS("p.gebruikt")) + wxS(",avg(p.gebruikt),sum(p.gebruiktprijs) as totaalgebruiktsom,"
                          "avg(p.gebruiktprijs) as gemtotaalgebruikt from ") +
                          zicht + wxS(" as p ") + filter,
                      totaal, waarden))

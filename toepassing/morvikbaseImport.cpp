@@ -194,7 +194,7 @@ namespace
             {
                 auto* komponent = new Komponent(bron.verzameling.naam, rij.GetAsString(0), rij.GetAsString(1), rij.GetAsString(2),
                                                 rij.GetAsString(3), rij.GetAsString(4), rij.GetAsString(5), rij.GetAsString(6),
-                                                rij.GetInt(7, 0), rij.GetDouble(8, 0.0),
+                                                rij.GetInt64(7, 0).GetValue(), rij.GetDouble(8, 0.0),
                                                 bron.verzameling.label, MorvikLeesHulp::leesDatum(rij.GetAsString(9)),
                                                 MorvikLeesHulp::leesDatum(rij.GetAsString(10)));
                 lijst.Add(komponent);

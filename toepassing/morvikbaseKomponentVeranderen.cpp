@@ -216,7 +216,8 @@ int MorvikApplikatie::veranderKomponentWaarde(const Komponent& komponent,
     return 0;
 }
 
-int MorvikApplikatie::controleerAantalStap(const wxString& sql, const wxString& naam, int32_t stap, const char* herkomst)
+int MorvikApplikatie::controleerAantalStap(const wxString& sql, const wxString& naam, int64_t stap, const char* herkomst,
+                                           bool onderNul)
 {
     // The column takes 64-bit sums: a stock past what the program reads
     // as a count would be stored and then shown wrapped.
@@ -235,10 +236,20 @@ int MorvikApplikatie::controleerAantalStap(const wxString& sql, const wxString& 
         return 2;
     }
     int64_t som = 0;
-    if (MorvikKomponentHulp::telAantalOp(aantal, stap, som))
-        return 0;
-    MorvikKomponentHulp::meldAantalTeGroot(naam, aantal, stap, herkomst);
-    return 3;
+    if (!MorvikKomponentHulp::telAantalOp(aantal, stap, som))
+    {
+        MorvikKomponentHulp::meldAantalTeGroot(naam, aantal, stap, herkomst);
+        return 3;
+    }
+    if (onderNul && som < 0)
+    {
+        DLOG_FOUT(herkomst)
+        ("%s", _("The quantity of") + DesktopFunkties::tussenAanhalingstekens(naam, true) + _("cannot be lowered by") +
+                   wxS(" ") + MorvikKomponentHulp::aantalTekst(-stap) + wxS(": ") + _("it holds") + wxS(" ") +
+                   MorvikKomponentHulp::aantalTekst(aantal) + wxS("."));
+        return 3;
+    }
+    return 0;
 }
 
 int MorvikApplikatie::veranderAantal(const Komponent& komponent, int32_t hoeveelheid, int32_t begin)

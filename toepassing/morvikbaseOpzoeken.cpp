@@ -103,7 +103,7 @@ int MorvikApplikatie::geefOnderdeelVanId(uint32_t id, const wxString& tabelNaam,
         // By name in this result: the column-index map may belong to another view.
         auto tekst = [&](size_t i) { return rijen.GetAsString(kompZichtKolommen[i]); };
         Komponent gevonden(tabelNaam, tekst(0), tekst(1), tekst(2), tekst(3), tekst(4), tekst(5), tekst(6),
-                           rijen.GetInt(kompZichtKolommen[7], 0),
+                           rijen.GetInt64(kompZichtKolommen[7], 0).GetValue(),
                            rijen.GetDouble(kompZichtKolommen[8], 0.0), geefVerzamelingLabel(tabelNaam),
                            MorvikLeesHulp::leesDatum(tekst(9)), MorvikLeesHulp::leesDatum(tekst(10)));
         if (metAfbeeldingen == 1)
@@ -164,7 +164,7 @@ UitgevoerdProjektLijst MorvikApplikatie::geefLijstUitgevoerdeProjekten(const wxS
         for (int rij = 0; rij < tabel.GetRowCount(); ++rij)
         {
             tabel.SetRow(rij);
-            lijst.Add(new UitgevoerdProjekt(tabel.GetAsString(wxS("naam")), tabel.GetInt(wxS("eenheden"), 0),
+            lijst.Add(new UitgevoerdProjekt(tabel.GetAsString(wxS("naam")), tabel.GetInt64(wxS("eenheden"), 0).GetValue(),
                                             tabel.GetAsString(wxS("beschrijving")),
                                             MorvikLeesHulp::leesDatum(tabel.GetAsString(wxS("uitgevoerdDatum")))));
         }
@@ -176,7 +176,7 @@ UitgevoerdProjektLijst MorvikApplikatie::geefLijstUitgevoerdeProjekten(const wxS
     return lijst;
 }
 
-int MorvikApplikatie::geefMinstBeschikbareProjektOnderdelen(const wxString& projektNaam, ProjektMinEenhedenLijst& lijst)
+int64_t MorvikApplikatie::geefMinstBeschikbareProjektOnderdelen(const wxString& projektNaam, ProjektMinEenhedenLijst& lijst)
 {
     const Projekt projekt = geefProjekt(0, projektNaam, 1);
     const wxString zicht = geefProjektMinEenhedenZichtNaam(projekt.zicht);
@@ -193,7 +193,7 @@ int MorvikApplikatie::geefMinstBeschikbareProjektOnderdelen(const wxString& proj
                 tabel.SetRow(rij);
                 lijst.Add(new ProjektMinEenheden(projektNaam, tabel.GetAsString(wxS("verzameling")),
                                                  tabel.GetAsString(wxS("onderdeel")), tabel.GetAsString(wxS("verpakking")),
-                                                 tabel.GetInt(wxS("eenheden"), 0)));
+                                                 tabel.GetInt64(wxS("eenheden"), 0).GetValue()));
             }
         }
         catch (const wxSQLite3Exception& fout)
@@ -208,7 +208,7 @@ int MorvikApplikatie::geefMinstBeschikbareProjektOnderdelen(const wxString& proj
         return -1;
     try
     {
-        return minimum.NextRow() ? minimum.GetInt(0, 0) : 0;
+        return minimum.NextRow() ? minimum.GetInt64(0, 0).GetValue() : 0;
     }
     catch (const wxSQLite3Exception& fout)
     {

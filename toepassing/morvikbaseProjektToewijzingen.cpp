@@ -305,7 +305,11 @@ int MorvikApplikatie::herwijsToewijzingen(const Komponent& van, const Komponent&
             }
             // The project has one line per item: the target's line takes
             // the use of both and keeps its own comments.
-            if (static_cast<int64_t>(bestaand.gebruikt) + lijn.gebruikt > std::numeric_limits<int32_t>::max())
+            // Either use may be anything another program stored: the sum
+            // is judged without wrapping.
+            int64_t samenGebruikt = 0;
+            if (__builtin_add_overflow(bestaand.gebruikt, lijn.gebruikt, &samenGebruikt) ||
+                samenGebruikt > MorvikKomponentHulp::grootsteAantal)
             {
                 DLOG_FOUT(herkomst)
                 ("%s", _("The joined used quantity of item") + ta(doel.naam, true) + _("in project") +
@@ -318,7 +322,7 @@ int MorvikApplikatie::herwijsToewijzingen(const Komponent& van, const Komponent&
                 !geefRegelVerzamelingTabel(bestaand, doelTabel, herkomst))
                 return 2;
             const wxString sql = wxS("update ") + lijn.naam +
-                                 wxString::Format(wxS(" set gebruiktAantal=%lld"), static_cast<long long>(bestaand.gebruikt + lijn.gebruikt)) +
+                                 wxString::Format(wxS(" set gebruiktAantal=%lld"), static_cast<long long>(samenGebruikt)) +
                                  wxS(",kumulatiefGebruiktAantal=ifnull(kumulatiefGebruiktAantal,0)+ifnull((select kumulatiefGebruiktAantal from ") +
                                  lijn.naam + maakRegelVoorwaarde(lijn, verzamelingTabel) + wxS("),0)") +
                                  maakRegelVoorwaarde(bestaand, doelTabel);

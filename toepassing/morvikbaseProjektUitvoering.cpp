@@ -50,6 +50,7 @@ namespace
     {
         wxSQLite3Statement voorraad;
         wxSQLite3Statement gebruik;
+        wxString voorraadTelling;
         wxString gebruikTelling;
     };
 }
@@ -80,10 +81,16 @@ int MorvikApplikatie::voerUitProjekt(const wxString& projektLabel, int32_t eenhe
         {
             for (const ProjektOnderdeel& lijn : lijnen)
             {
-                const int64_t hoeveelheid = static_cast<int64_t>(eenheden) * lijn.gebruikt;
-                if (hoeveelheid > std::numeric_limits<int32_t>::max() || hoeveelheid <= std::numeric_limits<int32_t>::min())
+                // In 64 bits without wrapping: a line's use per unit may be
+                // anything another program stored.
+                int64_t hoeveelheid = 0;
+                if (__builtin_mul_overflow(static_cast<int64_t>(eenheden), lijn.gebruikt, &hoeveelheid) || hoeveelheid < 0)
                 {
-                    DLOG_FOUT(herkomst)("%s", _("Error while modifying the item quantity."));
+                    DLOG_FOUT(herkomst)
+                    ("%s", _("The quantity of") + DesktopFunkties::tussenAanhalingstekens(lijn.onderdeel, true) +
+                               _("cannot be lowered by") + wxS(" ") + MorvikKomponentHulp::aantalTekst(eenheden) + wxS(" x ") +
+                               MorvikKomponentHulp::aantalTekst(lijn.gebruikt) + wxS(": ") +
+                               _("that is more than a quantity can hold."));
                     return 2;
                 }
                 const wxString sleutel = (lijn.verzamelingIsLabel ? wxS("L") : wxS("N")) + lijn.verzameling;
@@ -106,7 +113,9 @@ int MorvikApplikatie::voerUitProjekt(const wxString& projektLabel, int32_t eenhe
                         MorvikSchema::verzamelingenTotaalZicht + wxS(" where naam==") + maakTekstLiteraal(tabel) +
                         wxS(") and onderdeel==(select comp_id from ") + tabel + wxS(" where naam==?2 and verpakking==") + verpakking +
                         wxS(")"));
-                    // The cumulative use of a line, read before it grows.
+                    // The stock and the cumulative use of a line, read before
+                    // they change.
+                    nieuw.voorraadTelling = wxS("select aantal from ") + tabel + wxS(" where naam==");
                     nieuw.gebruikTelling = wxS("select kumulatiefGebruiktAantal from ") + projektNaam +
                                            wxS(" where verzameling==(select id from ") + MorvikSchema::verzamelingenTotaalZicht +
                                            wxS(" where naam==") + maakTekstLiteraal(tabel) + wxS(") and onderdeel==(select comp_id from ") +
@@ -114,12 +123,15 @@ int MorvikApplikatie::voerUitProjekt(const wxString& projektLabel, int32_t eenhe
                     gevonden = stappen.emplace(sleutel, nieuw).first;
                 }
                 VerzamelingStappen& stap = gevonden->second;
-                if (controleerAantalStap(stap.gebruikTelling + maakTekstLiteraal(lijn.onderdeel) + wxS(" and verpakking==(select id from ") +
-                                             MorvikSchema::verpakkingenTabel + wxS(" where naam==") +
-                                             maakTekstLiteraal(lijn.verpakking) + wxS("))"),
-                                         lijn.onderdeel, static_cast<int32_t>(hoeveelheid), herkomst) != 0)
+                const wxString item = maakTekstLiteraal(lijn.onderdeel) + wxS(" and verpakking==(select id from ") +
+                                      MorvikSchema::verpakkingenTabel + wxS(" where naam==") + maakTekstLiteraal(lijn.verpakking) +
+                                      wxS(")");
+                // The same rules as every other step: no stock below 0, and
+                // none and no use left past the largest count.
+                if (controleerAantalStap(stap.voorraadTelling + item, lijn.onderdeel, -hoeveelheid, herkomst, true) != 0 ||
+                    controleerAantalStap(stap.gebruikTelling + item + wxS(")"), lijn.onderdeel, hoeveelheid, herkomst) != 0)
                     return 2;
-                stap.voorraad.Bind(1, static_cast<int>(-hoeveelheid));
+                stap.voorraad.Bind(1, wxLongLong(-hoeveelheid));
                 stap.voorraad.Bind(2, lijn.onderdeel);
                 stap.voorraad.Bind(3, lijn.verpakking);
                 const int voorraadRijen = stap.voorraad.ExecuteUpdate();
@@ -132,7 +144,7 @@ int MorvikApplikatie::voerUitProjekt(const wxString& projektLabel, int32_t eenhe
                 }
                 stap.gebruik.Bind(2, lijn.onderdeel);
                 stap.gebruik.Bind(3, lijn.verpakking);
-                stap.gebruik.Bind(4, static_cast<int>(hoeveelheid));
+                stap.gebruik.Bind(4, wxLongLong(hoeveelheid));
                 const int gebruikRijen = stap.gebruik.ExecuteUpdate();
                 stap.gebruik.Reset();
                 if (gebruikRijen != 1)

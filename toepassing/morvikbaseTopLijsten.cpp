@@ -59,13 +59,13 @@ wxArrayString MorvikApplikatie::geefTopLijst(const Projekt& projekt, int soort, 
             const wxString verzameling = rijen.GetAsString(0);
             if (soort == 0)
                 regel += DesktopFunkties::tussenAanhalingstekens(verzameling, true) +
-                         wxString::Format(_("was used %d times"), rijen.GetInt(1, 0)) + wxS(" ");
+                         DesktopFunkties::metGeheelGetal(_("was used %d times"), rijen.GetInt64(1, 0).GetValue()) + wxS(" ");
             else
             {
                 regel += DesktopFunkties::tussenAanhalingstekens(rijen.GetAsString(1), true) + _("in") +
                          DesktopFunkties::tussenAanhalingstekens(verzameling, true);
                 if (soort == 1)
-                    regel += wxString::Format(_("was used %d times"), rijen.GetInt(2, 0));
+                    regel += DesktopFunkties::metGeheelGetal(_("was used %d times"), rijen.GetInt64(2, 0).GetValue());
                 else
                 {
                     // The symbol goes into the format: one that holds "%" is doubled first.
@@ -108,7 +108,7 @@ wxArrayString MorvikApplikatie::geefTopLijst(const wxString& verzamelingNaam, in
         int teller = 1;
         while (rijen.NextRow())
             regels.Add(voorvoegsel(genummerd, teller++) + DesktopFunkties::tussenAanhalingstekens(rijen.GetAsString(0), true) +
-                       wxString::Format(_("was used %d times"), rijen.GetInt(1, 0)));
+                       DesktopFunkties::metGeheelGetal(_("was used %d times"), rijen.GetInt64(1, 0).GetValue()));
     }
     catch (const wxSQLite3Exception& fout)
     {

@@ -131,9 +131,6 @@ public:
     // A row changed in place: the totals follow once the current command
     // has ended (one computation for a run of changed cells).
     void planTotalen();
-    // The smallest and largest quantity in the view, when the last query of
-    // the collection read the whole of it; false otherwise.
-    bool geefAantalBereik(const wxString& zicht, int& minimum, int& maximum) const;
     bool isGewijzigd() const { return gewijzigd; }
     void zetBatchModus(bool aan) { batchModus = aan; }
     bool isBatchModus() const { return batchModus; }
@@ -322,7 +319,7 @@ private:
     void bewerkProjektCel(int rij, int kolom, const wxString& tekst);
     void meldNietVeranderbaar(int rij, int kolom, const wxString& tekst);
     void meldNietWisbaar(int rij, int kolom);
-    bool leesAantalCel(int rij, int kolom, const wxString& tekst, int64_t huidig, int32_t& waarde);
+    bool leesAantalCel(int rij, int kolom, const wxString& tekst, int64_t huidig, int64_t& waarde);
 
     MorvikApplikatie* applikatie;
     MorvikVensterHaak* hoofdVenster;
@@ -353,8 +350,6 @@ private:
     Statistiek totalen;
     // The sums of the last read of the shown rows, and whether it read the
     // whole view.
-    StatistiekSom laatsteSom;
-    bool heelZichtGelezen = false;
     ProjektOnderdeelLijst projektOnderdeelRijen;
     KomponentLijst webKomponentRijen;
     ProjektOnderdeelLijst webProjektOnderdeelRijen;

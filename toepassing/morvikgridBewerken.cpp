@@ -16,6 +16,7 @@
 #include <wx/grid.h>
 #include <wx/textdlg.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <functional>
@@ -61,7 +62,7 @@ void MorvikGridBasis::meldNietWisbaar(int rij, int kolom)
 // A count typed into a cell: the whole text a whole number in the locale's
 // form (the one the refusal names, grouped or not), below 0 taken as 0.
 // False when it cannot be read (reported) or equals the stored one.
-bool MorvikGridBasis::leesAantalCel(int rij, int kolom, const wxString& tekst, int64_t huidig, int32_t& waarde)
+bool MorvikGridBasis::leesAantalCel(int rij, int kolom, const wxString& tekst, int64_t huidig, int64_t& waarde)
 {
     // Whatever editor the cell has, an empty text or letters never become 0.
     if (tekst.empty())
@@ -69,16 +70,25 @@ bool MorvikGridBasis::leesAantalCel(int rij, int kolom, const wxString& tekst, i
         meldNietWisbaar(rij, kolom);
         return false;
     }
-    int gelezen = 0;
+    int64_t gelezen = 0;
     if (!DesktopFunkties::leesGeheelStil(tekst, gelezen))
     {
         meldGeenGetal(*this, rij, kolom, tekst, DesktopFunkties::geefGetalVorm(false));
         return false;
     }
-    waarde = gelezen;
-    if (waarde < 0)
-        waarde = 0;
-    return waarde != huidig;
+    waarde = std::max<int64_t>(gelezen, 0);
+    if (waarde == huidig)
+        return false;
+    // The cell shows a count another program stored past the largest as
+    // it is; a number typed past it is refused and says the largest.
+    if (waarde > MorvikKomponentHulp::grootsteAantal)
+    {
+        meldGeenGetal(*this, rij, kolom, tekst,
+                      MorvikKomponentHulp::aantalTekst(MorvikKomponentHulp::grootsteAantal) + wxS(" ") +
+                          _("is the largest quantity an item can hold."));
+        return false;
+    }
+    return true;
 }
 
 void MorvikGridBasis::SetValue(int row, int col, const wxString& value)
@@ -188,7 +198,7 @@ void MorvikGridBasis::bewerkVerzamelingCel(int rij, int kolom, const wxString& c
         return;
     case 8:
     {
-        int32_t aantal = 0;
+        int64_t aantal = 0;
         if (!leesAantalCel(rij, kolom, tekst, oud.aantal, aantal))
             return;
         nieuw.aantal = aantal;
@@ -263,7 +273,7 @@ void MorvikGridBasis::bewerkProjektCel(int rij, int kolom, const wxString& tekst
     {
     case 7:
     {
-        int32_t gebruikt = 0;
+        int64_t gebruikt = 0;
         if (!leesAantalCel(rij, kolom, tekst, oud.gebruikt, gebruikt))
             return;
         nieuw.gebruikt = gebruikt;

@@ -131,8 +131,6 @@ void MorvikGridBasis::voerQueryUit(const wxString& waar, bool web, bool filter)
 
     if (!web)
     {
-        laatsteSom = som;
-        heelZichtGelezen = modus == 0 && resultaat == 0 && waar.empty();
         // Whatever the outcome, the records may be new: cached pictures and
         // marks not read with these rows belong to the old ones.
         vergeetAfbeeldingen();
@@ -167,15 +165,6 @@ void MorvikGridBasis::voerQueryUit(const wxString& waar, bool web, bool filter)
     // the grid is scrolled down and its first cell is not painted.
     if (modus == 0 && hoofdVenster)
         hoofdVenster->vraagSelektieHerstelAan();
-}
-
-bool MorvikGridBasis::geefAantalBereik(const wxString& zicht, int& minimum, int& maximum) const
-{
-    if (!heelZichtGelezen || zicht != tabelNaam)
-        return false;
-    minimum = laatsteSom.geefMinimumAantal();
-    maximum = laatsteSom.geefMaximumAantal();
-    return true;
 }
 
 void MorvikGridBasis::zetAttributenNaQuery(bool filter)

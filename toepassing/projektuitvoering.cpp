@@ -16,6 +16,7 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
+#include <limits>
 
 wxIMPLEMENT_DYNAMIC_CLASS(ProjektUitvoering, wxDialog);
 
@@ -175,8 +176,15 @@ void ProjektUitvoering::verversLijst()
             maximum = 0;
         }
     }
-    eenheden->SetRange(0, maximum);
-    eenhedenLabel->SetLabel(wxString::Format(_("Number of project units (maximum=%d) to be produced :"), maximum));
+    // The field holds an int: a stock another program stored past that
+    // allows more units than one Apply can take, and the label says both.
+    const int veldMaximum = static_cast<int>(std::min<int64_t>(maximum, std::numeric_limits<int>::max()));
+    eenheden->SetRange(0, veldMaximum);
+    wxString uitleg = DesktopFunkties::metGeheelGetal(_("Number of project units (maximum=%d) to be produced :"), maximum);
+    if (maximum > veldMaximum)
+        uitleg += wxS("\n") +
+                  DesktopFunkties::metGeheelGetal(_("At most %d units can be executed at a time."), veldMaximum);
+    eenhedenLabel->SetLabel(uitleg);
 
     lijst->DeleteAllItems();
     for (const ProjektMinEenheden& regel : beperkend)
@@ -184,7 +192,7 @@ void ProjektUitvoering::verversLijst()
         const long rij = lijst->InsertItem(lijst->GetItemCount(), regel.verzameling);
         lijst->SetItem(rij, 1, regel.onderdeel);
         lijst->SetItem(rij, 2, regel.verpakking);
-        lijst->SetItem(rij, 3, wxString::Format(wxS("%d"), regel.eenheden));
+        lijst->SetItem(rij, 3, DesktopFunkties::geheelGetalNaarTekst(regel.eenheden));
     }
     // Contents decide the widths; a column never gets narrower than its
     // header, so an empty list still shows what it will hold.

@@ -11,6 +11,8 @@
 #include <wx/arrstr.h>
 #include <wx/dialog.h>
 
+#include <cstdint>
+
 class MorvikApplikatie;
 class wxButton;
 class wxChoice;
@@ -54,7 +56,7 @@ public:
     void OnOkUpdate(wxUpdateUIEvent& event);
 
     // The units the stock allows for the chosen project, as last shown.
-    int geefMaximum() const { return maximum; }
+    int64_t geefMaximum() const { return maximum; }
     // What Apply reported as executed since the dialog opened.
     const wxArrayString& geefUitgevoerd() const { return uitgevoerd; }
 
@@ -69,7 +71,7 @@ public:
 
 private:
     MorvikApplikatie* applikatie = nullptr;
-    int maximum = 0;
+    int64_t maximum = 0;
     wxArrayString uitgevoerd;
 };
 

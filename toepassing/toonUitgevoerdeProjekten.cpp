@@ -118,7 +118,7 @@ void ToonUitgevoerdeProjekten::vulLijst()
     for (const UitgevoerdProjekt& regel : log)
     {
         const long rij = lijst->InsertItem(lijst->GetItemCount(), regel.naam);
-        lijst->SetItem(rij, 1, wxString::Format(wxS("%d"), regel.eenheden));
+        lijst->SetItem(rij, 1, DesktopFunkties::geheelGetalNaarTekst(regel.eenheden));
         lijst->SetItem(rij, 2, regel.beschrijving);
         lijst->SetItem(rij, 3, regel.uitgevoerdDatum.IsValid() ? regel.uitgevoerdDatum.Format(wxS("%x")) : wxString());
     }

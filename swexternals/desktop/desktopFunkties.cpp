@@ -227,6 +227,17 @@ namespace DesktopFunkties
         return leesGeheelGetal(tekst, getal);
     }
 
+    bool leesGeheelStil(const wxString& tekst, int64_t& getal)
+    {
+        wxString kopie;
+        wxLongLong_t waarde = 0;
+        // Only base 10, as for an int.
+        if (!maakCanoniek(tekst, false, kopie) || kopie.empty() || !kopie.ToLongLong(&waarde, 10))
+            return false;
+        getal = waarde;
+        return true;
+    }
+
     wxString geefGetalVorm(bool metDecimalen)
     {
         const wxString d(wxNumberFormatter::GetDecimalSeparator());
@@ -252,6 +263,13 @@ namespace DesktopFunkties
     wxString geheelGetalNaarTekst(int64_t getal)
     {
         return wxString::Format(wxS("%lld"), static_cast<long long>(getal));
+    }
+
+    wxString metGeheelGetal(const wxString& formaat, int64_t getal)
+    {
+        wxString tekst = formaat;
+        tekst.Replace(wxS("%d"), geheelGetalNaarTekst(getal), false);
+        return tekst;
     }
 
     wxString kommagetalNaarTekst(double getal, int decimalen)

@@ -108,6 +108,28 @@ bool DesktopGetalValidator::lees(const wxString& tekst, long minimum, long maxim
     return true;
 }
 
+void DesktopGetalValidator::toonGetal(wxSpinCtrl* veld, int64_t getal)
+{
+    if (!veld)
+        return;
+    if (getal >= veld->GetMin() && getal <= veld->GetMax())
+    {
+        veld->SetValue(static_cast<int>(getal));
+        return;
+    }
+    const wxString tekst = DesktopFunkties::geheelGetalNaarTekst(getal);
+#ifdef __WXGTK__
+    // wxSpinCtrl::SetValue reads a number out of the text and sets that,
+    // which GTK bounds to the range: the text goes in as it is.
+    if (GtkWidget* widget = veld->GetHandle(); widget && GTK_IS_ENTRY(widget))
+    {
+        gtk_entry_set_text(GTK_ENTRY(widget), tekst.utf8_str());
+        return;
+    }
+#endif
+    veld->SetValue(tekst);
+}
+
 wxString DesktopGetalValidator::bereikTekst(long minimum, long maximum)
 {
     return wxString::Format(_("is not a whole number from %s to %s."),

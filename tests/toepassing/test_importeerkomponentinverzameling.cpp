@@ -279,14 +279,25 @@ TEST_F(ImporteerKomponentTest, getyptePrijsAlleenAlsGeheelGetal)
     }
 }
 
+// A quantity past what the dialog takes is shown as the file gave it, and
+// Import refuses it in words naming the range: it was shown as 1,000,000
+// and stored as that.
 TEST_F(ImporteerKomponentTest, groteHoeveelheidWordtGemeld)
 {
     Komponent k = item("Veel", "0402");
     k.aantal = 3000000;
-    LogVanger log;
     D d(frame, &app, k, 1, 1);
-    EXPECT_EQ(log.aantal(wxLOG_Warning), 1u) << log.alles();
-    EXPECT_EQ(veld<wxSpinCtrl>(&d, D::ID_AANTAL)->GetValue(), D::MAXIMAAL_AANTAL);
+    EXPECT_EQ(s(veld<wxSpinCtrl>(&d, D::ID_AANTAL)->GetTextValue()), "3000000");
+    LogVanger log;
+    EXPECT_EQ(DialoogProef::toonModaal(d,
+                                       [&] {
+                                           DialoogProef::klik(&d, D::ID_IMPORTEER);
+                                           // Still open, the text to mend.
+                                           EXPECT_TRUE(d.IsModal());
+                                           d.EndModal(wxID_CANCEL);
+                                       }),
+              wxID_CANCEL);
+    EXPECT_TRUE(log.bevat(wxS("The quantity \"3000000\" is not a whole number from 0 to 1,000,000."))) << log.alles();
 }
 
 TEST_F(ImporteerKomponentTest, afbeeldingVormMetOngeldigeAfbeelding)

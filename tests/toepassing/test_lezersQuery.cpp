@@ -3,6 +3,9 @@
 // items, the footer totals, top lists and currency symbols.
 
 #include "lezersProef.h"
+#include "logvanger.h"
+
+#include <limits>
 
 namespace MORVIK_PROEF_BESTAND
 {
@@ -355,6 +358,35 @@ TEST_F(QueryTest, UitvoeringslogEnBeperkendeOnderdelen)
     minst.Add(ProjektMinEenheden());
     EXPECT_EQ(app.geefMinstBeschikbareProjektOnderdelen(w("projekt9"), minst), -1);
     EXPECT_EQ(minst.size(), 1u);
+}
+
+// Counts another program stored that add up past 64 bits: SQL's sum()
+// fails there, and the footer then had no figures and an error at every
+// refresh. The total stays at the largest 64 bits hold, never wraps, and
+// the other figures are there.
+TEST_F(QueryTest, VoettekstTotalenVoorbij64Bits)
+{
+    sql(wxS("update komponenten0 set aantal=9000000000000000000"));
+    sql(wxS("update projekt0 set gebruiktAantal=9000000000000000000"));
+    LogVanger log;
+    app.selecteerVerzameling(1, w("Resistors"));
+    KomponentLijst lijst;
+    app.query(w("select * from kompZicht0"), lijst, wxEmptyString);
+    Statistiek st = app.geefVerzamelingTotalen(lijst, wxEmptyString, wxEmptyString);
+    EXPECT_EQ(st.status, Statistiek::BEREKEND);
+    EXPECT_EQ(st.totaal, std::numeric_limits<int64_t>::max());
+    EXPECT_FLOAT_EQ(st.gemiddelde, 1.5f);
+    // One of them alone is read as it is.
+    st = app.geefVerzamelingTotalen(lijst, w("where naam=='R1'"), wxEmptyString);
+    EXPECT_EQ(st.totaal, 9000000000000000000LL);
+
+    app.selecteerProjekt(1, w("Amplifier"));
+    ProjektOnderdeelLijst lijnen;
+    app.query(w("select * from projektZicht0"), lijnen, wxEmptyString);
+    st = app.geefProjektTotalen(lijnen, wxEmptyString, wxEmptyString);
+    EXPECT_EQ(st.status, Statistiek::BEREKEND);
+    EXPECT_EQ(st.totaal, std::numeric_limits<int64_t>::max());
+    EXPECT_EQ(log.aantal(wxLOG_Error), 0u) << log.alles();
 }
 
 TEST_F(QueryTest, VoettekstTotalen)

@@ -68,7 +68,8 @@ TEST_F(GridBewerkenTest, AantalAlleenAlsHeelGetalBinnenBereik)
         {"0012", 12, false, false},     {"-5", 0, true, false},        {"12 ", 0, false, true},
         {"1.5", 0, false, true},        {"5000000000", 0, false, true}, {"abc", 0, false, true},
         {"", 0, false, true},           {"2147483647", 2147483647, true, false},
-        {"-2147483649", 2147483647, false, true}, {"12", 12, true, false},
+        // Below 0, however far, is 0.
+        {"-2147483649", 0, true, false}, {"12", 12, true, false},
     };
     for (const Geval& g : gevallen)
     {
@@ -82,6 +83,10 @@ TEST_F(GridBewerkenTest, AantalAlleenAlsHeelGetalBinnenBereik)
         EXPECT_EQ(tabel->isGewijzigd(), g.veranderd);
         if (g.geweigerd && !*g.tekst)
             verwachtFouten(log, {nietWisbaar(wxS("Quantity"), r1 + 1)});
+        // A number past the largest count says the largest.
+        else if (g.geweigerd && std::string(g.tekst) == "5000000000")
+            verwachtFouten(log, {nietVeranderbaar(wxS("Quantity"), r1 + 1, w(g.tekst)).Trim() +
+                                 wxS(". 2,147,483,647 is the largest quantity an item can hold.")});
         else if (g.geweigerd)
             verwachtFouten(log, {geenGetal(wxS("Quantity"), r1 + 1, w(g.tekst), false)});
         else
@@ -307,7 +312,8 @@ TEST_F(GridBewerkenTest, ProjektKolommen)
     tabel->SetValue(c5, 7, wxS("1.5"));
     tabel->SetValue(c5, 7, wxS("5000000000"));
     std::vector<wxString> verwacht = {geenGetal(wxS("Quantity used"), c5 + 1, wxS("1.5"), false),
-                                      geenGetal(wxS("Quantity used"), c5 + 1, wxS("5000000000"), false)};
+                                      nietVeranderbaar(wxS("Quantity used"), c5 + 1, wxS("5000000000")).Trim() +
+                                          wxS(". 2,147,483,647 is the largest quantity an item can hold.")};
     for (int kolom : {0, 1, 2, 3, 4, 5, 6, 8, 12, 13, 14})
     {
         tabel->SetValue(c5, kolom, wxS("x"));

@@ -282,4 +282,65 @@ TEST_F(UitvoeringTest, OnleesbaarMaximumGeenLijnenGeenProjekten)
     EXPECT_FALSE(isAan(&d, wxID_APPLY));
     EXPECT_EQ(voorraad("LM317"), 10);
 }
+
+// Stocks another program stored past what an int holds: the maximum and
+// the units possible are read and shown as the file allows them, never
+// wrapped (4,294,967,303 read as 7 made 7 the maximum, and after those 7
+// units the maximum was 0); the units field says its largest value. A
+// step that ends at the largest count is taken, one that would leave the
+// stock past it is refused in words with its figures, as every step is.
+TEST_F(UitvoeringTest, VoorraadVoorbij32BitsTeltMeeZoalsHetBestandHemHoudt)
+{
+    verzameling(1, "Stock");
+    item(1, "Edge", 1, 1, 1, 5, 1.0);
+    item(1, "Huge", 1, 1, 1, 5, 1.0);
+    projekt(1, "Border");
+    lijn(1, 1, "Edge", 1);
+    projekt(2, "Vast");
+    lijn(2, 1, "Huge", 1);
+    unies();
+    sql(wxS("update komponenten1 set aantal=2147483650 where naam=='Edge'"));
+    sql(wxS("update komponenten1 set aantal=4294967303 where naam=='Huge'"));
+
+    ProjektUitvoering d(frame, &app);
+    ASSERT_EQ(d.projektKeuze->GetStringSelection(), "Border");
+    EXPECT_EQ(d.geefMaximum(), 2147483650LL);
+    EXPECT_EQ(d.eenheden->GetMax(), 2147483647);
+    EXPECT_EQ(s(d.eenhedenLabel->GetLabel()), "Number of project units (maximum=2147483650) to be produced :\n"
+                                              "At most 2147483647 units can be executed at a time.");
+    EXPECT_EQ(rijenVan(d.lijst), (Teksten{"Stock|Edge|DIP8|2147483650"}));
+
+    LogVanger logVanger;
+    const int resultaat = alsUitvoerCommando(d, [&] {
+        typEenheden(d, "3");
+        d.logTekst->ChangeValue(wxS("to the edge"));
+        muisKlik(d.toepasKnop);
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return voorraad("Edge", 1) != 5 && d.eenheden->GetValue() == 0; }));
+        EXPECT_EQ(tekst(wxS("select aantal from komponenten1 where naam=='Edge'")), "2147483647");
+        EXPECT_EQ(d.geefMaximum(), 2147483647LL);
+        EXPECT_EQ(s(d.eenhedenLabel->GetLabel()), "Number of project units (maximum=2147483647) to be produced :");
+
+        d.projektKeuze->SetStringSelection(wxS("Vast"));
+        wxCommandEvent keuze(wxEVT_CHOICE, ID_PROJEKTUITVOERING_KEUZE);
+        keuze.SetEventObject(d.projektKeuze);
+        d.projektKeuze->GetEventHandler()->ProcessEvent(keuze);
+        EXPECT_EQ(d.geefMaximum(), 4294967303LL);
+        EXPECT_EQ(rijenVan(d.lijst), (Teksten{"Stock|Huge|DIP8|4294967303"}));
+        EXPECT_FALSE(schermafdruk(&d, wxS("projektUitvoering_voorbij_32_bits.png")).empty());
+        typEenheden(d, "7");
+        d.logTekst->ChangeValue(wxS("seven"));
+        muisKlik(d.toepasKnop);
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return logVanger.aantal(wxLOG_Error) > 0; })) << logVanger.alles();
+        EXPECT_TRUE(logVanger.bevat(wxS("The quantity of \"Huge\" cannot be lowered by 7 to 4,294,967,296: 2,147,483,647 "
+                                        "is the largest quantity an item can hold. It was left at 4,294,967,303.")))
+            << logVanger.alles();
+        EXPECT_EQ(tekst(wxS("select aantal from komponenten1 where naam=='Huge'")), "4294967303");
+        EXPECT_EQ(d.geefMaximum(), 4294967303LL);
+        typEenheden(d, "0");
+        EXPECT_TRUE(klik(&d, wxID_OK));
+    });
+    EXPECT_EQ(resultaat, wxID_OK);
+    EXPECT_EQ(log(), (Teksten{"Border|3|to the edge|" + vandaag()}));
+    EXPECT_EQ(gebruik(2, 1), (Teksten{"Huge|0"}));
+}
 }

@@ -169,4 +169,17 @@ TEST_F(StatistiekTest, VerzamelingStatistiek)
         EXPECT_NE(regel.find("\" was used 1 times"), std::string::npos) << regel;
     EXPECT_EQ(regels(d.lijsten[1]), (Teksten{"1.  \"Maker A\" was used 13 times"}));
 }
+
+// A use another program stored past what an int holds is counted as the
+// file holds it ("was used -1294967296 times" before).
+TEST_F(StatistiekTest, GebruikVoorbij32BitsInDeTopLijst)
+{
+    sql(wxS("update projekt2 set gebruiktAantal=3000000000 where onderdeel==(select comp_id from komponenten0 "
+            "where naam=='LM317')"));
+    ProjektStatistiekDialoog d(frame, &app);
+    kies(d, wxS("Beta"));
+    const Teksten gebruik = regels(d.lijsten[1]);
+    ASSERT_FALSE(gebruik.empty());
+    EXPECT_EQ(gebruik[0], "1.  \"LM317\" in \"Parts\" was used 3000000000 times");
+}
 }

@@ -180,4 +180,18 @@ TEST_F(UitgevoerdLogTest, DatumInDeKorteVormVanDeLokaliteit)
         EXPECT_EQ(rijenVan(d.lijst), (Teksten{std::string("Clock|1|one clock|") + geval.datum}));
     }
 }
+
+// Units another program stored past what an int holds are listed as the
+// file holds them, never wrapped into negative numbers.
+TEST_F(UitgevoerdLogTest, EenhedenVoorbij32BitsZoalsHetBestandZeHoudt)
+{
+    sql(wxS("delete from projektenUitgevoerd"));
+    sql(wxS("insert into projektenUitgevoerd(projektid,eenheden,beschrijving,uitgevoerdDatum) values"
+            "(1,3000000000,'a','2024-09-01'),(1,2147483648,'b','2024-09-01'),(2,9000000000000000000,'c','2024-09-02')"));
+    ToonUitgevoerdeProjekten d(frame, &app);
+    Teksten eenheden;
+    for (long rij = 0; rij < d.lijst->GetItemCount(); ++rij)
+        eenheden.push_back(s(d.lijst->GetItemText(rij, 1)));
+    EXPECT_EQ(eenheden, (Teksten{"3000000000", "2147483648", "9000000000000000000"}));
+}
 }

@@ -7,6 +7,8 @@
 #include <wx/intl.h>
 #include <wx/language.h>
 
+#include <algorithm>
+#include <array>
 #include <map>
 
 wxIMPLEMENT_DYNAMIC_CLASS(MorvikStatusBar, wxStatusBar);
@@ -180,6 +182,35 @@ void MorvikStatusBar::zetVeldTekst(int veld, const wxString& tekst)
     if (veld < 0 || veld >= GetFieldsCount())
         return;
     SetStatusText(tekst, veld);
+    if (veld == UITKOMST_VELD)
+        verdeelTekstVelden();
+}
+
+void MorvikStatusBar::verdeelTekstVelden()
+{
+    if (GetFieldsCount() != AANTAL_VELDEN)
+        return;
+    std::array<int, AANTAL_VELDEN> breedtes{};
+    int vast = 0;
+    for (int veld = 0; veld < EERSTE_TEKST_VELD; ++veld)
+    {
+        breedtes[static_cast<size_t>(veld)] = GetStatusWidth(veld);
+        vast += std::max(0, GetStatusWidth(veld));
+    }
+    const int tekstVelden = AANTAL_VELDEN - EERSTE_TEKST_VELD;
+    // Borders and the gaps between the fields.
+    const int ruimte = GetClientSize().x - vast - FromDIP(4) * AANTAL_VELDEN;
+    const int minimum = FromDIP(80);
+    const int nodig = GetTextExtent(GetStatusText(UITKOMST_VELD)).x + FromDIP(16);
+    for (int veld = EERSTE_TEKST_VELD; veld < AANTAL_VELDEN; ++veld)
+        breedtes[static_cast<size_t>(veld)] = -1;
+    if (nodig > ruimte / tekstVelden)
+        breedtes[static_cast<size_t>(UITKOMST_VELD)] = std::max(ruimte / tekstVelden, std::min(nodig, ruimte - (tekstVelden - 1) * minimum));
+    bool anders = false;
+    for (int veld = EERSTE_TEKST_VELD; veld < AANTAL_VELDEN; ++veld)
+        anders |= GetStatusWidth(veld) != breedtes[static_cast<size_t>(veld)];
+    if (anders)
+        SetStatusWidths(AANTAL_VELDEN, breedtes.data());
 }
 
 void MorvikStatusBar::OnSize(wxSizeEvent& event)
@@ -198,5 +229,6 @@ void MorvikStatusBar::OnSize(wxSizeEvent& event)
             beelden[veld]->Move(vak.x + (vak.width - grootte.x) / 2, vak.y + (vak.height - grootte.y) / 2);
         }
     }
+    verdeelTekstVelden();
     event.Skip();
 }

@@ -46,7 +46,9 @@ public:
     // The picture, tip and colour of a read-only or a writable database.
     void zetToegangIkoon(bool alleenLezen);
     // Puts a text into a field as it stands (never a format); a field that
-    // does not exist is left alone.
+    // does not exist is left alone. The outcome of the last command gets
+    // the room its text needs, as far as the bar has it: a refusal is read
+    // whole.
     void zetVeldTekst(int veld, const wxString& tekst);
 
     wxStaticBitmap* geefTaalVlag() const { return taalVlag; }
@@ -58,6 +60,12 @@ public:
 private:
     // The bar's pictures at the size they are shown.
     wxBitmap beeldVoorBalk(const wxString& naam) const;
+    // Shares the room of the three text fields: equal shares, unless the
+    // outcome's text needs more; then it gets that, the others what is left.
+    void verdeelTekstVelden();
+
+    static constexpr int EERSTE_TEKST_VELD = 3;
+    static constexpr int UITKOMST_VELD = 4;
 
     wxStaticBitmap* taalVlag;
     wxStaticBitmap* toegangIkoon;

@@ -363,6 +363,11 @@ public:
     void OnSimpelZoekenTextUpdated(wxCommandEvent& event);
     void OnAantalFilterWaardeIDUpdated(wxCommandEvent& event);
     void OnAantalFilterKeuzeIDSelected(wxCommandEvent& event);
+    // Hands the quantity filter to the grid table as its choice and box
+    // show it. A box text that is no number the box takes is no criterion:
+    // the grid is not filtered on the quantity, the box says so, and with
+    // melden the status bar too. True when the grid's filter changed.
+    bool zetAantalFilterUitVelden(bool melden);
     void OnAfbeeldingFilterIDSelected(wxCommandEvent& event);
     void OnStreepjesFilterIDSelected(wxCommandEvent& event);
     void queryTimerHandler(wxTimerEvent& event);
@@ -942,9 +947,6 @@ protected:
     wxBitmapButton* statischZoekenKnop = nullptr;
     // The unit price as the validator of its field keeps it.
     double eenheidPrijs = 0.0;
-    // The quantity filter as last handed to the grid table: the spin
-    // control reports one arrow click twice, and one query is enough.
-    int32_t laatsteAantalFilterWaarde = 0;
     // The supplier entry last chosen, 0 for 503.
     int32_t huidigeLeverancier = 3;
     // The query delay as last stored (the bounded value wraps at 1000).
@@ -1173,6 +1175,42 @@ protected:
     // form was last filled; an untouched picture stays as stored.
     bool invoerAfbeeldingGekozen = false;
     bool invoerStreepjesAfbeeldingGekozen = false;
+    // What the last copy of a stored item put into the form: its key and
+    // each value field's text as the field showed it. A field the user left
+    // as the copy put it stands for what the file holds, and Apply in the
+    // modify mode takes that from the file, also where the field cannot
+    // show it (a stock past its range, a price longer than it takes).
+    enum InvoerVeld
+    {
+        FABRIKANT_VELD,
+        BESCHRIJVING_VELD,
+        URL_VELD,
+        STREEPJESKODE_VELD,
+        LOKATIE_VELD,
+        AANTAL_VELD,
+        PRIJS_VELD,
+        INVOER_VELDEN
+    };
+    struct InvoerKopie
+    {
+        bool geldig = false;
+        wxString verzameling;
+        wxString naam;
+        wxString verpakking;
+        std::array<wxString, INVOER_VELDEN> teksten;
+    };
+    InvoerKopie invoerKopie;
+    std::array<wxString, INVOER_VELDEN> leesInvoerTeksten() const;
+    // Remembers the form as it stands as the copy of its item.
+    void onthoudInvoerKopie();
+    // The form still names the copied item and the field shows what the
+    // copy put there.
+    bool isOngewijzigdSindsKopie(InvoerVeld veld) const;
+    // The fields left as copied take the stored item's values; false when
+    // the item could not be read (reported).
+    bool neemOngewijzigdeVeldenOver(Komponent& komponent);
+    // Stock and unit price into their fields, as the file holds them.
+    void toonInvoerGetallen(const Komponent& komponent);
     // ==== end of entry form commands
 
 public:

@@ -274,12 +274,14 @@ void MorvikVensterDB::OnLinkVeldTextUpdated(wxCommandEvent&)
     urlVeld->SetStyle(0, urlVeld->GetLastPosition(), wxTextAttr(kleur));
     urlVeld->SetDefaultStyle(wxTextAttr(kleur));
     urlVeld->Refresh();
-    // An emptied field is no criterion: the grid no longer filters on the
-    // last link, also for a refresh before the query comes.
+    // The colour says whether the text opens as a link; as a criterion the
+    // text is used as it stands, like every other field of the form, so
+    // the grid never keeps filtering on a link the field no longer shows.
+    // An emptied field is no criterion at once, also for a refresh before
+    // the query comes.
     if (tekst.empty() && gridBasis)
         gridBasis->zetUrlFilter(wxEmptyString);
-    if (goed || tekst.empty())
-        herstartQueryTimer();
+    herstartQueryTimer();
 }
 
 void MorvikVensterDB::OnOpenLinkIDClick(wxCommandEvent&)

@@ -216,8 +216,10 @@ void MorvikVensterDB::vulInvoerMetItem(const Komponent& komponent)
     streepjesKodeVeld->ChangeValue(komponent.streepjeskode);
     urlVeld->ChangeValue(komponent.url);
     beschrijvingVeld->SetValue(komponent.beschrijving);
-    aantalVeld->SetValue(static_cast<int>(std::clamp<int64_t>(komponent.aantal, aantalVeld->GetMin(), aantalVeld->GetMax())));
-    eenheidPrijsVeld->ChangeValue(DesktopFunkties::kommagetalNaarTekst(komponent.eenheidprijs, 2));
+    toonInvoerGetallen(komponent);
+    // Only an item of the file is a copy whose untouched fields stand for
+    // what the file holds; a saved query's values are what they show.
+    invoerKopie = InvoerKopie();
 }
 
 void MorvikVensterDB::OnZetItemIDClick(wxCommandEvent&)
@@ -238,6 +240,7 @@ void MorvikVensterDB::OnZetItemIDClick(wxCommandEvent&)
             Komponent k;
             gridBasis->geefEersteGeselekteerdeKomponent(k);
             vulInvoerMetItem(k);
+            onthoudInvoerKopie();
         }
         naamVeld->SetFocus();
         return;

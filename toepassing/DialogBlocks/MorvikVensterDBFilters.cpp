@@ -14,7 +14,9 @@
 #include <wx/datectrl.h>
 #include <wx/dateevt.h>
 #include <wx/font.h>
+#include <wx/numformatter.h>
 #include <wx/panel.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
@@ -22,6 +24,7 @@
 #include <wx/toolbar.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace
 {
@@ -80,39 +83,67 @@ void MorvikVensterDB::OnSimpelZoekenTextUpdated(wxCommandEvent&)
 
 // ------------------------------------------------------------ filter handlers
 
-void MorvikVensterDB::OnAantalFilterWaardeIDUpdated(wxCommandEvent&)
+bool MorvikVensterDB::zetAantalFilterUitVelden(bool melden)
 {
-    // A number typed past the field's range stays as typed and is refused
-    // in words where it cannot interrupt the typing; the filter keeps the
-    // last number it took, never the range's end.
+    if (!gridBasis || !aantalFilterKeuze || !aantalFilterWaarde)
+        return false;
+    const int keuze = aantalFilterKeuze->GetSelection();
+    int32_t operator1 = keuze == wxNOT_FOUND ? 0 : keuze;
+    // The text, never GTK's value: after a text it could not take, GTK
+    // keeps an older number behind it.
     const wxString tekst = aantalFilterWaarde->GetTextValue();
     long getal = 0;
-    if (!DesktopGetalValidator::lees(tekst, aantalFilterWaarde->GetMin(), aantalFilterWaarde->GetMax(), getal))
+    const bool bruikbaar =
+        DesktopGetalValidator::lees(tekst, aantalFilterWaarde->GetMin(), aantalFilterWaarde->GetMax(), getal);
+    const bool geweigerd = operator1 != 0 && !bruikbaar;
+    if (geweigerd)
+        operator1 = 0;
+    const int32_t waarde = bruikbaar ? static_cast<int32_t>(getal) : 0;
+
+    const wxString weigering =
+        geweigerd ? _("The quantity filter") + DesktopFunkties::tussenAanhalingstekens(tekst, true) + _("is not used:") +
+                        wxS(" ") +
+                        wxString::Format(_("not a whole number from %s to %s."),
+                                         wxNumberFormatter::ToString(static_cast<long>(aantalFilterWaarde->GetMin()),
+                                                                     wxNumberFormatter::Style_WithThousandsSep),
+                                         wxNumberFormatter::ToString(static_cast<long>(aantalFilterWaarde->GetMax()),
+                                                                     wxNumberFormatter::Style_WithThousandsSep))
+                  : wxString();
+    // An emptied box is being typed into: not filtered, and nothing to say.
+    const bool leeg = wxString(tekst).Trim().Trim(false).empty();
+    const bool melding = geweigerd && !leeg;
+    const wxColour kleur = melding ? *wxRED : wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT);
+    if (aantalFilterWaarde->GetForegroundColour() != kleur)
     {
-        if (!wxString(tekst).Trim().Trim(false).empty())
-            zetStatusTekst(_("The quantity filter") + DesktopFunkties::tussenAanhalingstekens(tekst, true) +
-                               DesktopGetalValidator::bereikTekst(aantalFilterWaarde->GetMin(), aantalFilterWaarde->GetMax()) +
-                               wxS(" ") + _("The filter was left at") + wxS(" ") +
-                               wxString::Format(wxS("%d"), laatsteAantalFilterWaarde) + wxS("."),
-                           4);
-        return;
+        aantalFilterWaarde->SetForegroundColour(kleur);
+        aantalFilterWaarde->Refresh();
     }
+    const wxString tip = melding ? weigering : wxString(_("Set the quantity filter value."));
+    if (ShowToolTips() && aantalFilterWaarde->GetToolTipText() != tip)
+        aantalFilterWaarde->SetToolTip(tip);
+    if (melden && melding)
+        zetStatusTekst(weigering, 4);
+
     // One arrow click arrives as a spin and a text event: the second finds
-    // the value already applied and runs no second query.
-    const int32_t waarde = static_cast<int32_t>(getal);
-    if (waarde == laatsteAantalFilterWaarde)
-        return;
-    laatsteAantalFilterWaarde = waarde;
+    // the filter in force already and runs no second query.
+    if (gridBasis->geefAantalOperator1() == operator1 && (operator1 == 0 || gridBasis->geefAantalFilter1() == waarde))
+        return false;
+    gridBasis->zetAantalOperatoren(operator1, 0, 0);
     gridBasis->zetAantalFilter(waarde, 0);
-    if (gridGeinitialiseerd)
+    return true;
+}
+
+void MorvikVensterDB::OnAantalFilterWaardeIDUpdated(wxCommandEvent&)
+{
+    // The filter searches at every key: a number the box cannot take is
+    // said in the status bar, where it does not interrupt the typing.
+    if (zetAantalFilterUitVelden(true) && gridGeinitialiseerd)
         verversGridMetMelding(true);
 }
 
 void MorvikVensterDB::OnAantalFilterKeuzeIDSelected(wxCommandEvent&)
 {
-    const int keuze = aantalFilterKeuze->GetSelection();
-    gridBasis->zetAantalOperatoren(keuze == wxNOT_FOUND ? 0 : keuze, 0, 0);
-    if (gridGeinitialiseerd)
+    if (zetAantalFilterUitVelden(true) && gridGeinitialiseerd)
         verversGridMetMelding(true);
 }
 
@@ -177,10 +208,11 @@ wxFlexGridSizer* MorvikVensterDB::maakFilters(wxWindow* ouder)
                      "on the right."));
     rooster->Add(aantalFilterKeuze, 0, vlag, 0);
 
-    // GTK's spin control is wide by itself: a width that fits 100.
+    // Every count the box can hold, whatever the view holds: "< 400" has
+    // its plain meaning in a view whose largest stock is 100.
     aantalFilterWaarde = new wxSpinCtrl(ouder, ID_AANTALFILTERWAARDE, wxS("0"), wxDefaultPosition,
-                                        wxSize(ouder->FromDIP(100), -1),
-                                        wxSP_ARROW_KEYS | wxBORDER_SIMPLE, 0, 100, 0);
+                                        wxSize(ouder->FromDIP(100), -1), wxSP_ARROW_KEYS | wxBORDER_SIMPLE, 0,
+                                        std::numeric_limits<int>::max(), 0);
     // Never below what GTK needs for the field and its two buttons: a
     // smaller allocation makes GTK complain at every layout.
     aantalFilterWaarde->SetMinSize(wxSize(std::max(ouder->FromDIP(100), aantalFilterWaarde->GetBestSize().x), -1));

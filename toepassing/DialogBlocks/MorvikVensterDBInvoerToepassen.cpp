@@ -143,8 +143,9 @@ void MorvikVensterDB::OnApplyClick(wxCommandEvent& event)
         voerQueryUit();
 
     // A price that is not a number in the locale's form is refused whole,
-    // never read by dropping what does not fit.
-    if (invoerModus == 1 || invoerModus == 3)
+    // never read by dropping what does not fit. In the modify mode a field
+    // left as a copied item put it is the stored value, whatever it shows.
+    if ((invoerModus == 1 || invoerModus == 3) && !(invoerModus == 3 && isOngewijzigdSindsKopie(PRIJS_VELD)))
     {
         wxValidator* prijsValidator = eenheidPrijsVeld->GetValidator();
         if (prijsValidator && !prijsValidator->Validate(this))
@@ -155,7 +156,7 @@ void MorvikVensterDB::OnApplyClick(wxCommandEvent& event)
     }
     // A quantity typed past the field's range is refused in words, never
     // taken as the range's end.
-    if (invoerModus >= 1 && invoerModus <= 3)
+    if (invoerModus >= 1 && invoerModus <= 3 && !(invoerModus == 3 && isOngewijzigdSindsKopie(AANTAL_VELD)))
     {
         long getal = 0;
         if (!DesktopGetalValidator::leesVeld(aantalVeld, getal))
@@ -221,6 +222,10 @@ void MorvikVensterDB::OnApplyClick(wxCommandEvent& event)
     if (invoerModus == 3)
     {
         Komponent komponent = leesInvoerVelden();
+        // What the user did not change stays as the file holds it: a stock
+        // past the quantity field's range is never written as its end.
+        if (!neemOngewijzigdeVeldenOver(komponent))
+            return;
         // Pictures the user neither took in nor cleared stay as stored.
         if (!invoerAfbeeldingGekozen || !invoerStreepjesAfbeeldingGekozen)
         {
@@ -234,6 +239,9 @@ void MorvikVensterDB::OnApplyClick(wxCommandEvent& event)
         }
         if (applikatie->verander(komponent, 1, 0, 0) != 0)
             return;
+        // The fields the user changed are what the file holds now.
+        if (invoerKopie.geldig)
+            onthoudInvoerKopie();
         if (veldenSchoonNaToevoeging.isAan())
             OnClearClick(event);
         else
@@ -433,8 +441,10 @@ void MorvikVensterDB::maakInvoerLeeg()
         urlVeld->ChangeValue(wxEmptyString);
         streepjesKodeVeld->ChangeValue(wxEmptyString);
         aantalVeld->SetValue(1);
+        eenheidPrijsVeld->SetMaxLength(MAXIMALE_PRIJS_LENGTE);
         eenheidPrijsVeld->ChangeValue(wxNumberFormatter::ToString(0.0, 4, wxNumberFormatter::Style_NoTrailingZeroes));
         eenheidPrijs = 0.0;
+        invoerKopie = InvoerKopie();
         verpakkingVeld->ChangeValue(wxEmptyString);
         fabrikantVeld->ChangeValue(wxEmptyString);
         lokatieVeld->ChangeValue(wxEmptyString);
@@ -445,10 +455,9 @@ void MorvikVensterDB::maakInvoerLeeg()
         gridBasis->zetBeschrijvingFilter(wxEmptyString);
         gridBasis->zetLokatieFilter(wxEmptyString);
         gridBasis->zetUrlFilter(wxEmptyString);
-        // The box shows what the filter uses: 0, or the lowest of its range.
+        // The box shows what the filter uses.
         aantalFilterWaarde->SetValue(0);
-        laatsteAantalFilterWaarde = aantalFilterWaarde->GetValue();
-        gridBasis->zetAantalFilter(laatsteAantalFilterWaarde, 0);
+        zetAantalFilterUitVelden(false);
 
         wisAfbeeldingInformatie();
         // The bar-code picture goes too: it would otherwise go with the
@@ -686,10 +695,9 @@ void MorvikVensterDB::kopieerItemNaarInvoerVelden(const Komponent& komponent)
         beschrijvingVeld->ChangeValue(komponent.beschrijving);
         urlVeld->ChangeValue(komponent.url);
         lokatieVeld->ChangeValue(komponent.lokatie);
-        aantalVeld->SetValue(static_cast<int>(std::clamp<int64_t>(komponent.aantal, aantalVeld->GetMin(), aantalVeld->GetMax())));
-        eenheidPrijsVeld->ChangeValue(DesktopFunkties::kommagetalNaarTekst(komponent.eenheidprijs, 2));
-        eenheidPrijs = komponent.eenheidprijs;
+        toonInvoerGetallen(komponent);
         streepjesKodeVeld->ChangeValue(komponent.streepjeskode);
+        onthoudInvoerKopie();
 
         wisAfbeeldingInformatie();
         invoerStreepjesAfbeelding = wxImage();

@@ -6,6 +6,7 @@
 #include "MorvikVensterDB.h"
 
 #include "desktopFunkties.h"
+#include "desktopGetalVorm.h"
 #include "morvikKomponentHulp.h"
 #include "desktopLog.h"
 #include "morvikVoortgang.h"
@@ -175,14 +176,6 @@ namespace
         return regel.BeforeFirst(wxS('\t'));
     }
 
-    // The count into the translated text, however large it is.
-    wxString alsAantal(const wxString& formaat, int64_t aantal)
-    {
-        wxString tekst = formaat;
-        tekst.Replace(wxS("%d"), wxString::Format(wxS("%lld"), static_cast<long long>(aantal)), false);
-        return tekst;
-    }
-
     // Progress for long matching loops: a range that fits the gauge
     // however many comparisons there are, and an update every ~100 ms.
     class MatchVoortgang
@@ -191,7 +184,7 @@ namespace
         MatchVoortgang(wxWindow* ouder, int64_t totaal)
             : schaal(std::max<int64_t>(1, totaal / std::numeric_limits<int32_t>::max() + 1)),
               voortgang(_("Progress of the matching process"),
-                        alsAantal(_("Matching of %d cases"), totaal),
+                        DesktopFunkties::metGeheelGetal(_("Matching of %d cases"), totaal),
                         static_cast<int>(totaal / schaal), ouder,
                         wxPD_CAN_ABORT | wxPD_APP_MODAL | wxPD_AUTO_HIDE | wxPD_ESTIMATED_TIME |
                             wxPD_REMAINING_TIME | wxPD_SMOOTH)
@@ -563,10 +556,15 @@ void MorvikVensterDB::OnBewaarQueryClick(wxCommandEvent&)
     gelukt = MorvikKomponentHulp::leesPrijs(eenheidPrijsVeld->GetValue(), prijs);
     if (!gelukt || std::isnan(prijs))
         prijs = 0.0;
+    // The quantity as the field shows it: a stock copied in past its range
+    // is kept as such, not as an older number GTK holds behind the text.
+    int64_t aantal = 0;
+    if (!DesktopFunkties::leesGeheelStil(aantalVeld->GetTextValue(), aantal))
+        aantal = aantalVeld->GetValue();
     const wxDateTime vandaag = morvikVandaag();
     const Komponent query(wxEmptyString, naamVeld->GetValue(), verpakkingVeld->GetValue(), fabrikantVeld->GetValue(),
                           beschrijvingVeld->GetValue(), urlVeld->GetValue(), streepjesKodeVeld->GetValue(),
-                          lokatieVeld->GetValue(), aantalVeld->GetValue(), prijs,
+                          lokatieVeld->GetValue(), aantal, prijs,
                           verzamelingProjektKeuze ? verzamelingProjektKeuze->GetStringSelection() : wxString(), vandaag,
                           vandaag);
     KomponentLijst& lijst = opgeslagenQueries[static_cast<size_t>(view)];

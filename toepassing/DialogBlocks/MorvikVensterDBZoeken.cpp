@@ -93,18 +93,9 @@ int MorvikVensterDB::verversGrid(bool herlaad)
 
     if (herlaad)
     {
-        // The quantity box takes the range of the view before the query,
-        // and the query uses the number the box shows, whatever moved it.
-        if (applikatie->isVerzamelingGekozen() || applikatie->isProjektGekozen())
-        {
-            const int32_t soort = gridBasis->geefModus();
-            const wxString zicht = soort == 0 ? applikatie->geefHuidigeVerzamelingZicht() : applikatie->geefHuidigProjektZicht();
-            const auto [minimum, maximum] = applikatie->geefIntKolomBereik(soort == 0 ? wxS("aantal") : wxS("gebruikt"), zicht);
-            if (minimum <= maximum)
-                aantalFilterWaarde->SetRange(minimum, maximum);
-        }
-        laatsteAantalFilterWaarde = aantalFilterWaarde->GetValue();
-        gridBasis->zetAantalFilter(laatsteAantalFilterWaarde, 0);
+        // The query uses the quantity filter the box shows, whatever moved
+        // it, or none while the box holds no number it takes.
+        zetAantalFilterUitVelden(false);
         switch (zoekMethode)
         {
         case 0:

@@ -57,6 +57,9 @@ namespace DesktopFunkties
 
     // Wide enough for a sum of 32-bit counts.
     wxString geheelGetalNaarTekst(int64_t getal);
+    // A translated text with one "%d", the count filled in however large it
+    // is: wxString::Format would take only an int there.
+    wxString metGeheelGetal(const wxString& formaat, int64_t getal);
     // Fixed number of decimals, locale decimal and thousands separators.
     wxString kommagetalNaarTekst(double getal, int decimalen);
 

@@ -14,6 +14,8 @@
 #include <wx/string.h>
 #include <wx/validate.h>
 
+#include <cstdint>
+
 class wxSpinCtrl;
 
 class DesktopGetalValidator : public wxValidator
@@ -41,6 +43,10 @@ public:
     static bool leesVeld(wxSpinCtrl* veld, long& getal);
     // "is not a whole number from -100,000 to 100,000."
     static wxString bereikTekst(long minimum, long maximum);
+    // Shows a stored number as it is: inside the field's range as its
+    // value, outside it as the text of the number, which the field keeps
+    // until it is judged (and then refused in words), never the range's end.
+    static void toonGetal(wxSpinCtrl* veld, int64_t getal);
 
 private:
     wxString naam;

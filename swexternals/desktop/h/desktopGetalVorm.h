@@ -5,6 +5,8 @@
 
 #include <wx/string.h>
 
+#include <cstdint>
+
 namespace DesktopFunkties
 {
     // Whether the text is a number in the locale's form (as leesFloat reads
@@ -13,6 +15,8 @@ namespace DesktopFunkties
     // A whole number in the locale's form, in the range of int; false,
     // without a message, for any other text.
     bool leesGeheelStil(const wxString& tekst, int& getal);
+    // The same in the range of 64 bits, for counts past what an int holds.
+    bool leesGeheelStil(const wxString& tekst, int64_t& getal);
     // The form a typed number must have, for messages: "Expected a number
     // such as 1234.56 or 1,234.56."
     wxString geefGetalVorm(bool metDecimalen);

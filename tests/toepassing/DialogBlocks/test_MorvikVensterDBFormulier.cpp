@@ -646,9 +646,9 @@ TEST_F(FormulierDBTest, PijlKlikOpHetAantalFilterGeeftEenQuery)
     venster->Bind(wxEVT_TEXT, teller, MorvikVensterDB::ID_AANTALFILTERWAARDE);
     balk->SetStatusText(wxS("marker"), 3);
 
-    // The refresh gave the spin control the quantities' range (4 to 25).
+    // The box keeps its number, whatever the view's quantities (4 to 25).
     const int voor = spin->GetValue();
-    EXPECT_EQ(voor, 4);
+    EXPECT_EQ(voor, 0);
     // The up key in the focused control steps it as its up arrow does.
     wxUIActionSimulator sim;
     spin->SetFocus();
@@ -663,8 +663,8 @@ TEST_F(FormulierDBTest, PijlKlikOpHetAantalFilterGeeftEenQuery)
     EXPECT_EQ(ontvangen[wxEVT_TEXT], 1);
     EXPECT_EQ(verversingen, 1);
     EXPECT_EQ(venster->geefGridBasis()->geefAantalFilter1(), voor + 1);
-    // Quantities 10 and 25 are above 5, 4 is not.
-    EXPECT_EQ(gridNamen().size(), 2u);
+    // Quantities 4, 10 and 25 are all above 1.
+    EXPECT_EQ(gridNamen().size(), 3u);
 }
 
 TEST_F(FormulierDBTest, AanwezigheidsFiltersEnGedeeldeRegels)

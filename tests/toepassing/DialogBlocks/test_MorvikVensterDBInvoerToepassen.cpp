@@ -1774,6 +1774,103 @@ TEST_F(InvoerTest, GetypteHoeveelheidVoorbijHetBereikWordtGeweigerd)
     }
 }
 
+// An item copied into the form whose stock or price the fields cannot show
+// whole (a stock past 0..1,000,000, a price longer than the field's ten
+// characters): the fields show them as the file holds them, and Apply in
+// the modify mode changes what the user changed and leaves the rest as the
+// file holds it. Before, every stock became 1,000,000 and 1,234,567.89
+// became 1,234,567 without a word.
+TEST_F(InvoerTest, KopieVanEenGroteVoorraadSchrijftAlleenWatVeranderdIs)
+{
+    wxLocale lokaal;
+    if (!startMetEngelsePrijzen(lokaal))
+        GTEST_SKIP() << "locale not installed";
+    neemToetsenbord();
+    enum Handeling
+    {
+        NIETS,          // Apply at once
+        VELDEN_LANGS,   // the fields clicked one after another, nothing typed
+        PRIJS,          // a new price typed
+        AANTAL,         // a new quantity typed
+    };
+    struct Geval
+    {
+        const char* voorraad;
+        const char* prijs;
+        // The two fields as the copy shows them.
+        const char* voorraadGetoond;
+        const char* prijsGetoond;
+        Handeling handeling;
+        // What the file holds after Apply: stock|price.
+        const char* daarna;
+    };
+    const Geval gevallen[] = {
+        {"1500000", "0.5", "1500000", "0.50", NIETS, "1500000|0.5"},
+        {"2147483647", "0.5", "2147483647", "0.50", NIETS, "2147483647|0.5"},
+        {"3000000000", "0.5", "3000000000", "0.50", VELDEN_LANGS, "3000000000|0.5"},
+        {"1500000", "0.5", "1500000", "0.50", PRIJS, "1500000|2.75"},
+        {"3000000000", "0.5", "3000000000", "0.50", PRIJS, "3000000000|2.75"},
+        {"3000000000", "0.5", "3000000000", "0.50", AANTAL, "12|0.5"},
+        {"3", "1234567.89", "3", "1,234,567.89", NIETS, "3|1234567.89"},
+        {"3000000000", "1234567.89", "3000000000", "1,234,567.89", VELDEN_LANGS, "3000000000|1234567.89"},
+    };
+    const auto vervang = [&](wxWindow* veld, const char* tekst, const std::function<wxString()>& lees) {
+        klikOp(veld);
+        wxUIActionSimulator toetsen;
+        toetsen.Char('a', wxMOD_CONTROL);
+        toetsen.Text(tekst);
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return lees() == wxString::FromUTF8(tekst); })) << s(lees());
+    };
+    for (const Geval& geval : gevallen)
+    {
+        SCOPED_TRACE(std::string(geval.voorraad) + " at " + geval.prijs + ", action " + std::to_string(geval.handeling));
+        sql(wxS("update komponenten1 set aantal=") + wxString::FromUTF8(geval.voorraad) + wxS(",eenheidprijs=") +
+            wxString::FromUTF8(geval.prijs) + wxS(" where naam=='R1'"));
+        venster->verversGrid(true);
+        ASSERT_TRUE(DialoogProef::klikRijLabel(venster->geefGrid(), rijVan("R1")));
+        ASSERT_TRUE(opdracht(MorvikVensterDB::ID_KOPIEERITEMNAARUITGEBREIDZOEKEN));
+        ASSERT_EQ(venster->invoerModus, 3);
+        EXPECT_EQ(s(venster->aantalVeld->GetTextValue()), geval.voorraadGetoond);
+        EXPECT_EQ(s(venster->eenheidPrijsVeld->GetValue()), geval.prijsGetoond);
+        if (geval.handeling == VELDEN_LANGS)
+        {
+            EXPECT_FALSE(schermafdruk("invoer_grote_voorraad.png").empty());
+        }
+        switch (geval.handeling)
+        {
+        case NIETS:
+            break;
+        case VELDEN_LANGS:
+            for (wxWindow* veld : std::initializer_list<wxWindow*>{venster->aantalVeld, venster->eenheidPrijsVeld,
+                                                                   venster->urlVeld, venster->naamVeld})
+            {
+                klikOp(veld);
+                ASSERT_TRUE(MorvikTest::wachtTot([&] { return wxWindow::FindFocus() == veld; }));
+            }
+            break;
+        case PRIJS:
+            vervang(venster->eenheidPrijsVeld, "2.75", [&] { return venster->eenheidPrijsVeld->GetValue(); });
+            break;
+        case AANTAL:
+            vervang(venster->aantalVeld, "12", [&] { return venster->aantalVeld->GetTextValue(); });
+            break;
+        }
+        LogVanger log;
+        venster->zetStatusTekst(wxEmptyString, 4);
+        klikOp(venster->applyKnop);
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return log.aantal(wxLOG_Error) > 0 || !veld(4).empty(); })) << log.alles();
+        EXPECT_EQ(log.aantal(wxLOG_Error), 0u) << log.alles();
+        EXPECT_EQ(veld(4), "Item \"R1\"  (0805) was altered in the collection.");
+        // The file as another program reads it, once the work is saved.
+        app.commitTransaktie();
+        EXPECT_EQ(bestandRijen(wxS("select aantal,eenheidprijs from komponenten1 where naam=='R1'")),
+                  std::vector<std::string>{geval.daarna});
+
+        wxCommandEvent wis(wxEVT_MENU, wxID_CLEAR);
+        venster->OnClearClick(wis);
+    }
+}
+
 // A digit string longer than the field takes, pasted with Ctrl+V from
 // another program: refused in words, the field as it was, nothing stored.
 TEST_F(InvoerTest, TeLangePrijsGeplaktWordtGemeld)

@@ -510,8 +510,12 @@ TEST_F(ToetsenTest, GetyptAantalInEenCelInDeVormVanDeLokaliteit)
             else
             {
                 ASSERT_TRUE(MorvikTest::wachtTot([&] { return log.aantal(wxLOG_Error) > 0; }));
-                EXPECT_TRUE(log.bevat(wxS("\"") + wxString::FromUTF8(geval.getypt) + wxS("\"")) &&
-                            log.bevat(wxString::FromUTF8(lokaliteit.vorm)))
+                // A whole number past the largest count says the largest;
+                // any other text the form a number must have.
+                const wxString waarom = std::string(geval.getypt) == "2147483648"
+                                            ? wxString(wxS("2,147,483,647 is the largest quantity an item can hold."))
+                                            : wxString::FromUTF8(lokaliteit.vorm);
+                EXPECT_TRUE(log.bevat(wxS("\"") + wxString::FromUTF8(geval.getypt) + wxS("\"")) && log.bevat(waarom))
                     << log.alles();
                 EXPECT_EQ(tekst(wxS("select aantal") + waar), voor);
             }

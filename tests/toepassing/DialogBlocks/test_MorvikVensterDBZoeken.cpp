@@ -88,6 +88,7 @@ namespace
         using MorvikVensterDB::vragenStil;
         using MorvikVensterDB::zoekMethode;
         using MorvikVensterDB::zoekNotebook;
+        using MorvikVensterDB::zetStatusTekst;
     };
 
     wxString schermafdrukPad(const char* naam)
@@ -606,6 +607,135 @@ TEST_F(ZoekTest, GeleegdLinkVeldFiltertNietMeer)
     wxCommandEvent ververs(wxEVT_MENU, MorvikVensterDB::ID_VERVERSGRID);
     venster->ProcessWindowEvent(ververs);
     EXPECT_EQ(gesorteerd(), alle);
+    verversZonderTijd(venster);
+}
+
+// A link replaced by text that opens no link (shown red) is a criterion
+// as it stands, like every other field of the form: the grid and a Refresh
+// show the items whose link matches what the field shows, never those of
+// the link it held before.
+TEST_F(ZoekTest, VervangenLinkFiltertOpWatHetVeldToont)
+{
+    ASSERT_EQ(sql(wxS("update komponenten3 set url='http://a.example.org/1' where naam=='T01'")), 0);
+    ASSERT_EQ(sql(wxS("update komponenten3 set url='http://b.example.org/2' where naam=='T02'")), 0);
+    ASSERT_EQ(sql(wxS("update komponenten3 set url='https://shop.test/5' where naam=='T05'")), 0);
+    app.commitTransaktie();
+    bouwEnStart();
+    kies("Twenty");
+    venster->queryVertraging.zet(1);
+    ASSERT_TRUE(ProgrammaProef::neemToetsenbord(venster)) << "xdotool is needed";
+    const auto gesorteerd = [&] {
+        std::vector<std::string> namen = gridNamen();
+        std::sort(namen.begin(), namen.end());
+        return namen;
+    };
+    const auto volgensVeld = [&] {
+        return bestandRijen(wxS("select naam from komponenten3 where url like ") +
+                            SQLite3Basis::maakTekstLiteraal(wxS("%") + venster->urlVeld->GetValue() + wxS("%")) +
+                            wxS(" order by naam"));
+    };
+    ASSERT_TRUE(MorvikTest::typIn(venster->urlVeld, wxS("https://shop.test/5")));
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return gesorteerd() == std::vector<std::string>{"T05"}; }))
+        << gridNamen().size();
+    for (const char* tekst : {"example.org", "b.example"})
+    {
+        SCOPED_TRACE(tekst);
+        DialoogProef::muisKlik(venster->urlVeld);
+        wxUIActionSimulator toetsen;
+        toetsen.Char('a', wxMOD_CONTROL);
+        toetsen.Text(tekst);
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return venster->urlVeld->GetValue() == wxString::FromUTF8(tekst); }));
+        // Red: no link to open.
+        EXPECT_EQ(venster->urlVeld->GetForegroundColour(), *wxRED);
+        const std::vector<std::string> verwacht = volgensVeld();
+        ASSERT_FALSE(verwacht.empty());
+        EXPECT_TRUE(MorvikTest::wachtTot([&] { return gesorteerd() == verwacht; })) << gridNamen().size();
+        wxCommandEvent ververs(wxEVT_MENU, MorvikVensterDB::ID_VERVERSGRID);
+        venster->ProcessWindowEvent(ververs);
+        EXPECT_EQ(gesorteerd(), verwacht);
+    }
+    verversZonderTijd(venster);
+}
+
+// The quantity box filters on the number it shows, in and beyond the
+// view's range ("< 400" in a view of 1..20 is every item, "> 150" none),
+// also after a Refresh. A text the box cannot take ("3000000000", "12x")
+// is no criterion: the grid is not filtered on the quantity, the box shows
+// it red and the status bar says it whole. Before, the box showed these
+// numbers and the grid kept filtering on an older one, or on 0 after a
+// Refresh.
+TEST_F(ZoekTest, AantalFilterFiltertOpWatDeBoxToont)
+{
+    bouwEnStart();
+    kies("Twenty");
+    ASSERT_TRUE(ProgrammaProef::neemToetsenbord(venster)) << "xdotool is needed";
+    const auto kiesOperator = [&](int keuze) {
+        venster->aantalFilterKeuze->SetSelection(keuze);
+        wxCommandEvent gekozen(wxEVT_CHOICE, MorvikVensterDB::ID_AANTALFILTER);
+        gekozen.SetEventObject(venster->aantalFilterKeuze);
+        gekozen.SetInt(keuze);
+        venster->aantalFilterKeuze->ProcessWindowEvent(gekozen);
+    };
+    const auto gesorteerd = [&] {
+        std::vector<std::string> namen = gridNamen();
+        std::sort(namen.begin(), namen.end());
+        return namen;
+    };
+    struct Geval
+    {
+        int keuze;
+        const char* getypt;
+        // The rows as the file gives them; nullptr: the quantity is not used.
+        const char* voorwaarde;
+    };
+    const Geval gevallen[] = {
+        {1, "400", "aantal<400"},  {3, "150", "aantal>150"}, {3, "15", "aantal>15"},
+        {3, "3000000000", nullptr}, {1, "12x", nullptr},     {1, "12", "aantal<12"},
+        {2, "7", "aantal==7"},     {2, "", nullptr},
+    };
+    for (const Geval& geval : gevallen)
+    {
+        SCOPED_TRACE(geval.getypt);
+        kiesOperator(geval.keuze);
+        venster->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+        venster->zetStatusTekst(wxEmptyString, 4);
+        DialoogProef::muisKlik(venster->aantalFilterWaarde);
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return wxWindow::FindFocus() == venster->aantalFilterWaarde; }));
+        wxUIActionSimulator toetsen;
+        toetsen.Char('a', wxMOD_CONTROL);
+        if (*geval.getypt)
+            toetsen.Text(geval.getypt);
+        else
+            toetsen.Char(WXK_BACK);
+        ASSERT_TRUE(MorvikTest::wachtTot(
+            [&] { return venster->aantalFilterWaarde->GetTextValue() == wxString::FromUTF8(geval.getypt); }));
+        const std::vector<std::string> verwacht =
+            bestandRijen(wxS("select naam from komponenten3") +
+                         (geval.voorwaarde ? wxS(" where ") + wxString::FromUTF8(geval.voorwaarde) : wxString()) +
+                         wxS(" order by naam"));
+        EXPECT_TRUE(MorvikTest::wachtTot([&] { return gesorteerd() == verwacht; }))
+            << gridNamen().size() << " rows, " << verwacht.size() << " expected";
+        // The box keeps what was typed, and a Refresh filters on it too.
+        wxCommandEvent ververs(wxEVT_MENU, MorvikVensterDB::ID_VERVERSGRID);
+        venster->ProcessWindowEvent(ververs);
+        EXPECT_EQ(gesorteerd(), verwacht);
+        EXPECT_EQ(s(venster->aantalFilterWaarde->GetTextValue()), geval.getypt);
+        const bool geweigerd = !geval.voorwaarde && *geval.getypt;
+        EXPECT_EQ(venster->aantalFilterWaarde->GetForegroundColour() == *wxRED, geweigerd);
+        const std::string melding = geweigerd ? "The quantity filter \"" + std::string(geval.getypt) +
+                                                    "\" is not used: not a whole number from 0 to 2,147,483,647."
+                                              : std::string();
+        EXPECT_EQ(veld(4), melding);
+        // Whole, not cut off by the field's edge.
+        wxRect vak;
+        ASSERT_TRUE(venster->geefStatusBar()->GetFieldRect(4, vak));
+        EXPECT_GE(vak.width, venster->geefStatusBar()->GetTextExtent(wxString::FromUTF8(melding)).x) << melding;
+        if (geval.getypt == std::string("3000000000"))
+        {
+            EXPECT_FALSE(DialoogProef::schermafdruk(venster, wxS("aantalfilter_geweigerd.png")).empty());
+        }
+    }
+    kiesOperator(0);
     verversZonderTijd(venster);
 }
 
