@@ -136,6 +136,9 @@ public:
     // ANDER_HOUDT_BESTAND when another program holds the file for writing:
     // then the file is not even closed (reported).
     static constexpr int ANDER_HOUDT_BESTAND = 6;
+    // The file at the path is no longer the one this program opened:
+    // nothing was handed to a tool, and the road that asked said so.
+    static constexpr int BESTAND_VERVANGEN = 7;
     int werkOpGeslotenBestand(bool alleenLezen, const std::function<int()>& werk, int& werkResultaat);
     // Runs werk, which may clear the open stamp or close and reopen the
     // file for a tool, and writes the stamp the file held before back into

@@ -14,6 +14,7 @@
 #include "desktopSocket.h"
 #include "desktopStopVerzoek.h"
 #include "desktopVensterStapel.h"
+#include "morvikLogDoel.h"
 #include "morvikOpdrachtRegel.h"
 #include "morvikNoodStop.h"
 #include "sqLite3StartKeuze.h"
@@ -288,6 +289,11 @@ bool MorvikApplikatie::OnInit()
         terminalLogDoel = new wxLogStderr;
         delete wxLog::SetActiveTarget(terminalLogDoel);
     }
+    else if (wxLog* vorige = wxLog::SetActiveTarget(new MorvikLogDoel))
+    {
+        vorige->Flush();
+        delete vorige;
+    }
 
     stuurAssertiesNaarLog(regel.isTerminalModus());
 
@@ -561,6 +567,10 @@ int MorvikApplikatie::OnRun()
     // A signal that came while the start still asked something.
     const bool zonderLus = stopGevraagd || startMislukt != 0;
     const int resultaat = zonderLus ? startMislukt : SQLite3App::OnRun();
+    // What the end still says goes to standard error: no dialog is shown
+    // once the loop is over (the window stops its database after OnExit).
+    if (auto* log = dynamic_cast<MorvikLogDoel*>(wxLog::GetActiveTarget()))
+        log->naarStandaardFout();
     MorvikNoodStop::lusVoorbij();
     MorvikNoodStop::voortgang();
     stopStappen.reset();

@@ -137,7 +137,8 @@ int MorvikApplikatie::startDatabase()
 
 int MorvikApplikatie::stopDatabase()
 {
-    if (schrijfDBOverzicht() == 2)
+    // A file replaced under us gets no row of ours.
+    if (!isBestandVervangen() && schrijfDBOverzicht() == 2)
         return 2;
     wisHuidigeVerzameling();
     wisHuidigProjekt();

@@ -144,6 +144,13 @@ int MorvikApplikatie::werkOpGeslotenBestand(bool alleenLezen, const std::functio
 {
     werkResultaat = -1;
     const wxFileName bestand = geefBestandsNaam();
+    // A file replaced under us is another program's, or nobody's: no tool
+    // gets it from us, nor is it closed (the roads said so first).
+    if (isBestandVervangen())
+    {
+        werkResultaat = BESTAND_VERVANGEN;
+        return 0;
+    }
     // Every tool's change of the file comes through here. Under a program
     // that still has the file open, the tool would replace or revert it
     // and that program's work would go: such a file is left alone.
@@ -176,6 +183,10 @@ int MorvikApplikatie::commitDatabaseNaarVBS(DesktopVBS& vbs, bool forceer, bool 
 {
     if ((!isGewijzigd() && !forceer) || isGeheugenDB())
         return 1;
+    // The file now at the path is not the one we opened: it is never
+    // handed to the tool from here (the road that asked said so).
+    if (isBestandVervangen())
+        return BESTAND_VERVANGEN;
 
     const bool schrijvend = isOpen() && !isAlleenLezen();
     if (schrijvend)
@@ -294,6 +305,7 @@ int MorvikApplikatie::updateDatabaseUitVBS(DesktopVBS& vbs, bool alleenLezen)
     case 3:
     case 5:
     case ANDER_HOUDT_BESTAND:
+    case BESTAND_VERVANGEN:
         return bijgewerkt;
     default:
         return 2;
@@ -322,6 +334,7 @@ int MorvikApplikatie::herstelDatabaseUitVBS(DesktopVBS& vbs, bool alleenLezen)
     case 3:
     case 5:
     case ANDER_HOUDT_BESTAND:
+    case BESTAND_VERVANGEN:
         return hersteld;
     default:
         // No working copy, a failed tool, or not run at all: the file was

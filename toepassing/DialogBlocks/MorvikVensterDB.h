@@ -867,6 +867,9 @@ protected:
     // first and left to version control untouched: the answer of
     // controleerGelijktijdigGebruik.
     int vraagGebruikVoorVBS();
+    // On a file replaced under the program: said, nothing handed to the
+    // tool, the view shown again; true then.
+    bool weigerVBSOpVervangenBestand();
     // A version-control failure's text, with the cause when the tool could
     // not be started (result 3).
     wxString vbsFoutTekst(const wxString& kop, int resultaat) const;

@@ -84,9 +84,17 @@ int MorvikVensterDB::morvikStart(bool startDB, bool biedVerzamelingAan, bool met
         // of version control: an update or a revert would replace the file
         // under that program, and its work with it.
         int gebruik = 0;
-        if (metVBSControle && applikatie->isInGebruikDoorAnder())
+        bool vbsStappen = metVBSControle;
+        if (metVBSControle && applikatie->geefGebruik() != SQLite3App::Gebruik::vrij)
+        {
+            // Asked first; a file another program still holds is then left
+            // to it, and a mark the user took over from a program that has
+            // ended makes the file this program's own.
             gebruik = vraagGebruikVoorVBS();
-        else if (metVBSControle)
+            vbsStappen = gebruik != 2 && gebruik != SQLite3App::NIET_GEOPEND && applikatie->isOpen() &&
+                         !applikatie->isInGebruikDoorAnder();
+        }
+        if (vbsStappen)
         {
             resultaat = controleerVBSBijStart();
             if (resultaat != 0)
@@ -236,6 +244,8 @@ int MorvikVensterDB::vraagGebruikVoorVBS()
     if (applikatie->isAlleenLezen() == wasAlleenLezen)
         applikatie->zetStatus(status);
 
+    if (!applikatie->isInGebruikDoorAnder())
+        return gebruik;
     const DBOverzicht overzicht = applikatie->leesDBOverzicht();
     if (overzicht.versieBeheerSoort > 0 && vbsKoppeling.soort && vbsKoppeling.soort() != 0)
         DLOG_WAARSCHUWING("MorvikVensterDB::morvikStart")
@@ -516,6 +526,9 @@ int MorvikVensterDB::morvikStop(bool metVBSCommit)
         gridBasis->zetSorteerRichting((projektViewOpties >> 6) & 0x7);
     }
 
+    // A file replaced under us: said once, its work rolled back, and then
+    // nothing of ours is written, stamped or committed.
+    const bool vervangen = applikatie->weigerVervangenBestand();
     applikatie->commitTransaktie();
     int resultaat = applikatie->stopDatabase();
     // Saved queries belong to the database that stops.
@@ -529,7 +542,7 @@ int MorvikVensterDB::morvikStop(bool metVBSCommit)
 
     wxMenuBar* balk = GetMenuBar();
     const bool vbsGebruikt = balk && balk->FindItem(ID_VBSGEBRUIKEN) && balk->IsChecked(ID_VBSGEBRUIKEN);
-    if (metVBSCommit && vbsKoppeling.soort && vbsKoppeling.soort() != 0 && vbsGebruikt && applikatie->isGewijzigd() &&
+    if (metVBSCommit && !vervangen && vbsKoppeling.soort && vbsKoppeling.soort() != 0 && vbsGebruikt && applikatie->isGewijzigd() &&
         !applikatie->isAlleenLezen() && vbsKoppeling.isAutoCommit && vbsKoppeling.isAutoCommit() && vbsKoppeling.commit)
     {
         // The database is stopped already: a failed commit is told, and

@@ -67,11 +67,22 @@ int MorvikVensterDB::bereidSluitenVoor(wxCommandEvent& event)
             return 2;
         }
     }
-    else if (!applikatie->isAlleenLezen() && applikatie->isVerzamelingGekozen() && gridBasis->geefModus() == 0)
+    else if (!applikatie->isAlleenLezen() && applikatie->isVerzamelingGekozen() && gridBasis->geefModus() == 0 &&
+             !applikatie->isBestandVervangen())
         slaOpVerzamelingVoorkeuren(wxEmptyString);
 
     if (savePointModus.isAan())
-        OnSafePointStartStopIDClick(event);
+    {
+        // On a file replaced under us nothing is left to keep: the stop
+        // says so once, and asks nothing.
+        if (applikatie->isBestandVervangen())
+        {
+            savePointModus.zetUit();
+            zetVinkje(ID_SAFEPOINT, false);
+        }
+        else
+            OnSafePointStartStopIDClick(event);
+    }
 
     // The web browser, image viewer, bar-code manager and HTTP server are
     // closed here once they are part of the window; a reopen in the other

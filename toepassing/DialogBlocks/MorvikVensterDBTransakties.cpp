@@ -23,10 +23,12 @@ void MorvikVensterDB::dbCommitHandler(wxCommandEvent& event)
     // Save-point mode keeps its changes until the mode ends: nothing to commit.
     if (applikatie->isSavepointModus())
         return;
-    if (applikatie->commitTransaktie() != 0)
+    // A refused or failed save said what failed and what was not stored;
+    // the grid then shows what the database holds, without the change.
+    if (applikatie->weigerVervangenBestand() || applikatie->commitTransaktie() != 0)
     {
-        DLOG_FOUT("MorvikVensterDB::dbCommitHandler")("%s", _("Error in database commit. Please save and exit the database now."));
-        instellingenNietOpslaan = true;
+        herhaalQueryNaDatabaseWerk();
+        zetStatusTekst(_("The pending change was not saved."), 4);
         return;
     }
     toonViewOpnieuw(gridBasis->geefModus(), bewaarGridPlek());

@@ -88,7 +88,9 @@ void MorvikVensterDB::OnLegVastUpdate(wxUpdateUIEvent& event)
     // commit of its own: the typed text is stored as any other change.
     const bool bewerkt = grid && gridGeinitialiseerd && grid->IsCellEditControlEnabled() &&
                          !applikatie->isAlleenLezen() && !applikatie->isSavepointModus();
-    event.Enable(applikatie->isOpen() && (applikatie->heeftOpenTransaktie() || bewerkt));
+    // A file replaced under us: each save says so again, never nothing.
+    event.Enable(applikatie->isOpen() &&
+                 (applikatie->heeftOpenTransaktie() || bewerkt || applikatie->isVervangenGezien()));
 }
 
 bool MorvikVensterDB::heeftOpdrachtHandler(int id) const

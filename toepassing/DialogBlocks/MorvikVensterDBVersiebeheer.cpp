@@ -285,10 +285,20 @@ void MorvikVensterDB::OnVBSListIDClick(wxCommandEvent& event)
 
 // ---------------------------------------------------------------- commit
 
+bool MorvikVensterDB::weigerVBSOpVervangenBestand()
+{
+    // Said in one sentence; the window stays as it is.
+    if (!applikatie->weigerVervangenBestand())
+        return false;
+    herhaalQueryNaDatabaseWerk();
+    zetStatusTekst(_("Version control did not get the database file: it was replaced or deleted under this program."), 4);
+    return true;
+}
+
 void MorvikVensterDB::vbsCommitHandler(wxCommandEvent& event)
 {
     wxUnusedVar(event);
-    if (!applikatie->isOpen())
+    if (!applikatie->isOpen() || weigerVBSOpVervangenBestand())
         return;
     bool forceer = false;
     if (!applikatie->isGewijzigd())
@@ -338,7 +348,7 @@ void MorvikVensterDB::vbsCommitHandler(wxCommandEvent& event)
 void MorvikVensterDB::vbsUpdateHandler(wxCommandEvent& event)
 {
     wxUnusedVar(event);
-    if (!applikatie->isOpen())
+    if (!applikatie->isOpen() || weigerVBSOpVervangenBestand())
         return;
     wxBusyCursor bezig;
     wxString tekst;
@@ -407,7 +417,7 @@ void MorvikVensterDB::vbsUpdateHandler(wxCommandEvent& event)
 void MorvikVensterDB::OnVBSRevertIDClick(wxCommandEvent& event)
 {
     wxUnusedVar(event);
-    if (!applikatie->isOpen())
+    if (!applikatie->isOpen() || weigerVBSOpVervangenBestand())
         return;
     wxMessageDialog vraag(this,
                           _("You requested a reversion from the version control repository.") + wxS("\n") +
@@ -470,7 +480,7 @@ void MorvikVensterDB::OnVBSRevertIDClick(wxCommandEvent& event)
 void MorvikVensterDB::vbsCustomHandler(wxCommandEvent& event)
 {
     wxUnusedVar(event);
-    if (!applikatie->isOpen())
+    if (!applikatie->isOpen() || weigerVBSOpVervangenBestand())
         return;
     // Typed while the file is still ours, with its stamp: closed, it could
     // be taken by another program meanwhile. Cancel changes nothing.

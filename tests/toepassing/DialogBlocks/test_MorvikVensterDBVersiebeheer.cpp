@@ -360,6 +360,50 @@ namespace
             return ander;
         }
 
+        // A home whose configuration chooses the tool with automatic update,
+        // for a program started as a child.
+        std::string thuisMetVBS(int soort, bool autoCommit = false, bool autoUpdate = true)
+        {
+            const std::string thuis = MorvikTest::nieuweMap("thuis-vbs");
+            const std::string config = thuis + "/config/Morvik";
+            EXPECT_TRUE(wxFileName::Mkdir(wx(config), 0700, wxPATH_MKDIR_FULL));
+            schrijf(config + "/Morvik.conf", "[Configuratie/VBS]\nVBSSoort=" + std::to_string(soort) +
+                                                 "\nVBS_SVNPad=/usr/bin/svn\nVBS_GitPad=/usr/bin/git\n"
+                                                 "VBS_StilleUpdateCommit=1\nVBS_AutoUpdate=" + std::string(autoUpdate ? "1" : "0") +
+                                                 "\nVBS_AutoCommit=" +
+                                                 std::string(autoCommit ? "1" : "0") + "\n");
+            return thuis;
+        }
+
+        // One item more upstream: git pushed from another clone, svn committed
+        // from another working copy.
+        void nieuwerStroomop(bool svn)
+        {
+            const wxString vierde = wxS("insert into ") + parts.naam +
+                                    wxS("(naam, verpakking, fabrikant, lokatie, aantal, maakDatum) select 'LM741', "
+                                        "verpakking, fabrikant, lokatie, 1, maakDatum from ") +
+                                    parts.naam + wxS(" limit 1");
+            if (!svn)
+            {
+                duwVanAnderClone(vierde);
+                return;
+            }
+            ASSERT_TRUE(svnKloon(map, "ander"));
+            wxSQLite3Database ander;
+            ander.Open(wx(map + "/ander/proef.dbmk"));
+            ander.ExecuteUpdate(vierde);
+            ander.Close();
+            ASSERT_EQ(sh(map + "/ander", "svn commit -q -m ander"), 0);
+        }
+
+        // A key of the menus pressed in the window, which first takes the
+        // keyboard as a window manager gives it.
+        void toets(int toets, int modifiers)
+        {
+            ASSERT_TRUE(ProgrammaProef::neemToetsenbord(venster)) << "xdotool is needed";
+            wxUIActionSimulator().Char(toets, modifiers);
+        }
+
         static ino_t inode(const std::string& pad)
         {
             struct stat info {};
@@ -1507,5 +1551,218 @@ TEST_F(VersiebeheerVensterTest, VervangenBestandEindigtInOrdeBijSigterm)
     EXPECT_FALSE(bestaat(bestand + "-journal"));
     EXPECT_EQ(git("status --porcelain -- proef.dbmk"), "");
     EXPECT_EQ(uitvoer(map, "sqlite3 -readonly '" + bestand + "' 'pragma integrity_check'"), "ok");
+}
+
+// ---------------------------------------------------------------- held by any program
+
+// Three programs on one working copy. A holds the file with saved work not
+// yet committed; B (this window) answers "Continue opening in read-write
+// mode" and closes the database by its key while A still holds it: the
+// file stays marked as held, by A. A third program C, with the automatic
+// update on and a newer version upstream, is then asked first and leaves
+// A's file as it is: the same file, A's work, nothing of upstream. A ends
+// in order with its work, and only then is the file unmarked.
+class VersiebeheerDerdeProgramma : public VersiebeheerVensterTest, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(VersiebeheerDerdeProgramma, WordtGevraagdEnLaatHetBestandStaan)
+{
+    const bool svn = GetParam();
+    inWerkKopie(svn ? DesktopVBS::SVN : DesktopVBS::GIT);
+    app.geefConfig()->Write(wxS("/Configuratie/VBS/VBS_AutoUpdate"), false);
+    ASSERT_NO_FATAL_FAILURE(nieuwerStroomop(svn));
+    lokaleWijziging();
+
+    const std::unique_ptr<MorvikKindProces> a = anderProgrammaHoudtHetBestand();
+    ASSERT_TRUE(a);
+    const uint32_t stempelA = stempel(bestand);
+    ASSERT_EQ(DesktopAppBasis::geefProcesIdUitStempel(stempelA), static_cast<uint32_t>(a->geefPid()) & 0xFFFFFu);
+    const ino_t bestandA = inode(bestand);
+
+    // B takes it over for writing, then closes it by its key.
+    ASSERT_EQ(app.openDBBestand(wxFileName(pad), false, wxEmptyString), 0);
+    bouwVenster();
+    wxTEST_DIALOG(venster->morvikStart(true, false, true), BeantwoordBericht(wxID_NO));
+    ASSERT_TRUE(app.isOpen());
+    ASSERT_EQ(stempel(bestand), app.geefOpenStempel());
+    GEEN_DIALOOG({
+        toets('d', wxMOD_CONTROL);
+        EXPECT_TRUE(MorvikTest::wachtTot([&] { return !app.isOpen(); }));
+    });
+    EXPECT_EQ(stempel(bestand), stempelA) << "the mark went with the program that closed first";
+
+    // C, with the automatic update on, is asked and leaves the file.
+    MorvikKindProces::Instellingen instellingenC;
+    instellingenC.home = thuisMetVBS(svn ? DesktopVBS::SVN : DesktopVBS::GIT);
+    MorvikKindProces c({"-nw", bestand}, instellingenC);
+    EXPECT_TRUE(c.wachtOpTekst("already opened in read-write mode")) << c.alles();
+    c.stuurSignaal(SIGTERM);
+    EXPECT_EQ(c.wachtOpEinde(), 0) << c.alles();
+    EXPECT_EQ(c.alles().find("A newer version"), std::string::npos) << c.alles();
+    EXPECT_EQ(inode(bestand), bestandA);
+    EXPECT_EQ(aantalInBestand(), 4);
+    EXPECT_EQ(leesGetal(bestand, wxS("select count(*) from ") + parts.naam + wxS(" where naam=='LM741'")), 0);
+    EXPECT_EQ(stempel(bestand), stempelA);
+
+    // A ends in order with its work in its file; now nobody holds it.
+    a->stuurSignaal(SIGTERM);
+    EXPECT_EQ(a->wachtOpEinde(), 0) << a->alles();
+    EXPECT_EQ(inode(bestand), bestandA);
+    EXPECT_EQ(aantalInBestand(), 4);
+    EXPECT_EQ(stempel(bestand), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gevallen, VersiebeheerDerdeProgramma, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return std::string(info.param ? "svn" : "git"); });
+
+// The mark of a program that was killed (kill -9) is named as left by a
+// program that has ended, not as another computer's; once the user takes
+// the file over, the update by its key works as on a file of its own.
+TEST_F(VersiebeheerVensterTest, MerkVanEenBeeindigdProgrammaWordtOvergenomen)
+{
+    inWerkKopie(DesktopVBS::GIT);
+    const std::unique_ptr<MorvikKindProces> a = anderProgrammaHoudtHetBestand();
+    ASSERT_TRUE(a);
+    const uint32_t stempelA = stempel(bestand);
+    a->stuurSignaal(SIGKILL);
+    a->wachtOpEinde();
+    ASSERT_EQ(stempel(bestand), stempelA);
+
+    ASSERT_EQ(app.openDBBestand(wxFileName(pad), false, wxEmptyString), 0);
+    bouwVenster();
+    wxString vraag;
+    wxTEST_DIALOG(venster->morvikStart(true, false, false), BeantwoordBericht(wxID_NO, &vraag));
+    EXPECT_TRUE(vraag.Contains(wxS("left by a program that has ended"))) << vraag;
+    EXPECT_FALSE(vraag.Contains(wxS("another computer"))) << vraag;
+    ASSERT_TRUE(app.isOpen());
+    EXPECT_EQ(stempel(bestand), app.geefOpenStempel());
+
+    // Upstream moves on; Ctrl+U brings it in.
+    duwVanAnderClone(wxS("insert into ") + parts.naam +
+                     wxS("(naam, verpakking, fabrikant, lokatie, aantal, maakDatum) select 'LM741', verpakking, "
+                         "fabrikant, lokatie, 1, maakDatum from ") +
+                     parts.naam + wxS(" limit 1"));
+    LogVanger log;
+    GEEN_DIALOOG({
+        toets('u', wxMOD_CONTROL);
+        EXPECT_TRUE(MorvikTest::wachtTot([&] { return veld(4).find("update from version control") != std::string::npos; }))
+            << veld(4) << log.alles();
+    });
+    EXPECT_EQ(veld(4), "The database update from version control was executed successfully.") << log.alles();
+    EXPECT_FALSE(log.bevat(wxS("Another program holds"))) << log.alles();
+    EXPECT_EQ(aantalInBestand(), 4);
+    EXPECT_EQ(rijen(), 4);
+    ASSERT_TRUE(app.isOpen());
+    EXPECT_EQ(stempel(bestand), app.geefOpenStempel());
+}
+
+// A program whose file a pull replaced, while another program holds the new
+// file, with a typed change pending and the automatic commit on: every Ctrl+S
+// (the second too), Ctrl+I and the close by Ctrl+D say in one headline what
+// happened, the grid shows no dropped change, nothing is committed or
+// stamped into the other program's file; opening the file again in the
+// same program is an ordinary start that keeps the file history.
+TEST_F(VersiebeheerVensterTest, VervangenBestandZegtHetBijElkeOpslag)
+{
+    inWerkKopie(DesktopVBS::GIT);
+    app.geefConfig()->Write(wxS("/Configuratie/VBS/VBS_AutoCommit"), true);
+    duwVanAnderClone(wxS("update ") + parts.naam + wxS(" set aantal=aantal+1"));
+    bouwEnStart();
+    venster->bestandGeschiedenis.AddFileToHistory(pad);
+    const size_t geschiedenis = venster->bestandGeschiedenis.GetCount();
+    ASSERT_TRUE(aangevinkt(MorvikVensterDB::ID_VBSGEBRUIKEN));
+    ASSERT_TRUE(ProgrammaProef::neemToetsenbord(venster)) << "xdotool is needed";
+    ASSERT_NO_FATAL_FAILURE(typ("NE555", "typed"));
+    wxUIActionSimulator().Char(WXK_RETURN);
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return !venster->geefGrid()->IsCellEditControlShown(); }));
+
+    ASSERT_EQ(sh(map + "/werk", "git checkout -q -- proef.dbmk && git pull -q --ff-only"), 0);
+    const ino_t nieuw = inode(bestand);
+    const std::unique_ptr<MorvikKindProces> b = anderProgrammaHoudtHetBestand();
+    ASSERT_TRUE(b);
+    const uint32_t stempelB = stempel(bestand);
+    ASSERT_NE(stempelB, 0u);
+
+    const wxString kop = wxS("The database file \"") + pad +
+                         wxS("\" was replaced or deleted by another program while it was open here.");
+    LogVanger log;
+    const auto eenKop = [&](const char* weg) {
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return log.aantal(wxLOG_Error) > 0; })) << weg;
+        // The last error is the headline the user reads.
+        const LogVanger::Regel* laatste = nullptr;
+        for (const LogVanger::Regel& r : log.regels())
+            if (r.niveau == wxLOG_Error)
+                laatste = &r;
+        EXPECT_TRUE(laatste->tekst.StartsWith(kop)) << weg << ": " << log.alles();
+        EXPECT_TRUE(laatste->tekst.Contains(wxS("the changes since the last save were not stored"))) << weg;
+        EXPECT_FALSE(log.bevat(wxS("Please save"))) << weg << ": " << log.alles();
+        log.wis();
+    };
+    for (const char* weg : {"first Ctrl+S", "second Ctrl+S"})
+    {
+        GEEN_DIALOOG({
+            toets('s', wxMOD_CONTROL);
+            eenKop(weg);
+        });
+        EXPECT_EQ(venster->geefGrid()->GetCellValue(0, 1).Find(wxS("typed")), wxNOT_FOUND);
+        for (int r = 0; r < venster->geefGrid()->GetNumberRows(); ++r)
+            EXPECT_NE(venster->geefGrid()->GetCellValue(r, 1), wxS("typed"));
+    }
+    GEEN_DIALOOG({
+        toets('i', wxMOD_CONTROL);
+        eenKop("Ctrl+I");
+    });
+    GEEN_DIALOOG({
+        toets('d', wxMOD_CONTROL);
+        EXPECT_TRUE(MorvikTest::wachtTot([&] { return !app.isOpen(); }));
+        eenKop("Ctrl+D");
+    });
+    // Nothing committed, nothing of ours in B's file.
+    EXPECT_EQ(git("rev-list --count HEAD"), "2");
+    EXPECT_EQ(inode(bestand), nieuw);
+    EXPECT_EQ(stempel(bestand), stempelB);
+    EXPECT_EQ(leesGetal(bestand, wxS("select count(*) from ") + parts.naam + wxS(" where naam=='typed'")), 0);
+    EXPECT_FALSE(bestaat(bestand + "-journal"));
+    b->stuurSignaal(SIGTERM);
+    EXPECT_EQ(b->wachtOpEinde(), 0) << b->alles();
+    EXPECT_EQ(vastgelegdeStempel(), 0u);
+
+    // Opened again in the same program: an ordinary start.
+    ASSERT_EQ(app.openDBBestand(wxFileName(pad), false, wxEmptyString), 0);
+    GEEN_DIALOOG(EXPECT_EQ(venster->morvikStart(true, false, false), 0));
+    EXPECT_FALSE(log.bevat(wxS("serious error"))) << log.alles();
+    EXPECT_FALSE(venster->geefInstellingenNietOpslaan());
+    EXPECT_EQ(venster->bestandGeschiedenis.GetCount(), geschiedenis);
+    EXPECT_EQ(rijen(), 3);
+}
+
+// The windowed program, with the automatic commit on, whose file a copy
+// moved over it (cp, then mv) ends at SIGTERM with exit 0, and commits and
+// writes nothing.
+TEST_F(VersiebeheerVensterTest, VervangenBestandEindigtMetVensterInOrde)
+{
+    inWerkKopie(DesktopVBS::GIT);
+    MorvikKindProces::Instellingen instellingen;
+    instellingen.metBeeldscherm = true;
+    instellingen.home = thuisMetVBS(DesktopVBS::GIT, true, false);
+    MorvikKindProces houder({bestand}, instellingen);
+    // Started once its window shows the collection.
+    ASSERT_EQ(ProgrammaProef::kode({"xdotool", "search", "--sync", "--onlyvisible", "--pid",
+                                    std::to_string(houder.geefPid()), "--name", "^Morvik is now used"},
+                                   120),
+              0)
+        << houder.alles();
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return stempel(bestand) != 0; }, 120000)) << houder.alles();
+    const uint32_t zijnStempel = stempel(bestand);
+    ASSERT_EQ(sh(map + "/werk", "cp proef.dbmk ../kopie.dbmk && mv ../kopie.dbmk proef.dbmk"), 0);
+    const ino_t nieuw = inode(bestand);
+
+    houder.stuurSignaal(SIGTERM);
+    EXPECT_EQ(houder.wachtOpEinde(), 0) << houder.alles();
+    EXPECT_EQ(inode(bestand), nieuw);
+    EXPECT_EQ(stempel(bestand), zijnStempel);
+    EXPECT_EQ(git("rev-list --count HEAD"), "1");
+    EXPECT_FALSE(bestaat(bestand + "-journal"));
 }
 }

@@ -8,6 +8,12 @@
 #include <wx/filefn.h>
 #include <wx/msgdlg.h>
 
+#include <cerrno>
+#include <fstream>
+
+#include <signal.h>
+#include <sys/vfs.h>
+
 namespace
 {
     wxString geciteerd(const wxString& tekst)
@@ -23,6 +29,46 @@ namespace
         if (pad.empty())
             return wxFileName(dialoog.GetDirectory(), dialoog.GetFilename());
         return wxFileName(pad);
+    }
+
+    // A file system that other computers write to as well: a process id in
+    // a stamp there may name a process of another computer.
+    bool isGedeeld(const wxString& pad)
+    {
+        struct statfs systeem;
+        if (::statfs(pad.utf8_str(), &systeem) != 0)
+            return true;
+        switch (static_cast<unsigned long>(systeem.f_type))
+        {
+        case 0x6969UL:     // NFS
+        case 0x517BUL:     // SMB
+        case 0xFF534D42UL: // CIFS
+        case 0xFE534D42UL: // SMB2
+        case 0x65735546UL: // FUSE (sshfs and the like)
+        case 0x01021997UL: // 9P
+        case 0x5346414FUL: // AFS
+        case 0x00C36400UL: // Ceph
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    // Whether a process other than this one, whose id ends in the bits a
+    // stamp keeps, runs on this computer (another's thread counts too: it
+    // may be that process; our own threads do not).
+    bool draaitHier(uint32_t procesBits)
+    {
+        long grootste = 1L << 22;
+        std::ifstream("/proc/sys/kernel/pid_max") >> grootste;
+        for (long pid = procesBits; pid <= grootste && pid < (1L << 22); pid += 1L << 20)
+        {
+            if (pid <= 0 || wxFileName::DirExists(wxString::Format(wxS("/proc/self/task/%ld"), pid)))
+                continue;
+            if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM)
+                return true;
+        }
+        return false;
     }
 }
 
@@ -108,6 +154,7 @@ int SQLite3App::nieuweDB(const wxString& sleutel)
     // A new database is for writing, whatever the previous one was.
     zetAlleenLezen(false);
     zetBestandsNaam(bestand);
+    houdBestandVast();
     // The stamp is the first write: a file that is no database, or that
     // cannot be written, fails here and is not kept open.
     if (schrijfUserVersion(geefOpenStempel()) != 0)
@@ -298,14 +345,60 @@ wxString SQLite3App::geefBesturingssysteemNaam(uint32_t stempel) const
     return DesktopBesturingssysteem::geefNaam(geefBesturingssysteemUitStempel(stempel));
 }
 
-bool SQLite3App::isInGebruikDoorAnder()
+uint32_t SQLite3App::maakStempel(pid_t proces) const
 {
-    if (!isOpen() || isGeheugenDB())
-        return false;
-    if (!gedeeldMetAnder.empty() && gedeeldMetAnder == geefBestandsNaam().GetFullPath())
+    return (geefOpenStempel() & 0xFFF00000u) | (static_cast<uint32_t>(proces) & 0xFFFFFu);
+}
+
+bool SQLite3App::kanNogHouden(uint32_t stempel) const
+{
+    if (geefBesturingssysteemUitStempel(stempel) != geefBesturingssysteemUitStempel(geefOpenStempel()))
         return true;
-    const uint32_t opgeslagen = static_cast<uint32_t>(leesUserVersion());
-    return opgeslagen != 0 && opgeslagen != geefOpenStempel();
+    return isGedeeld(geefBestandsNaam().GetFullPath()) || draaitHier(geefProcesIdUitStempel(stempel));
+}
+
+SQLite3App::Gebruik SQLite3App::geefGebruik(uint32_t* stempel)
+{
+    uint32_t gevonden = 0;
+    Gebruik gebruik = Gebruik::vrij;
+    if (isOpen() && !isGeheugenDB())
+    {
+        const uint32_t eigen = geefOpenStempel();
+        const uint32_t opgeslagen = static_cast<uint32_t>(leesUserVersion());
+        const pid_t houder = geefAndereHouder();
+        if (houder != 0)
+        {
+            // The system knows it is held: named by the stamp in the file
+            // when that is the holder's.
+            gebruik = Gebruik::ander;
+            gevonden = houder < 0 ? opgeslagen : maakStempel(houder);
+            if (houder > 0 && opgeslagen != 0 && opgeslagen != eigen &&
+                geefProcesIdUitStempel(opgeslagen) == geefProcesIdUitStempel(gevonden))
+                gevonden = opgeslagen;
+        }
+        else
+        {
+            // No hold: a stamp speaks for a program that keeps none, as
+            // long as that program may still have the file.
+            for (uint32_t vreemd : {opgeslagen, overgenomenStempel})
+            {
+                if (vreemd != 0 && vreemd != eigen && kanNogHouden(vreemd))
+                {
+                    gebruik = Gebruik::ander;
+                    gevonden = vreemd;
+                    break;
+                }
+            }
+            if (gebruik == Gebruik::vrij && opgeslagen != 0 && opgeslagen != eigen)
+            {
+                gebruik = Gebruik::beeindigd;
+                gevonden = opgeslagen;
+            }
+        }
+    }
+    if (stempel)
+        *stempel = gevonden;
+    return gebruik;
 }
 
 int SQLite3App::controleerGelijktijdigGebruik()
@@ -315,21 +408,37 @@ int SQLite3App::controleerGelijktijdigGebruik()
         zetStatus(0);
         return 0;
     }
-    const uint32_t opgeslagen = static_cast<uint32_t>(leesUserVersion());
     const uint32_t eigen = geefOpenStempel();
-    if (opgeslagen == 0 || opgeslagen == eigen)
+    // Our own mark: this opening has the file already (taken over at the
+    // question, or nobody else had it), and is not asked again.
+    if (static_cast<uint32_t>(leesUserVersion()) == eigen)
     {
-        schrijfUserVersion(eigen);
+        zetStatus(0);
+        return 0;
+    }
+    uint32_t vreemd = 0;
+    const Gebruik gebruik = geefGebruik(&vreemd);
+    if (gebruik == Gebruik::vrij)
+    {
+        if (static_cast<uint32_t>(leesUserVersion()) != eigen)
+            schrijfUserVersion(eigen);
         zetStatus(0);
         return 0;
     }
 
-    wxString bericht = _("Database") + geciteerd(geefDBNaam(true, false)) +
-                       _("is already opened in read-write mode on another computer running") +
-                       DesktopFunkties::tussenSpaties(geefBesturingssysteemNaam(opgeslagen)) + _("with process ID") +
-                       DesktopFunkties::tussenSpaties(wxString::Format(wxS("%u"), geefProcesIdUitStempel(opgeslagen))) +
-                       wxS(".") + wxS("\n") + _("This could lead to temporary lock-ups for you or the other process.") +
-                       wxS("\n\n") + _("What would you like to do?");
+    const wxString naam = geciteerd(geefDBNaam(true, false));
+    const wxString systeem = DesktopFunkties::tussenSpaties(geefBesturingssysteemNaam(vreemd));
+    const wxString proces = DesktopFunkties::tussenSpaties(wxString::Format(wxS("%u"), geefProcesIdUitStempel(vreemd)));
+    wxString bericht;
+    if (gebruik == Gebruik::ander)
+        bericht = _("Database") + naam + _("is already opened in read-write mode on another computer running") + systeem +
+                  _("with process ID") + proces + wxS(".") + wxS("\n") +
+                  _("This could lead to temporary lock-ups for you or the other process.");
+    else
+        bericht = _("Database") + naam + _("is marked as already opened in read-write mode by a program on this computer running") +
+                  systeem + _("with process ID") + proces + wxS(".") + wxS("\n") +
+                  _("That mark was left by a program that has ended: no program holds the file now.");
+    bericht += wxS("\n\n") + _("What would you like to do?");
     wxMessageDialog vraag(geefHoofdVenster(), bericht, _("The database file is already opened in read-write mode."),
                           wxYES_NO | wxCANCEL | wxYES_DEFAULT | wxICON_QUESTION | wxCENTRE);
     vraag.SetYesNoCancelLabels(_("Prevent lock-ups and open in read-only mode"), _("Continue opening in read-write mode"),
@@ -340,8 +449,10 @@ int SQLite3App::controleerGelijktijdigGebruik()
         sluit();
         return open(true, wxEmptyString) == 0 ? 1 : 2;
     case wxID_NO:
-        // Our stamp hides the other program's, which still has the file.
-        gedeeldMetAnder = geefBestandsNaam().GetFullPath();
+        // Our stamp goes over the other program's. One that keeps no hold
+        // of its own still has the file under it: remembered, so that its
+        // file stays its own while it runs, and marked again as ours goes.
+        overgenomenStempel = gebruik == Gebruik::ander && geefAndereHouder() == 0 ? vreemd : 0;
         schrijfUserVersion(eigen);
         zetStatus(0);
         return 1;
@@ -354,10 +465,25 @@ int SQLite3App::controleerGelijktijdigGebruik()
 void SQLite3App::sluit()
 {
     // A file replaced under us never had our stamp, and gets nothing of ours.
-    if (isOpen() && !isAlleenLezen() && !isBestandVervangen() &&
-        static_cast<uint32_t>(leesUserVersion()) == geefOpenStempel())
-        schrijfUserVersion(0);
-    gedeeldMetAnder.clear();
+    if (isOpen() && !isAlleenLezen() && !isBestandVervangen())
+    {
+        const uint32_t eigen = geefOpenStempel();
+        const uint32_t opgeslagen = static_cast<uint32_t>(leesUserVersion());
+        const pid_t houder = geefAndereHouder();
+        // The file stays marked while anyone still holds it, whoever opened
+        // it first: with the stamp of one who does.
+        uint32_t blijft = opgeslagen;
+        if (houder != 0)
+        {
+            if (opgeslagen == 0 || opgeslagen == eigen)
+                blijft = houder > 0 ? maakStempel(houder) : eigen;
+        }
+        else if (opgeslagen == eigen)
+            blijft = overgenomenStempel != 0 && kanNogHouden(overgenomenStempel) ? overgenomenStempel : 0;
+        if (blijft != opgeslagen)
+            schrijfUserVersion(blijft);
+    }
+    overgenomenStempel = 0;
     SQLite3Basis::sluit();
 }
 

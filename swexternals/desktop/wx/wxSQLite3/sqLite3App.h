@@ -35,12 +35,23 @@ public:
     // 0 no conflict, 1 conflict resolved, 2 reopening failed, NIET_GEOPEND
     // cancelled (the file stays open, its stamp untouched).
     int controleerGelijktijdigGebruik();
-    // Whether another program holds the open file for writing: the file
-    // carries its open stamp (read also when we opened it read-only), or
-    // we took the file over from it at this opening, so that it still
-    // holds the file under our stamp.
-    bool isInGebruikDoorAnder();
-    // Clears our own open stamp, then closes.
+    // Who else has the open file: nobody; another program that holds it
+    // for writing (its hold, or its open stamp where no hold can tell: a
+    // program of another computer or of an older version); or nobody but
+    // the open stamp of a program of this computer that has ended.
+    enum class Gebruik
+    {
+        vrij,
+        ander,
+        beeindigd
+    };
+    // The stamp naming the other program goes to stempel (0 for vrij).
+    Gebruik geefGebruik(uint32_t* stempel = nullptr);
+    // Whether another program holds the open file for writing (asked also
+    // when we opened it read-only).
+    bool isInGebruikDoorAnder() { return geefGebruik() == Gebruik::ander; }
+    // Clears our own open stamp, or, while another program still holds the
+    // file, leaves it marked with a stamp of one that does; then closes.
     void sluit() override;
     void meldWijziging();
 
@@ -60,9 +71,16 @@ private:
     bool vraagSluitenOpenDB();
     wxString geefStartMap() const;
 
-    // The file taken over for writing from another program that held it,
-    // until it is closed.
-    wxString gedeeldMetAnder;
+    // A stamp of this computer's kind for the process.
+    uint32_t maakStempel(pid_t proces) const;
+    // Whether the program of a stamp may still hold the open file: one of
+    // another computer, or one that still runs here.
+    bool kanNogHouden(uint32_t stempel) const;
+
+    // The open stamp of a program without a hold of its own (another
+    // computer's, an older version's) that this one took the file over
+    // from at its opening: it still has the file until it ends.
+    uint32_t overgenomenStempel = 0;
 };
 
 #endif

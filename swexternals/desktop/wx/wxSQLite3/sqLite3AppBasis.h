@@ -17,6 +17,8 @@
 #include <wx/string.h>
 #include <wx/wxsqlite3.h>
 
+#include "sqLite3Houder.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -143,6 +145,17 @@ public:
     // has open: renamed, deleted or replaced by another file since it was
     // opened (by a version-control tool, a copy, anyone).
     bool isBestandVervangen();
+    // On a file replaced under us: rolls the open work back (the save
+    // points with it) and says so in one sentence; true then. Every road
+    // that saves, commits or closes asks it first.
+    bool weigerVervangenBestand();
+    // Whether that was found since the file was opened (no look at the
+    // disk: for the enabling of commands).
+    bool isVervangenGezien() const { return vervangenGezien; }
+    // The process id of another program that holds the open file for
+    // writing (this program's own hold never counts): 0 when none does,
+    // -1 when one does whose id is not known.
+    pid_t geefAndereHouder() const { return houder.geefAndereHouder(); }
     bool isSavepointModus() const { return transaktieModus == 2; }
     int geefTransaktieModus() const { return transaktieModus; }
     const wxArrayString& geefSavepointStapel() const { return savepointStapel; }
@@ -209,6 +222,12 @@ protected:
     virtual std::unique_ptr<SQLite3Voortgang> maakControleVoortgang(const wxFileName& bestand);
 
     wxFileName bestandsNaam;
+    // Our hold on the open file, while we have it open for writing.
+    SQLite3Houder houder;
+    bool vervangenGezien = false;
+    // Takes the hold on the file just opened (a file opened read-only gets
+    // a handle without a hold).
+    void houdBestandVast();
     wxString standaardExtensie;
     wxArrayString aangehaakteBestanden;
     // Other files found sound, by identity (path, size, modification time).
@@ -240,9 +259,9 @@ private:
     void meldAlleenLezen(const wxString& herkomst, const wxString& middenZin);
     // Keeps transaktieOpen in step with SQLite's own state.
     void volgTransaktieStatus();
-    // A commit into a file that is no longer the one at its path: refused
-    // and said, the open work rolled back. True when refused.
-    bool weigerVervangenBestand();
+    // Runs a commit or release; a failure is said in one sentence naming
+    // what was not stored and where the work is now. 0 or 2.
+    int legVast(const wxString& sql);
     // Drops the newest entry of the name and every newer one, as SQLite
     // does on release and rollback-to.
     void verwijderVanStapel(const wxString& naam, bool ookDeNaam);

@@ -160,6 +160,7 @@ int SQLite3Basis::open(bool alleenLezenVerzoek, const wxString& sleutel)
             alleenLezen = true;
             meldAlleenLezenGeopend(naam);
         }
+        houdBestandVast();
         status = 0;
         return 0;
     }
@@ -169,6 +170,12 @@ int SQLite3Basis::open(bool alleenLezenVerzoek, const wxString& sleutel)
         SQLite3FoutSoort::merkFout(*this, fout);
         return 2;
     }
+}
+
+void SQLite3Basis::houdBestandVast()
+{
+    if (IsOpen() && !isGeheugenDB())
+        houder.neem(bestandsNaam.GetFullPath(), !alleenLezen);
 }
 
 int SQLite3Basis::openGeheugenDB(const wxString& sleutel)
@@ -309,6 +316,13 @@ void SQLite3Basis::sluitVerbinding()
     catch (const wxSQLite3Exception& fout)
     {
         meldSQLiteFout(fout);
+    }
+    // Only once the connection is gone: closing our handle would take its
+    // locks on the file with it.
+    if (!IsOpen())
+    {
+        houder.laatLos();
+        vervangenGezien = false;
     }
     aangehaakteBestanden.Clear();
     gewijzigd = false;

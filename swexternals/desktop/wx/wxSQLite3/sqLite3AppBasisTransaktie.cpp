@@ -2,6 +2,7 @@
 // user_version of the connection.
 
 #include "sqLite3AppBasis.h"
+#include "sqLite3FoutSoort.h"
 
 #include "desktopFunkties.h"
 #include "desktopLog.h"
@@ -51,6 +52,7 @@ bool SQLite3Basis::weigerVervangenBestand()
 {
     if (!isBestandVervangen())
         return false;
+    vervangenGezien = true;
     // Our work cannot reach the file now at the path, and its journal lies
     // beside that file under the name the next program to open it would
     // play back into it: the work goes, in words.
@@ -64,12 +66,42 @@ bool SQLite3Basis::weigerVervangenBestand()
         meldSQLiteFout(fout);
     }
     volgTransaktieStatus();
-    DLOG_FOUT("SQLite3Basis::commitTransaktie")
+    // The rollback took every save point with it.
+    savepointStapel.Clear();
+    if (transaktieModus == 2)
+        transaktieModus = 1;
+    DLOG_FOUT("SQLite3Basis::weigerVervangenBestand")
     ("%s", _("The database file") + DesktopFunkties::tussenAanhalingstekens(bestandsNaam.GetFullPath(), true) +
                _("was replaced or deleted by another program while it was open here.") + wxS(" ") +
-               _("Nothing more is written to it: the changes since the last save were not stored.") + wxS(" ") +
-               _("Close the database and open the file again."));
+               _("Nothing more is written to it or handed to version control: the changes since the last save "
+                 "were not stored.") +
+               wxS(" ") + _("Open the file again to go on working on it."));
     return true;
+}
+
+int SQLite3Basis::legVast(const wxString& sql)
+{
+    stopOpenLezer();
+    try
+    {
+        ExecuteUpdate(sql);
+        volgTransaktieStatus();
+        return 0;
+    }
+    catch (const wxSQLite3Exception& fout)
+    {
+        SQLite3FoutSoort::merkFout(*this, fout);
+        volgTransaktieStatus();
+        // What failed, and where the work to be stored is now: SQLite may
+        // have rolled it back (a full disk does), or it is still pending.
+        const wxString wat = _("The pending change could not be saved in the database file") +
+                             DesktopFunkties::tussenAanhalingstekens(bestandsNaam.GetFullPath(), true) + wxS("(") +
+                             fout.GetMessage() + wxS(").");
+        const wxString waar = transaktieOpen ? _("It is still pending: make room or undo it, then save again.")
+                                             : _("It was undone and is not in the file: the file holds what was saved before it.");
+        DLOG_FOUT("SQLite3Basis::commitTransaktie")("%s", wat + wxS(" ") + waar);
+        return 2;
+    }
 }
 
 int SQLite3Basis::beginTransaktie()
@@ -79,15 +111,13 @@ int SQLite3Basis::beginTransaktie()
     if (transaktieModus != 1)
         return 3;
     volgTransaktieStatus();
-    if (transaktieOpen && weigerVervangenBestand())
-    {
-        // Still inside a transaction, so that the command's writes are
-        // refused at its commit as well.
-        execute(wxS("begin transaction"));
-        volgTransaktieStatus();
+    // The command is refused at its begin: SQLite would refuse each of its
+    // writes to a moved file in its own words.
+    if (weigerVervangenBestand())
         return 2;
-    }
-    int resultaat = execute(transaktieOpen ? wxS("commit transaction;\nbegin transaction") : wxS("begin transaction"));
+    if (transaktieOpen && legVast(wxS("commit transaction")) != 0)
+        return 2;
+    int resultaat = execute(wxS("begin transaction"));
     volgTransaktieStatus();
     return resultaat;
 }
@@ -105,9 +135,7 @@ int SQLite3Basis::commitTransaktie()
             return 0;
         if (weigerVervangenBestand())
             return 2;
-        int resultaat = execute(wxS("commit transaction"));
-        volgTransaktieStatus();
-        return resultaat;
+        return legVast(wxS("commit transaction"));
     }
     case 2:
         return 1;
@@ -197,6 +225,8 @@ int SQLite3Basis::zetSavepoint(int aan, const wxString& naam)
         if (transaktieModus == 0 || transaktieModus == 1)
             return 3;
         if (transaktieModus != 2)
+            return 2;
+        if (weigerVervangenBestand())
             return 2;
         int resultaat = executeEnkel(wxS("release ") + maakNaamLiteraal(naam));
         if (resultaat == 0)
@@ -355,6 +385,8 @@ int SQLite3Basis::stofzuig()
 {
     if (alleenLezen)
         return 1;
+    if (weigerVervangenBestand())
+        return 2;
     const int resultaat = execute(wxS("vacuum"));
     schrijfUserVersion(geefProcesStempel());
     zetGewijzigd();
@@ -363,5 +395,10 @@ int SQLite3Basis::stofzuig()
 
 int SQLite3Basis::schrijfUserVersion(uint32_t waarde)
 {
+    // Every stamp and every clearing of one is for the file we opened: the
+    // file now at its path is another program's, and gets nothing of ours
+    // (SQLite would refuse it and say no more than "readonly").
+    if (isBestandVervangen())
+        return 2;
     return execute(wxString::Format(wxS("pragma user_version=%d"), static_cast<int>(static_cast<int32_t>(waarde))));
 }

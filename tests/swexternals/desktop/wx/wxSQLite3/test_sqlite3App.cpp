@@ -11,6 +11,10 @@
 #include "testomgeving.h"
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <unistd.h>
 #include <wx/dir.h>
 #include <wx/ffile.h>
 
@@ -88,8 +92,18 @@ protected:
             app().geefAlleSavepointsVrij();
     }
 
-    // A stamp of another process on this machine's kind of system.
-    uint32_t vreemdStempel() const { return (app().geefOpenStempel() & 0xFFF00000u) | ((app().geefOpenStempel() + 1) & 0xFFFFFu); }
+    // A stamp of another process on this machine's kind of system: one
+    // that no longer runs, or (levend) one that runs and keeps no hold of
+    // its own, as a program of an older version.
+    uint32_t vreemdStempel(bool levend = false) const
+    {
+        pid_t pid = ::getppid();
+        if (!levend)
+            for (pid = 1000; ::kill(pid, 0) == 0 || errno != ESRCH; ++pid)
+            {
+            }
+        return (app().geefOpenStempel() & 0xFFF00000u) | (static_cast<uint32_t>(pid) & 0xFFFFFu);
+    }
 
     wxString map;
 };
@@ -174,10 +188,22 @@ TEST_F(SQLite3AppTest, VreemdStempelElkAntwoord)
     // Continue read-write: our stamp replaces it.
     app().zetAlleenLezen(false);
     ASSERT_EQ(app().openDB(wxFileName(pad), false, wxEmptyString), 0);
-    wxTEST_DIALOG(EXPECT_EQ(app().controleerGelijktijdigGebruik(), 1), BeantwoordBericht(wxID_NO));
+    wxTEST_DIALOG(EXPECT_EQ(app().controleerGelijktijdigGebruik(), 1), BeantwoordBericht(wxID_NO, &vraag));
+    EXPECT_TRUE(vraag.Contains(wxS("left by a program that has ended"))) << vraag;
     EXPECT_EQ(static_cast<uint32_t>(app().leesUserVersion()), app().geefOpenStempel());
     app().sluit();
     EXPECT_EQ(opgeslagenStempel(pad), 0u);
+
+    // One that still runs without a hold of its own keeps the file marked
+    // as its own when we close it after taking it over.
+    const uint32_t levend = vreemdStempel(true);
+    const wxString pad2 = maakDB(map + wxS("/levend.dbmk"), 2, levend);
+    ASSERT_EQ(app().openDB(wxFileName(pad2), false, wxEmptyString), 0);
+    wxTEST_DIALOG(EXPECT_EQ(app().controleerGelijktijdigGebruik(), 1), BeantwoordBericht(wxID_NO, &vraag));
+    EXPECT_TRUE(vraag.Contains(wxS("is already opened in read-write mode"))) << vraag;
+    EXPECT_TRUE(app().isInGebruikDoorAnder());
+    app().sluit();
+    EXPECT_EQ(opgeslagenStempel(pad2), levend);
 }
 
 TEST_F(SQLite3AppTest, OpenDBMetEnZonderDialoog)
