@@ -8,12 +8,10 @@
 #include <wx/toplevel.h>
 
 #ifdef __WXGTK__
-#include <X11/Xatom.h>
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 #endif
 
-#include <algorithm>
 #include <vector>
 
 namespace
@@ -26,7 +24,7 @@ namespace
     const char* const VRAAG_MERK = "morvik-venster-vraag";
     // A window whose owner is followed carries this.
     const char* const GEVOLGD_MERK = "morvik-venster-gevolgd";
-    // The main window carries this once it has mapped.
+    // The main window and a tool window carry this once they have mapped.
     const char* const GEKAART_MERK = "morvik-venster-gekaart";
     // A tool window carries the window it works on under this mark; that
     // window carries the second once its activation is followed.
@@ -87,14 +85,24 @@ namespace
         return actief;
     }
 
+    bool isGereedschap(GtkWidget* widget)
+    {
+        return g_object_get_data(G_OBJECT(widget), GEREEDSCHAP_MERK) != nullptr;
+    }
+
     void maakZelfstandig(GtkWidget* widget)
     {
         g_object_set_data(G_OBJECT(widget), ERNAAST_MERK, widget);
         gtk_window_set_transient_for(GTK_WINDOW(widget), nullptr);
         // A dialog without a window it is kept over counts as one of every
-        // window of the program (its group) for a window manager.
+        // window of the program (its group) for a window manager: kept
+        // over them all. A window beside the main window is a normal one;
+        // a tool window is told to be one, and the manager keeps it over
+        // the program's windows in whatever layer they stand, never taking
+        // the keyboard for that, and minimises it alone.
         if (!gtk_widget_get_mapped(widget))
-            gtk_window_set_type_hint(GTK_WINDOW(widget), GDK_WINDOW_TYPE_HINT_NORMAL);
+            gtk_window_set_type_hint(GTK_WINDOW(widget),
+                                     isGereedschap(widget) ? GDK_WINDOW_TYPE_HINT_UTILITY : GDK_WINDOW_TYPE_HINT_NORMAL);
     }
 
     // What a window of the program is kept over for the window manager,
@@ -137,7 +145,8 @@ namespace
         }
         const GdkWindowTypeHint soort = gtk_window_get_type_hint(venster);
         if (!isVraag(ouder) && gtk_window_get_decorated(venster) &&
-            (soort == GDK_WINDOW_TYPE_HINT_NORMAL || soort == GDK_WINDOW_TYPE_HINT_DIALOG))
+            (soort == GDK_WINDOW_TYPE_HINT_NORMAL || soort == GDK_WINDOW_TYPE_HINT_DIALOG ||
+             (soort == GDK_WINDOW_TYPE_HINT_UTILITY && isGereedschap(widget))))
             maakZelfstandig(widget);
     }
 
@@ -265,6 +274,14 @@ namespace
             g_object_set_data(object, GEKAART_MERK, widget);
         if (isVraag(GTK_WINDOW(widget)))
             DesktopVensterStapel::sluitOpstartScherm();
+        // A tool window is opened to be typed in, and a manager need not
+        // give a new one of its kind the keyboard: asked for once, as the
+        // user just asked for the window.
+        if (isGereedschap(widget) && !g_object_get_data(object, GEKAART_MERK))
+        {
+            g_object_set_data(object, GEKAART_MERK, widget);
+            gtk_window_present_with_time(GTK_WINDOW(widget), gdk_x11_get_server_time(gtk_widget_get_window(widget)));
+        }
         if (!hoofdEersteKeer && DesktopGtk::modaleVensters().empty())
             return TRUE;
         // After the toolkit's own handlers of this map.
@@ -274,99 +291,41 @@ namespace
         return TRUE;
     }
 
-    // The windows of the screen as the window manager stacks them, bottom
-    // to top; empty without one.
-    std::vector<Window> stapeling(GdkDisplay* scherm)
+    // Without a window manager the windows stack as they are raised: each
+    // tool window open over a window that takes the keyboard (from the tool
+    // window itself when a find hands it to the grid, or clicked) is raised
+    // over it once, not over a question, nor when minimised. A window
+    // manager keeps a tool window over its window by its kind alone.
+    void bijEigenaarActief(GObject* object, GParamSpec*, gpointer)
     {
-        std::vector<Window> vensters;
-        Display* x = GDK_DISPLAY_XDISPLAY(scherm);
-        Atom soort = 0;
-        int formaat = 0;
-        unsigned long aantal = 0, rest = 0;
-        unsigned char* data = nullptr;
-        if (XGetWindowProperty(x, DefaultRootWindow(x), gdk_x11_get_xatom_by_name_for_display(scherm, "_NET_CLIENT_LIST_STACKING"),
-                               0, 65536, False, XA_WINDOW, &soort, &formaat, &aantal, &rest, &data) == Success &&
-            data && formaat == 32)
-        {
-            const auto* items = reinterpret_cast<const unsigned long*>(data);
-            vensters.assign(items, items + aantal);
-        }
-        if (data)
-            XFree(data);
-        return vensters;
-    }
-
-    // Each tool window open over a window brought over it (a window that
-    // takes the keyboard, from the tool window itself when a find hands it
-    // to the grid, or is clicked) is brought over that window again. Not
-    // over a question, nor when minimised on its own. Without a window
-    // manager the windows stack as they are raised, and the window that
-    // took the keyboard was raised first.
-    gboolean zetGereedschapBoven(gpointer)
-    {
+        GtkWidget* eigenaar = GTK_WIDGET(object);
+        if (!gtk_window_is_active(GTK_WINDOW(eigenaar)) || isBeheerd(eigenaar) || !DesktopGtk::modaleVensters().empty())
+            return;
         GList* lijst = gtk_window_list_toplevels();
-        std::vector<Window> stapel;
         for (GList* rij = lijst; rij; rij = rij->next)
         {
             GtkWidget* venster = GTK_WIDGET(rij->data);
-            auto* eigenaar = static_cast<GtkWidget*>(g_object_get_data(G_OBJECT(venster), GEREEDSCHAP_MERK));
             GdkWindow* gdk = gtk_widget_get_window(venster);
-            GdkWindow* eigenaarGdk = eigenaar ? gtk_widget_get_window(eigenaar) : nullptr;
-            if (!eigenaarGdk || !gtk_widget_get_mapped(venster) || !gdk ||
-                (gdk_window_get_state(gdk) & (GDK_WINDOW_STATE_ICONIFIED | GDK_WINDOW_STATE_WITHDRAWN)) ||
-                !DesktopGtk::modaleVensters().empty())
-                continue;
-            if (!isBeheerd(venster))
-            {
-                if (gtk_window_is_active(GTK_WINDOW(eigenaar)))
-                    gdk_window_raise(gdk);
-                continue;
-            }
-            if (stapel.empty())
-                stapel = stapeling(gdk_window_get_display(gdk));
-            const auto plek = std::find(stapel.begin(), stapel.end(), gdk_x11_window_get_xid(gdk));
-            const auto eigenaarPlek = std::find(stapel.begin(), stapel.end(), gdk_x11_window_get_xid(eigenaarGdk));
-            if (plek != stapel.end() && eigenaarPlek != stapel.end() && plek < eigenaarPlek)
+            if (g_object_get_data(G_OBJECT(venster), GEREEDSCHAP_MERK) == eigenaar && gdk &&
+                gtk_widget_get_mapped(venster) &&
+                !(gdk_window_get_state(gdk) & (GDK_WINDOW_STATE_ICONIFIED | GDK_WINDOW_STATE_WITHDRAWN)))
                 gdk_window_raise(gdk);
         }
         g_list_free(lijst);
+    }
+
+    // A question closed over another: the one beneath gets the keyboard and
+    // shows it. A manager may hand it to the window all questions were
+    // opened over (xfwm4 gave it to the main window, and the question left
+    // on top looked inactive while its grab still took the keys).
+    gboolean geefVraagOnderHetToetsenbord(gpointer)
+    {
+        auto* vraag = static_cast<GtkWidget*>(DesktopGtk::binnensteVan(DesktopGtk::modaleVensters()));
+        GdkWindow* gdk = vraag && gtk_widget_get_mapped(vraag) ? gtk_widget_get_window(vraag) : nullptr;
+        if (gdk && isBeheerd(vraag) && !gtk_window_is_active(GTK_WINDOW(vraag)) &&
+            !(gdk_window_get_state(gdk) & GDK_WINDOW_STATE_ICONIFIED))
+            gtk_window_present_with_time(GTK_WINDOW(vraag), gdk_x11_get_server_time(gdk));
         return G_SOURCE_REMOVE;
-    }
-
-    // The window manager restacked the screen's windows.
-    GdkFilterReturn bijStapeling(GdkXEvent* xgebeurtenis, GdkEvent*, gpointer)
-    {
-        static guint gepland = 0;
-        const auto* gebeurtenis = static_cast<const XEvent*>(xgebeurtenis);
-        if (gebeurtenis->type == PropertyNotify &&
-            gebeurtenis->xproperty.atom ==
-                gdk_x11_get_xatom_by_name_for_display(gdk_display_get_default(), "_NET_CLIENT_LIST_STACKING"))
-        {
-            // Once, after what the same change brings.
-            if (gepland == 0)
-                gepland = g_idle_add_full(G_PRIORITY_DEFAULT, [](gpointer) -> gboolean {
-                    gepland = 0;
-                    return zetGereedschapBoven(nullptr);
-                }, nullptr, nullptr);
-        }
-        return GDK_FILTER_CONTINUE;
-    }
-
-    void bijEigenaarActief(GObject* object, GParamSpec*, gpointer)
-    {
-        if (gtk_window_is_active(GTK_WINDOW(object)))
-            zetGereedschapBoven(nullptr);
-    }
-
-    void volgStapeling()
-    {
-        static bool gedaan = false;
-        if (gedaan)
-            return;
-        gedaan = true;
-        GdkWindow* wortel = gdk_get_default_root_window();
-        gdk_window_set_events(wortel, static_cast<GdkEventMask>(gdk_window_get_events(wortel) | GDK_PROPERTY_CHANGE_MASK));
-        gdk_window_add_filter(wortel, bijStapeling, nullptr);
     }
 
     void installeer()
@@ -419,6 +378,8 @@ void DesktopVensterStapel::Exit(wxDialog* dialoog)
 #ifdef __WXGTK__
     if (GtkWidget* widget = dialoog ? dialoog->GetHandle() : nullptr)
         g_object_set_data(G_OBJECT(widget), VRAAG_MERK, nullptr);
+    // Once the window manager has seen it go.
+    g_idle_add_full(G_PRIORITY_LOW, geefVraagOnderHetToetsenbord, nullptr, nullptr);
 #else
     wxUnusedVar(dialoog);
 #endif
@@ -440,7 +401,9 @@ void DesktopVensterStapel::houdBovenEigenaar(wxTopLevelWindow& gereedschap)
     if (!widget || !eigenaarWidget || !GTK_IS_WINDOW(eigenaarWidget))
         return;
     g_object_set_data(G_OBJECT(widget), GEREEDSCHAP_MERK, eigenaarWidget);
-    volgStapeling();
+    // Already weighed as a window beside its owner.
+    if (g_object_get_data(G_OBJECT(widget), ERNAAST_MERK) && !gtk_widget_get_mapped(widget))
+        gtk_window_set_type_hint(GTK_WINDOW(widget), GDK_WINDOW_TYPE_HINT_UTILITY);
     if (!g_object_get_data(G_OBJECT(eigenaarWidget), EIGENAAR_MERK))
     {
         g_object_set_data(G_OBJECT(eigenaarWidget), EIGENAAR_MERK, eigenaarWidget);

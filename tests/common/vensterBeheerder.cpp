@@ -451,6 +451,37 @@ void VensterBeheerder::maximaliseer(XVenster venster, bool aan)
                     static_cast<long>(atoom("_NET_WM_STATE_MAXIMIZED_HORZ")), 2, 0});
 }
 
+void VensterBeheerder::zetToestand(XVenster venster, const std::string& toestand, bool aan)
+{
+    vraagBeheerder(venster, "_NET_WM_STATE", {aan ? 1 : 0, static_cast<long>(atoom(toestand.c_str())), 0, 2, 0});
+}
+
+int VensterBeheerder::stapelWijzigingen(int milliseconden)
+{
+    // A connection of its own: only this count reads its events.
+    Display* x = XOpenDisplay(nullptr);
+    if (!x)
+        return -1;
+    const Atom stapeling = XInternAtom(x, "_NET_CLIENT_LIST_STACKING", False);
+    XSelectInput(x, DefaultRootWindow(x), PropertyChangeMask);
+    XSync(x, False);
+    int aantal = 0;
+    const auto grens = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconden);
+    while (std::chrono::steady_clock::now() < grens)
+    {
+        while (XPending(x))
+        {
+            XEvent gebeurtenis;
+            XNextEvent(x, &gebeurtenis);
+            if (gebeurtenis.type == PropertyNotify && gebeurtenis.xproperty.atom == stapeling)
+                ++aantal;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    XCloseDisplay(x);
+    return aantal;
+}
+
 bool VensterBeheerder::zetSchermGrootte(int breedte, int hoogte)
 {
     Display* x = verbinding();

@@ -96,6 +96,13 @@ namespace VensterBeheerder
     // (_NET_MOVERESIZE_WINDOW); maximised or restored (_NET_WM_STATE).
     void zetBuitenPlek(XVenster venster, const Plek& buiten);
     void maximaliseer(XVenster venster, bool aan);
+    // A state of the window's set or taken away through the window manager,
+    // as its window menu and wmctrl -b do it: "_NET_WM_STATE_ABOVE" (always
+    // on top), "_NET_WM_STATE_BELOW" (always on bottom).
+    void zetToestand(XVenster venster, const std::string& toestand, bool aan);
+    // How often the window manager restacked the screen's windows
+    // (_NET_CLIENT_LIST_STACKING changed) within the time given.
+    int stapelWijzigingen(int milliseconden);
     // A screen of another size, as a smaller monitor gives (RandR), at most
     // the size the display started with; false when the server refused it.
     bool zetSchermGrootte(int breedte, int hoogte);

@@ -49,7 +49,12 @@ public:
     static void volg();
     // A tool window (a find window) works on the window it was opened over:
     // it stays over that window while it is open, also after handing it the
-    // keyboard, and is still minimised on its own.
+    // keyboard, and is still minimised on its own. A window manager is told
+    // so by the window's kind and keeps it there itself, in the layer the
+    // user gave either window; the program never raises it in answer to the
+    // manager's stacking, and the keyboard stays where the user put it.
+    // Without one it is raised once each time its owner takes the keyboard.
+    // Before it is shown.
     static void houdBovenEigenaar(wxTopLevelWindow& gereedschap);
     // Whether the window is one of its own, kept open beside the main window.
     static bool isZelfstandig(const wxTopLevelWindow& venster);

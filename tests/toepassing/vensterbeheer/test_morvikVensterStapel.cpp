@@ -23,8 +23,11 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 
 namespace MORVIK_PROEF_BESTAND
@@ -33,6 +36,28 @@ namespace MORVIK_PROEF_BESTAND
 namespace
 {
     using VensterBeheerder::XVenster;
+
+    // The step run under each window manager at hand in turn (openbox,
+    // xfwm4, metacity); openbox runs again afterwards, as the test program
+    // started it.
+    void onderElkeBeheerder(const std::function<void()>& stap)
+    {
+        struct OpenboxTerug
+        {
+            ~OpenboxTerug()
+            {
+                std::string fout;
+                EXPECT_TRUE(VensterBeheerder::wissel("openbox", fout)) << fout;
+            }
+        } terug;
+        for (const char* beheerder : {"openbox", "xfwm4", "metacity"})
+        {
+            SCOPED_TRACE(beheerder);
+            std::string fout;
+            ASSERT_TRUE(VensterBeheerder::wissel(beheerder, fout)) << fout;
+            stap();
+        }
+    }
 
     // The main window's title before and after a database started.
     const char* const HOOFDVENSTER[] = {"The Morvik collections and projects", "Morvik is now used for keeping track of"};
@@ -581,6 +606,181 @@ namespace MORVIK_PROEF_BESTAND
 
 namespace
 {
+    // The processor time the process used so far, in clock ticks.
+    long processorTijd(pid_t pid)
+    {
+        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+        std::string regel;
+        std::getline(stat, regel);
+        // The name in parentheses may hold blanks: the fields after it.
+        std::istringstream velden(regel.substr(regel.rfind(')') + 2));
+        std::string veld;
+        long gebruiker = 0, systeem = 0;
+        for (int nummer = 3; velden >> veld && nummer <= 15; ++nummer)
+            if (nummer == 14)
+                gebruiker = std::stol(veld);
+            else if (nummer == 15)
+                systeem = std::stol(veld);
+        return gebruiker + systeem;
+    }
+
+    // The program at rest for a while: the window manager restacked nothing
+    // and the program used next to no processor time (a raise answered by
+    // the manager's own restacking, again and again, used most of a core).
+    void inRust(const MorvikKindProces& kind, const std::string& wat)
+    {
+        SCOPED_TRACE(wat);
+        const long voor = processorTijd(kind.geefPid());
+        const int wijzigingen = VensterBeheerder::stapelWijzigingen(3000);
+        const long tijd = processorTijd(kind.geefPid()) - voor;
+        EXPECT_LE(wijzigingen, 4) << "the windows were restacked " << wijzigingen << " times in 3 s";
+        EXPECT_LT(tijd, sysconf(_SC_CLK_TCK)) << "the program used " << tijd << " clock ticks in 3 s";
+    }
+}
+
+// Under openbox, xfwm4 and metacity, each find window open beside the main
+// window (both on the screen side by side): the main window made always on
+// top by the window manager, and back, and the find window made always on
+// bottom, and back: the program leaves the windows as the manager stacks
+// them and rests, and the state the user chose stands. Back in the normal
+// layer, the find window lies over the main window again. A click on a
+// grid cell gives the main window the keyboard, also after a match, and
+// the find window stays over it. Minimised, it goes alone; its key brings
+// it back.
+TEST(MorvikVensterStapel, VindVensterVechtNietMetDeBeheerder)
+{
+    if (MorvikKindProces::programma().empty())
+        GTEST_SKIP() << "the program was not built";
+    onderElkeBeheerder([] {
+        for (const auto& [titel, toets] :
+             {std::pair{"Find text data", "ctrl+f"}, {"Find and replace text data", "ctrl+r"}})
+        {
+            SCOPED_TRACE(titel);
+            MorvikKindProces kind({maakBestand(std::string(), 1, true)}, opHetScherm(maakThuis("vecht-stapel-home", "")));
+            XVenster hoofd = 0, vind = 0;
+            ASSERT_TRUE(MorvikTest::wachtTot([&] { return (hoofd = hoofdVenster(kind)) != 0; }, START_WACHTTIJD))
+                << kind.alles();
+            ASSERT_NO_FATAL_FAILURE(wachtOpProgramma(kind, hoofd));
+            ASSERT_EQ(xdotool({"windowactivate", "--sync", std::to_string(hoofd), "key", toets}), 0);
+            ASSERT_TRUE(MorvikTest::wachtTot([&] {
+                return (vind = getoond(titel, kind)) != 0 && VensterBeheerder::actiefVenster() == vind;
+            })) << kind.alles();
+            // Side by side: the main window on the left half, the find
+            // window on the right.
+            using VensterBeheerder::Plek;
+            const Plek scherm = VensterBeheerder::scherm();
+            const int midden = scherm.breedte / 2;
+            VensterBeheerder::zetBuitenPlek(hoofd, Plek{0, 0, midden, scherm.hoogte});
+            const Plek vindPlek = VensterBeheerder::buitenPlek(vind);
+            VensterBeheerder::zetBuitenPlek(vind, Plek{midden, 0, vindPlek.breedte, vindPlek.hoogte});
+            ASSERT_TRUE(MorvikTest::wachtTot([&] {
+                return VensterBeheerder::buitenPlek(vind).x == midden && VensterBeheerder::buitenPlek(hoofd).x == 0;
+            })) << "the windows were not moved";
+            ASSERT_EQ(xdotool({"windowactivate", "--sync", std::to_string(vind), "key", "--delay", "50", "ctrl+a", "N",
+                               "E", "5", "5", "5", "Return"}),
+                      0);
+            ASSERT_TRUE(MorvikTest::wachtTot([&] {
+                return VensterBeheerder::actiefVenster() == hoofd && VensterBeheerder::ligtBoven(vind, hoofd);
+            })) << "active " << VensterBeheerder::actiefVenster() << ", main window " << hoofd << erBoven(vind, kind);
+            inRust(kind, "after a match");
+
+            for (const auto& [venster, toestand] :
+                 {std::pair{hoofd, "_NET_WM_STATE_ABOVE"}, std::pair{vind, "_NET_WM_STATE_BELOW"}})
+            {
+                SCOPED_TRACE(toestand);
+                VensterBeheerder::zetToestand(venster, toestand, true);
+                ASSERT_TRUE(MorvikTest::wachtTot([&] { return VensterBeheerder::heeftToestand(venster, toestand); }));
+                inRust(kind, "in the layer the user chose");
+                EXPECT_TRUE(VensterBeheerder::heeftToestand(venster, toestand));
+                EXPECT_EQ(VensterBeheerder::wmToestand(vind), VensterBeheerder::NORMAAL);
+                VensterBeheerder::zetToestand(venster, toestand, false);
+                ASSERT_TRUE(MorvikTest::wachtTot([&] { return !VensterBeheerder::heeftToestand(venster, toestand); }));
+                EXPECT_TRUE(MorvikTest::wachtTot([&] { return VensterBeheerder::ligtBoven(vind, hoofd); }))
+                    << erBoven(vind, kind);
+                inRust(kind, "back in the normal layer");
+            }
+
+            // A grid cell clicked: the item's name in the first row.
+            const Plek binnen = VensterBeheerder::binnenPlek(hoofd);
+            ASSERT_EQ(xdotool({"mousemove", "--sync", std::to_string(binnen.x + 180), std::to_string(binnen.y + 150),
+                               "click", "1"}),
+                      0);
+            ASSERT_TRUE(MorvikTest::wachtTot([&] { return VensterBeheerder::actiefVenster() == hoofd; }))
+                << "active " << VensterBeheerder::actiefVenster() << ", main window " << hoofd;
+            inRust(kind, "after the click");
+            EXPECT_EQ(VensterBeheerder::actiefVenster(), hoofd) << "the find window " << vind << " took the keyboard";
+            EXPECT_TRUE(VensterBeheerder::ligtBoven(vind, hoofd)) << erBoven(vind, kind);
+
+            ASSERT_EQ(xdotool({"windowminimize", "--sync", std::to_string(vind)}), 0);
+            ASSERT_TRUE(MorvikTest::wachtTot(
+                [&] { return VensterBeheerder::wmToestand(vind) == VensterBeheerder::GEMINIMALISEERD; }))
+                << kind.alles();
+            EXPECT_EQ(VensterBeheerder::wmToestand(hoofd), VensterBeheerder::NORMAAL);
+            inRust(kind, "the find window minimised");
+            ASSERT_EQ(xdotool({"windowactivate", "--sync", std::to_string(hoofd), "key", toets}), 0);
+            EXPECT_TRUE(MorvikTest::wachtTot([&] {
+                return VensterBeheerder::wmToestand(vind) == VensterBeheerder::NORMAAL &&
+                       VensterBeheerder::ligtBoven(vind, hoofd);
+            })) << kind.alles();
+            kind.stuurSignaal(SIGTERM);
+            EXPECT_EQ(kind.wachtOpEinde(MorvikTest::WACHTTIJD), 0) << kind.alles();
+        }
+    });
+}
+
+}
+
+namespace MORVIK_PROEF_BESTAND
+{
+
+// Under openbox, xfwm4 and metacity: "Add a new collection" (Collections >
+// Add a collection), and from it the currency's "Change", which opens
+// "Currency selection" over it. Closed with Escape, the dialog beneath it
+// is the active window again, for the keys typed next (Escape closes it).
+TEST(MorvikVensterStapel, DialoogOnderEenGeslotenDialoogKrijgtHetToetsenbord)
+{
+    if (MorvikKindProces::programma().empty())
+        GTEST_SKIP() << "the program was not built";
+    onderElkeBeheerder([] {
+        MorvikKindProces kind({maakBestand(std::string(), 1, true)}, opHetScherm(maakThuis("genest-stapel-home", "")));
+        XVenster hoofd = 0, dialoog = 0, valuta = 0;
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return (hoofd = hoofdVenster(kind)) != 0; }, START_WACHTTIJD))
+            << kind.alles();
+        ASSERT_NO_FATAL_FAILURE(wachtOpProgramma(kind, hoofd));
+        ASSERT_TRUE(kiesMenu(hoofd, 3, 0)) << kind.alles();
+        ASSERT_TRUE(MorvikTest::wachtTot([&] {
+            return (dialoog = getoond("Add a new collection", kind)) != 0 && VensterBeheerder::actiefVenster() == dialoog;
+        })) << kind.alles();
+        // "Change" beside the currency, at the dialog's right edge.
+        for (int keer = 0; keer < 5 && !valuta; ++keer)
+        {
+            const VensterBeheerder::Plek binnen = VensterBeheerder::binnenPlek(dialoog);
+            ASSERT_EQ(xdotool({"mousemove", "--sync", std::to_string(binnen.x + binnen.breedte - 55),
+                               std::to_string(binnen.y + 116), "click", "1"}),
+                      0);
+            MorvikTest::wachtTot([&] { return (valuta = getoond("Currency selection", kind)) != 0; }, 20000);
+        }
+        ASSERT_NE(valuta, 0u) << kind.alles();
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return VensterBeheerder::actiefVenster() == valuta; })) << kind.alles();
+        ASSERT_EQ(xdotool({"key", "Escape"}), 0);
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return getoond("Currency selection", kind) == 0; })) << kind.alles();
+        EXPECT_TRUE(MorvikTest::wachtTot([&] { return VensterBeheerder::actiefVenster() == dialoog; }))
+            << "active " << VensterBeheerder::actiefVenster() << ", the dialog " << dialoog << ", main window " << hoofd;
+        ASSERT_EQ(xdotool({"key", "Escape"}), 0);
+        EXPECT_TRUE(MorvikTest::wachtTot([&] { return getoond("Add a new collection", kind) == 0; })) << kind.alles();
+        EXPECT_TRUE(MorvikTest::wachtTot([&] { return VensterBeheerder::actiefVenster() == hoofd; }));
+        kind.stuurSignaal(SIGTERM);
+        EXPECT_EQ(kind.wachtOpEinde(MorvikTest::WACHTTIJD), 0) << kind.alles();
+    });
+}
+
+}
+
+namespace MORVIK_PROEF_BESTAND
+{
+
+namespace
+{
     // The splash picture: the child's managed window kept above all others.
     XVenster opstartScherm(const MorvikKindProces& kind)
     {
@@ -659,19 +859,7 @@ TEST(MorvikVensterStapel, VraagEnZijnDialoogGaanSamen)
 {
     if (MorvikKindProces::programma().empty())
         GTEST_SKIP() << "the program was not built";
-    struct Terug
-    {
-        ~Terug()
-        {
-            std::string fout;
-            EXPECT_TRUE(VensterBeheerder::wissel("openbox", fout)) << fout;
-        }
-    } terug;
-    for (const char* beheerder : {"openbox", "xfwm4", "metacity"})
-    {
-        SCOPED_TRACE(beheerder);
-        std::string fout;
-        ASSERT_TRUE(VensterBeheerder::wissel(beheerder, fout)) << fout;
+    onderElkeBeheerder([] {
         MorvikKindProces kind({maakBestand(std::string(), 1, true, false, true)},
                               opHetScherm(maakThuis("vraag-stapel-home", "")));
         XVenster hoofd = 0;
@@ -728,7 +916,7 @@ TEST(MorvikVensterStapel, VraagEnZijnDialoogGaanSamen)
             << ", active " << VensterBeheerder::actiefVenster() << erBoven(vraag, kind);
         kind.stuurSignaal(SIGTERM);
         EXPECT_EQ(kind.wachtOpEinde(MorvikTest::WACHTTIJD), 0) << kind.alles();
-    }
+    });
 }
 
 }
