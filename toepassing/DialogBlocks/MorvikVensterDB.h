@@ -1068,6 +1068,9 @@ protected:
     int geefSashPositie(int pagina);
     // The one that shows the whole page, kept or not.
     int geefPassendeSashPositie(int pagina);
+    // The sash moved to geefSashPositie's, as far as the page in use needs,
+    // once the sizes it reads have settled.
+    void pasSashAan();
     // The first and last row on screen (-1, -2 without rows).
     std::pair<int, int> zichtbareRijen() const;
     // A first width for a column that has none stored: its title and the

@@ -87,21 +87,7 @@ void MorvikVensterDB::maakGridPaneel()
     // the sash the user's.
     hoofdSplitter->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         event.Skip();
-        CallAfter([this] {
-            if (!hoofdSplitter || !zoekNotebook)
-                return;
-            const int pagina = zoekNotebook->GetSelection();
-            if (pagina < 0 || pagina > 2)
-                return;
-            // Worked out from the height, not from where the sash stands:
-            // the sizes a window passes through while it is built and shown
-            // would otherwise move the user's sash a little at every start.
-            // A smaller window moves even the user's sash up as far as the
-            // page needs, so the page in use stays whole.
-            const int plek = std::min(geefSashPositie(pagina), geefPassendeSashPositie(pagina));
-            if (plek != hoofdSplitter->GetSashPosition())
-                hoofdSplitter->SetSashPosition(plek, true);
-        });
+        pasSashAan();
     });
     // Only a drag sends "changing" (a resize moves the sash by its gravity
     // and reports it as changed).
@@ -202,6 +188,25 @@ void MorvikVensterDB::pasGridHoogtesAan()
     grid->SetColLabelSize(std::max(grid->FromDIP(12), labelRegel + marge));
 }
 
+void MorvikVensterDB::pasSashAan()
+{
+    CallAfter([this] {
+        if (!hoofdSplitter || !zoekNotebook)
+            return;
+        const int pagina = zoekNotebook->GetSelection();
+        if (pagina < 0 || pagina > 2)
+            return;
+        // Worked out from the height, not from where the sash stands:
+        // the sizes a window passes through while it is built and shown
+        // would otherwise move the user's sash a little at every start.
+        // A smaller window moves even the user's sash up as far as the
+        // page needs, so the page in use stays whole.
+        const int plek = std::min(geefSashPositie(pagina), geefPassendeSashPositie(pagina));
+        if (plek != hoofdSplitter->GetSashPosition())
+            hoofdSplitter->SetSashPosition(plek, true);
+    });
+}
+
 int MorvikVensterDB::geefSashPositie(int pagina)
 {
     pagina = std::clamp(pagina, 0, 2);
@@ -223,15 +228,24 @@ int MorvikVensterDB::geefPassendeSashPositie(int pagina)
     const int hoogte = hoofdSplitter->GetClientSize().y;
     if (!paginaVenster || hoogte <= 0)
         return sashPosities[static_cast<size_t>(pagina)];
+    // Only from sizes that do not depend on the layout now: the toolkit
+    // lays the notebook's pages out after the splitter has its new size, so
+    // the sizes shown may still be the old ones (after a restore from
+    // maximised, the old page in the new notebook read as a frame the
+    // height of the change: a band under the form, the grid that much
+    // shorter, or one row high).
     // What the page needs: the whole form on the third page (its scrolled
     // window would settle for far less), the controls on the others.
     int nodig = paginaVenster->GetBestSize().y;
     if (paginaVenster == uitgebreidPagina && invoerPaneel && invoerScroll)
+    {
+        const wxSizerItem* scrollItem = uitgebreidSizer ? uitgebreidSizer->GetItem(invoerScroll) : nullptr;
         nodig = std::max(nodig, invoerPaneel->GetBestSize().y + invoerScroll->FromDIP(4) +
-                                    std::max(0, paginaVenster->GetSize().y - invoerScroll->GetSize().y));
+                                    (scrollItem ? 2 * scrollItem->GetBorder() : 0));
+    }
     // The tabs and frame around a page, and the pane's margins.
-    int rand = zoekNotebook->GetSize().y - (zoekNotebook->GetCurrentPage() ? zoekNotebook->GetCurrentPage()->GetSize().y : 0);
-    if (rand <= 0 || zoekNotebook->GetSize().y <= 0)
+    int rand = zoekNotebook->CalcSizeFromPage(wxSize(0, 0)).y;
+    if (rand <= 0)
         rand = zoekNotebook->FromDIP(SASH_TABS);
     rand += zoekPaneel->FromDIP(6);
     // The grid keeps room for a few rows whatever the page needs.
