@@ -154,7 +154,7 @@ struct MorvikWebKoppeling::Download
     // and cancelling it then crashes: whether that process still runs is
     // looked at here.
     std::vector<Proces> processen;
-    bool gevraagd = false;
+    Vraag gevraagd = Vraag::Nee;
     bool mislukt = false;
     // Cancelled, the engine's word on it still to come: it is never asked
     // anything again (a second cancel crashes the engine when the first is
@@ -322,9 +322,9 @@ struct MorvikWebKoppeling::Signalen
     }
 
     // A script's window.open.
-    static WebKitWebView* nieuwVenster(WebKitWebView* view, WebKitNavigationAction* actie, gpointer data)
+    static WebKitWebView* nieuwVenster(WebKitWebView*, WebKitNavigationAction* actie, gpointer data)
     {
-        toonInDitVenster(view, actie, static_cast<MorvikWebKoppeling*>(data));
+        toonInDitVenster(actie, static_cast<MorvikWebKoppeling*>(data));
         return nullptr;
     }
 
@@ -338,12 +338,11 @@ struct MorvikWebKoppeling::Signalen
             g_value_get_enum(&waarden[2]) != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION)
             return TRUE;
         auto* beslissing = WEBKIT_NAVIGATION_POLICY_DECISION(g_value_get_object(&waarden[1]));
-        toonInDitVenster(static_cast<WebKitWebView*>(zelf->motor),
-                         webkit_navigation_policy_decision_get_navigation_action(beslissing), zelf);
+        toonInDitVenster(webkit_navigation_policy_decision_get_navigation_action(beslissing), zelf);
         return TRUE;
     }
 
-    static void toonInDitVenster(WebKitWebView* view, WebKitNavigationAction* actie, MorvikWebKoppeling* zelf)
+    static void toonInDitVenster(WebKitNavigationAction* actie, MorvikWebKoppeling* zelf)
     {
         WebKitURIRequest* verzoek = actie ? webkit_navigation_action_get_request(actie) : nullptr;
         const char* uri = verzoek ? webkit_uri_request_get_uri(verzoek) : nullptr;
@@ -355,17 +354,12 @@ struct MorvikWebKoppeling::Signalen
             DLOG_TRACE("(MorvikWebKoppeling::toonInDitVenster) : venster geweigerd %s", uitUtf8(uri));
             return;
         }
-        // The request itself is loaded (a form's method and data with it),
-        // once the engine is done asking.
-        g_object_ref(verzoek);
-        std::shared_ptr<WebKitURIRequest> houder(verzoek, [](WebKitURIRequest* v) { g_object_unref(v); });
-        std::weak_ptr<bool> wacht = zelf->levend;
-        zelf->webView->CallAfter([zelf, view, houder, wacht] {
-            if (wacht.expired())
-                return;
-            zelf->gebruikerVraagt();
-            webkit_web_view_load_request(view, houder.get());
-        });
+        // A link's new window while a click is not over yet: the link may
+        // be one the window downloads.
+        if (webkit_navigation_action_get_navigation_type(actie) == WEBKIT_NAVIGATION_TYPE_LINK_CLICKED &&
+            zelf->houdVast(nullptr, verzoek, uri))
+            return;
+        zelf->toonVenster(verzoek);
     }
 
     static gboolean beslis(WebKitWebView*, WebKitPolicyDecision* beslissing, WebKitPolicyDecisionType soort,
@@ -399,24 +393,31 @@ struct MorvikWebKoppeling::Signalen
                         return TRUE;
                     }
                 }
-            // The addresses the user asked for: a click, a key, a load of
-            // the program's own. A server's redirect of one of them is
-            // followed on the load that asked for it.
+            // A link's load while a click is not over yet: the link may be
+            // one the window downloads.
             WebKitNavigationAction* actie =
                 webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(beslissing));
-            const bool omleiding = webkit_navigation_action_is_redirect(actie);
-            if (uri && (webkit_navigation_action_is_user_gesture(actie) || (zelf->volgendeOpVraag && !omleiding)))
-                zelf->onthoudGevraagd(uri);
-            if (!omleiding)
-                zelf->volgendeOpVraag = false;
-            // The page's process took the load up.
-            zelf->wachtendAdres.clear();
-            zelf->kiesTekenset(uri);
+            if (webkit_navigation_action_get_navigation_type(actie) == WEBKIT_NAVIGATION_TYPE_LINK_CLICKED &&
+                zelf->houdVast(beslissing, nullptr, uri))
+                return TRUE;
+            zelf->navigatieBegint(beslissing);
         }
         else if (soort == WEBKIT_POLICY_DECISION_TYPE_RESPONSE)
         {
             if (weigerNaamMetMappen(zelf, beslissing))
                 return TRUE;
+            // The top frame's page loaded it on its own: a refresh, or its
+            // script without the user. What becomes of its answer is
+            // decided where every download is.
+            auto* antwoordBeslissing = WEBKIT_RESPONSE_POLICY_DECISION(beslissing);
+            if (webkit_response_policy_decision_is_main_frame_main_resource(antwoordBeslissing))
+                if (WebKitURIRequest* verzoek = webkit_response_policy_decision_get_request(antwoordBeslissing))
+                    if (const char* uri = webkit_uri_request_get_uri(verzoek))
+                    {
+                        zelf->paginaZelf.push_back(uri);
+                        if (zelf->paginaZelf.size() > 16)
+                            zelf->paginaZelf.erase(zelf->paginaZelf.begin());
+                    }
             // An answer the view cannot show (an archive, a program's data),
             // in any frame, is a download: left to the engine it was dropped
             // without a word. Whether the user asked for it is decided where
@@ -469,22 +470,31 @@ struct MorvikWebKoppeling::Signalen
         const std::string bericht = tekst ? tekst : "";
         g_free(tekst);
         // Only the window's own script posts here (the handler exists in its
-        // world only): whether the user asked, as the engine told it there,
-        // the address and the link's name.
-        // A link whose click a script made that cannot be cancelled is also
-        // loaded by the engine, as an ordinary link: that load is left
-        // unshown. Told before the load begins.
-        if (bericht.compare(0, 2, "-\n") == 0)
+        // world only). A click begins (k) and is over (x), by its number:
+        // links' loads that begin meanwhile wait for its end.
+        const std::string rest = bericht.size() >= 2 && bericht[1] == '\n' ? bericht.substr(2) : std::string();
+        if (bericht.compare(0, 2, "k\n") == 0)
         {
-            zelf->nietTonen.push_back(bericht.substr(2));
-            // A few ahead of the engine, not every one a page's script can click.
-            if (zelf->nietTonen.size() > 16)
-                zelf->nietTonen.erase(zelf->nietTonen.begin());
+            zelf->lopendeKlikken.insert(rest);
             return;
         }
-        if (bericht.size() < 2 || (bericht[0] != '0' && bericht[0] != '1') || bericht[1] != '\n')
+        if (bericht.compare(0, 2, "x\n") == 0)
+        {
+            zelf->klikVoorbij(rest);
             return;
-        const bool gevraagd = bericht[0] == '1';
+        }
+        // A link the window downloads: the engine's own load of it never
+        // begins. Told before the click is over.
+        if (bericht.compare(0, 2, "-\n") == 0)
+        {
+            zelf->neemLinkOver(rest);
+            return;
+        }
+        // A download: whether the user asked, as the engine told it there at
+        // the click, the address and the link's name.
+        if (bericht.size() < 2 || (bericht[0] != '0' && bericht[0] != '1' && bericht[0] != '2') || bericht[1] != '\n')
+            return;
+        const Vraag gevraagd = bericht[0] == '1' ? Vraag::Ja : bericht[0] == '2' ? Vraag::PaginaZelf : Vraag::Nee;
         const size_t regel = bericht.find('\n', 2);
         if (regel == std::string::npos)
             return;
@@ -529,6 +539,7 @@ struct MorvikWebKoppeling::Signalen
     {
         auto* zelf = static_cast<MorvikWebKoppeling*>(data);
         zelf->gevraagd.clear();
+        zelf->vergeetKlikken();
         // The next process answers for itself.
         zelf->peilt = false;
         zelf->hangend = false;
@@ -544,9 +555,12 @@ struct MorvikWebKoppeling::Signalen
             return;
         auto* zelf = static_cast<MorvikWebKoppeling*>(data);
         zelf->gevraagd.clear();
+        zelf->paginaZelf.clear();
         // A link's load the engine never began is no reason to leave a
         // later load of its address unshown.
         zelf->nietTonen.clear();
+        // The clicks of the page that went are over.
+        zelf->vergeetKlikken();
     }
 
     static void bronBegint(WebKitWebView*, WebKitWebResource* bron, WebKitURIRequest* verzoek, gpointer data)
@@ -694,10 +708,14 @@ struct MorvikWebKoppeling::Signalen
         // The name the page's link gave, where the answer names none.
         WebKitURIResponse* antwoord = webkit_download_get_response(download);
         d.naam = veiligeNaam(d.linkNaam.empty() || !aangebodenNaam(antwoord).empty() ? uitUtf8(voorstel) : d.linkNaam);
-        if (!d.gevraagd)
+        if (d.gevraagd != Vraag::Ja)
         {
             if (zelf->haken.meld)
-                zelf->haken.meld(_("A download that was not asked for was refused:") + wxS(" ") + d.naam);
+                zelf->haken.meld((d.gevraagd == Vraag::PaginaZelf
+                                      ? _("The page started a download on its own after the click, and it was "
+                                          "refused; click the page's link to the file to download it:")
+                                      : _("A download that was not asked for was refused:")) +
+                                 wxS(" ") + d.naam);
             zelf->annuleer(download);
             return TRUE;
         }
@@ -748,7 +766,7 @@ struct MorvikWebKoppeling::Signalen
         verwijderMetTussenBestand(d.tijdelijk);
         const bool gestopt = fout && fout->domain == WEBKIT_DOWNLOAD_ERROR &&
                              fout->code == WEBKIT_DOWNLOAD_ERROR_CANCELLED_BY_USER;
-        if (d.gevraagd && !d.gemeld && zelf->haken.meld)
+        if (d.gevraagd == Vraag::Ja && !d.gemeld && zelf->haken.meld)
         {
             if (gestopt)
                 zelf->haken.meld(_("The download was cancelled; nothing was saved:") + wxS(" ") + d.naam);
@@ -914,6 +932,7 @@ MorvikWebKoppeling::~MorvikWebKoppeling()
         webkit_user_content_manager_remove_style_sheet(inhoud, static_cast<WebKitUserStyleSheet*>(linkStijl));
         webkit_user_style_sheet_unref(static_cast<WebKitUserStyleSheet*>(linkStijl));
     }
+    vergeetKlikken();
     for (void* bron : bronnen)
     {
         g_signal_handlers_disconnect_by_data(bron, this);
@@ -956,10 +975,134 @@ void MorvikWebKoppeling::gebruikerVraagt(const wxString& adres)
     nietTonen.clear();
     if (adres.empty())
         return;
+    // Nor does a link's load the page's click held come after it.
+    vergeetKlikken();
     if (houdtVast())
         stopPagina();
     wachtendAdres = adres.utf8_str().data();
     wachtendOpnieuw = false;
+}
+
+void MorvikWebKoppeling::navigatieBegint(void* beslissing)
+{
+    WebKitNavigationAction* actie =
+        webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(beslissing));
+    WebKitURIRequest* verzoek = actie ? webkit_navigation_action_get_request(actie) : nullptr;
+    const char* uri = verzoek ? webkit_uri_request_get_uri(verzoek) : nullptr;
+    // The addresses the user asked for: a click, a key, a load of the
+    // program's own. A server's redirect of one of them is followed on the
+    // load that asked for it.
+    const bool omleiding = webkit_navigation_action_is_redirect(actie);
+    if (uri && (webkit_navigation_action_is_user_gesture(actie) || (volgendeOpVraag && !omleiding)))
+        onthoudGevraagd(uri);
+    if (!omleiding)
+        volgendeOpVraag = false;
+    // The page's process took the load up.
+    wachtendAdres.clear();
+    kiesTekenset(uri);
+}
+
+void MorvikWebKoppeling::toonVenster(void* verzoek)
+{
+    // The request itself is loaded (a form's method and data with it), once
+    // the engine is done asking.
+    std::shared_ptr<WebKitURIRequest> houder(WEBKIT_URI_REQUEST(g_object_ref(verzoek)),
+                                             [](WebKitURIRequest* v) { g_object_unref(v); });
+    std::weak_ptr<bool> wacht = levend;
+    webView->CallAfter([this, houder, wacht] {
+        if (wacht.expired() || !motor)
+            return;
+        gebruikerVraagt();
+        webkit_web_view_load_request(static_cast<WebKitWebView*>(motor), houder.get());
+    });
+}
+
+bool MorvikWebKoppeling::houdVast(void* beslissing, void* verzoek, const char* uri)
+{
+    if (lopendeKlikken.empty() || !uri)
+        return false;
+    GehoudenLoad load;
+    load.beslissing = beslissing ? g_object_ref(beslissing) : nullptr;
+    load.verzoek = verzoek ? g_object_ref(verzoek) : nullptr;
+    load.uri = uri;
+    load.wachtOp = lopendeKlikken;
+    gehouden.push_back(std::move(load));
+    return true;
+}
+
+void MorvikWebKoppeling::laatGaan(GehoudenLoad& load)
+{
+    if (load.beslissing)
+    {
+        navigatieBegint(load.beslissing);
+        webkit_policy_decision_use(WEBKIT_POLICY_DECISION(load.beslissing));
+        g_object_unref(load.beslissing);
+    }
+    if (load.verzoek)
+    {
+        toonVenster(load.verzoek);
+        g_object_unref(load.verzoek);
+    }
+    load.beslissing = load.verzoek = nullptr;
+}
+
+void MorvikWebKoppeling::klikVoorbij(const std::string& nummer)
+{
+    lopendeKlikken.erase(nummer);
+    // The loads that waited for no other click go, in the order they came.
+    std::vector<GehoudenLoad> klaar;
+    for (auto i = gehouden.begin(); i != gehouden.end();)
+    {
+        i->wachtOp.erase(nummer);
+        if (i->wachtOp.empty())
+        {
+            klaar.push_back(std::move(*i));
+            i = gehouden.erase(i);
+        }
+        else
+            ++i;
+    }
+    for (GehoudenLoad& load : klaar)
+        laatGaan(load);
+}
+
+void MorvikWebKoppeling::neemLinkOver(const std::string& uri)
+{
+    const auto gevonden =
+        std::find_if(gehouden.begin(), gehouden.end(), [&uri](const GehoudenLoad& l) { return l.uri == uri; });
+    if (gevonden == gehouden.end())
+    {
+        nietTonen.push_back(uri);
+        // A few ahead of the engine, not every one a page's script can click.
+        if (nietTonen.size() > 16)
+            nietTonen.erase(nietTonen.begin());
+        return;
+    }
+    if (gevonden->beslissing)
+    {
+        webkit_policy_decision_ignore(WEBKIT_POLICY_DECISION(gevonden->beslissing));
+        g_object_unref(gevonden->beslissing);
+    }
+    if (gevonden->verzoek)
+        g_object_unref(gevonden->verzoek);
+    gehouden.erase(gevonden);
+}
+
+void MorvikWebKoppeling::vergeetKlikken()
+{
+    lopendeKlikken.clear();
+    std::vector<GehoudenLoad> weg;
+    weg.swap(gehouden);
+    for (GehoudenLoad& load : weg)
+    {
+        if (load.beslissing)
+        {
+            webkit_policy_decision_ignore(WEBKIT_POLICY_DECISION(load.beslissing));
+            g_object_unref(load.beslissing);
+        }
+        if (load.verzoek)
+            g_object_unref(load.verzoek);
+    }
 }
 
 bool MorvikWebKoppeling::houdtVast() const
@@ -1089,16 +1232,22 @@ void MorvikWebKoppeling::onthoudGevraagd(const char* uri)
         gevraagd.erase(gevraagd.begin());
 }
 
-bool MorvikWebKoppeling::neemGevraagd(const char* uri)
+MorvikWebKoppeling::Vraag MorvikWebKoppeling::neemGevraagd(const char* uri)
 {
     if (!uri)
-        return false;
+        return Vraag::Nee;
     const auto gevonden =
         std::find_if(gevraagd.begin(), gevraagd.end(), [uri](const GevraagdAdres& g) { return g.uri == uri; });
-    if (gevonden == gevraagd.end())
-        return false;
-    gevraagd.erase(gevonden);
-    return true;
+    if (gevonden != gevraagd.end())
+    {
+        gevraagd.erase(gevonden);
+        return Vraag::Ja;
+    }
+    const auto zelf = std::find(paginaZelf.begin(), paginaZelf.end(), uri);
+    if (zelf == paginaZelf.end())
+        return Vraag::Nee;
+    paginaZelf.erase(zelf);
+    return Vraag::PaginaZelf;
 }
 
 void MorvikWebKoppeling::bronBegint(void* bron, const char* uri)
@@ -1143,7 +1292,7 @@ void MorvikWebKoppeling::bronKlaar(void* bron)
     g_object_unref(bron);
 }
 
-void MorvikWebKoppeling::laadInhoudNeer(const std::string& adres, const wxString& naam, bool gevraagdNu)
+void MorvikWebKoppeling::laadInhoudNeer(const std::string& adres, const wxString& naam, Vraag gevraagdNu)
 {
     if (!motor)
         return;
@@ -1168,7 +1317,7 @@ void MorvikWebKoppeling::laadInhoudNeer(const std::string& adres, const wxString
     }
 }
 
-void MorvikWebKoppeling::laadLinkNeer(const std::string& adres, const wxString& naam, bool gevraagd)
+void MorvikWebKoppeling::laadLinkNeer(const std::string& adres, const wxString& naam, Vraag gevraagd)
 {
     if (!motor)
         return;
@@ -1176,7 +1325,7 @@ void MorvikWebKoppeling::laadLinkNeer(const std::string& adres, const wxString& 
     // A few ahead of the engine, not every one a page's script can click.
     if (linkRij.size() >= 16)
     {
-        if (link.gevraagd && haken.meld)
+        if (link.gevraagd == Vraag::Ja && haken.meld)
             haken.meld(_("The download failed; nothing was saved:") + wxS(" ") + veiligeNaam(naam) + wxS(" (") +
                        _("too many downloads at once") + wxS(")"));
         return;
@@ -1216,7 +1365,7 @@ void MorvikWebKoppeling::linkMislukt(const wxString& reden)
     if (!linkLaadt)
         return;
     linkLaadt = false;
-    if (!linkBeslist && huidigeLink.gevraagd && haken.meld)
+    if (!linkBeslist && huidigeLink.gevraagd == Vraag::Ja && haken.meld)
         haken.meld(_("The download failed; nothing was saved:") + wxS(" ") + veiligeNaam(huidigeLink.naam) + wxS(" (") +
                    reden + wxS(")"));
     linkBeslist = true;
@@ -1297,7 +1446,7 @@ void MorvikWebKoppeling::vergeetDodeDownloads()
     {
         Download& d = *downloads[sleutel];
         verwijderMetTussenBestand(d.tijdelijk);
-        if (d.gevraagd && haken.meld)
+        if (d.gevraagd == Vraag::Ja && haken.meld)
             haken.meld(_("The download failed; nothing was saved:") + wxS(" ") + d.naam + wxS(" (") +
                        _("the web engine's network process ended") + wxS(")"));
         // Never cancelled: the engine no longer knows it.
@@ -1310,6 +1459,8 @@ void MorvikWebKoppeling::vergeetDodeDownloads()
 
 void MorvikWebKoppeling::stopDownloads()
 {
+    // A link's load a click still holds never begins after Stop.
+    vergeetKlikken();
     vergeetDodeDownloads();
     std::vector<void*> lopend;
     for (auto& [sleutel, d] : downloads)
@@ -1329,7 +1480,7 @@ void MorvikWebKoppeling::stopDownloads()
     if (linkView)
         webkit_web_view_stop_loading(static_cast<WebKitWebView*>(linkView));
     for (const LinkDownload& link : links)
-        if (link.gevraagd && haken.meld)
+        if (link.gevraagd == Vraag::Ja && haken.meld)
             haken.meld(_("The download was cancelled; nothing was saved:") + wxS(" ") + veiligeNaam(link.naam));
 }
 

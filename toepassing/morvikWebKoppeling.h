@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -115,16 +116,26 @@ private:
     // Hears the end of the network process with this id and start time.
     void volgEinde(int pid, unsigned long long start);
     std::map<int, unsigned int> eindWachters;
+    // Whether the user asked for a download: yes; no, the page's own
+    // script in a frame; no, the page itself in the top frame started it on
+    // its own (a page that starts the download after the click that opened
+    // it, whose link the user can click).
+    enum class Vraag
+    {
+        Nee,
+        Ja,
+        PaginaZelf
+    };
     // Downloads what the page made itself (a blob, a data address) under
     // the link's name; whether the user asked is the engine's word, as the
-    // window's own script heard it.
-    void laadInhoudNeer(const std::string& adres, const wxString& naam, bool gevraagd);
+    // window's own script heard it at the click.
+    void laadInhoudNeer(const std::string& adres, const wxString& naam, Vraag gevraagd);
     // Those downloads whose start the engine has not reported yet, with
     // whether they were asked for and the link's name.
     struct EigenDownload
     {
         void* download; // WebKitDownload*, held
-        bool gevraagd;
+        Vraag gevraagd;
         wxString naam;
     };
     std::vector<EigenDownload> eigenDownloads;
@@ -137,17 +148,43 @@ private:
     {
         std::string adres;
         wxString naam;
-        bool gevraagd = false;
+        Vraag gevraagd = Vraag::Nee;
     };
-    void laadLinkNeer(const std::string& adres, const wxString& naam, bool gevraagd);
+    void laadLinkNeer(const std::string& adres, const wxString& naam, Vraag gevraagd);
     void volgendeLink();
     // The link's load ended as no download: said in words once, and the
     // next one goes.
     void linkMislukt(const wxString& reden);
     void* linkView = nullptr; // WebKitWebView*, never shown
-    // Addresses of links the window downloads that the engine loads as
-    // well (their click could not be cancelled): those loads are not shown.
+    // Addresses of links the window downloads whose load by the engine was
+    // not held when the window's script took them: those loads never begin.
     std::vector<std::string> nietTonen;
+    // The clicks of the page the window's script has not ended yet (their
+    // numbers), and the loads of links (or their new windows) that began
+    // meanwhile: each waits until the clicks it met are over, as its link
+    // may be one the window downloads.
+    struct GehoudenLoad
+    {
+        void* beslissing = nullptr; // WebKitPolicyDecision*, held; or
+        void* verzoek = nullptr;    // WebKitURIRequest* of a new window, held
+        std::string uri;
+        std::set<std::string> wachtOp;
+    };
+    std::set<std::string> lopendeKlikken;
+    std::vector<GehoudenLoad> gehouden;
+    bool houdVast(void* beslissing, void* verzoek, const char* uri);
+    void klikVoorbij(const std::string& nummer);
+    // The window downloads the link: its load never begins.
+    void neemLinkOver(const std::string& uri);
+    // A load let go: as the engine's answer would have been.
+    void laatGaan(GehoudenLoad& load);
+    // The page's clicks are gone (another page, its process's end, the
+    // user's own load): the loads they held go with them.
+    void vergeetKlikken();
+    // A load the engine begins: what the window notes of it.
+    void navigatieBegint(void* beslissing);
+    // Shows a new window's page in this view.
+    void toonVenster(void* verzoek);
     std::vector<LinkDownload> linkRij;
     bool linkLaadt = false;
     LinkDownload huidigeLink;
@@ -171,7 +208,10 @@ private:
     void bronOmgeleid(void* bron, const char* van, const char* naar);
     void bronKlaar(void* bron);
     // Whether the user asked for the address; the question is used up.
-    bool neemGevraagd(const char* uri);
+    Vraag neemGevraagd(const char* uri);
+    // Addresses the top frame's page loaded on its own (a refresh, its
+    // script), which answered with a download.
+    std::vector<std::string> paginaZelf;
     // A local page without a declared character set is read as UTF-8 when
     // it is valid UTF-8, else as windows-1252; other pages as the engine
     // reads them.

@@ -8,23 +8,36 @@
 // folder, the link's or the server's, makes the network library it hands
 // it to free memory it does not own, and ends the page's or the network
 // process), so this script gives the attribute its meaning back. It never
-// changes what the page's handlers see: once they had the click (it listens
-// on the window, after them) and left it alone, a link with a download name,
-// to the page's own server, a blob of the page or a data address, is asked
-// of the window under its address and name as the handlers left them, and
-// its ordinary load is cancelled. A click the page cancels asks for nothing.
-// Whether the user asked is the engine's word: a click from the user's own
-// input, or a page's script acting on the user's activation. A link outside
-// this script's sight (outside the document, in a closed shadow tree) is
-// brought to it by the page's helper script (morvikWebKoppelingPagina.js),
-// as a copy; nothing of the page is believed but what this world checks.
+// changes what the page's handlers see of a click: it sees every click first,
+// on its way down to the link (where no handler of the page can stop it, and
+// whether it bubbles or not), and decides once the click is over: a link
+// with a download name, to the page's own server, a blob of the page or a
+// data address, is asked of the window under its address and name as the
+// page's handlers left them, unless they cancelled the click. Meanwhile the
+// window holds the engine's own load of a link, and lets it go once told
+// what became of the click; that load of a link the window downloads never
+// begins.
+// Whether the user asked is decided from the click itself, when it comes: a
+// click from the user's own input, a page's script clicking while the user's
+// input is handled, or a page's script acting on the user's activation as
+// the engine keeps it at that moment.
+// A link outside this script's sight (outside the document, in a closed
+// shadow tree) is brought to it by the page's helper script
+// (morvikWebKoppelingPagina.js), as a copy; nothing of the page is believed
+// but what this world checks.
 (function () {
     'use strict';
     var bode = window.webkit && window.webkit.messageHandlers && window.webkit.messageHandlers.morvikDownload;
     if (!bode)
         return;
-    var oorsprong = self.origin;
-    var behandeld = new WeakSet(), gevolgd = new WeakSet();
+    var oorsprong = self.origin, later = window.setTimeout;
+    var gevolgd = new WeakSet();
+    // The clicks of this frame the window waits for, by their number: this
+    // frame's own mark, so that no other frame's numbers meet them.
+    var kenmerk = Math.random().toString(36).slice(2) + '.', teller = 0, lopend = Object.create(null);
+    // The user's input being handled now (its events, while they are
+    // dispatched), and the click being ended now.
+    var invoer = [], einde = null;
     function kaal(naam) {
         return String(naam).replace(/^[\s\S]*[\/\\]/, '');
     }
@@ -57,18 +70,35 @@
         }
         return true;
     }
-    // The user's activation, as the engine keeps it for the page.
-    function geactiveerd() {
+    // Whether the user asks now: the user's own input is being handled, or
+    // the engine keeps the user's activation for the page.
+    function gebruikerVraagt() {
+        for (var i = 0; i < invoer.length; ++i)
+            if (invoer[i].eventPhase !== 0)
+                return true;
         return !!(navigator.userActivation && navigator.userActivation.isActive);
     }
-    // Whether the user asked, the address and the name.
+    ['mousedown', 'mouseup', 'click', 'auxclick', 'dblclick', 'pointerdown', 'pointerup', 'keydown', 'keyup',
+     'touchend'].forEach(function (soort) {
+        window.addEventListener(soort, function (e) {
+            if (!e.isTrusted)
+                return;
+            invoer = invoer.filter(function (i) {
+                return i.eventPhase !== 0;
+            });
+            invoer.push(e);
+        }, true);
+    });
+    // What the window is asked: whether the user asked (1), or not: the
+    // top frame's page on its own (2), a frame's (0); the address and the
+    // link's name.
     function vraag(adres, naam, gevraagd) {
-        bode.postMessage((gevraagd ? '1' : '0') + '\n' + adres + '\n' + naam);
+        bode.postMessage((gevraagd ? '1' : window.top === window ? '2' : '0') + '\n' + adres + '\n' + naam);
     }
     // Takes the link's download, as its href and name are now; false: the
     // link is left to the engine as an ordinary link. What the user did not
     // ask for is refused by the window in words.
-    function neem(a, e, gevraagd, kanWeigeren) {
+    function neem(a, gevraagd) {
         var naam = a.getAttribute('download');
         if (naam === null)
             return false;
@@ -82,13 +112,9 @@
         // through the window: its sandbox may not allow downloads.
         if (oorsprong === 'null' || (adres.protocol !== 'data:' && adres.origin !== oorsprong) || !magDownloaden())
             return false;
-        e.preventDefault();
         var href = adres.href;
-        // A click a script made that cannot be cancelled: the engine loads
-        // the address too, as an ordinary link, and the window is told at
-        // once, before that load, to leave it unshown.
-        if (!kanWeigeren)
-            bode.postMessage('-\n' + href);
+        // The engine's own load of the link never begins.
+        bode.postMessage('-\n' + href);
         // A blob the page has just made reaches the engine's network process
         // on the page's own way there: the window's request for it goes
         // after it has.
@@ -106,27 +132,73 @@
         }, verder);
         return true;
     }
-    // The click as the page's handlers left it.
-    function bijKlik(e) {
-        if (e.defaultPrevented || behandeld.has(e))
+    // A click begins: the window holds the loads of links that begin before
+    // it is over, and it is ended once its dispatch is (the next task).
+    function begin(klik) {
+        klik.nummer = kenmerk + ++teller;
+        lopend[klik.nummer] = klik;
+        bode.postMessage('k\n' + klik.nummer);
+        later(function () {
+            eind(klik);
+        }, 0);
+    }
+    function eind(klik) {
+        if (!lopend[klik.nummer])
             return;
-        behandeld.add(e);
-        var knopen = e.composedPath();
+        // Still dispatched (a task the page ran inside it): later.
+        if (klik.e && klik.e.eventPhase !== 0) {
+            later(function () {
+                eind(klik);
+            }, 0);
+            return;
+        }
+        delete lopend[klik.nummer];
+        var vorige = einde;
+        einde = klik;
+        try {
+            if (klik.e) {
+                // The links of closed trees the click passed, shown by the
+                // page's helper as the handlers left them.
+                document.dispatchEvent(new CustomEvent('morvik-na', {detail: klik.e.timeStamp}));
+                if (klik.link && !klik.e.defaultPrevented)
+                    neem(klik.link, klik.gevraagd);
+            }
+        } finally {
+            einde = vorige;
+            bode.postMessage('x\n' + klik.nummer);
+        }
+    }
+    // Every click, before any handler of the page: the link it is for (the
+    // nearest up its path, through open shadow trees) and whether the user
+    // asked.
+    function bijKlik(e) {
+        var link = null, knopen = e.composedPath();
         for (var i = 0; i < knopen.length; ++i)
             if (isLink(knopen[i]) && knopen[i].hasAttribute('href')) {
-                neem(knopen[i], e, e.isTrusted || geactiveerd(), e.cancelable);
-                return;
+                link = knopen[i];
+                break;
             }
+        begin({e: e, link: link, gevraagd: e.isTrusted || gebruikerVraagt()});
     }
-    window.addEventListener('click', bijKlik);
-    window.addEventListener('auxclick', bijKlik);
-    // A link the helper script brings (a copy, outside the document): taken
-    // when this cancels the event. Its detail is 1 when the click it comes
-    // from cannot be cancelled.
+    window.addEventListener('click', bijKlik, true);
+    window.addEventListener('auxclick', bijKlik, true);
+    // The page's helper is about to click a link this script cannot see.
+    document.addEventListener('morvik-klik', function () {
+        begin({});
+    }, true);
+    // A link the helper brings (a copy, outside the document), once its
+    // click is over: taken when this cancels the event.
     document.addEventListener('morvik-link', function (e) {
         var a = e.relatedTarget;
-        if (isLink(a) && !a.isConnected && a.hasAttribute('href'))
-            neem(a, e, geactiveerd(), e.detail !== 1);
+        if (isLink(a) && !a.isConnected && a.hasAttribute('href') &&
+            neem(a, einde ? einde.gevraagd : gebruikerVraagt()))
+            e.preventDefault();
+    }, true);
+    // A page that goes ends its clicks: their tasks never come.
+    window.addEventListener('pagehide', function () {
+        for (var nummer in lopend)
+            bode.postMessage('x\n' + nummer);
+        lopend = Object.create(null);
     }, true);
 
     var waarnemer = new MutationObserver(function (lijst) {

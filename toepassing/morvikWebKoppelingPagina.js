@@ -10,8 +10,9 @@
 //   a link under the pointer, and dies of a folder in it), also in closed
 //   shadow trees a script makes.
 // - A link outside the document, or in a closed shadow tree, is shown to the
-//   window's script as a copy once the page's handlers had its click and
-//   left it alone; when that script takes it, its ordinary load goes.
+//   window's script as a copy once its click is over and the page's handlers
+//   left it alone, however they passed it on; when that script takes it, the
+//   window never lets the engine's own load of it begin.
 // - A blob's address a page revokes right after its link's click is kept a
 //   while, as the window's load of it comes after the click.
 (function () {
@@ -22,13 +23,16 @@
         kopieer = Node.prototype.cloneNode, schaduw = Element.prototype.attachShadow;
     var klik = HTMLElement.prototype.click, verstuur = EventTarget.prototype.dispatchEvent,
         luister = EventTarget.prototype.addEventListener, laatLos = EventTarget.prototype.removeEventListener,
-        pad = Event.prototype.composedPath, weiger = Event.prototype.preventDefault,
+        pad = Event.prototype.composedPath,
         geweigerd = Object.getOwnPropertyDescriptor(Event.prototype, 'defaultPrevented').get,
+        fase = Object.getOwnPropertyDescriptor(Event.prototype, 'eventPhase').get,
+        tijdVan = Object.getOwnPropertyDescriptor(Event.prototype, 'timeStamp').get,
         verbonden = Object.getOwnPropertyDescriptor(Node.prototype, 'isConnected').get,
         wortelVan = Node.prototype.getRootNode;
     var later = window.setTimeout, Adres = URL, intrek = URL.revokeObjectURL, nu = Date.now,
-        Muis = MouseEvent, Waarnemer = MutationObserver, waarneem = MutationObserver.prototype.observe;
-    var dichteWortels = new WeakSet(), heeftIn = WeakSet.prototype.has, voegToe = WeakSet.prototype.add;
+        Muis = MouseEvent, Gebeurtenis = Event, Waarnemer = MutationObserver, waarneem = MutationObserver.prototype.observe;
+    var dichteWortels = new WeakSet(), heeftIn = WeakSet.prototype.has, voegToe = WeakSet.prototype.add,
+        duw = Array.prototype.push, filter = Array.prototype.filter;
     var bewaard = Object.create(null);
     function kaal(naam) {
         return String(naam).replace(/^[\s\S]*[\/\\]/, '');
@@ -64,44 +68,65 @@
     }
     // Shows the link, as it is now, to the window's script: true when that
     // script takes its download.
-    function toon(a, e) {
+    function toon(a) {
         onthoudBlob(a);
         var kopie = toepas(kopieer, a, [false]);
-        return !toepas(verstuur, document, [new Muis('morvik-link', {relatedTarget: kopie, cancelable: true,
-                                                                      detail: e.cancelable ? 0 : 1})]);
+        return !toepas(verstuur, document, [new Muis('morvik-link', {relatedTarget: kopie, cancelable: true})]);
     }
-    // After the page's own handlers of the link, which were there before.
-    function naHandlers(e) {
-        if (toepas(geweigerd, e, []))
-            return;
+    // The clicks on links in closed trees, seen as they pass the tree's root
+    // on their way down (where no handler of the page stops them), until the
+    // window's script ends them.
+    var gezien = [];
+    function vangDicht(e) {
         var knopen = toepas(pad, e, []);
         for (var i = 0; i < knopen.length; ++i)
             if (isLink(knopen[i]) && toepas(heeft, knopen[i], ['href'])) {
-                if (buitenZicht(knopen[i]) && toon(knopen[i], e))
-                    toepas(weiger, e, []);
+                toepas(duw, gezien, [{e: e, a: knopen[i]}]);
                 return;
             }
     }
-    // A click a script gives a link outside the document: after the
-    // handlers of the link and of what it lies in (a closed tree's own
-    // listener sees to a link in the document).
+    // The window's script ends a click (its time stamp): the links in closed
+    // trees it was for, as the page's handlers left them, unless they
+    // cancelled it.
+    toepas(luister, document, ['morvik-na', function (n) {
+        var tijd = n.detail, nog = [];
+        for (var i = 0; i < gezien.length; ++i) {
+            var g = gezien[i];
+            if (toepas(fase, g.e, []) !== 0)
+                toepas(duw, nog, [g]);
+            else if ((typeof tijd !== 'number' || toepas(tijdVan, g.e, []) === tijd) && !toepas(geweigerd, g.e, []))
+                toon(g.a);
+        }
+        gezien = nog;
+    }, true]);
+    // A click a script gives a link the window's script cannot see (outside
+    // the document, in a closed tree): the window holds the engine's own
+    // load of it meanwhile, and is shown the link once the click is over,
+    // when the page's handlers left it alone.
     function doeMetLink(doel, doe) {
         var a = linkVan(doel);
-        if (!a || toepas(verbonden, a, []))
+        if (!a || !buitenZicht(a))
             return doe();
-        var boven = toepas(wortelVan, a, []);
-        var eigen = function (e) {
-            toepas(laatLos, boven, ['click', eigen]);
-            toepas(laatLos, boven, ['auxclick', eigen]);
-            naHandlers(e);
+        var boven = toepas(wortelVan, a, []), klik = null;
+        var vang = function (e) {
+            if (!klik)
+                klik = e;
         };
-        toepas(luister, boven, ['click', eigen]);
-        toepas(luister, boven, ['auxclick', eigen]);
+        toepas(luister, boven, ['click', vang, true]);
+        toepas(luister, boven, ['auxclick', vang, true]);
+        toepas(verstuur, document, [new Gebeurtenis('morvik-klik')]);
         try {
             return doe();
         } finally {
-            toepas(laatLos, boven, ['click', eigen]);
-            toepas(laatLos, boven, ['auxclick', eigen]);
+            toepas(laatLos, boven, ['click', vang, true]);
+            toepas(laatLos, boven, ['auxclick', vang, true]);
+            if (klik) {
+                gezien = toepas(filter, gezien, [function (g) {
+                    return g.e !== klik;
+                }]);
+                if (!toepas(geweigerd, klik, []))
+                    toon(a);
+            }
         }
     }
     HTMLElement.prototype.click = function () {
@@ -147,9 +172,8 @@
             toepas(voegToe, dichteWortels, [wortel]);
             toepas(waarneem, waarnemer, [wortel, {childList: true, subtree: true, attributes: true,
                                                   attributeFilter: ['download']}]);
-            // Last in the tree's own line, after the handlers inside it.
-            toepas(luister, wortel, ['click', naHandlers]);
-            toepas(luister, wortel, ['auxclick', naHandlers]);
+            toepas(luister, wortel, ['click', vangDicht, true]);
+            toepas(luister, wortel, ['auxclick', vangDicht, true]);
         }
         return wortel;
     };

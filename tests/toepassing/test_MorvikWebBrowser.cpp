@@ -1544,8 +1544,11 @@ TEST_F(BrowserTest, BlobDownloadNaEenKlik)
         const std::string adres = web.url(g.pagina);
         if (!g.knop)
         {
+            // The page starts it on its own, in the top frame: refused, and
+            // said so.
             EXPECT_EQ(downloadNa([&] { browser->laadURL(wxString::FromUTF8(adres)); }),
-                      "A download that was not asked for was refused: blobfile.txt");
+                      "The page started a download on its own after the click, and it was refused; click the page's "
+                      "link to the file to download it: blobfile.txt");
             continue;
         }
         browser->laadURL(wxString::FromUTF8(adres));
@@ -2214,6 +2217,234 @@ TEST_F(BrowserTest, DownloadLinkZoalsDeHandlersHemLieten)
         EXPECT_EQ(browser->aantalDownloads(), 0u);
     }
     EXPECT_EQ(telt("/v1.csv") + telt("/v2.csv"), 2);
+}
+
+// A download link whose click never reaches the window: its own handler
+// stops the click (a download button in a table row that opens on a click),
+// a framework's listener at the root of its part of the page stops it, a
+// script appends a link and dispatches a click that does not bubble, or a
+// link in a closed tree or outside the document gets such a click. Each is a
+// download under the link's name, twice; a click the page stops and cancels
+// asks for nothing. The window's script listened on the window, where these
+// clicks never came: the text and CSV files were shown as pages, the PDF in
+// the viewer, and the link's name was lost.
+TEST_F(BrowserTest, DownloadLinkWaarvanDeKlikHetVensterNietBereikt)
+{
+    auto csv = [](const std::string& inhoud) {
+        return "HTTP/1.1 200 OK\r\nContent-Type: text/csv\r\nContent-Length: " + std::to_string(inhoud.size()) +
+               "\r\nConnection: close\r\n\r\n" + inhoud;
+    };
+    const std::string pdf = "%PDF-1.4\n1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj\n2 0 obj<</Type/Pages/Kids[]"
+                            "/Count 0>>endobj\ntrailer<</Root 1 0 R>>\n%%EOF\n";
+    // A link the page's script makes and clicks with an event of its own,
+    // which does not bubble.
+    const std::string maakLink =
+        "function maak(href,naam,binnen,los){var a=document.createElement('a');a.href=href;a.download=naam;"
+        "a.textContent=naam;var d=document.createElement('div');d.appendChild(a);if(!los)document.body."
+        "appendChild(binnen?d:a);a.dispatchEvent(new MouseEvent('click'));}";
+    const std::string html =
+        "<html><head><title>S</title><script>var rij=0,gestopt=0;" + maakLink +
+        "</script><style>p{margin:6px}</style></head><body style=\"font-size:18px\">"
+        "<table><tr onclick=\"rij++;location.href='/rij.html'\"><td>row R1</td><td><a id=\"rij\" href=\"/parts.csv\" "
+        "download=\"parts.csv\" onclick=\"event.stopPropagation()\">parts</a></td></tr></table>"
+        "<div id=\"wortel\"><p><a id=\"raamwerk\" href=\"/list.txt\" download=\"list.txt\">list</a> <a id=\"af\" "
+        "href=\"/list.txt\" download=\"cancelled.txt\">cancelled</a></p></div>"
+        "<p><a id=\"pdf\" href=\"/drawing\" download=\"drawing.pdf\" onclick=\"event.stopImmediatePropagation()\">"
+        "pdf</a> <span id=\"open\"></span> <span id=\"dicht\"></span></p>"
+        "<p><button id=\"blob\" onclick=\"maak(window.URL.createObjectURL(new Blob(['part;qty\\nR3;3\\n'],"
+        "{type:'text/csv'})),'made.csv')\">blob</button> <button id=\"eigen\" onclick=\"maak('/parts.csv',"
+        "'appended.csv')\">own server</button> <button id=\"binnen\" onclick=\"maak('/list.txt','inner.txt',true,"
+        "true)\">detached</button></p>"
+        "<script>document.getElementById('wortel').addEventListener('click',function(e){e.stopPropagation();"
+        "gestopt++;if(e.target.id==='af')e.preventDefault();});"
+        "function stil(e){e.stopPropagation();}"
+        "var o=document.getElementById('open').attachShadow({mode:'open'});o.innerHTML='<a href=\"/list.txt\" "
+        "download=\"open.txt\">open tree</a>';o.firstChild.addEventListener('click',stil);"
+        "var c=document.getElementById('dicht').attachShadow({mode:'closed'});c.innerHTML='<a href=\"/parts.csv\" "
+        "download=\"closed.csv\">closed tree</a>';c.firstChild.addEventListener('click',stil);</script>"
+        "</body></html>";
+    ProefWebServer web({
+        {"/s.html", html},
+        {"/rij.html", pagina("Row")},
+        {"/parts.csv", csv("part;qty\nR1;1\n")},
+        {"/list.txt", tekst("a list\n")},
+        {"/drawing", "HTTP/1.1 200 OK\r\nContent-Type: application/pdf\r\nContent-Length: " +
+                         std::to_string(pdf.size()) + "\r\nConnection: close\r\n\r\n" + pdf},
+    });
+    const std::string adres = web.url("/s.html");
+    auto telt = [&](const std::string& pad) {
+        const auto v = web.verzoeken();
+        return std::count(v.begin(), v.end(), pad);
+    };
+    struct Geval
+    {
+        const char* wat;
+        const char* element;
+        const char* naam;   // proposed in the save dialog; none: nothing happens
+        const char* pad;    // what the server is asked for, once; none: a blob
+        const char* inhoud; // the saved file's bytes
+    };
+    const Geval gevallen[] = {
+        {"the link's own handler stops the click in a row that opens", "rij", "parts.csv", "/parts.csv",
+         "part;qty\nR1;1\n"},
+        {"a framework's root listener stops it", "raamwerk", "list.txt", "/list.txt", "a list\n"},
+        {"the link's handler stops it at once, a PDF", "pdf", "drawing.pdf", "/drawing", pdf.c_str()},
+        {"a handler in an open tree stops it", "open", "open.txt", "/list.txt", "a list\n"},
+        {"a handler in a closed tree stops it", "dicht", "closed.csv", "/parts.csv", "part;qty\nR1;1\n"},
+        {"a blob link appended and given a click that does not bubble", "blob", "made.csv", nullptr,
+         "part;qty\nR3;3\n"},
+        {"a link to the page's server appended, the same click", "eigen", "appended.csv", "/parts.csv",
+         "part;qty\nR1;1\n"},
+        {"a link outside the document in a container, the same click", "binnen", "inner.txt", "/list.txt",
+         "a list\n"},
+        {"the root listener stops and cancels it", "af", nullptr, "/list.txt", nullptr},
+    };
+    const wxString map = wxString::FromUTF8(MorvikTest::nieuweMap("gestopt"));
+    maak();
+    ASSERT_TRUE(geladen(server->url("/a.html")));
+    for (int keer = 1; keer <= 2; ++keer)
+        for (const Geval& g : gevallen)
+        {
+            SCOPED_TRACE(std::string(g.wat) + ", try " + std::to_string(keer));
+            ASSERT_TRUE(laadNieuw(adres));
+            const auto voor = g.pad ? telt(g.pad) : 0;
+            if (g.naam)
+            {
+                const wxString doel = map + wxS("/") + wxString::FromUTF8(g.naam);
+                if (wxFileExists(doel))
+                    wxRemoveFile(doel);
+                wxString voorstel;
+                EXPECT_EQ(downloadNa([&] { klik(g.element); }, doel, &voorstel), "Download saved: " + s(doel));
+                EXPECT_EQ(s(voorstel), g.naam);
+                EXPECT_TRUE(leesBestand(doel) == g.inhoud) << leesBestand(doel);
+                if (g.pad)
+                {
+                    EXPECT_EQ(telt(g.pad), voor + 1);
+                }
+            }
+            else
+            {
+                const size_t gemeld = venster.meldingen.size();
+                GEEN_DIALOOG({
+                    klik(g.element);
+                    ASSERT_TRUE(MorvikTest::wachtTot([&] { return script("String(gestopt)") == "1"; }, 60000));
+                });
+                EXPECT_EQ(venster.meldingen.size(), gemeld) << testing::PrintToString(venster.meldingen);
+                // The next link the user clicks is the one download that
+                // follows: the cancelled one was never asked of the server.
+                const wxString doel = map + wxS("/list.txt");
+                if (wxFileExists(doel))
+                    wxRemoveFile(doel);
+                wxString voorstel;
+                EXPECT_EQ(downloadNa([&] { klik("raamwerk"); }, doel, &voorstel), "Download saved: " + s(doel));
+                EXPECT_EQ(s(voorstel), "list.txt");
+                EXPECT_EQ(telt(g.pad), voor + 1);
+            }
+            // The page is still there, its row never opened.
+            EXPECT_EQ(s(browser->geefWebView()->GetCurrentURL()), adres);
+            EXPECT_EQ(script("String(rij)"), "0");
+            EXPECT_EQ(browser->aantalDownloads(), 0u);
+        }
+    EXPECT_EQ(telt("/rij.html"), 0);
+}
+
+// Whether the user asked is decided from the click itself: a page whose
+// handler of the user's click works for seconds before its script clicks a
+// download link (one it made, one of the document) has the user's download,
+// however long the work took. The window's script read the engine's
+// activation of the user again once the link's click came, by which time
+// it was over: "A download that was not asked for was refused".
+TEST_F(BrowserTest, GevraagdBlijftBijDeKlikHoeLangDeHandlerOokWerkt)
+{
+    const std::string html =
+        "<html><head><title>T</title><script>function werk(){var t=Date.now();while(Date.now()-t<6000){}}"
+        "</script></head><body style=\"font-size:20px\"><p><a id=\"l\" href=\"/late.txt\" download=\"late.txt\" "
+        "style=\"display:none\">late</a><button id=\"los\" onclick=\"werk();var a=document.createElement('a');"
+        "a.href=window.URL.createObjectURL(new Blob(['part;qty\\nR1;1\\n']));a.download='slow.csv';a.click();\">made"
+        "</button> <button id=\"verbonden\" onclick=\"werk();document.getElementById('l').click()\">in the page"
+        "</button></p></body></html>";
+    ProefWebServer web({{"/t.html", html}, {"/late.txt", tekst("late\n")}});
+    const std::string adres = web.url("/t.html");
+    struct Geval
+    {
+        const char* element;
+        const char* naam;
+        const char* inhoud;
+    };
+    const Geval gevallen[] = {{"los", "slow.csv", "part;qty\nR1;1\n"}, {"verbonden", "late.txt", "late\n"}};
+    const wxString map = wxString::FromUTF8(MorvikTest::nieuweMap("langeklik"));
+    maak();
+    ASSERT_TRUE(geladen(server->url("/a.html")));
+    for (int keer = 1; keer <= 2; ++keer)
+        for (const Geval& g : gevallen)
+        {
+            SCOPED_TRACE(std::string(g.element) + ", try " + std::to_string(keer));
+            ASSERT_TRUE(laadNieuw(adres));
+            const wxString doel = map + wxS("/") + wxString::FromUTF8(g.naam);
+            if (wxFileExists(doel))
+                wxRemoveFile(doel);
+            wxString voorstel;
+            EXPECT_EQ(downloadNa([&] { klik(g.element); }, doel, &voorstel), "Download saved: " + s(doel));
+            EXPECT_EQ(s(voorstel), g.naam);
+            EXPECT_EQ(leesBestand(doel), g.inhoud);
+        }
+    const auto v = web.verzoeken();
+    EXPECT_EQ(std::count(v.begin(), v.end(), "/late.txt"), 2);
+}
+
+// A page that says "your download starts now" after the user clicked
+// Download, and starts it on its own (a refresh, a script when it is
+// loaded, its script's click on its link): the engine counts no click of
+// the user there, and it is refused, in words that say so and that the
+// page's link can be clicked; the click on it saves the file. The words
+// were "A download that was not asked for was refused".
+TEST_F(BrowserTest, DownloadDieDePaginaZelfBegint)
+{
+    const std::string hier = "<p><a id=\"hier\" href=\"/parts.csv\" download=\"parts.csv\">click here</a></p>";
+    auto klaar = [&](const std::string& kop, const std::string& lijf) {
+        return "<html><head><title>Starts now</title>" + kop + "</head><body style=\"font-size:20px\"" + lijf +
+               "><p>Your download starts now.</p>" + hier + "</body></html>";
+    };
+    ProefWebServer web({
+        {"/start.html", "<html><head><title>Start</title></head><body style=\"font-size:20px\"><p><a id=\"ververs\" "
+                        "href=\"/ververs.html\">Download</a> <a id=\"script\" href=\"/script.html\">Download</a> <a "
+                        "id=\"link\" href=\"/link.html\">Download</a></p></body></html>"},
+        {"/ververs.html", klaar("<meta http-equiv=\"refresh\" content=\"0;url=/parts.csv\">", "")},
+        {"/script.html", klaar("", " onload=\"location.href='/parts.csv'\"")},
+        {"/link.html", klaar("", " onload=\"document.getElementById('hier').click()\"")},
+        {"/parts.csv", download("parts.csv", "part;qty\nR1;1\n")},
+    });
+    auto telt = [&](const std::string& pad) {
+        const auto v = web.verzoeken();
+        return std::count(v.begin(), v.end(), pad);
+    };
+    const wxString map = wxString::FromUTF8(MorvikTest::nieuweMap("paginazelf"));
+    maak();
+    ASSERT_TRUE(geladen(server->url("/a.html")));
+    for (int keer = 1; keer <= 2; ++keer)
+        for (const char* weg : {"ververs", "script", "link"})
+        {
+            SCOPED_TRACE(std::string(weg) + ", try " + std::to_string(keer));
+            ASSERT_TRUE(laadNieuw(web.url("/start.html")));
+            const auto voor = telt("/parts.csv");
+            EXPECT_EQ(downloadNa([&] { klik(weg); }),
+                      "The page started a download on its own after the click, and it was refused; click the page's "
+                      "link to the file to download it: parts.csv");
+            const std::string pagina = web.url("/" + std::string(weg) + ".html");
+            ASSERT_TRUE(MorvikTest::wachtTot([&] {
+                return s(browser->geefWebView()->GetCurrentURL()) == pagina && script("document.readyState") == "complete";
+            }));
+            const wxString doel = map + wxS("/parts.csv");
+            if (wxFileExists(doel))
+                wxRemoveFile(doel);
+            wxString voorstel;
+            EXPECT_EQ(downloadNa([&] { klik("hier"); }, doel, &voorstel), "Download saved: " + s(doel));
+            EXPECT_EQ(s(voorstel), "parts.csv");
+            EXPECT_EQ(leesBestand(doel), "part;qty\nR1;1\n");
+            // Once for the page's own start, once for the click.
+            EXPECT_EQ(telt("/parts.csv"), voor + 2);
+            EXPECT_EQ(s(browser->geefWebView()->GetCurrentURL()), pagina);
+        }
 }
 
 // A download link guarded by the page's confirm(): the user reads the
