@@ -883,7 +883,7 @@ bool ImporteerBOMBestand::leesAanwezigheid(const wxString& zicht, std::map<std::
     }
     catch (const wxSQLite3Exception& fout)
     {
-        DLOG_FOUT(herkomst)("%s", fout.GetMessage());
+        DLOG_FOUT(herkomst)("%s", SQLite3Basis::foutTekst(fout));
         tellers.clear();
         return false;
     }

@@ -360,7 +360,7 @@ void ImporteerExterneVerzameling::vulExterneKeuze()
         }
         catch (const wxSQLite3Exception& fout)
         {
-            DLOG_FOUT("ImporteerExterneVerzameling::vulExterneKeuze")("%s", fout.GetMessage());
+            DLOG_FOUT("ImporteerExterneVerzameling::vulExterneKeuze")("%s", SQLite3Basis::foutTekst(fout));
         }
     }
     if (externeKeuze->GetCount() > 0)

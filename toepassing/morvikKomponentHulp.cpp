@@ -142,11 +142,11 @@ namespace MorvikKomponentHulp
         }
         if (bericht.empty())
         {
-            DLOG_FOUT(herkomst)("%s", _("Error while modifying an item :") + wxS(" ") + fout.GetMessage());
+            DLOG_FOUT(herkomst)("%s", _("Error while modifying an item :") + wxS(" ") + SQLite3Basis::foutTekst(fout));
             return;
         }
         // The database's own words, for whoever reads the log's details.
-        DLOG_INFO(herkomst)("%s", _("Error while modifying an item :") + wxS(" ") + fout.GetMessage());
+        DLOG_INFO(herkomst)("%s", _("Error while modifying an item :") + wxS(" ") + SQLite3Basis::foutTekst(fout));
         DLOG_FOUT(herkomst)("%s", bericht);
     }
 

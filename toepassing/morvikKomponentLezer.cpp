@@ -257,7 +257,7 @@ void MorvikKomponentLezer::leesRij()
     }
     catch (const wxSQLite3Exception& fout)
     {
-        DLOG_FOUT("MorvikApplikatie::query(KomponentLijst)")("%s", _("Query error :") + wxS(" ") + fout.GetMessage());
+        DLOG_FOUT("MorvikApplikatie::query(KomponentLijst)")("%s", _("Query error :") + wxS(" ") + SQLite3Basis::foutTekst(fout));
         DLOG_TRACE("Lezen van onderdeel uit query werkt niet goed ==> zoek uit. !");
         resultaat = 2;
     }

@@ -69,7 +69,7 @@ namespace MorvikReparatieOpzoeken
         catch (const wxSQLite3Exception& fout)
         {
             DLOG_FOUT("MorvikReparatieOpzoeken::geefVasteWaarde")
-                ("%s", _("SQLite3 error:") + DesktopFunkties::tussenAanhalingstekens(fout.GetMessage(), true));
+                ("%s", _("SQLite3 error:") + DesktopFunkties::tussenAanhalingstekens(SQLite3Basis::foutTekst(fout), true));
             return plaatsvervanger();
         }
     }

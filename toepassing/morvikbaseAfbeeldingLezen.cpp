@@ -49,7 +49,7 @@ namespace
         }
         catch (const wxSQLite3Exception& fout)
         {
-            DLOG_FOUT(herkomst)("%s", nietVerwerkt + DesktopFunkties::tussenAanhalingstekens(fout.GetMessage(), true));
+            DLOG_FOUT(herkomst)("%s", nietVerwerkt + DesktopFunkties::tussenAanhalingstekens(SQLite3Basis::foutTekst(fout), true));
             return 2;
         }
     }

@@ -91,7 +91,7 @@ namespace
         }
         catch (const wxSQLite3Exception& fout)
         {
-            DLOG_FOUT("MorvikApplikatie::importExportVerzameling")("%s", _("SQLite3 error:") + wxS(" ") + fout.GetMessage());
+            DLOG_FOUT("MorvikApplikatie::importExportVerzameling")("%s", _("SQLite3 error:") + wxS(" ") + SQLite3Basis::foutTekst(fout));
             return basis;
         }
         for (int volgnummer = 1;; ++volgnummer)
@@ -150,7 +150,7 @@ namespace
         }
         catch (const wxSQLite3Exception& fout)
         {
-            DLOG_FOUT(herkomst)("%s", _("SQLite3 error:") + wxS(" ") + fout.GetMessage());
+            DLOG_FOUT(herkomst)("%s", _("SQLite3 error:") + wxS(" ") + SQLite3Basis::foutTekst(fout));
             return 2;
         }
         // The type by its name: ids differ from file to file. A file without
@@ -168,7 +168,7 @@ namespace
             }
             catch (const wxSQLite3Exception& fout)
             {
-                DLOG_FOUT(herkomst)("%s", _("SQLite3 error:") + wxS(" ") + fout.GetMessage());
+                DLOG_FOUT(herkomst)("%s", _("SQLite3 error:") + wxS(" ") + SQLite3Basis::foutTekst(fout));
             }
         }
         return 0;
@@ -209,7 +209,7 @@ namespace
         }
         catch (const wxSQLite3Exception& fout)
         {
-            DLOG_FOUT("MorvikApplikatie::importExportVerzameling")("%s", _("SQLite3 error:") + wxS(" ") + fout.GetMessage());
+            DLOG_FOUT("MorvikApplikatie::importExportVerzameling")("%s", _("SQLite3 error:") + wxS(" ") + SQLite3Basis::foutTekst(fout));
             return 2;
         }
         return 0;
@@ -243,7 +243,7 @@ int MorvikApplikatie::controleerVreemdeAantallen(const wxString& bronTabel, cons
     }
     catch (const wxSQLite3Exception& fout)
     {
-        DLOG_FOUT(herkomst)("%s", _("SQLite3 error:") + wxS(" ") + fout.GetMessage());
+        DLOG_FOUT(herkomst)("%s", _("SQLite3 error:") + wxS(" ") + SQLite3Basis::foutTekst(fout));
         return 2;
     }
     return 1;

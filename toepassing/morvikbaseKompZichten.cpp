@@ -65,7 +65,7 @@ int MorvikApplikatie::leesVerzamelingRijen(std::vector<SchemaRij>& rijen, int& o
     }
     catch (const wxSQLite3Exception& fout)
     {
-        DLOG_FOUT("MorvikApplikatie::leesVerzamelingRijen")("%s", _("SQLite3 error:") + wxS(" ") + fout.GetMessage());
+        DLOG_FOUT("MorvikApplikatie::leesVerzamelingRijen")("%s", _("SQLite3 error:") + wxS(" ") + SQLite3Basis::foutTekst(fout));
         return 2;
     }
     return 0;
@@ -101,7 +101,7 @@ int MorvikApplikatie::leesProjektRijen(std::vector<SchemaRij>& rijen, int& overg
     }
     catch (const wxSQLite3Exception& fout)
     {
-        DLOG_FOUT("MorvikApplikatie::leesProjektRijen")("%s", _("SQLite3 error:") + wxS(" ") + fout.GetMessage());
+        DLOG_FOUT("MorvikApplikatie::leesProjektRijen")("%s", _("SQLite3 error:") + wxS(" ") + SQLite3Basis::foutTekst(fout));
         return 2;
     }
     return 0;

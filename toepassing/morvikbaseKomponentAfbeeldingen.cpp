@@ -346,7 +346,7 @@ int MorvikApplikatie::schrijfKomponentAfbeelding(const Komponent& komponent, int
         }
         catch (const wxSQLite3Exception& fout)
         {
-            DLOG_FOUT(herkomst)("%s", _("Error while modifying an item :") + wxS(" ") + fout.GetMessage());
+            DLOG_FOUT(herkomst)("%s", _("Error while modifying an item :") + wxS(" ") + SQLite3Basis::foutTekst(fout));
             SQLite3FoutSoort::merkFout(*this, fout);
             return 2;
         }
@@ -409,7 +409,7 @@ int MorvikApplikatie::voegToeCacheAfbeelding(const Komponent& komponent, int soo
     {
         // One statement on the temporary cache failed and changed nothing.
         DLOG_FOUT("MorvikApplikatie::voegToeCacheAfbeelding")
-        ("%s", _("Error while modifying an item :") + wxS(" ") + fout.GetMessage());
+        ("%s", _("Error while modifying an item :") + wxS(" ") + SQLite3Basis::foutTekst(fout));
         return 2;
     }
     return 0;
@@ -446,8 +446,8 @@ int MorvikApplikatie::schrijfRijAfbeelding(const wxString& tabel, const wxString
     catch (const wxSQLite3Exception& fout)
     {
         DLOG_FOUT(herkomst)
-        ("%s", foutTekst + (foutTussenAanhalingstekens ? DesktopFunkties::tussenAanhalingstekens(fout.GetMessage(), true)
-                                                       : wxS(" ") + fout.GetMessage()));
+        ("%s", foutTekst + (foutTussenAanhalingstekens ? DesktopFunkties::tussenAanhalingstekens(SQLite3Basis::foutTekst(fout), true)
+                                                       : wxS(" ") + SQLite3Basis::foutTekst(fout)));
         return 2;
     }
     return 0;

@@ -84,7 +84,7 @@ namespace
         }
         catch (const wxSQLite3Exception& fout)
         {
-            DLOG_FOUT("MorvikApplikatie::voegToe")("%s", _("Error while adding item :") + wxS(" ") + fout.GetMessage());
+            DLOG_FOUT("MorvikApplikatie::voegToe")("%s", _("Error while adding item :") + wxS(" ") + SQLite3Basis::foutTekst(fout));
             return 2;
         }
         return 0;
@@ -250,7 +250,7 @@ int MorvikApplikatie::voegToe(const Komponent& komponent, const Verzameling& doe
         }
         catch (const wxSQLite3Exception& fout)
         {
-            DLOG_FOUT(herkomst)("%s", _("Error while adding item :") + fout.GetMessage());
+            DLOG_FOUT(herkomst)("%s", _("Error while adding item :") + SQLite3Basis::foutTekst(fout));
             return 3;
         }
         return 0;
@@ -381,13 +381,13 @@ int MorvikApplikatie::voegToe(const KomponentLijst& lijst, const wxString& verza
             }
             catch (const wxSQLite3Exception& fout)
             {
-                DLOG_FOUT(herkomst)("%s", _("Error while finalising the addition of multiple items :") + wxS(" ") + fout.GetMessage());
+                DLOG_FOUT(herkomst)("%s", _("Error while finalising the addition of multiple items :") + wxS(" ") + SQLite3Basis::foutTekst(fout));
                 return 2;
             }
         }
         catch (const wxSQLite3Exception& fout)
         {
-            DLOG_FOUT(herkomst)("%s", _("Error while adding item :") + wxS(" ") + fout.GetMessage());
+            DLOG_FOUT(herkomst)("%s", _("Error while adding item :") + wxS(" ") + SQLite3Basis::foutTekst(fout));
             return 2;
         }
         return 0;

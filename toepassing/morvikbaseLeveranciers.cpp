@@ -77,7 +77,7 @@ int MorvikApplikatie::slaOpLeveranciersEnURLs(const wxArrayString& leveranciers,
         }
         catch (const wxSQLite3Exception& e)
         {
-            fout = e.GetMessage();
+            fout = SQLite3Basis::foutTekst(e);
             foutKode = e.GetErrorCode();
             return 2;
         }

@@ -467,7 +467,10 @@ bool MorvikApplikatie::startMetBestand(const wxString& pad)
     sluit();
     if (openDBBestand(bestand, isAlleenLezen(), wxEmptyString) != 0)
     {
-        DLOG_FOUT(HERKOMST)("%s", _("The presented file is not a Morvik database.\nLoading the file was cancelled."));
+        // Any other failure (a lock, damage, a question answered) was said
+        // by the open itself, about a file that may well be one of ours.
+        if (bestand.GetExt() != geefExtensie())
+            DLOG_FOUT(HERKOMST)("%s", _("The presented file is not a Morvik database.\nLoading the file was cancelled."));
         return false;
     }
     DLOG_TRACE("(MorvikApplikatie::OnInit()) : Het bestand %s is ingeladen.", volledig);

@@ -112,7 +112,7 @@ int MorvikApplikatie::geefOnderdeelVanId(uint32_t id, const wxString& tabelNaam,
     }
     catch (const wxSQLite3Exception& fout)
     {
-        DLOG_FOUT("MorvikApplikatie::geefOnderdeelVanId")("%s", _("Query error :") + wxS(" ") + fout.GetMessage());
+        DLOG_FOUT("MorvikApplikatie::geefOnderdeelVanId")("%s", _("Query error :") + wxS(" ") + SQLite3Basis::foutTekst(fout));
         return 2;
     }
     return 0;
@@ -199,7 +199,7 @@ int64_t MorvikApplikatie::geefMinstBeschikbareProjektOnderdelen(const wxString& 
         catch (const wxSQLite3Exception& fout)
         {
             DLOG_FOUT("MorvikApplikatie::geefMinstBeschikbareProjektOnderdelen")
-                ("%s", _("Gathering project item assignments error :") + wxS(" ") + fout.GetMessage());
+                ("%s", _("Gathering project item assignments error :") + wxS(" ") + SQLite3Basis::foutTekst(fout));
             return 0;
         }
     }

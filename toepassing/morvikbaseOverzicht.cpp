@@ -132,7 +132,7 @@ DBOverzicht MorvikApplikatie::leesDBOverzicht()
     catch (const wxSQLite3Exception& fout)
     {
         DLOG_FOUT("MorvikApplikatie::leesDBOverzicht")
-        ("%s", _("Error while reading Database information :") + wxS(" ") + fout.GetMessage());
+        ("%s", _("Error while reading Database information :") + wxS(" ") + SQLite3Basis::foutTekst(fout));
         return DBOverzicht();
     }
 }
@@ -185,7 +185,7 @@ unsigned int MorvikApplikatie::schrijfDBOverzicht()
     catch (const wxSQLite3Exception& fout)
     {
         DLOG_FOUT("MorvikApplikatie::schrijfDBOverzicht")
-        ("%s", _("Error while adding Database information :") + wxS(" ") + fout.GetMessage());
+        ("%s", _("Error while adding Database information :") + wxS(" ") + SQLite3Basis::foutTekst(fout));
     }
 
     wxDateTime grens = live.logdatum;

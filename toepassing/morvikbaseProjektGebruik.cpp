@@ -155,7 +155,7 @@ int MorvikApplikatie::voegToe(const wxString& projektNaam, int32_t eenheden, con
     catch (const wxSQLite3Exception& fout)
     {
         // The failed insert left nothing behind; whatever else is open stays the caller's.
-        DLOG_FOUT(herkomst)("%s", foutBegin + fout.GetMessage());
+        DLOG_FOUT(herkomst)("%s", foutBegin + SQLite3Basis::foutTekst(fout));
         return 2;
     }
     meldWijziging();

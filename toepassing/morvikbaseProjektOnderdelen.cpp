@@ -60,7 +60,7 @@ wxArrayString MorvikApplikatie::queryOndereelInProjekt(const Komponent& komponen
         }
         catch (const wxSQLite3Exception& fout)
         {
-            DLOG_FOUT("MorvikApplikatie::queryOndereelInProjekt")("%s", _("Query error :") + wxS(" ") + fout.GetMessage());
+            DLOG_FOUT("MorvikApplikatie::queryOndereelInProjekt")("%s", _("Query error :") + wxS(" ") + SQLite3Basis::foutTekst(fout));
             break;
         }
         // Only the program's own table names go into the statement.
@@ -78,7 +78,7 @@ wxArrayString MorvikApplikatie::queryOndereelInProjekt(const Komponent& komponen
         catch (const wxSQLite3Exception& fout)
         {
             // A project whose table is missing uses nothing; repair names it.
-            DLOG_TRACE("(MorvikApplikatie::queryOndereelInProjekt) : %s", fout.GetMessage());
+            DLOG_TRACE("(MorvikApplikatie::queryOndereelInProjekt) : %s", SQLite3Basis::foutTekst(fout));
         }
     }
     return projekten;
@@ -135,7 +135,7 @@ int MorvikApplikatie::geefProjektOnderdeel(const Komponent& komponent, const wxS
     }
     catch (const wxSQLite3Exception& fout)
     {
-        DLOG_FOUT("MorvikApplikatie::geefProjektOnderdeel")("%s", _("Query error :") + wxS(" ") + fout.GetMessage());
+        DLOG_FOUT("MorvikApplikatie::geefProjektOnderdeel")("%s", _("Query error :") + wxS(" ") + SQLite3Basis::foutTekst(fout));
         return 2;
     }
     return 0;

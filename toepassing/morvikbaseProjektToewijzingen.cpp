@@ -134,7 +134,7 @@ int MorvikApplikatie::voegToe(const ProjektOnderdeel& lijn, int32_t begin)
     catch (const wxSQLite3Exception& fout)
     {
         // The failed insert left nothing behind; the caller's work stays as it was.
-        DLOG_FOUT(herkomst)("%s", foutBegin + fout.GetMessage());
+        DLOG_FOUT(herkomst)("%s", foutBegin + SQLite3Basis::foutTekst(fout));
         return 2;
     }
     meldWijziging();

@@ -75,7 +75,7 @@ Projekt MorvikApplikatie::geefProjekt(int soort, const wxString& term, int32_t m
     }
     catch (const wxSQLite3Exception& fout)
     {
-        DLOG_FOUT("MorvikApplikatie::geefProjekt")("%s", _("Gathering project information error :") + wxS(" ") + fout.GetMessage());
+        DLOG_FOUT("MorvikApplikatie::geefProjekt")("%s", _("Gathering project information error :") + wxS(" ") + SQLite3Basis::foutTekst(fout));
         return standaard;
     }
 }

@@ -80,7 +80,7 @@ int MorvikApplikatie::query(const wxString& sql, ProjektOnderdeelLijst& lijst, c
     }
     catch (const wxSQLite3Exception& fout)
     {
-        DLOG_FOUT("MorvikApplikatie::query(ProjektOnderdeelLijst)")("%s", _("Query error :") + wxS(" ") + fout.GetMessage());
+        DLOG_FOUT("MorvikApplikatie::query(ProjektOnderdeelLijst)")("%s", _("Query error :") + wxS(" ") + SQLite3Basis::foutTekst(fout));
         return 2;
     }
 
@@ -114,7 +114,7 @@ int MorvikApplikatie::query(const wxString& sql, ProjektOnderdeelLijst& lijst, c
     }
     catch (const wxSQLite3Exception& fout)
     {
-        DLOG_FOUT("MorvikApplikatie::query(ProjektOnderdeelLijst)")("%s", _("Query error :") + wxS(" ") + fout.GetMessage());
+        DLOG_FOUT("MorvikApplikatie::query(ProjektOnderdeelLijst)")("%s", _("Query error :") + wxS(" ") + SQLite3Basis::foutTekst(fout));
         DLOG_TRACE("Lezen van projektonderdeel uit query werkt niet goed ==> zoek uit. !");
         SQLite3FoutSoort::merkFout(*this, fout);
         return 2;

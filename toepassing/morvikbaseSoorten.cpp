@@ -300,7 +300,7 @@ int MorvikApplikatie::voegToeToepassingSoort(int32_t tabel, const ToepassingSoor
         }
         catch (const wxSQLite3Exception& e)
         {
-            fout = e.GetMessage();
+            fout = SQLite3Basis::foutTekst(e);
             foutKode = e.GetErrorCode();
             return 2;
         }
@@ -354,7 +354,7 @@ ToepassingSoort MorvikApplikatie::geefToepassingSoortenZoeker(const wxString& vo
     }
     catch (const wxSQLite3Exception& e)
     {
-        DLOG_FOUT("MorvikApplikatie::geefToepassingSoortenZoeker")("%s", _("SQLite3 error:") + DesktopFunkties::tussenAanhalingstekens(e.GetMessage(), true));
+        DLOG_FOUT("MorvikApplikatie::geefToepassingSoortenZoeker")("%s", _("SQLite3 error:") + DesktopFunkties::tussenAanhalingstekens(SQLite3Basis::foutTekst(e), true));
         SQLite3FoutSoort::merkFout(*this, e);
         return ToepassingSoort();
     }
@@ -443,7 +443,7 @@ int MorvikApplikatie::veranderToepassingSoort(int32_t tabel, const wxString& oud
         }
         catch (const wxSQLite3Exception& e)
         {
-            fout = e.GetMessage();
+            fout = SQLite3Basis::foutTekst(e);
             foutKode = e.GetErrorCode();
             return 2;
         }

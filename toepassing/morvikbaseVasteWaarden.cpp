@@ -84,7 +84,7 @@ wxArrayString MorvikApplikatie::geefVasteWaarde(int32_t soort, int32_t beperk, c
     catch (const wxSQLite3Exception& fout)
     {
         DLOG_FOUT("MorvikApplikatie::geefVasteWaarde")
-            ("%s", _("Error while querying fixed values from database :") + wxS(" ") + fout.GetMessage());
+            ("%s", _("Error while querying fixed values from database :") + wxS(" ") + SQLite3Basis::foutTekst(fout));
         SQLite3FoutSoort::merkFout(*this, fout);
     }
     return namen;
@@ -212,7 +212,7 @@ int32_t MorvikApplikatie::voegToeVasteWaarde(const VasteWaarde& waarde, int32_t 
         if (begonnen)
             rollbackTransaktie();
         DLOG_FOUT("MorvikApplikatie::voegToeVasteWaarde")
-            ("%s", _("Error while adding descriptor :") + wxS(" ") + fout.GetMessage());
+            ("%s", _("Error while adding descriptor :") + wxS(" ") + SQLite3Basis::foutTekst(fout));
         SQLite3FoutSoort::merkFout(*this, fout);
         return 2;
     }
@@ -259,7 +259,7 @@ int32_t MorvikApplikatie::veranderVasteWaarde(const VasteWaarde& oud, const Vast
         if (begonnen)
             rollbackTransaktie();
         DLOG_FOUT("MorvikApplikatie::veranderVasteWaarde")
-            ("%s", _("Error while changing descriptor information:") + wxS(" ") + fout.GetMessage());
+            ("%s", _("Error while changing descriptor information:") + wxS(" ") + SQLite3Basis::foutTekst(fout));
         SQLite3FoutSoort::merkFout(*this, fout);
         return 2;
     }

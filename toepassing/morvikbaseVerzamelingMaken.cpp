@@ -116,7 +116,7 @@ int MorvikApplikatie::voegToeVerzameling(Verzameling& verzameling, int32_t begin
         }
         catch (const wxSQLite3Exception& fout)
         {
-            DLOG_FOUT("MorvikApplikatie::voegToeVerzameling")("%s", _("Error while adding collection:") + fout.GetMessage());
+            DLOG_FOUT("MorvikApplikatie::voegToeVerzameling")("%s", _("Error while adding collection:") + SQLite3Basis::foutTekst(fout));
             return 2;
         }
 

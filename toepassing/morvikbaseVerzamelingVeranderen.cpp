@@ -85,7 +85,7 @@ int MorvikApplikatie::verander(const Verzameling& verzameling, int32_t begin, in
         if (begin == 1)
             rollbackTransaktie();
         DLOG_FOUT("MorvikApplikatie::verander(Verzameling)")
-        ("%s", _("Error while modifying collection attributes :") + wxS(" ") + fout.GetMessage());
+        ("%s", _("Error while modifying collection attributes :") + wxS(" ") + SQLite3Basis::foutTekst(fout));
         return 2;
     }
     return 0;
@@ -150,7 +150,7 @@ int MorvikApplikatie::verander(const Projekt& projekt, int32_t begin, int32_t ma
         if (begin == 1)
             rollbackTransaktie();
         DLOG_FOUT("MorvikApplikatie::verander(Projekt)")
-        ("%s", _("Error while modifying project attributes :") + DesktopFunkties::tussenAanhalingstekens(fout.GetMessage(), true));
+        ("%s", _("Error while modifying project attributes :") + DesktopFunkties::tussenAanhalingstekens(SQLite3Basis::foutTekst(fout), true));
         return 2;
     }
     meldWijziging();

@@ -94,7 +94,7 @@ Verzameling MorvikApplikatie::geefVerzamelingZoeker(const wxString& waar, bool m
     catch (const wxSQLite3Exception& fout)
     {
         DLOG_FOUT("MorvikApplikatie::geefVerzamelingZoeker")
-            ("%s", _("Error while adding collection to list:") + wxS(" ") + fout.GetMessage());
+            ("%s", _("Error while adding collection to list:") + wxS(" ") + SQLite3Basis::foutTekst(fout));
         return Verzameling();
     }
     if (metAfbeelding)
@@ -122,7 +122,7 @@ void MorvikApplikatie::geefVerzamelingen(VerzamelingLijst& lijst, const wxString
     }
     catch (const wxSQLite3Exception& fout)
     {
-        DLOG_FOUT("MorvikApplikatie::geefVerzamelingen")("%s", _("Error while getting collection :") + wxS(" ") + fout.GetMessage());
+        DLOG_FOUT("MorvikApplikatie::geefVerzamelingen")("%s", _("Error while getting collection :") + wxS(" ") + SQLite3Basis::foutTekst(fout));
     }
 }
 

@@ -10,6 +10,7 @@
 #include "morvikKindProces.h"
 #include "morvikTestApplikatie.h"
 #include "programmaProef.h"
+#include "slotHouder.h"
 #include "vensterBeheerder.h"
 #include "vensterSluitenProef.h"
 #include "webProef.h"
@@ -3001,6 +3002,93 @@ TEST_F(MorvikProgramma, VindVensterBlijftBovenZonderVensterBeheerder)
     ASSERT_TRUE(geefFocus(HOOFDVENSTER, kind)) << kind.alles();
     ASSERT_TRUE(toetsen({"ctrl+q"}));
     EXPECT_EQ(kind.wachtOpEinde(), 0) << kind.alles();
+}
+
+
+// A file another program holds a lock on (the sqlite3 command line with a
+// transaction open): the start on the command line, with and without a
+// window, and an edit typed beside the other program's unsaved change.
+// Each is answered while the lock is still held (the holder lets go by
+// itself later, so a program that waited for it instead would go on as if
+// nothing were in its way), in words that name the lock and never call the
+// file damaged; the refused edit is never stored later.
+TEST_F(MorvikProgramma, EenSlotVanEenAnderWordtMeteenGenoemd)
+{
+    const std::string map = MorvikTest::nieuweMap("slot");
+    constexpr int HOUDTIJD = 40;
+    const std::string schermafdrukken = [] {
+        const char* gekozen = std::getenv("MORVIK_SCHERMAFDRUK_MAP");
+        return gekozen ? std::string(gekozen) : MorvikTest::nieuweMap("slot-schermen");
+    }();
+    const auto schermafdruk = [&](const std::string& naam) {
+        MorvikKindProces::Instellingen hulp;
+        hulp.metBeeldscherm = true;
+        hulp.programma = "import";
+        MorvikKindProces foto({"-window", "root", schermafdrukken + "/" + naam + ".png"}, hulp);
+        EXPECT_EQ(foto.wachtOpEinde(), 0) << foto.alles();
+    };
+    // The program's error message, there while the holder still has its
+    // lock, looked at and closed with Return.
+    const auto meldingTerwijlVast = [&](const MorvikKindProces& kind, const SlotHouder& houder, const std::string& foto) {
+        if (!wachtOpVenster("^Morvik Error$", kind))
+            return false;
+        EXPECT_FALSE(houder.losgelaten());
+        schermafdruk(foto);
+        return geefFocus("^Morvik Error$", kind) && toetsen({"Return"}) && wachtTotWeg("^Morvik Error$", kind);
+    };
+    {
+        SCOPED_TRACE("the command line without a window");
+        const std::string bestand = maakDemoBestand("slot-nw.dbmk");
+        SlotHouder houder(bestand, "begin exclusive", HOUDTIJD, map);
+        ASSERT_TRUE(houder.wachtOpSlot());
+        MorvikKindProces kind({"-nw", bestand}, zonderScherm());
+        EXPECT_TRUE(kind.wachtOpTekst("is locked by another program, which is writing to it: it was not opened."))
+            << kind.alles();
+        EXPECT_FALSE(houder.losgelaten());
+        kind.stuurSignaal(SIGTERM);
+        EXPECT_EQ(kind.wachtOpEinde(), 0) << kind.alles();
+        EXPECT_EQ(kind.fouten().find("not a Morvik database"), std::string::npos) << kind.alles();
+        EXPECT_EQ(kind.fouten().find("damaged"), std::string::npos) << kind.alles();
+    }
+    {
+        SCOPED_TRACE("the command line with a window");
+        const std::string bestand = maakDemoBestand("slot-venster.dbmk");
+        SlotHouder houder(bestand, "begin exclusive", HOUDTIJD, map);
+        ASSERT_TRUE(houder.wachtOpSlot());
+        MorvikKindProces::Instellingen instellingen;
+        instellingen.metBeeldscherm = true;
+        MorvikKindProces kind({bestand}, instellingen);
+        // The window answers with its message while the lock is held.
+        ASSERT_TRUE(meldingTerwijlVast(kind, houder, "slot-start"));
+        kind.stuurSignaal(SIGTERM);
+        EXPECT_EQ(kind.wachtOpEinde(), 0) << kind.alles();
+    }
+    {
+        SCOPED_TRACE("an edit beside another program's unsaved change");
+        const std::string bestand = maakDemoBestand("slot-bewerking.dbmk");
+        MorvikKindProces::Instellingen instellingen;
+        instellingen.metBeeldscherm = true;
+        MorvikKindProces kind({bestand}, instellingen);
+        ASSERT_TRUE(wachtOpVenster(HOOFDVENSTER, kind)) << kind.alles();
+        SlotHouder houder(bestand, "begin immediate", HOUDTIJD, map);
+        ASSERT_TRUE(houder.wachtOpSlot());
+        // The first row's name typed and ended with Enter.
+        ASSERT_TRUE(klik(HOOFDVENSTER, kind, 15, 150)) << kind.alles();
+        ASSERT_TRUE(toetsen({"Right"}));
+        ASSERT_EQ(xdotool({"type", "--delay", "30", "SLOTWEG"}), 0);
+        ASSERT_TRUE(toetsen({"Return"}));
+        ASSERT_TRUE(meldingTerwijlVast(kind, houder, "slot-bewerking"));
+        // Saved once the other program let go, and stopped: the refused
+        // name is nowhere in the file.
+        houder.stop();
+        ASSERT_TRUE(geefFocus(HOOFDVENSTER, kind)) << kind.alles();
+        ASSERT_TRUE(toetsen({"ctrl+s"}));
+        kind.stuurSignaal(SIGTERM);
+        EXPECT_EQ(kind.wachtOpEinde(), 0) << kind.alles();
+        const std::string inhoud = leesBestand(bestand);
+        EXPECT_EQ(inhoud.find("SLOTWEG"), std::string::npos);
+        EXPECT_NE(inhoud.find("LM317"), std::string::npos);
+    }
 }
 
 }

@@ -103,7 +103,7 @@ wxArrayString MorvikVensterDB::geefVerzamelingLabelsVanBestand(const wxString& a
     }
     catch (const wxSQLite3Exception& fout)
     {
-        DLOG_FOUT("MorvikVensterDB::geefVerzamelingLabelsVanBestand")("%s", fout.GetMessage());
+        DLOG_FOUT("MorvikVensterDB::geefVerzamelingLabelsVanBestand")("%s", SQLite3Basis::foutTekst(fout));
         labels.Clear();
     }
     return labels;

@@ -141,6 +141,7 @@ int SQLite3App::nieuweDB(const wxString& sleutel)
     try
     {
         Open(pad, wxEmptyString, WXSQLITE_OPEN_READWRITE | WXSQLITE_OPEN_CREATE);
+        zetSlotWacht();
     }
     catch (const wxSQLite3Exception& fout)
     {

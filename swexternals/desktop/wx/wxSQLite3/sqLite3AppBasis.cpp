@@ -178,6 +178,39 @@ bool SQLite3FoutSoort::isBeschadiging(int sqliteFout)
     return basis == SQLITE_CORRUPT || basis == SQLITE_NOTADB || basis == SQLITE_IOERR;
 }
 
+bool SQLite3FoutSoort::isSlot(int sqliteFout)
+{
+    if (sqliteFout <= 0 || sqliteFout == WXSQLITE_ERROR)
+        return false;
+    const int basis = sqliteFout & 0xff;
+    return basis == SQLITE_BUSY || basis == SQLITE_LOCKED;
+}
+
+wxString SQLite3FoutSoort::slotTekst()
+{
+    return _("The database file is locked by another program: another Morvik holds changes in it that it has not "
+             "saved yet, or another program (an sqlite3 shell, for one) has a transaction open on it.") +
+           wxS(" ") + _("This step was not carried out and nothing of it was stored.") + wxS(" ") +
+           _("Try again once the other program has saved its changes or closed the file.");
+}
+
+void SQLite3Basis::zetSlotWacht()
+{
+    // SQLite's wrapper waits a minute for a lock by default, with the
+    // window frozen all that time; the holder of such a lock keeps it
+    // until its user saves, so waiting longer than a save takes helps
+    // nobody: the step is refused in words instead.
+    try
+    {
+        if (IsOpen())
+            SetBusyTimeout(SLOT_WACHTTIJD_MS);
+    }
+    catch (const wxSQLite3Exception& fout)
+    {
+        meldSQLiteFout(fout);
+    }
+}
+
 void SQLite3StartKeuze::houdTijdelijk(bool altijd)
 {
     startKeuzeTijdelijk = true;
@@ -194,8 +227,19 @@ bool SQLite3StartKeuze::isTijdelijk()
     return startKeuzeTijdelijk;
 }
 
+wxString SQLite3Basis::foutTekst(const wxSQLite3Exception& fout)
+{
+    return SQLite3FoutSoort::isSlot(fout.GetExtendedErrorCode()) ? SQLite3FoutSoort::slotTekst() : fout.GetMessage();
+}
+
 void SQLite3Basis::meldSQLiteFout(const wxSQLite3Exception& fout)
 {
+    if (SQLite3FoutSoort::isSlot(fout.GetExtendedErrorCode()))
+    {
+        DLOG_TRACE("(SQLite3Basis::meldSQLiteFout) : %s", fout.GetMessage());
+        DesktopFunkties::wxErrorVeilig(SQLite3FoutSoort::slotTekst());
+        return;
+    }
     wxString bericht = _("SQLite3 error:") + DesktopFunkties::tussenAanhalingstekens(fout.GetMessage(), true);
     DLOG_TRACE("(SQLite3Basis::meldSQLiteFout) : %s", bericht);
     DesktopFunkties::wxErrorVeilig(bericht);

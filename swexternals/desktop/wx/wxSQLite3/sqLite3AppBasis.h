@@ -108,6 +108,9 @@ public:
     void zetOpenLezer(std::function<void()> stop) { openLezer = std::move(stop); }
     void stopOpenLezer();
     static wxString maakFloatTekst(double waarde, const wxString& formaat);
+    // What a failure says after the caller's own words: SQLite's message,
+    // or for a file another program keeps locked, that lock in words.
+    static wxString foutTekst(const wxSQLite3Exception& fout);
 
     // ---- Table utilities and readers. A table may carry a schema prefix
     // ("alias.tabel"); conditions and select lists are SQL text of the caller.
@@ -216,8 +219,14 @@ public:
 protected:
     // This process's open stamp (operating-system id << 20 | process id).
     virtual uint32_t geefProcesStempel() const;
-    // The one way an SQLite failure reaches the user.
+    // The one way an SQLite failure reaches the user. A file another
+    // program keeps locked is said as such, never as an SQLite error.
     static void meldSQLiteFout(const wxSQLite3Exception& fout);
+    // How long a statement waits for another program's lock: as long as
+    // another program's save takes, never as long as someone may keep a
+    // change unsaved. Set on every connection just opened.
+    static constexpr int SLOT_WACHTTIJD_MS = 300;
+    void zetSlotWacht();
     // How the check of another file is shown and stopped; none here.
     virtual std::unique_ptr<SQLite3Voortgang> maakControleVoortgang(const wxFileName& bestand);
 

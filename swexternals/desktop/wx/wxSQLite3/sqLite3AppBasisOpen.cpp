@@ -141,6 +141,7 @@ int SQLite3Basis::open(bool alleenLezenVerzoek, const wxString& sleutel)
             DLOG_FOUT("SQLite3Basis::open")("%s", (bestaat ? _("Could not open the database:") : _("Could not create the database:")) + geciteerd(naam) + wxS("."));
             return 2;
         }
+        zetSlotWacht();
         try
         {
             // SQLite reads the file only when it is first used: a file that is
@@ -150,7 +151,12 @@ int SQLite3Basis::open(bool alleenLezenVerzoek, const wxString& sleutel)
         catch (const wxSQLite3Exception& fout)
         {
             Close();
-            DLOG_FOUT("SQLite3Basis::open")("%s", _("Database") + geciteerd(naam) + _("is not an SQLite database or is damaged.") + wxS(" ") + _("It was not opened.") + wxS(" (") + fout.GetMessage() + wxS(")"));
+            // A file another program is writing cannot be read now: it is
+            // whole, and said to be locked, never damaged.
+            if (SQLite3FoutSoort::isSlot(fout.GetExtendedErrorCode()))
+                DLOG_FOUT("SQLite3Basis::open")("%s", _("Database") + geciteerd(naam) + _("is locked by another program, which is writing to it: it was not opened.") + wxS(" ") + _("Open it again once the other program has saved its changes or closed the file."));
+            else
+                DLOG_FOUT("SQLite3Basis::open")("%s", _("Database") + geciteerd(naam) + _("is not an SQLite database or is damaged.") + wxS(" ") + _("It was not opened.") + wxS(" (") + fout.GetMessage() + wxS(")"));
             return 2;
         }
         if (!alleenLezen && !isGeheugenDB() && IsReadOnly())
@@ -257,6 +263,11 @@ int SQLite3Basis::controleerAnderBestand(const wxFileName& bestand)
     {
         aanhakenGestopt = true;
         DLOG_BERICHT("SQLite3Basis::haakAan")("%s", _("The check of database") + geciteerd(bestand.GetFullName()) + _("was stopped.") + wxS(" ") + _("The file was not attached."));
+        return 2;
+    }
+    if (uitkomst == SQLite3BestandsControle::Uitkomst::Vergrendeld)
+    {
+        DLOG_FOUT("SQLite3Basis::haakAan")("%s", _("Database") + geciteerd(bestand.GetFullName()) + _("is locked by another program, which is writing to it: it was not attached.") + wxS(" ") + _("Try again once the other program has saved its changes or closed the file."));
         return 2;
     }
     if (uitkomst == SQLite3BestandsControle::Uitkomst::Beschadigd)

@@ -29,6 +29,7 @@ namespace
         sqlite3* verbinding = nullptr;
         long draad = 0;
         bool gezond = false;
+        bool vergrendeld = false;
         std::string schade;
     };
 
@@ -37,6 +38,7 @@ namespace
         sqlite3* db = nullptr;
         std::string schade;
         bool gezond = false;
+        bool vergrendeld = false;
         // Never a URI: the path is a path.
         int rc = sqlite3_open_v2(pad.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
         if (rc == SQLITE_OK)
@@ -59,7 +61,10 @@ namespace
                     schade = sqlite3_errstr(SQLITE_CORRUPT);
             }
             else
+            {
                 schade = sqlite3_errmsg(db);
+                vergrendeld = (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
+            }
             sqlite3_finalize(stap);
             std::lock_guard<std::mutex> wacht(gedeeld.slot);
             gedeeld.verbinding = nullptr;
@@ -70,6 +75,7 @@ namespace
 
         std::lock_guard<std::mutex> wacht(gedeeld.slot);
         gedeeld.gezond = gezond;
+        gedeeld.vergrendeld = vergrendeld;
         gedeeld.schade = schade;
         gedeeld.klaar = true;
         gedeeld.klaarSignaal.notify_all();
@@ -153,5 +159,5 @@ SQLite3BestandsControle::Uitkomst SQLite3BestandsControle::controleer(const wxSt
     if (gedeeld->gezond)
         return Uitkomst::Gezond;
     schade = wxString::FromUTF8(gedeeld->schade.c_str());
-    return Uitkomst::Beschadigd;
+    return gedeeld->vergrendeld ? Uitkomst::Vergrendeld : Uitkomst::Beschadigd;
 }

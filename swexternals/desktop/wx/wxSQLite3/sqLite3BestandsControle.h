@@ -34,7 +34,10 @@ public:
     {
         Gezond,
         Beschadigd,
-        Gestopt
+        Gestopt,
+        // Another program holds a lock on it: whole, as far as anyone
+        // knows, but not readable now.
+        Vergrendeld
     };
 
     // Checks the file at pad; with a damaged file schade says why. Without

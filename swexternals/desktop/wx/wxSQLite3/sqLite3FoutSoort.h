@@ -12,6 +12,12 @@ namespace SQLite3FoutSoort
 {
     // SQLite's code, basic or extended; the wrapper's own code is no damage.
     bool isBeschadiging(int sqliteFout);
+    // The file is locked by another program (or connection): busy or
+    // locked, no damage.
+    bool isSlot(int sqliteFout);
+    // What the user reads about such a lock: which lock, what became of
+    // the step, and what to do.
+    wxString slotTekst();
 
     // While one lives, the statements of this thread work on another file
     // (one being attached, or an attached one read): the damage their
