@@ -99,9 +99,10 @@ public:
 
     // ---- Version control of the database file (morvikbaseVersiebeheer.cpp).
     // commit: 1 unchanged (without forceer), a memory database, no version
-    // control or save-point mode; 2 failure, nothing committed (also outside
-    // a working copy); 3 the tool could not be started; else the tool's
-    // result, 0 clears the changed mark.
+    // control or save-point mode; 2 failure, nothing committed;
+    // NIET_TE_CONTROLEREN nothing committed, the file lies in no working
+    // copy; 3 the tool could not be started; else the tool's result, 0
+    // clears the changed mark.
     // The committed file holds no open stamp; the open one keeps its own,
     // unless sluitNa says that the file is closed right after.
     int commitDatabaseNaarVBS(DesktopVBS& vbs, bool forceer, bool sluitNa = false);
@@ -116,7 +117,11 @@ public:
     int herstelDatabaseUitVBS(DesktopVBS& vbs, bool alleenLezen);
     // 2 no file, 1 no working copy, 3 (up to date only) the tool could not
     // be started, else the tool check's answer (1 unchanged or up to date,
-    // 0 not).
+    // 0 not). The up-to-date check gives 1 only when no version control is
+    // chosen, and NIET_TE_CONTROLEREN when the file lies in no working copy
+    // of the tool (or the tool could not read its status): nothing could
+    // be looked for.
+    static constexpr int NIET_TE_CONTROLEREN = 8;
     int isDatabaseOngewijzigdInVBS(DesktopVBS& vbs);
     int isDatabaseActueelInVBS(DesktopVBS& vbs);
     // Drops entries that name no readable and writable file (the open

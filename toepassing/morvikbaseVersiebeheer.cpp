@@ -214,9 +214,9 @@ int MorvikApplikatie::commitDatabaseNaarVBS(DesktopVBS& vbs, bool forceer, bool 
     if (werkKopie != 0)
     {
         // Nothing was committed: never a success. A tool that could not be
-        // started stays that cause.
+        // started, or a file in no working copy, stays that cause.
         DLOG_FOUT("MorvikApplikatie::commitDatabaseNaarVBS")("%s", fout);
-        return werkKopie == 3 ? 3 : 2;
+        return werkKopie == 3 ? 3 : werkKopie == 2 ? NIET_TE_CONTROLEREN : 2;
     }
     if (!wxFileName::FileExists(bestand.GetFullPath()))
         return 2;
@@ -362,10 +362,13 @@ int MorvikApplikatie::isDatabaseActueelInVBS(DesktopVBS& vbs)
     const wxFileName bestand = geefBestandsNaam();
     if (!wxFileName::FileExists(bestand.GetFullPath()))
         return 2;
-    // A tool that could not be started knows nothing of a newer version.
+    // A tool that could not be started knows nothing of a newer version,
+    // nor does one outside a working copy: neither is "up to date".
     const int werkKopie = vbs.controleerOpVBS(bestand);
+    if (werkKopie == 3 || werkKopie == 1)
+        return werkKopie;
     if (werkKopie != 0)
-        return werkKopie == 3 ? 3 : 1;
+        return NIET_TE_CONTROLEREN;
     return vbs.isActueel(bestand);
 }
 

@@ -263,8 +263,10 @@ TEST_F(VersiebeheerTest, CommitZonderWerkKopieOfInHetGeheugen)
     vbs = std::make_unique<DesktopVBS>(nullptr, config.get(), nullptr, 0, 1);
     ASSERT_EQ(app.voegToe(item("TL072", verzamelingen[0]), verzamelingen[0], 1), 0);
     LogVanger log;
-    // Nothing committed: never a success.
-    EXPECT_EQ(app.commitDatabaseNaarVBS(*vbs, false), 2);
+    // Nothing committed: never a success, and the cause is no working copy.
+    EXPECT_EQ(app.commitDatabaseNaarVBS(*vbs, false), MorvikApplikatie::NIET_TE_CONTROLEREN);
+    // Nothing could be looked for: never "up to date".
+    EXPECT_EQ(app.isDatabaseActueelInVBS(*vbs), MorvikApplikatie::NIET_TE_CONTROLEREN);
     EXPECT_TRUE(log.bevat(wxS("Morvik encountered an error whilst committing the database \"") + pad +
                           wxS("\" to the version control repository.")));
     EXPECT_TRUE(app.isGewijzigd());

@@ -264,7 +264,7 @@ int MorvikVensterDB::controleerVBSBijStart()
     const int actueel = vbsKoppeling.isActueel();
     // Nothing is known of a newer version: the file opens as it is, and a
     // tool that could not be started is named.
-    if (actueel == 3)
+    if (actueel == 3 || actueel == MorvikApplikatie::NIET_TE_CONTROLEREN)
         DLOG_WAARSCHUWING("MorvikVensterDB::morvikStart")
         ("%s", vbsFoutTekst(_("Error at starting up : the database could not be compared with the version control "
                               "repository."),
@@ -548,7 +548,7 @@ int MorvikVensterDB::morvikStop(bool metVBSCommit)
         // The database is stopped already: a failed commit is told, and
         // the close that called us goes on with the file as it is.
         const int gedaan = vbsKoppeling.commit();
-        if (gedaan == 2 || gedaan == 3)
+        if (gedaan == 2 || gedaan == 3 || gedaan == MorvikApplikatie::NIET_TE_CONTROLEREN)
             DLOG_WAARSCHUWING("MorvikVensterDB::morvikStop")
             ("%s", vbsFoutTekst(_("Error at stopping : automatic version control commit failed."), gedaan));
     }

@@ -131,6 +131,17 @@ wxString MorvikVensterDB::vbsFoutTekst(const wxString& kop, int resultaat) const
     // first thing to look at.
     if (resultaat == 3 && vbs)
         return kop + wxS(" ") + vbs->geefNietGestartTekst();
+    // Nothing could be asked of the repository: the file's folder is no
+    // working copy of the tool, in the tool's own words where it gave some.
+    if (resultaat == MorvikApplikatie::NIET_TE_CONTROLEREN && vbs)
+    {
+        wxString tekst = kop + wxS(" ") + _("The database file") +
+                         zetTussenAanhalingstekens(applikatie->geefBestandsNaam().GetFullPath(), true) +
+                         _("does not lie in a working copy of") + wxS(" ") + vbs->geefSoortTekst() + wxS(".");
+        if (!vbs->geefFoutRegels().empty())
+            tekst += wxS(" (") + vbs->geefFoutRegels()[0] + wxS(")");
+        return tekst;
+    }
     return kop;
 }
 
@@ -353,6 +364,16 @@ void MorvikVensterDB::vbsUpdateHandler(wxCommandEvent& event)
     wxBusyCursor bezig;
     wxString tekst;
     const int actueel = applikatie->isDatabaseActueelInVBS(*vbs);
+    if (actueel == MorvikApplikatie::NIET_TE_CONTROLEREN)
+    {
+        // Never "no newer version": nothing was looked for.
+        tekst = vbsFoutTekst(_("Update result: whether the repository holds a newer version could not be checked, and "
+                               "the database was not updated."),
+                             actueel);
+        DLOG_FOUT("MorvikVensterDB::vbsUpdateHandler")("%s", tekst);
+        zetStatusTekst(tekst, 4);
+        return;
+    }
     if (actueel == 1)
     {
         tekst = _("Update result: no newer version was found in the repository.");

@@ -698,6 +698,41 @@ TEST_F(VersiebeheerVensterTest, SvnRevertVanEenWalDatabase)
     EXPECT_EQ(rijen(), 3);
 }
 
+// Outside any working copy nothing can be asked of a repository: each
+// command says so with the cause, never "no newer version was found".
+class VersiebeheerZonderWerkKopie : public VersiebeheerVensterTest, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(VersiebeheerZonderWerkKopie, UpdateZegtDatErNietsGekeurdKon)
+{
+    const int soort = GetParam();
+    configureer(soort);
+    app.sluit();
+    bestand = s(pad);
+    bouwEnStart();
+    GEEN_DIALOOG(opdracht(MorvikVensterDB::ID_VBSGEBRUIKEN, 1));
+    const std::string voor = lees(bestand);
+    LogVanger log;
+    GEEN_DIALOOG(opdracht(MorvikVensterDB::ID_VBSUPDATE));
+    const std::string kop = "Update result: whether the repository holds a newer version could not be checked, and "
+                            "the database was not updated.";
+    EXPECT_EQ(veld(4).rfind(kop, 0), 0u) << veld(4);
+    EXPECT_NE(veld(4).find("does not lie in a working copy of " + std::string(soort == DesktopVBS::GIT ? "Git" : "Subversion")),
+              std::string::npos)
+        << veld(4);
+    EXPECT_FALSE(log.bevat(wxS("no newer version")));
+    EXPECT_TRUE(log.bevat(wx(kop)));
+    // Nothing touched: the file as it was, open and shown.
+    EXPECT_TRUE(app.isOpen());
+    EXPECT_TRUE(venster->geefGrid()->IsShown());
+    EXPECT_EQ(aantalInBestand(), 3);
+    app.commitTransaktie();
+    EXPECT_EQ(lees(bestand).size(), voor.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Soorten, VersiebeheerZonderWerkKopie, ::testing::Values(DesktopVBS::GIT, DesktopVBS::SVN));
+
 TEST_F(VersiebeheerVensterTest, ZonderWerkKopieMeldtHetVensterDeFout)
 {
     configureer(DesktopVBS::GIT);
@@ -708,7 +743,10 @@ TEST_F(VersiebeheerVensterTest, ZonderWerkKopieMeldtHetVensterDeFout)
     ASSERT_EQ(app.voegToe(item("TL072"), parts, 1), 0);
     LogVanger log;
     GEEN_DIALOOG(opdracht(MorvikVensterDB::ID_VBSCOMMIT));
-    EXPECT_EQ(veld(4), "Error when committing the database to version control.");
+    // The cause follows the headline.
+    EXPECT_EQ(veld(4).rfind("Error when committing the database to version control. The database file \"", 0), 0u)
+        << veld(4);
+    EXPECT_NE(veld(4).find("does not lie in a working copy of Git."), std::string::npos) << veld(4);
     EXPECT_TRUE(app.isGewijzigd());
 
     wxTEST_DIALOG(opdracht(MorvikVensterDB::ID_VBSHERSTEL), BeantwoordBericht(wxID_YES));
