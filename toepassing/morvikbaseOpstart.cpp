@@ -24,6 +24,7 @@
 #include <wx/cshelp.h>
 #include <wx/dialog.h>
 #include <wx/evtloop.h>
+#include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/filesys.h>
 #include <wx/fs_arc.h>
@@ -41,6 +42,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <thread>
 
@@ -451,6 +453,19 @@ void MorvikApplikatie::zetAlleenLezenBijStart()
     open(true, wxEmptyString);
 }
 
+namespace
+{
+    // Whether the file begins as every SQLite database file does.
+    bool isSQLiteBestand(const wxString& pad)
+    {
+        static const char kop[] = "SQLite format 3";
+        char gelezen[sizeof kop] = {};
+        wxFFile bestand(pad, wxS("rb"));
+        return bestand.IsOpened() && bestand.Read(gelezen, sizeof kop) == sizeof kop &&
+               std::memcmp(gelezen, kop, sizeof kop) == 0;
+    }
+}
+
 bool MorvikApplikatie::startMetBestand(const wxString& pad)
 {
     // Made absolute, so that the path stored as the last database still
@@ -467,9 +482,10 @@ bool MorvikApplikatie::startMetBestand(const wxString& pad)
     sluit();
     if (openDBBestand(bestand, isAlleenLezen(), wxEmptyString) != 0)
     {
-        // Any other failure (a lock, damage, a question answered) was said
-        // by the open itself, about a file that may well be one of ours.
-        if (bestand.GetExt() != geefExtensie())
+        // A file of SQLite's own (locked by another program, damaged, or
+        // a question answered) was judged by the open itself, in its own
+        // words: only a file that is no database at all is called so.
+        if (!isSQLiteBestand(volledig))
             DLOG_FOUT(HERKOMST)("%s", _("The presented file is not a Morvik database.\nLoading the file was cancelled."));
         return false;
     }

@@ -59,6 +59,9 @@ public:
         while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR)
         {
         }
+        // sqlite3 (its lock with it) may outlive the shell a moment: the
+        // lock is gone only when the whole group is.
+        MorvikTest::wachtTot([&] { return ::kill(-pid, 0) != 0 && errno == ESRCH; });
         pid = -1;
     }
 

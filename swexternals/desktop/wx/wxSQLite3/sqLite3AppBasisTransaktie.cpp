@@ -94,11 +94,18 @@ int SQLite3Basis::legVast(const wxString& sql)
         volgTransaktieStatus();
         // What failed, and where the work to be stored is now: SQLite may
         // have rolled it back (a full disk does), or it is still pending.
+        // Another program's lock is no lack of room: it is named, and
+        // the save can simply be repeated once that program lets go.
+        const bool slot = SQLite3FoutSoort::isSlot(fout.GetExtendedErrorCode());
         const wxString wat = _("The pending change could not be saved in the database file") +
-                             DesktopFunkties::tussenAanhalingstekens(bestandsNaam.GetFullPath(), true) + wxS("(") +
-                             fout.GetMessage() + wxS(").");
-        const wxString waar = transaktieOpen ? _("It is still pending: make room or undo it, then save again.")
-                                             : _("It was undone and is not in the file: the file holds what was saved before it.");
+                             DesktopFunkties::tussenAanhalingstekens(bestandsNaam.GetFullPath(), true) +
+                             (slot ? _(": another program is reading or writing it and keeps it locked.")
+                                   : wxS("(") + fout.GetMessage() + wxS(")."));
+        const wxString waar =
+            !transaktieOpen ? _("It was undone and is not in the file: the file holds what was saved before it.")
+            : slot ? _("It is still pending: save again once the other program has saved its changes or closed the "
+                       "file, or undo it.")
+                   : _("It is still pending: make room or undo it, then save again.");
         DLOG_FOUT("SQLite3Basis::commitTransaktie")("%s", wat + wxS(" ") + waar);
         return 2;
     }

@@ -126,6 +126,9 @@ TEST_F(Slot, EenOpslagNaastEenLezerBlijftOpenstaanTotHijLukt)
         EXPECT_NE(db.commitTransaktie(), 0);
         EXPECT_FALSE(lezer.losgelaten());
         EXPECT_FALSE(log.bevat(wxS("damaged"))) << log.alles();
+        EXPECT_TRUE(log.bevat(wxS("another program is reading or writing it and keeps it locked.")) &&
+                    log.bevat(wxS("It is still pending: save again once the other program")))
+            << log.alles();
         EXPECT_EQ(db.geefStatus(), 0);
     }
     // Not stored, and not lost: still pending, and stored by the next
