@@ -161,6 +161,24 @@ namespace
         return GTK_WIDGET(object);
     }
 
+    gboolean geefVraagOnderHetToetsenbord(gpointer);
+
+    // A window of the program took the keyboard while a question is open
+    // over it: the innermost question gets it back, once, and shows it. A
+    // manager hands a click on a window a question blocks to that window's
+    // own question (xfwm4 to the dialog beneath a question opened from it),
+    // whose grab still sent the keys on to the innermost one.
+    void bijActief(GObject* object, GParamSpec*, gpointer)
+    {
+        GtkWidget* widget = GTK_WIDGET(object);
+        if (!gtk_window_is_active(GTK_WINDOW(widget)) || !isBeheerd(widget))
+            return;
+        const std::vector<void*> vragen = DesktopGtk::modaleVensters();
+        if (vragen.empty() || DesktopGtk::binnensteVan(vragen) == widget)
+            return;
+        g_idle_add_full(G_PRIORITY_LOW, geefVraagOnderHetToetsenbord, nullptr, nullptr);
+    }
+
     // A window on the screen given a window to be kept over.
     void bijNieuweOuder(GObject* object, GParamSpec*, gpointer)
     {
@@ -180,6 +198,7 @@ namespace
         {
             g_object_set_data(G_OBJECT(widget), GEVOLGD_MERK, widget);
             g_signal_connect(widget, "notify::transient-for", G_CALLBACK(bijNieuweOuder), nullptr);
+            g_signal_connect(widget, "notify::is-active", G_CALLBACK(bijActief), nullptr);
         }
         kiesOuder(widget);
         return TRUE;
@@ -227,22 +246,28 @@ namespace
         gtk_window_present_with_time(venster, gdk_x11_get_server_time(gtk_widget_get_window(vraag)));
     }
 
-    // Every question opened over a window of the program (not over another
-    // question) is kept over the program as a whole, not over that one
-    // window: a window manager minimises a dialog together with the window
-    // it is kept over (the main window, and with it every window beside),
-    // and one kept over the whole program alone; it stays over every
-    // window of the program all the same, and a click on the window it
-    // blocks brings it back. The toolkit keeps its parent (placement,
-    // closing with it): only the window manager's property goes.
-    void zetVragenVoorHetProgramma()
+    // Every question is kept over the window it blocks for the window
+    // manager (WM_TRANSIENT_FOR), as a modal dialog: a manager then hands
+    // a click on that window on to the question (metacity gave the main
+    // window the keyboard and drew the question inactive, its grab still
+    // taking the keys), and minimises and restores the two together. A
+    // question that came without one (asked before the main window was on
+    // the screen) is given the one it blocks now: the newest other
+    // question, else the main window.
+    void zetVragenOverHunVenster()
     {
-        for (void* vraag : DesktopGtk::modaleVensters())
+        GtkWidget* hoofd = hoofdVensterWidget();
+        for (void* gevonden : DesktopGtk::modaleVensters())
         {
-            GtkWindow* ouder = gtk_window_get_transient_for(GTK_WINDOW(vraag));
-            GdkWindow* gdk = gtk_widget_get_window(GTK_WIDGET(vraag));
-            if (ouder && !gtk_window_get_modal(ouder) && gdk && gtk_widget_get_mapped(GTK_WIDGET(vraag)))
-                gdk_property_delete(gdk, gdk_atom_intern_static_string("WM_TRANSIENT_FOR"));
+            auto* vraag = static_cast<GtkWidget*>(gevonden);
+            if (vraag == hoofd || gtk_window_get_transient_for(GTK_WINDOW(vraag)) || !gtk_widget_get_mapped(vraag) ||
+                !isBeheerd(vraag))
+                continue;
+            GtkWindow* ouder = nieuwsteVraagNaast(vraag);
+            if (!ouder && hoofd && gtk_widget_get_mapped(hoofd))
+                ouder = GTK_WINDOW(hoofd);
+            if (ouder)
+                gtk_window_set_transient_for(GTK_WINDOW(vraag), ouder);
         }
     }
 
@@ -251,8 +276,8 @@ namespace
         auto* werk = static_cast<NaKaart*>(data);
         if (werk->hoofdVensterEersteKeer)
             zetErnaastBoven();
+        zetVragenOverHunVenster();
         zetVraagVoorop(werk->gekaart);
-        zetVragenVoorHetProgramma();
         return G_SOURCE_REMOVE;
     }
 

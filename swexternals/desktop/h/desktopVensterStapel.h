@@ -12,10 +12,9 @@
 // the keyboard (while the question blocks it), and never learnt that the
 // question belongs to it. Whenever a window of ours maps while a question
 // is open, the question is made the window's dialog again and brought to
-// the front with the keyboard. A question opened over a window (not over
-// another question) is then kept over the program as a whole for the
-// manager: a manager minimises a dialog together with the window it is
-// kept over, so minimising the question took the main window along.
+// the front with the keyboard. Every question is kept over the window it
+// blocks for the manager, which then hands a click on that window on to
+// the question, and minimises and restores the two together.
 //
 // A question opened while another is open is the newest one's dialog, also
 // where its caller named the main window as its parent: the newest question

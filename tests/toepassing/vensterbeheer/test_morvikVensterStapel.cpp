@@ -20,11 +20,13 @@
 #include <wx/wxsqlite3.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -374,11 +376,11 @@ namespace
 // Each window kept open beside the main window, opened from its menu or by
 // its key or open at the start as the last run left it, and minimised on its own by the window manager (its minimise
 // button), the web browser minimising itself as the pointer leaves it for a
-// click on the main window's menu bar, and the collection gallery, a
-// question that the window manager minimises all the same: none is kept
-// over the main window for the window manager, and the main window stays
-// on the screen. A click on the main window brings the gallery back, over
-// it. A question asked from a window beside (the image viewer's print tool,
+// click on the main window's menu bar: none is kept over the main window
+// for the window manager, and the main window stays on the screen. The
+// collection gallery, a question that the window manager minimises all
+// the same, is the main window's dialog and goes with it; the main window
+// brought back brings it back, over it with the keyboard. A question asked from a window beside (the image viewer's print tool,
 // whose printer is the program's, made over the main window) is that
 // window's: while it is open the window stays over the main window, and
 // when it closes the window has the keyboard again.
@@ -471,7 +473,10 @@ TEST(MorvikVensterStapel, MinimaliserenLaatHetHoofdVensterStaan)
             ASSERT_TRUE(MorvikTest::wachtTot([&] { return VensterBeheerder::actiefVenster() == venster; }))
                 << kind.alles();
         }
-        EXPECT_TRUE(MorvikTest::wachtTot([&] { return VensterBeheerder::transientVoor(venster) == 0; }))
+        // A question is the dialog of the window it blocks, the others
+        // windows of their own.
+        EXPECT_TRUE(MorvikTest::wachtTot(
+            [&] { return VensterBeheerder::transientVoor(venster) == (geval.vraag ? hoofd : 0); }))
             << "kept over " << VensterBeheerder::transientVoor(venster) << ", the main window is " << hoofd;
         if (geval.vraagTitel)
         {
@@ -520,17 +525,24 @@ TEST(MorvikVensterStapel, MinimaliserenLaatHetHoofdVensterStaan)
         ASSERT_TRUE(MorvikTest::wachtTot(
             [&] { return VensterBeheerder::wmToestand(venster) == VensterBeheerder::GEMINIMALISEERD; }))
             << kind.alles();
-        EXPECT_EQ(VensterBeheerder::wmToestand(hoofd), VensterBeheerder::NORMAAL);
         if (!geval.vraag)
+        {
+            EXPECT_EQ(VensterBeheerder::wmToestand(hoofd), VensterBeheerder::NORMAAL);
             continue;
-        const VensterBeheerder::Plek binnen = VensterBeheerder::binnenPlek(hoofd);
-        ASSERT_EQ(xdotool({"mousemove", "--sync", std::to_string(binnen.x + binnen.breedte / 2),
-                           std::to_string(binnen.y + binnen.hoogte / 2), "click", "1"}),
-                  0);
+        }
+        // A question goes with the window it blocks, never that window
+        // left on the screen without it; brought back as a window list
+        // brings the main window, it lies over it with the keyboard.
+        EXPECT_TRUE(MorvikTest::wachtTot(
+            [&] { return VensterBeheerder::wmToestand(hoofd) == VensterBeheerder::GEMINIMALISEERD; }))
+            << kind.alles();
+        ASSERT_EQ(xdotool({"windowactivate", std::to_string(hoofd)}), 0);
         EXPECT_TRUE(MorvikTest::wachtTot([&] {
             return VensterBeheerder::wmToestand(venster) == VensterBeheerder::NORMAAL &&
-                   VensterBeheerder::ligtBoven(venster, hoofd);
-        })) << kind.alles();
+                   VensterBeheerder::wmToestand(hoofd) == VensterBeheerder::NORMAAL &&
+                   VensterBeheerder::ligtBoven(venster, hoofd) && VensterBeheerder::actiefVenster() == venster;
+        })) << "active " << VensterBeheerder::actiefVenster() << ", question " << venster << erBoven(venster, kind)
+            << kind.alles();
         // Closed as the user closes it.
         ASSERT_EQ(xdotool({"windowactivate", "--sync", std::to_string(venster), "key", "Escape"}), 0);
         EXPECT_TRUE(MorvikTest::wachtTot([&] { return VensterBeheerder::zoekVenster(kind.geefPid(), geval.venster) == 0; }))
@@ -916,6 +928,174 @@ TEST(MorvikVensterStapel, VraagEnZijnDialoogGaanSamen)
             << ", active " << VensterBeheerder::actiefVenster() << erBoven(vraag, kind);
         kind.stuurSignaal(SIGTERM);
         EXPECT_EQ(kind.wachtOpEinde(MorvikTest::WACHTTIJD), 0) << kind.alles();
+    });
+}
+
+}
+
+namespace MORVIK_PROEF_BESTAND
+{
+
+namespace
+{
+    bool binnen(const VensterBeheerder::Plek& plek, int x, int y)
+    {
+        return x >= plek.x && y >= plek.y && x < plek.x + plek.breedte && y < plek.y + plek.hoogte;
+    }
+
+    // The window's title bar as the window manager draws it: the frame's
+    // strip above the window's inside, the pixels in a row. Empty when it
+    // is not on the screen.
+    std::string titelBalk(XVenster venster)
+    {
+        const VensterBeheerder::Plek buiten = VensterBeheerder::buitenPlek(venster);
+        const VensterBeheerder::Plek inhoud = VensterBeheerder::binnenPlek(venster);
+        const wxImage scherm = MorvikTest::schermBeeld(nullptr);
+        if (!scherm.IsOk() || inhoud.y <= buiten.y || buiten.x < 0 || buiten.y < 0 ||
+            buiten.x + buiten.breedte > scherm.GetWidth() || inhoud.y > scherm.GetHeight())
+            return std::string();
+        std::string balk;
+        for (int y = buiten.y; y < inhoud.y; ++y)
+            for (int x = buiten.x; x < buiten.x + buiten.breedte; ++x)
+                balk += {static_cast<char>(scherm.GetRed(x, y)), static_cast<char>(scherm.GetGreen(x, y)),
+                         static_cast<char>(scherm.GetBlue(x, y))};
+        return balk;
+    }
+
+    // The title bar of the active window once it is drawn the same at two
+    // looks in a row (the window manager draws it active after it told so).
+    std::string actieveTitelBalk(XVenster venster)
+    {
+        std::string vorige, nu;
+        MorvikTest::wachtTot([&] {
+            vorige = std::exchange(nu, titelBalk(venster));
+            return VensterBeheerder::actiefVenster() == venster && !nu.empty() && nu == vorige;
+        });
+        return nu;
+    }
+}
+
+// Under openbox, xfwm4 and metacity, each kind of question open over the
+// window it blocks: the save question of a memory database (Ctrl+D, a
+// message box of the toolkit), a dialog from a menu ("Add a new
+// collection"), and a dialog opened from that one ("Currency selection"),
+// also with a find window open beside. A click on the main window beside
+// the question leaves the question the active window, on top and drawn as
+// the active one (its title bar as before the click), and keys typed next
+// answer it (Escape closes it, and the dialog beneath is active again).
+TEST(MorvikVensterStapel, KlikOpHetHoofdVensterLaatDeVraagActief)
+{
+    if (MorvikKindProces::programma().empty())
+        GTEST_SKIP() << "the program was not built";
+    const struct
+    {
+        const char* naam;
+        // The dialogs opened in turn, the last the question clicked beside.
+        std::vector<const char*> vragen;
+        bool geheugen = false;
+        bool vindVenster = false;
+    } gevallen[] = {
+        {"the save question of a memory database", {"Database is a memory database"}, true},
+        {"a dialog from a menu, a find window open", {"Add a new collection"}, false, true},
+        {"a dialog from a dialog", {"Add a new collection", "Currency selection"}},
+    };
+    onderElkeBeheerder([&] {
+        for (const auto& geval : gevallen)
+        {
+            SCOPED_TRACE(geval.naam);
+            MorvikKindProces kind(geval.geheugen ? std::vector<std::string>{"-m"}
+                                                 : std::vector<std::string>{maakBestand(std::string(), 1, true)},
+                                  opHetScherm(maakThuis("klik-vraag-home", "")));
+            XVenster hoofd = 0, vind = 0;
+            ASSERT_TRUE(MorvikTest::wachtTot([&] { return (hoofd = hoofdVenster(kind)) != 0; }, START_WACHTTIJD))
+                << kind.alles();
+            if (geval.geheugen)
+            {
+                // A new database asks for a collection first: none for now.
+                const char* const verzameling = "You must add at least one collection";
+                ASSERT_TRUE(MorvikTest::wachtTot([&] { return getoond(verzameling, kind) != 0; }, START_WACHTTIJD))
+                    << kind.alles();
+                ASSERT_EQ(xdotool({"key", "Escape"}), 0);
+                ASSERT_TRUE(MorvikTest::wachtTot([&] { return getoond(verzameling, kind) == 0; })) << kind.alles();
+            }
+            ASSERT_NO_FATAL_FAILURE(wachtOpProgramma(kind, hoofd));
+            if (geval.vindVenster)
+            {
+                ASSERT_EQ(xdotool({"windowactivate", "--sync", std::to_string(hoofd), "key", "ctrl+f"}), 0);
+                ASSERT_TRUE(MorvikTest::wachtTot([&] { return (vind = getoond("Find text data", kind)) != 0; }))
+                    << kind.alles();
+            }
+            std::vector<XVenster> vragen;
+            for (const char* titel : geval.vragen)
+            {
+                if (vragen.empty() && geval.geheugen)
+                {
+                    ASSERT_EQ(xdotool({"windowactivate", "--sync", std::to_string(hoofd), "key", "ctrl+d"}), 0);
+                }
+                else if (vragen.empty())
+                {
+                    // Collections > Add a collection.
+                    ASSERT_TRUE(kiesMenu(hoofd, 3, 0)) << kind.alles();
+                }
+                XVenster vraag = 0;
+                for (int keer = 0; keer < 5 && !vraag; ++keer)
+                {
+                    if (!vragen.empty())
+                    {
+                        // "Change" beside the currency, at the dialog's right edge.
+                        const VensterBeheerder::Plek plek = VensterBeheerder::binnenPlek(vragen.back());
+                        ASSERT_EQ(xdotool({"mousemove", "--sync", std::to_string(plek.x + plek.breedte - 55),
+                                           std::to_string(plek.y + 116), "click", "1"}),
+                                  0);
+                    }
+                    MorvikTest::wachtTot([&] { return (vraag = getoond(titel, kind)) != 0; }, 20000);
+                }
+                ASSERT_NE(vraag, 0u) << titel << kind.alles();
+                vragen.push_back(vraag);
+            }
+            const XVenster vraag = vragen.back();
+            const std::string actief = actieveTitelBalk(vraag);
+            ASSERT_FALSE(actief.empty()) << "active " << VensterBeheerder::actiefVenster() << ", question " << vraag;
+
+            // A point of the main window that no other window covers.
+            const VensterBeheerder::Plek plek = VensterBeheerder::binnenPlek(hoofd);
+            std::optional<std::pair<int, int>> punt;
+            for (const auto& [x, y] : {std::pair{plek.x + 15, plek.y + plek.hoogte - 15}, {plek.x + 15, plek.y + 60},
+                                       {plek.x + plek.breedte - 15, plek.y + plek.hoogte - 15},
+                                       {plek.x + plek.breedte - 15, plek.y + 60}})
+                if (!punt && std::none_of(vragen.begin(), vragen.end(), [&, x = x, y = y](XVenster v) {
+                        return binnen(VensterBeheerder::buitenPlek(v), x, y);
+                    }) && !(vind && binnen(VensterBeheerder::buitenPlek(vind), x, y)))
+                    punt = std::pair{x, y};
+            ASSERT_TRUE(punt.has_value()) << "the main window is covered";
+            ASSERT_EQ(xdotool({"mousemove", "--sync", std::to_string(punt->first), std::to_string(punt->second),
+                               "click", "1"}),
+                      0);
+            // Once the window manager has handled the click (it restacks, or
+            // hands the keyboard on): the question is still, or again, the
+            // active window, on top and drawn so.
+            ASSERT_NO_FATAL_FAILURE(inRust(kind, "after the click"));
+            EXPECT_TRUE(MorvikTest::wachtTot([&] {
+                return VensterBeheerder::actiefVenster() == vraag && ligtBovenAlles(vraag, kind) &&
+                       titelBalk(vraag) == actief;
+            })) << "active " << VensterBeheerder::actiefVenster() << ", question " << vraag << ", main window " << hoofd
+                << ", the question kept over " << VensterBeheerder::transientVoor(vraag) << erBoven(vraag, kind);
+            for (size_t nummer = vragen.size(); nummer-- > 0;)
+            {
+                SCOPED_TRACE(geval.vragen[nummer]);
+                ASSERT_EQ(xdotool({"key", "Escape"}), 0);
+                ASSERT_TRUE(MorvikTest::wachtTot([&] { return getoond(geval.vragen[nummer], kind) == 0; }))
+                    << kind.alles();
+                const XVenster onder = nummer > 0 ? vragen[nummer - 1] : hoofd;
+                EXPECT_TRUE(MorvikTest::wachtTot([&] { return VensterBeheerder::actiefVenster() == onder; }))
+                    << "active " << VensterBeheerder::actiefVenster() << ", beneath " << onder;
+            }
+            // Cancel of the save question closed nothing.
+            EXPECT_EQ(VensterBeheerder::wmToestand(hoofd), VensterBeheerder::NORMAAL);
+            EXPECT_TRUE(MorvikKindProces::leeft(kind.geefPid()));
+            kind.stuurSignaal(SIGTERM);
+            EXPECT_EQ(kind.wachtOpEinde(MorvikTest::WACHTTIJD), 0) << kind.alles();
+        }
     });
 }
 
