@@ -1359,6 +1359,10 @@ public:
     int geefGebruikBrowser() override;
     // Selects this row alone and scrolls it to the third line.
     void selekteerRij(int rij);
+    // A row a find or lookup came to: selected alone and in sight, with
+    // the cell cursor on it (in the cursor's column), so that keys typed
+    // next edit that row and no other.
+    void toonGevondenRij(int rij);
     // Arms the reselection of this item after the next reload; while armed
     // a later call keeps the first item.
     void onthoudVoorSelektieHerstel(const Komponent& komponent);

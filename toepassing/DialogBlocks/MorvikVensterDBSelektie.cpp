@@ -423,6 +423,21 @@ void MorvikVensterDB::selekteerRij(int rij)
     toonToewijzingenVanSelektie();
 }
 
+void MorvikVensterDB::toonGevondenRij(int rij)
+{
+    if (!grid || rij < 0 || rij >= grid->GetNumberRows() || grid->GetNumberCols() <= 0)
+        return;
+    const int kolom = std::clamp(grid->GetGridCursorCol(), 0, grid->GetNumberCols() - 1);
+    // Inside a batch the cursor's move is no click: the selection is set
+    // here alone.
+    grid->BeginBatch();
+    grid->SetGridCursor(rij, kolom);
+    grid->EndBatch();
+    grid->ClearSelection();
+    grid->SelectRow(rij);
+    grid->MakeCellVisible(rij, kolom);
+}
+
 // ------------------------------------------------------------ the place in the grid
 
 MorvikVensterDB::GridPlek MorvikVensterDB::bewaarGridPlek() const

@@ -243,15 +243,13 @@ void MorvikVensterDB::vindTekstInGrid(wxFindDialogEvent& event)
             // Replace All selects once, at the end.
             if (!alles)
             {
-                grid->SelectRow(rij);
-                grid->MakeCellVisible(rij, std::max(grid->GetGridCursorCol(), 0));
+                toonGevondenRij(rij);
                 grid->SetFocus();
             }
         }
         if (alles && gevonden && vindLaatste >= 0 && vindLaatste < rijen)
         {
-            grid->SelectRow(static_cast<int>(vindLaatste));
-            grid->MakeCellVisible(static_cast<int>(vindLaatste), std::max(grid->GetGridCursorCol(), 0));
+            toonGevondenRij(static_cast<int>(vindLaatste));
             grid->SetFocus();
         }
     }

@@ -278,9 +278,7 @@ void MorvikVensterDB::zoekBatchRegel(unsigned int index)
     const int rij = vindRijVoorSleutel(sleutelVan(batchLijst->GetString(index)));
     if (rij >= 0)
     {
-        grid->ClearSelection();
-        grid->SelectRow(rij);
-        grid->MakeCellVisible(rij, std::max(grid->GetGridCursorCol(), 0));
+        toonGevondenRij(rij);
         batchLijst->Check(index, false);
     }
     else

@@ -1100,3 +1100,85 @@ TEST(MorvikVensterStapel, KlikOpHetHoofdVensterLaatDeVraagActief)
 }
 
 }
+
+namespace MORVIK_PROEF_BESTAND
+{
+
+namespace
+{
+    // A data file with one collection of two items, "AAA1" (the first row)
+    // and "ZZZ9", closed again.
+    std::string maakBestandMetTweeItems()
+    {
+        MorvikTestApplikatie& app = morvikApp();
+        const std::string pad = MorvikTest::nieuweMap("vondst") + "/vondst.dbmk";
+        EXPECT_TRUE(wxFile().Create(wxString::FromUTF8(pad), true));
+        EXPECT_EQ(app.openDBBestand(wxFileName(wxString::FromUTF8(pad)), false, wxEmptyString), 0);
+        app.maakKomponentKolommen();
+        app.maakProjektKolommen();
+        EXPECT_EQ(app.startDatabase(), 0);
+        Verzameling verzameling(wxS("Parts"), wxS("The drawers"), wxS("Electronic parts"), wxS("EUR"), wxImage());
+        EXPECT_EQ(app.voegToeVerzameling(verzameling, 1), 0);
+        for (const char* naam : {"AAA1", "ZZZ9"})
+        {
+            Komponent item(verzameling.naam, wxString::FromUTF8(naam), wxS("DIP8"), wxS("Signetics"), wxS("A timer"),
+                           wxEmptyString, wxEmptyString, wxS("Drawer 2"), 25, 0.35f, verzameling.label,
+                           wxDateTime(2, wxDateTime::Jan, 2024), wxDateTime(3, wxDateTime::Feb, 2024));
+            EXPECT_EQ(app.voegToe(item, verzameling, 1), 0) << naam;
+        }
+        app.stopDatabase();
+        app.sluit();
+        return pad;
+    }
+}
+
+// A cell of the first row clicked, then a find from each find window (its
+// key, the term of the second row's item, Return): the grid has the
+// keyboard, and a letter typed then with Return edits the found row's cell,
+// never the cell clicked before (the file read back after the program
+// ended).
+TEST(MorvikVensterStapel, ToetsenNaEenVondstGaanNaarDeGevondenRij)
+{
+    if (MorvikKindProces::programma().empty())
+        GTEST_SKIP() << "the program was not built";
+    for (const auto& [titel, toets] : {std::pair{"Find text data", "ctrl+f"}, {"Find and replace text data", "ctrl+r"}})
+    {
+        SCOPED_TRACE(titel);
+        const std::string bestand = maakBestandMetTweeItems();
+        MorvikKindProces kind({bestand}, opHetScherm(maakThuis("vondst-home", "")));
+        XVenster hoofd = 0, vind = 0;
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return (hoofd = hoofdVenster(kind)) != 0; }, START_WACHTTIJD))
+            << kind.alles();
+        ASSERT_NO_FATAL_FAILURE(wachtOpProgramma(kind, hoofd));
+        // The first row's name.
+        const VensterBeheerder::Plek binnen = VensterBeheerder::binnenPlek(hoofd);
+        ASSERT_EQ(xdotool({"mousemove", "--sync", std::to_string(binnen.x + 180), std::to_string(binnen.y + 150),
+                           "click", "1"}),
+                  0);
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return VensterBeheerder::actiefVenster() == hoofd; }));
+        ASSERT_EQ(xdotool({"key", toets}), 0);
+        ASSERT_TRUE(MorvikTest::wachtTot([&] {
+            return (vind = getoond(titel, kind)) != 0 && VensterBeheerder::actiefVenster() == vind;
+        })) << kind.alles();
+        ASSERT_EQ(xdotool({"key", "--delay", "50", "ctrl+a", "Z", "Z", "Z", "9", "Return"}), 0);
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return VensterBeheerder::actiefVenster() == hoofd; }))
+            << "active " << VensterBeheerder::actiefVenster() << kind.alles();
+        ASSERT_NO_FATAL_FAILURE(wachtOpProgramma(kind, hoofd));
+        ASSERT_EQ(xdotool({"key", "--delay", "100", "Q", "Return"}), 0);
+        ASSERT_NO_FATAL_FAILURE(wachtOpProgramma(kind, hoofd));
+        kind.stuurSignaal(SIGTERM);
+        ASSERT_EQ(kind.wachtOpEinde(MorvikTest::WACHTTIJD), 0) << kind.alles();
+
+        wxSQLite3Database db;
+        db.Open(wxString::FromUTF8(bestand));
+        wxSQLite3ResultSet rijen = db.ExecuteQuery("select naam from komponenten0 order by comp_id");
+        std::vector<std::string> namen;
+        while (rijen.NextRow())
+            namen.push_back(rijen.GetAsString(0).ToStdString());
+        rijen.Finalize();
+        db.Close();
+        EXPECT_EQ(namen, (std::vector<std::string>{"AAA1", "Q"}));
+    }
+}
+
+}
