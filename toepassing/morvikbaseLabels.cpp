@@ -12,51 +12,6 @@
 
 namespace
 {
-    // One bound count over a view with label and naam columns.
-    int telLabel(MorvikApplikatie& app, const wxString& zicht, const wxString& label, const wxString& eigenNaam,
-                 DBStatus& status)
-    {
-        try
-        {
-            wxSQLite3Statement statement =
-                app.PrepareStatement(wxS("select count(*) from ") + zicht + wxS(" where label==?1 and naam!=?2"));
-            statement.Bind(1, label);
-            statement.Bind(2, eigenNaam);
-            wxSQLite3ResultSet rijen = statement.ExecuteQuery();
-            if (!rijen.NextRow())
-                return 2;
-            return rijen.GetInt(0) > 0 ? 1 : 0;
-        }
-        catch (const wxSQLite3Exception& fout)
-        {
-            app.meldLabelFout(fout);
-            status = 2;
-            return 2;
-        }
-    }
-}
-
-void MorvikApplikatie::meldLabelFout(const wxSQLite3Exception& fout)
-{
-    meldSQLiteFout(fout);
-}
-
-int MorvikApplikatie::zoekVerzamelingLabel(const wxString& label, const wxString& eigenNaam)
-{
-    if (!isOpen())
-        return 2;
-    return telLabel(*this, MorvikSchema::verzamelingenTotaalZicht, label, eigenNaam, status);
-}
-
-int MorvikApplikatie::zoekProjektLabel(const wxString& label, const wxString& eigenNaam)
-{
-    if (!isOpen())
-        return 2;
-    return telLabel(*this, MorvikSchema::projektenZicht, label, eigenNaam, status);
-}
-
-namespace
-{
     // The table names of the other entries that hold the label now.
     int geefHouders(MorvikApplikatie& app, const wxString& tabel, const wxString& label, const wxString& eigenNaam,
                     wxArrayString& namen, wxArrayString& labels)
@@ -82,6 +37,42 @@ namespace
         }
     }
 
+    // 1 when another entry of the view holds the label, 0 when none does, 2
+    // when the check could not run (said to the user, status set).
+    int telLabel(MorvikApplikatie& app, const wxString& zicht, const wxString& label, const wxString& eigenNaam,
+                 DBStatus& status)
+    {
+        wxArrayString namen, labels;
+        if (geefHouders(app, zicht, label, eigenNaam, namen, labels) != 0)
+        {
+            status = 2;
+            return 2;
+        }
+        return namen.empty() ? 0 : 1;
+    }
+}
+
+void MorvikApplikatie::meldLabelFout(const wxSQLite3Exception& fout)
+{
+    meldSQLiteFout(fout);
+}
+
+int MorvikApplikatie::zoekVerzamelingLabel(const wxString& label, const wxString& eigenNaam)
+{
+    if (!isOpen())
+        return 2;
+    return telLabel(*this, MorvikSchema::verzamelingenTotaalZicht, label, eigenNaam, status);
+}
+
+int MorvikApplikatie::zoekProjektLabel(const wxString& label, const wxString& eigenNaam)
+{
+    if (!isOpen())
+        return 2;
+    return telLabel(*this, MorvikSchema::projektenZicht, label, eigenNaam, status);
+}
+
+namespace
+{
     // The label the entry has stored; false when it has none (or no row).
     bool geefOpgeslagenLabel(MorvikApplikatie& app, const wxString& tabel, const wxString& naam, wxString& label)
     {

@@ -100,6 +100,16 @@ protected:
         return std::make_unique<ProefBeheer>(frame, &app, 10000, wxS("Manage custom collection types"));
     }
 
+    // The manager shown inside the command's save point, as the program shows
+    // it: the save point is kept (0) only when the dialog ends with OK.
+    int toonInSavepoint(const std::function<void(ProefBeheer&)>& stappen)
+    {
+        return MorvikOpdrachtSavepoint::voerUit(app, SAVEPOINT, [&]() -> int {
+            auto d = maak();
+            return toonModaal(*d, [&] { stappen(*d); }) == wxID_OK ? 0 : 1;
+        });
+    }
+
     void zetAuto(bool aan)
     {
         app.geefConfig()->SetPath(wxS("/Operationeel"));
@@ -301,26 +311,22 @@ TEST_F(SoortenBeheer, EscapeNaMuisKlikOpToepassenVraagt)
 TEST_F(SoortenBeheer, MuisKlikOpToepassenHoudtDeGemaakteSoort)
 {
     wxString gekozen;
-    const int resultaat = MorvikOpdrachtSavepoint::voerUit(app, SAVEPOINT, [&]() -> int {
-        auto d = maak();
-        return toonModaal(*d, [&] {
-            EXPECT_TRUE(klik(d.get(), wxID_NEW));
-            vulIn(*d, soort("B", "b"));
-            ASSERT_TRUE(MorvikTest::wachtTot([&] { return d->applyKnop->IsEnabled(); }));
-            muisKlik(d->applyKnop);
-            ASSERT_TRUE(MorvikTest::wachtTot([&] {
-                wxWindow* fokus = wxWindow::FindFocus();
-                return !d->applyKnop->IsEnabled() && fokus && fokus != d->applyKnop && wxGetTopLevelParent(fokus) == d.get();
-            })) << "no control of the manager holds the keyboard after Apply";
-            EXPECT_EQ(d->velden[ProefBeheer::NAAM]->GetValue(), wxS("B"));
-            // Apply reloaded the list without a selection; so it stays.
-            EXPECT_EQ(d->soortLijst->GetSelection(), wxNOT_FOUND);
-            gekozen = d->geefToepassingSoort().naam;
-            muisKlik(d->FindWindow(wxID_OK));
-            EXPECT_TRUE(MorvikTest::wachtTot([&] { return !d->IsModal(); }));
-        }) == wxID_OK
-                   ? 0
-                   : 1;
+    const int resultaat = toonInSavepoint([&](ProefBeheer& beheer) {
+        ProefBeheer* d = &beheer;
+        EXPECT_TRUE(klik(d, wxID_NEW));
+        vulIn(*d, soort("B", "b"));
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return d->applyKnop->IsEnabled(); }));
+        muisKlik(d->applyKnop);
+        ASSERT_TRUE(MorvikTest::wachtTot([&] {
+            wxWindow* fokus = wxWindow::FindFocus();
+            return !d->applyKnop->IsEnabled() && fokus && fokus != d->applyKnop && wxGetTopLevelParent(fokus) == d;
+        })) << "no control of the manager holds the keyboard after Apply";
+        EXPECT_EQ(d->velden[ProefBeheer::NAAM]->GetValue(), wxS("B"));
+        // Apply reloaded the list without a selection; so it stays.
+        EXPECT_EQ(d->soortLijst->GetSelection(), wxNOT_FOUND);
+        gekozen = d->geefToepassingSoort().naam;
+        muisKlik(d->FindWindow(wxID_OK));
+        EXPECT_TRUE(MorvikTest::wachtTot([&] { return !d->IsModal(); }));
     });
     EXPECT_EQ(resultaat, 0);
     EXPECT_EQ(gekozen, wxS("B"));
@@ -357,40 +363,36 @@ TEST_F(SoortenBeheer, SluitenNaToepassenVraagtBehoudenOfTerugdraaien)
     {
         SCOPED_TRACE(geval.naam);
         std::string vraagTekst;
-        const int resultaat = MorvikOpdrachtSavepoint::voerUit(app, SAVEPOINT, [&]() -> int {
-            auto d = maak();
-            return toonModaal(*d, [&] {
-                       nieuweB(*d);
-                       EXPECT_TRUE(klik(d.get(), d->applyKnop));
-                       EXPECT_EQ(aantalB(), 1);
-                       auto vraag = SluitVraagProef::bijVolgendeVraag(geval.antwoord);
-                       switch (geval.weg)
-                       {
-                       case Weg::sluitVerzoek:
-                           ASSERT_TRUE(SluitVraagProef::sluit(d->GetHandle(), SluitVraagProef::Weg::sluitKnop));
-                           break;
-                       case Weg::escape:
-                           ASSERT_TRUE(SluitVraagProef::sluit(d->GetHandle(), SluitVraagProef::Weg::escape));
-                           break;
-                       case Weg::annuleer:
-                           muisKlik(d->FindWindow(wxID_CANCEL));
-                           break;
-                       }
-                       EXPECT_TRUE(MorvikTest::wachtTot(
-                           [&] { return SluitVraagProef::isAfgehandeld(*vraag) && (geval.antwoord == 0 || !d->IsModal()); }));
-                       vraagTekst = vraag->tekst;
-                       if (geval.antwoord != 0)
-                           return;
-                       // Back: the dialog and the type are still there.
-                       ASSERT_TRUE(d->IsModal());
-                       EXPECT_EQ(aantalB(), 1);
-                       auto opnieuw = SluitVraagProef::bijVolgendeVraag(SluitVraagProef::NEE);
-                       muisKlik(d->FindWindow(wxID_CANCEL));
-                       EXPECT_TRUE(MorvikTest::wachtTot(
-                           [&] { return SluitVraagProef::isAfgehandeld(*opnieuw) && !d->IsModal(); }));
-                   }) == wxID_OK
-                       ? 0
-                       : 1;
+        const int resultaat = toonInSavepoint([&](ProefBeheer& beheer) {
+            ProefBeheer* d = &beheer;
+            nieuweB(*d);
+            EXPECT_TRUE(klik(d, d->applyKnop));
+            EXPECT_EQ(aantalB(), 1);
+            auto vraag = SluitVraagProef::bijVolgendeVraag(geval.antwoord);
+            switch (geval.weg)
+            {
+            case Weg::sluitVerzoek:
+                ASSERT_TRUE(SluitVraagProef::sluit(d->GetHandle(), SluitVraagProef::Weg::sluitKnop));
+                break;
+            case Weg::escape:
+                ASSERT_TRUE(SluitVraagProef::sluit(d->GetHandle(), SluitVraagProef::Weg::escape));
+                break;
+            case Weg::annuleer:
+                muisKlik(d->FindWindow(wxID_CANCEL));
+                break;
+            }
+            EXPECT_TRUE(MorvikTest::wachtTot(
+                [&] { return SluitVraagProef::isAfgehandeld(*vraag) && (geval.antwoord == 0 || !d->IsModal()); }));
+            vraagTekst = vraag->tekst;
+            if (geval.antwoord != 0)
+                return;
+            // Back: the dialog and the type are still there.
+            ASSERT_TRUE(d->IsModal());
+            EXPECT_EQ(aantalB(), 1);
+            auto opnieuw = SluitVraagProef::bijVolgendeVraag(SluitVraagProef::NEE);
+            muisKlik(d->FindWindow(wxID_CANCEL));
+            EXPECT_TRUE(MorvikTest::wachtTot(
+                [&] { return SluitVraagProef::isAfgehandeld(*opnieuw) && !d->IsModal(); }));
         });
         controleerEindeMetB(resultaat, geval.bewaard, vraagTekst);
     }
@@ -509,36 +511,32 @@ TEST_F(SoortenBeheer, EenNaamDieEenAndereSoortAlHeeftWordtGeweigerd)
         {"Electronic parts", true, "A collection type with the name \"Electronic parts\" already exists."},
     };
     const Teksten ervoor = gebruikerSoorten();
-    const int resultaat = MorvikOpdrachtSavepoint::voerUit(app, SAVEPOINT, [&]() -> int {
-        auto d = maak();
-        return toonModaal(*d, [&] {
-            muisKlik(d->FindWindow(wxID_NEW));
-            ASSERT_TRUE(MorvikTest::wachtTot([&] { return !isAan(d.get(), wxID_NEW); }));
-            const char* teksten[] = {"", "stamps", "Name", "Country", "Year", "Album", "Number"};
-            for (int i = 1; i < 7; ++i)
-                ASSERT_NO_FATAL_FAILURE(vervangTekst(d->velden[static_cast<size_t>(i)], teksten[i]));
-            for (const Geval& geval : gevallen)
-            {
-                SCOPED_TRACE(std::string("\"") + geval.naam + (geval.metOK ? "\" and OK" : "\" and Apply"));
-                LogVanger log;
-                ASSERT_NO_FATAL_FAILURE(vervangTekst(d->velden[ProefBeheer::NAAM], geval.naam));
-                ASSERT_TRUE(MorvikTest::wachtTot([&] { return isAan(d.get(), d->applyKnop); }));
-                muisKlik(geval.metOK ? d->FindWindow(wxID_OK) : d->applyKnop);
-                ASSERT_TRUE(MorvikTest::wachtTot([&] { return log.aantal(wxLOG_Error) > 0 || !d->IsModal(); }))
-                    << log.alles() << " / " << d->velden[ProefBeheer::NAAM]->GetValue().utf8_string() << " / "
-                    << v(d->soortLijst->GetStrings()).size();
-                EXPECT_TRUE(log.bevat(wxString::FromUTF8(geval.woorden))) << log.alles();
-                ASSERT_TRUE(d->IsModal());
-                EXPECT_EQ(d->velden[ProefBeheer::NAAM]->GetValue(), wxString::FromUTF8(geval.naam));
-                EXPECT_EQ(d->velden[ProefBeheer::NAAM_VELD]->GetValue(), wxS("Name"));
-                EXPECT_EQ(gebruikerSoorten(), ervoor);
-            }
-            ASSERT_NO_FATAL_FAILURE(vervangTekst(d->velden[ProefBeheer::NAAM], "Stamps"));
-            muisKlik(d->FindWindow(wxID_OK));
-            EXPECT_TRUE(MorvikTest::wachtTot([&] { return !d->IsModal(); }));
-        }) == wxID_OK
-                   ? 0
-                   : 1;
+    const int resultaat = toonInSavepoint([&](ProefBeheer& beheer) {
+        ProefBeheer* d = &beheer;
+        muisKlik(d->FindWindow(wxID_NEW));
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return !isAan(d, wxID_NEW); }));
+        const char* teksten[] = {"", "stamps", "Name", "Country", "Year", "Album", "Number"};
+        for (int i = 1; i < 7; ++i)
+            ASSERT_NO_FATAL_FAILURE(vervangTekst(d->velden[static_cast<size_t>(i)], teksten[i]));
+        for (const Geval& geval : gevallen)
+        {
+            SCOPED_TRACE(std::string("\"") + geval.naam + (geval.metOK ? "\" and OK" : "\" and Apply"));
+            LogVanger log;
+            ASSERT_NO_FATAL_FAILURE(vervangTekst(d->velden[ProefBeheer::NAAM], geval.naam));
+            ASSERT_TRUE(MorvikTest::wachtTot([&] { return isAan(d, d->applyKnop); }));
+            muisKlik(geval.metOK ? d->FindWindow(wxID_OK) : d->applyKnop);
+            ASSERT_TRUE(MorvikTest::wachtTot([&] { return log.aantal(wxLOG_Error) > 0 || !d->IsModal(); }))
+                << log.alles() << " / " << d->velden[ProefBeheer::NAAM]->GetValue().utf8_string() << " / "
+                << v(d->soortLijst->GetStrings()).size();
+            EXPECT_TRUE(log.bevat(wxString::FromUTF8(geval.woorden))) << log.alles();
+            ASSERT_TRUE(d->IsModal());
+            EXPECT_EQ(d->velden[ProefBeheer::NAAM]->GetValue(), wxString::FromUTF8(geval.naam));
+            EXPECT_EQ(d->velden[ProefBeheer::NAAM_VELD]->GetValue(), wxS("Name"));
+            EXPECT_EQ(gebruikerSoorten(), ervoor);
+        }
+        ASSERT_NO_FATAL_FAILURE(vervangTekst(d->velden[ProefBeheer::NAAM], "Stamps"));
+        muisKlik(d->FindWindow(wxID_OK));
+        EXPECT_TRUE(MorvikTest::wachtTot([&] { return !d->IsModal(); }));
     });
     EXPECT_EQ(resultaat, 0);
     app.commitTransaktie();
