@@ -65,58 +65,82 @@ void MorvikVensterDB::dbRollbackHandler(wxCommandEvent& event)
 void MorvikVensterDB::OnSafePointStartStopIDClick(wxCommandEvent& event)
 {
     wxUnusedVar(event);
-    const bool aan = savePointModus.wisselEnIsAan();
-    zetVinkje(ID_SAFEPOINT, aan);
-    const wxDateTime nu = wxDateTime::Now();
-    const wxString nuTekst = nu.Format(wxS("%Y-%m-%d")) + wxS(" ") + nu.Format(wxS("%H:%M:%S"));
-    auto schakel = [this](int32_t waarde) {
-        return safePointNaad ? safePointNaad(waarde) : applikatie->schakelSafePoint(waarde);
-    };
-
-    if (aan)
+    // A file replaced under us: that is said, the work since the last save
+    // is gone, and the mode ends (or does not start) without a question
+    // about keeping what can no longer be kept.
+    if (applikatie->weigerVervangenBestand())
     {
-        if (schakel(1) == 2)
-        {
-            // No save point: the mode is not on, whatever the switch said,
-            // and a later "discard" would discard nothing.
-            savePointModus.zetUit();
-            zetVinkje(ID_SAFEPOINT, false);
-            DLOG_FOUT("MorvikVensterDB::OnSafePointStartStopIDClick")
-            ("%s", _("Save point mode could not be started. Your changes are committed as usual."));
-        }
-        else
-            savePointStart = nu;
+        savePointModus.zetUit();
+        zetVinkje(ID_SAFEPOINT, false);
+        savePointStart = wxDateTime();
+        const wxString tekst = statusBar->GetStatusText(4);
+        herstelNaDatabaseWijziging(gridBasis->geefModus());
+        zetStatusTekst(tekst, 4);
     }
     else
     {
-        wxMessageDialog vraag(this,
-                              _("Save point mode stops now.") + wxS("\n") +
-                                  _("Would you like to retain (store permanently) all database changes committed since "
-                                    "the start of save point mode?"),
-                              _("End of save point mode"), wxYES_NO | wxCENTRE);
-        const bool behouden = DesktopFunkties::isJa(vraag);
-        const wxString duur = savePointStart.IsValid() ? (nu - savePointStart).Format(wxS("%H:%M:%S")) : wxString(wxS("?"));
-        DLOG_BERICHT("MorvikVensterDB::OnSafePointStartStopIDClick")
-        ("%s", _("Save point mode was disabled on:") + wxS(" ") + nuTekst + wxS(".\n ") +
-                   _("The mode was active for a period of:") + wxS(" ") + duur + wxS(" ."));
-        if (behouden)
-            DLOG_BERICHT("MorvikVensterDB::OnSafePointStartStopIDClick")
-            ("%s", _("All database changes since the start of save point mode were committed to the database."));
-        else if (applikatie->rollTerugNaarSafePoint() == 0)
+        const bool aan = savePointModus.wisselEnIsAan();
+        zetVinkje(ID_SAFEPOINT, aan);
+        const wxDateTime nu = wxDateTime::Now();
+        const wxString nuTekst = nu.Format(wxS("%Y-%m-%d")) + wxS(" ") + nu.Format(wxS("%H:%M:%S"));
+        auto schakel = [this](int32_t waarde) {
+            return safePointNaad ? safePointNaad(waarde) : applikatie->schakelSafePoint(waarde);
+        };
+
+        if (aan)
         {
-            zetStatusTekst(_("Roll back action executed on") + wxS(" ") + applikatie->geefDBNaam(false, false) + wxS("."),
-                           4);
-            DLOG_BERICHT("MorvikVensterDB::OnSafePointStartStopIDClick")
-            ("%s", _("All database changes since the start of save point mode were nullified."));
+            if (schakel(1) == 2)
+            {
+                // No save point: the mode is not on, whatever the switch said,
+                // and a later "discard" would discard nothing.
+                savePointModus.zetUit();
+                zetVinkje(ID_SAFEPOINT, false);
+                DLOG_FOUT("MorvikVensterDB::OnSafePointStartStopIDClick")
+                ("%s", _("Save point mode could not be started. Your changes are committed as usual."));
+            }
+            else
+                savePointStart = nu;
         }
-        schakel(0);
-        savePointStart = wxDateTime();
-        if (!behouden)
+        else
         {
-            // The lists and the view from the restored data.
-            const wxString tekst = statusBar->GetStatusText(4);
-            herstelNaDatabaseWijziging(gridBasis->geefModus());
-            zetStatusTekst(tekst, 4);
+            wxMessageDialog vraag(this,
+                                  _("Save point mode stops now.") + wxS("\n") +
+                                      _("Would you like to retain (store permanently) all database changes "
+                                        "committed since the start of save point mode?"),
+                                  _("End of save point mode"), wxYES_NO | wxCENTRE);
+            const bool behouden = DesktopFunkties::isJa(vraag);
+            const wxString duur =
+                savePointStart.IsValid() ? (nu - savePointStart).Format(wxS("%H:%M:%S")) : wxString(wxS("?"));
+            DLOG_BERICHT("MorvikVensterDB::OnSafePointStartStopIDClick")
+            ("%s", _("Save point mode was disabled on:") + wxS(" ") + nuTekst + wxS(".\n ") +
+                       _("The mode was active for a period of:") + wxS(" ") + duur + wxS(" ."));
+            // Kept only once the save point is really released into the file.
+            bool vastgelegd = false;
+            if (behouden)
+                vastgelegd = schakel(0) == 0;
+            else
+            {
+                if (applikatie->rollTerugNaarSafePoint() == 0)
+                {
+                    zetStatusTekst(_("Roll back action executed on") + wxS(" ") + applikatie->geefDBNaam(false, false) +
+                                       wxS("."),
+                                   4);
+                    DLOG_BERICHT("MorvikVensterDB::OnSafePointStartStopIDClick")
+                    ("%s", _("All database changes since the start of save point mode were nullified."));
+                }
+                schakel(0);
+            }
+            if (vastgelegd)
+                DLOG_BERICHT("MorvikVensterDB::OnSafePointStartStopIDClick")
+                ("%s", _("All database changes since the start of save point mode were committed to the database."));
+            savePointStart = wxDateTime();
+            if (!vastgelegd)
+            {
+                // The lists and the view from the restored data.
+                const wxString tekst = statusBar->GetStatusText(4);
+                herstelNaDatabaseWijziging(gridBasis->geefModus());
+                zetStatusTekst(tekst, 4);
+            }
         }
     }
 

@@ -1775,6 +1775,53 @@ TEST_F(VersiebeheerVensterTest, VervangenBestandZegtHetBijElkeOpslag)
     EXPECT_EQ(rijen(), 3);
 }
 
+// Save-point mode on a file a copy moved over: ending the mode (or
+// starting it) says that the file was replaced, asks nothing about keeping
+// what can no longer be kept, never says it was committed, and the grid
+// loses the dropped edit; the new file is untouched.
+TEST_F(VersiebeheerVensterTest, VervangenBestandInSavepointModus)
+{
+    inWerkKopie(DesktopVBS::GIT);
+    bouwEnStart();
+    const wxString kop = wxS("The database file \"") + pad +
+                         wxS("\" was replaced or deleted by another program while it was open here.");
+    for (const bool metWerk : {true, false})
+    {
+        SCOPED_TRACE(metWerk ? "ending the mode with a typed edit pending" : "starting the mode");
+        if (metWerk)
+        {
+            GEEN_DIALOOG(opdracht(MorvikVensterDB::ID_SAFEPOINT));
+            ASSERT_TRUE(venster->isSafePointModus());
+            ASSERT_TRUE(ProgrammaProef::neemToetsenbord(venster)) << "xdotool is needed";
+            ASSERT_NO_FATAL_FAILURE(typ("NE555", "SPEDIT"));
+            wxUIActionSimulator().Char(WXK_RETURN);
+            ASSERT_TRUE(MorvikTest::wachtTot([&] { return !venster->geefGrid()->IsCellEditControlShown(); }));
+        }
+        ASSERT_EQ(sh(map + "/werk", "cp proef.dbmk ../kopie.dbmk && mv ../kopie.dbmk proef.dbmk"), 0);
+        const ino_t nieuw = inode(bestand);
+        const std::string inhoud = uitvoer(map, "sha256sum '" + bestand + "' | cut -c1-64");
+
+        LogVanger log;
+        GEEN_DIALOOG(opdracht(MorvikVensterDB::ID_SAFEPOINT));
+        EXPECT_TRUE(log.bevat(kop)) << log.alles();
+        EXPECT_FALSE(log.bevat(wxS("were committed to the database"))) << log.alles();
+        EXPECT_FALSE(log.bevat(wxS("committed as usual"))) << log.alles();
+        EXPECT_FALSE(venster->isSafePointModus());
+        EXPECT_FALSE(aangevinkt(MorvikVensterDB::ID_SAFEPOINT));
+        for (int r = 0; r < venster->geefGrid()->GetNumberRows(); ++r)
+            EXPECT_NE(venster->geefGrid()->GetCellValue(r, 1), wxS("SPEDIT"));
+        EXPECT_EQ(inode(bestand), nieuw);
+        EXPECT_EQ(uitvoer(map, "sha256sum '" + bestand + "' | cut -c1-64"), inhoud);
+        EXPECT_FALSE(bestaat(bestand + "-journal"));
+
+        // Opened again, the file is the user's own once more.
+        GEEN_DIALOOG(opdracht(wxID_CLOSE));
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return !app.isOpen(); }));
+        ASSERT_EQ(app.openDBBestand(wxFileName(pad), false, wxEmptyString), 0);
+        GEEN_DIALOOG(ASSERT_EQ(venster->morvikStart(true, false, false), 0));
+    }
+}
+
 // The windowed program, with the automatic commit on, whose file a copy
 // moved over it (cp, then mv) ends at SIGTERM with exit 0, and commits and
 // writes nothing.
