@@ -587,18 +587,21 @@ int MorvikApplikatie::OnRun()
     const bool zonderLus = stopGevraagd || startMislukt != 0;
     const int resultaat = zonderLus ? startMislukt : SQLite3App::OnRun();
     // What the end still says goes to standard error: no dialog is shown
-    // once the loop is over (the window stops its database after OnExit).
+    // once the loop is over.
     if (auto* log = dynamic_cast<MorvikLogDoel*>(wxLog::GetActiveTarget()))
         log->naarStandaardFout();
     MorvikNoodStop::lusVoorbij();
     MorvikNoodStop::voortgang();
     stopStappen.reset();
-    // The window stops the open database when it goes; the toolkit deletes
-    // it after OnExit.
-    if (zonderLus && ::hoofdVenster)
+    // The window stops the open database when it goes (a stop signal left
+    // it standing): it goes here, while our log still has what it says.
+    // The toolkit's clearing up, which would delete it otherwise, first
+    // drops this log for a default one that is never shown.
+    if (::hoofdVenster)
     {
         ::hoofdVenster->Destroy();
         ::hoofdVenster = nullptr;
+        DeletePendingObjects();
     }
     return resultaat;
 }

@@ -1845,6 +1845,13 @@ TEST_F(VersiebeheerVensterTest, VervangenBestandEindigtMetVensterInOrde)
 
     houder.stuurSignaal(SIGTERM);
     EXPECT_EQ(houder.wachtOpEinde(), 0) << houder.alles();
+    // Said once the window is gone, on standard error.
+    EXPECT_NE(houder.fouten().find("The database file \"" + bestand +
+                                   "\" was replaced or deleted by another program while it was open here. Nothing "
+                                   "more is written to it or handed to version control: the changes since the last "
+                                   "save were not stored."),
+              std::string::npos)
+        << houder.alles();
     EXPECT_EQ(inode(bestand), nieuw);
     EXPECT_EQ(stempel(bestand), zijnStempel);
     EXPECT_EQ(git("rev-list --count HEAD"), "1");
