@@ -339,18 +339,49 @@ namespace
         g_list_free(lijst);
     }
 
-    // A question closed over another: the one beneath gets the keyboard and
-    // shows it. A manager may hand it to the window all questions were
-    // opened over (xfwm4 gave it to the main window, and the question left
-    // on top looked inactive while its grab still took the keys).
-    gboolean geefVraagOnderHetToetsenbord(gpointer)
+    bool isOpHetScherm(GtkWidget* venster)
     {
-        auto* vraag = static_cast<GtkWidget*>(DesktopGtk::binnensteVan(DesktopGtk::modaleVensters()));
-        GdkWindow* gdk = vraag && gtk_widget_get_mapped(vraag) ? gtk_widget_get_window(vraag) : nullptr;
-        if (gdk && isBeheerd(vraag) && !gtk_window_is_active(GTK_WINDOW(vraag)) &&
-            !(gdk_window_get_state(gdk) & GDK_WINDOW_STATE_ICONIFIED))
-            gtk_window_present_with_time(GTK_WINDOW(vraag), gdk_x11_get_server_time(gdk));
+        GdkWindow* gdk = venster && gtk_widget_get_mapped(venster) ? gtk_widget_get_window(venster) : nullptr;
+        return gdk && !(gdk_window_get_state(gdk) & (GDK_WINDOW_STATE_ICONIFIED | GDK_WINDOW_STATE_WITHDRAWN));
+    }
+
+    // The window of ours on the screen that holds the keyboard; null for
+    // none.
+    GtkWindow* actiefVenster()
+    {
+        GtkWindow* actief = nullptr;
+        GList* lijst = gtk_window_list_toplevels();
+        for (GList* rij = lijst; rij; rij = rij->next)
+            if (gtk_window_is_active(GTK_WINDOW(rij->data)) && isOpHetScherm(GTK_WIDGET(rij->data)))
+                actief = GTK_WINDOW(rij->data);
+        g_list_free(lijst);
+        return actief;
+    }
+
+    // A question closed: the window beneath it gets the keyboard and shows
+    // it. A manager may hand it elsewhere: xfwm4 gave it to the main window
+    // when a question closed over another (and the question left on top
+    // looked inactive while its grab still took the keys), metacity to a
+    // find window open beside the window the question was asked over. The
+    // innermost question still open is beneath; with none left, the window
+    // the question was opened over, unless the keyboard went on to another
+    // window of ours than a tool window (one shown after the question).
+    gboolean geefVensterOnderHetToetsenbord(gpointer data)
+    {
+        auto* onder = static_cast<GtkWidget*>(data);
+        if (auto* vraag = static_cast<GtkWidget*>(DesktopGtk::binnensteVan(DesktopGtk::modaleVensters())))
+            onder = vraag;
+        else if (GtkWindow* actief = actiefVenster(); actief && !isGereedschap(GTK_WIDGET(actief)))
+            onder = nullptr;
+        if (isOpHetScherm(onder) && isBeheerd(onder) && !gtk_window_is_active(GTK_WINDOW(onder)))
+            gtk_window_present_with_time(GTK_WINDOW(onder), gdk_x11_get_server_time(gtk_widget_get_window(onder)));
         return G_SOURCE_REMOVE;
+    }
+
+    void laatOnderLos(gpointer data)
+    {
+        if (data)
+            g_object_unref(data);
     }
 
     void installeer()
@@ -403,8 +434,18 @@ void DesktopVensterStapel::Exit(wxDialog* dialoog)
 #ifdef __WXGTK__
     if (GtkWidget* widget = dialoog ? dialoog->GetHandle() : nullptr)
         g_object_set_data(G_OBJECT(widget), VRAAG_MERK, nullptr);
+    // Opened over: GTK's owner, which a question asked from a window
+    // beside the main window was given; a message box is gone by now, and
+    // was opened over its parent.
+    GtkWidget* onder = nullptr;
+    if (GtkWidget* widget = dialoog ? dialoog->GetHandle() : nullptr; widget && GTK_IS_WINDOW(widget))
+        onder = GTK_WIDGET(gtk_window_get_transient_for(GTK_WINDOW(widget)));
+    if (wxWindow* ouder = !onder && dialoog && dialoog->GetParent() ? wxGetTopLevelParent(dialoog->GetParent()) : nullptr)
+        onder = ouder->GetHandle();
+    if (onder && !GTK_IS_WINDOW(onder))
+        onder = nullptr;
     // Once the window manager has seen it go.
-    g_idle_add_full(G_PRIORITY_LOW, geefVraagOnderHetToetsenbord, nullptr, nullptr);
+    g_idle_add_full(G_PRIORITY_LOW, geefVensterOnderHetToetsenbord, onder ? g_object_ref(onder) : nullptr, laatOnderLos);
 #else
     wxUnusedVar(dialoog);
 #endif

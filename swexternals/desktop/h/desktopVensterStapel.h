@@ -30,6 +30,10 @@
 // the main window mapped, it comes over the main window once that has
 // mapped. Both are decided at one point for every window of the program,
 // before it first maps.
+//
+// When a question closes, the window beneath it gets the keyboard: the
+// question it was opened from, else the window it was opened over (a
+// manager may give it to a tool window beside that one).
 
 #include <wx/gdicmn.h>
 #include <wx/modalhook.h>

@@ -745,20 +745,35 @@ TEST(MorvikVensterStapel, VindVensterVechtNietMetDeBeheerder)
 namespace MORVIK_PROEF_BESTAND
 {
 
-// Under openbox, xfwm4 and metacity: "Add a new collection" (Collections >
-// Add a collection), and from it the currency's "Change", which opens
+// Under openbox, xfwm4 and metacity, with the find window open beside the
+// main window and a grid cell clicked: "Add a new collection" (Collections
+// > Add a collection), and from it the currency's "Change", which opens
 // "Currency selection" over it. Closed with Escape, the dialog beneath it
-// is the active window again, for the keys typed next (Escape closes it).
+// is the active window again, for the keys typed next (Escape closes it);
+// then the main window, not the find window: the letters typed next go
+// into the grid's cell and are stored with Ctrl+S.
 TEST(MorvikVensterStapel, DialoogOnderEenGeslotenDialoogKrijgtHetToetsenbord)
 {
     if (MorvikKindProces::programma().empty())
         GTEST_SKIP() << "the program was not built";
     onderElkeBeheerder([] {
-        MorvikKindProces kind({maakBestand(std::string(), 1, true)}, opHetScherm(maakThuis("genest-stapel-home", "")));
-        XVenster hoofd = 0, dialoog = 0, valuta = 0;
+        const std::string bestand = maakBestand(std::string(), 1, true);
+        MorvikKindProces kind({bestand}, opHetScherm(maakThuis("genest-stapel-home", "")));
+        XVenster hoofd = 0, dialoog = 0, valuta = 0, vind = 0;
         ASSERT_TRUE(MorvikTest::wachtTot([&] { return (hoofd = hoofdVenster(kind)) != 0; }, START_WACHTTIJD))
             << kind.alles();
         ASSERT_NO_FATAL_FAILURE(wachtOpProgramma(kind, hoofd));
+        ASSERT_EQ(xdotool({"windowactivate", "--sync", std::to_string(hoofd), "key", "ctrl+f"}), 0);
+        ASSERT_TRUE(MorvikTest::wachtTot([&] {
+            return (vind = getoond("Find text data", kind)) != 0 && VensterBeheerder::actiefVenster() == vind;
+        })) << kind.alles();
+        // The item's name in the first row.
+        const VensterBeheerder::Plek hoofdBinnen = VensterBeheerder::binnenPlek(hoofd);
+        ASSERT_EQ(xdotool({"mousemove", "--sync", std::to_string(hoofdBinnen.x + 180), std::to_string(hoofdBinnen.y + 150),
+                           "click", "1"}),
+                  0);
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return VensterBeheerder::actiefVenster() == hoofd; }))
+            << "active " << VensterBeheerder::actiefVenster() << ", main window " << hoofd;
         ASSERT_TRUE(kiesMenu(hoofd, 3, 0)) << kind.alles();
         ASSERT_TRUE(MorvikTest::wachtTot([&] {
             return (dialoog = getoond("Add a new collection", kind)) != 0 && VensterBeheerder::actiefVenster() == dialoog;
@@ -780,9 +795,17 @@ TEST(MorvikVensterStapel, DialoogOnderEenGeslotenDialoogKrijgtHetToetsenbord)
             << "active " << VensterBeheerder::actiefVenster() << ", the dialog " << dialoog << ", main window " << hoofd;
         ASSERT_EQ(xdotool({"key", "Escape"}), 0);
         EXPECT_TRUE(MorvikTest::wachtTot([&] { return getoond("Add a new collection", kind) == 0; })) << kind.alles();
-        EXPECT_TRUE(MorvikTest::wachtTot([&] { return VensterBeheerder::actiefVenster() == hoofd; }));
-        kind.stuurSignaal(SIGTERM);
+        EXPECT_TRUE(MorvikTest::wachtTot([&] { return VensterBeheerder::actiefVenster() == hoofd; }))
+            << "active " << VensterBeheerder::actiefVenster() << ", the find window " << vind << ", main window " << hoofd;
+        ASSERT_EQ(xdotool({"type", "--delay", "30", "Letters"}), 0);
+        ASSERT_EQ(xdotool({"key", "--delay", "30", "Return", "ctrl+s", "ctrl+q"}), 0);
+        // Killed when Ctrl+Q did not end it.
         EXPECT_EQ(kind.wachtOpEinde(MorvikTest::WACHTTIJD), 0) << kind.alles();
+        wxSQLite3Database db;
+        db.Open(wxString::FromUTF8(bestand), wxEmptyString, WXSQLITE_OPEN_READONLY);
+        EXPECT_EQ(db.ExecuteScalar("select count(*) from komponenten0 where naam = 'Letters'"), 1)
+            << "the letters typed were not stored in the item";
+        db.Close();
     });
 }
 
