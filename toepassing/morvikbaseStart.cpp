@@ -137,8 +137,9 @@ int MorvikApplikatie::startDatabase()
 
 int MorvikApplikatie::stopDatabase()
 {
-    // A file replaced under us gets no row of ours.
-    if (!isBestandVervangen() && schrijfDBOverzicht() == 2)
+    // A file replaced under us gets no row of ours, nor one another
+    // program's lock keeps out.
+    if (!isBestandVervangen() && !isSlotOpgegeven() && schrijfDBOverzicht() == 2)
         return 2;
     wisHuidigeVerzameling();
     wisHuidigProjekt();

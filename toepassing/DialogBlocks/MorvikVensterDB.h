@@ -427,6 +427,12 @@ public:
     // stop (the database stays open), else morvikStop's result.
     // sluitDatabase: true when the database was closed (or none was open).
     int bereidSluitenVoor(wxCommandEvent& event);
+    // Another program's lock on the file, met before a close writes
+    // anything: said once, and with vragen the user keeps the database
+    // open (false, a pending change still pending) or closes it anyway
+    // (true: the change dropped, nothing more written). Without vragen (a
+    // stop signal) the close goes on, said on the log.
+    bool sluitNaastSlot(bool vragen);
     bool sluitDatabase(bool geenBestand);
     void slaGeheugenDBOp(wxCommandEvent& event);
     void OnCloseWindow(wxCloseEvent& event);

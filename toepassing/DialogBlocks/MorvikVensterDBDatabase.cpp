@@ -569,6 +569,9 @@ void MorvikVensterDB::OnVeranderAlleenLezenModeIDClick(wxCommandEvent& event)
     // The close preparation without closing the auxiliary windows.
     wxCommandEvent sluiten(wxEVT_MENU, wxID_CLOSE);
     sluiten.SetString(wxS("HulpVenstersNietUit"));
+    // Kept open beside another program's lock at the user's word.
+    if (!sluitNaastSlot(true))
+        return;
     bereidSluitenVoor(sluiten);
     applikatie->sluit();
 

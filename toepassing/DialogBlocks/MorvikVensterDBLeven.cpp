@@ -168,6 +168,9 @@ MorvikVensterDB::~MorvikVensterDB()
     // the next start.
     if (!instellingenNietOpslaan)
     {
+        // A stop signal asks nothing: beside another program's lock the
+        // log says what was not stored.
+        sluitNaastSlot(false);
         slaOpInstellingen();
         // Each a step of a stop after a signal, which may take its time on
         // a busy machine (the server lets answers in progress finish).

@@ -37,10 +37,52 @@ wxString MorvikVensterDB::zetTussenAanhalingstekens(const wxString& tekst, bool 
     return DesktopFunkties::tussenAanhalingstekens(tekst, metSpaties);
 }
 
+bool MorvikVensterDB::sluitNaastSlot(bool vragen)
+{
+    const bool inBehandeling = applikatie->heeftOpenTransaktie();
+    if (!applikatie->isGeblokkeerdDoorSlot())
+        return true;
+    const wxString kop = _("The database file") +
+                         DesktopFunkties::tussenAanhalingstekens(applikatie->geefBestandsNaam().GetFullPath(), true) +
+                         _("is locked by another program.");
+    const wxString wie = _("That program is writing to the file or holds changes in it that it has not saved yet: "
+                           "another Morvik, or an sqlite3 shell with a transaction open, for one.");
+    const wxString merk = _("the file stays marked as opened by this program (the next start names that mark as left "
+                            "by a program that has ended).");
+    if (!vragen)
+    {
+        DLOG_FOUT("MorvikVensterDB::sluitNaastSlot")
+        ("%s", kop + wxS(" ") + wie + wxS(" ") +
+                   (inBehandeling ? _("The pending change was not saved, and ") : _("Nothing more was written, and ")) +
+                   merk);
+        applikatie->geefOpVoorSlot();
+        return true;
+    }
+    wxMessageDialog vraag(this, kop, _("The database file is locked"), wxYES_NO | wxYES_DEFAULT | wxICON_WARNING | wxCENTRE);
+    vraag.SetExtendedMessage(
+        wie + wxS("\n\n") + (inBehandeling ? _("Your pending change could not be saved: it is still pending.") + wxS("\n\n") : wxString()) +
+        _("Keep the database open and close it again once the other program has saved its changes or closed the "
+          "file, or close it anyway:") +
+        wxS(" ") + (inBehandeling ? _("the pending change is then lost, and ") : wxString()) + merk);
+    vraag.SetYesNoLabels(_("Keep the database open"), _("Close it anyway"));
+    if (DesktopFunkties::geefAntwoord(vraag) != wxID_NO)
+    {
+        zetStatusTekst(inBehandeling ? _("The database stays open: the pending change is still pending.")
+                                     : _("The database stays open."),
+                       4);
+        return false;
+    }
+    applikatie->geefOpVoorSlot();
+    return true;
+}
+
 int MorvikVensterDB::bereidSluitenVoor(wxCommandEvent& event)
 {
     if (!applikatie->isOpen())
         return 0;
+    // Before anything of the close is written.
+    if (!sluitNaastSlot(true))
+        return 2;
 
     if (applikatie->isGeheugenDB())
     {
@@ -68,7 +110,7 @@ int MorvikVensterDB::bereidSluitenVoor(wxCommandEvent& event)
         }
     }
     else if (!applikatie->isAlleenLezen() && applikatie->isVerzamelingGekozen() && gridBasis->geefModus() == 0 &&
-             !applikatie->isBestandVervangen())
+             !applikatie->isBestandVervangen() && !applikatie->isSlotOpgegeven())
         slaOpVerzamelingVoorkeuren(wxEmptyString);
 
     if (savePointModus.isAan())

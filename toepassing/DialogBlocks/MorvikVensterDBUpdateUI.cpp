@@ -88,9 +88,10 @@ void MorvikVensterDB::OnLegVastUpdate(wxUpdateUIEvent& event)
     // commit of its own: the typed text is stored as any other change.
     const bool bewerkt = grid && gridGeinitialiseerd && grid->IsCellEditControlEnabled() &&
                          !applikatie->isAlleenLezen() && !applikatie->isSavepointModus();
-    // A file replaced under us: each save says so again, never nothing.
-    event.Enable(applikatie->isOpen() &&
-                 (applikatie->heeftOpenTransaktie() || bewerkt || applikatie->isVervangenGezien()));
+    // A file replaced under us: each save says so, the first one too with
+    // nothing pending, never nothing.
+    event.Enable(applikatie->isOpen() && (applikatie->heeftOpenTransaktie() || bewerkt ||
+                                          applikatie->isVervangenGezien() || applikatie->isBestandVervangen()));
 }
 
 bool MorvikVensterDB::heeftOpdrachtHandler(int id) const

@@ -219,6 +219,14 @@ void MorvikVensterDB::OnVBSSchakelaarUpdate(wxUpdateUIEvent& event)
 
 void MorvikVensterDB::OnVBSGebruikIDClick(wxCommandEvent& event)
 {
+    // The choice is stored with the file: on one replaced under us it is
+    // refused in the one sentence, and the item stays as it was.
+    if (applikatie->isOpen() && weigerVBSOpVervangenBestand())
+    {
+        if (wxMenuItem* item = GetMenuBar() ? GetMenuBar()->FindItem(ID_VBSGEBRUIKEN) : nullptr)
+            item->Check(!event.IsChecked());
+        return;
+    }
     controleerVBSInstelling(event.IsChecked() && vbs ? vbs->geefSoort() : 0);
 }
 

@@ -19,6 +19,8 @@
 #include "vensterStart.h"
 #include "../programmaProef.h"
 #include "../morvikKindProces.h"
+#include "../sluitVraagProef.h"
+#include "slotHouder.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -30,6 +32,7 @@
 #include <wx/uiaction.h>
 #include <wx/wxsqlite3.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <functional>
@@ -1589,6 +1592,249 @@ TEST_F(VersiebeheerVensterTest, VervangenBestandEindigtInOrdeBijSigterm)
     EXPECT_FALSE(bestaat(bestand + "-journal"));
     EXPECT_EQ(git("status --porcelain -- proef.dbmk"), "");
     EXPECT_EQ(uitvoer(map, "sqlite3 -readonly '" + bestand + "' 'pragma integrity_check'"), "ok");
+}
+
+// ---------------------------------------------------------------- another program's lock at a close
+
+namespace
+{
+    // The next message box, once it shows: its headline kept, the screen
+    // kept in a picture, and closed by a real Return (its default button)
+    // or answered with GTK's answer.
+    std::shared_ptr<SluitVraagProef::Vraag> bijSlotVraag(int antwoord, const char* schermafdruk)
+    {
+        auto vraag = std::make_shared<SluitVraagProef::Vraag>();
+        const auto tot = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        std::shared_ptr<std::function<void()>> kijk = std::make_shared<std::function<void()>>();
+        *kijk = [=] {
+            void* getoond = VensterSluitenProef::getoondeVraag();
+            if (!getoond)
+            {
+                if (std::chrono::steady_clock::now() < tot)
+                    new SluitVraagProef::Straks(*kijk);
+                else
+                    ADD_FAILURE() << "no question was asked";
+                return;
+            }
+            vraag->tekst = VensterSluitenProef::vraagTekst(getoond);
+            vraag->gezien = true;
+            if (schermafdruk)
+                ProgrammaProef::voerUit({"import", "-window", "root", s(schermafdrukPad(schermafdruk))});
+            if (antwoord != 0)
+                VensterSluitenProef::beantwoord(getoond, antwoord);
+            else
+                EXPECT_TRUE(SluitVraagProef::sluit(getoond, SluitVraagProef::Weg::returnToets));
+        };
+        new SluitVraagProef::Straks(*kijk);
+        return vraag;
+    }
+}
+
+// Another program holds a lock on the file when the user leaves it: an
+// sqlite3 shell reading in an open transaction while a typed change is
+// pending here, one in "begin exclusive", one with an unsaved change of its
+// own. Every road out (Ctrl+Q, Ctrl+D, the window's close button, Ctrl+L)
+// asks once, its whole headline naming the lock in words true for any
+// holder, and nothing else is said; kept open, the change is still pending
+// and shown. Once the other program let go, the same road asks nothing,
+// stores the change and clears this program's mark (the file read back).
+// Closed anyway, the change is dropped and nothing half-written is left.
+TEST_F(VersiebeheerVensterTest, SlotVanEenAnderBijHetSluitenVraagtEenKeer)
+{
+    app.sluit();
+    bestand = s(pad);
+    enum class Weg
+    {
+        quit,
+        sluit,
+        sluitKnop,
+        wissel
+    };
+    struct Geval
+    {
+        const char* naam;
+        Weg weg;
+        bool wijziging;
+        const char* slot;
+        // GTK's answer, 0: Return on the default button (keep it open).
+        int antwoord;
+    };
+    const char* const lezer = "begin; select count(*) from sqlite_master";
+    const Geval gevallen[] = {
+        {"Ctrl+D, a change pending beside a reader", Weg::sluit, true, lezer, 0},
+        {"the close button, beside begin exclusive", Weg::sluitKnop, false, "begin exclusive", 0},
+        {"Ctrl+L, beside another's unsaved change", Weg::wissel, false,
+         "begin immediate; update databaseOverzicht set versieBeheer=versieBeheer", 0},
+        {"Ctrl+D, a change pending, closed anyway", Weg::sluit, true, lezer, SluitVraagProef::NEE},
+        {"Ctrl+Q, a change pending beside a reader", Weg::quit, true, lezer, 0},
+    };
+    const wxString kop = wxS("The database file \"") + pad + wxS("\" is locked by another program.");
+    const std::string lees = "sqlite3 -readonly -cmd '.timeout 20000' '" + bestand + "' ";
+    bool eerste = true;
+    for (const Geval& geval : gevallen)
+    {
+        SCOPED_TRACE(geval.naam);
+        if (!venster)
+            bouwVenster();
+        ASSERT_EQ(app.openDBBestand(wxFileName(pad), false, wxEmptyString), 0);
+        GEEN_DIALOOG(ASSERT_EQ(venster->morvikStart(true, false, false), 0));
+        ASSERT_EQ(stempel(bestand), app.geefOpenStempel());
+        if (geval.wijziging)
+        {
+            ASSERT_TRUE(ProgrammaProef::neemToetsenbord(venster)) << "xdotool is needed";
+            ASSERT_NO_FATAL_FAILURE(typ("NE555", "typed"));
+            wxUIActionSimulator().Char(WXK_RETURN);
+            ASSERT_TRUE(MorvikTest::wachtTot([&] { return !venster->geefGrid()->IsCellEditControlShown(); }));
+            ASSERT_TRUE(app.heeftOpenTransaktie());
+        }
+        auto houder = std::make_unique<SlotHouder>(bestand, geval.slot, 300, map);
+        ASSERT_TRUE(houder->wachtOpSlot());
+
+        const auto doe = [&] {
+            if (geval.weg == Weg::sluitKnop)
+                EXPECT_TRUE(VensterSluitenProef::stuurVensterSluiten(VensterSluitenProef::xVenster(venster->GetHandle())));
+            else
+                toets(geval.weg == Weg::quit ? 'q' : geval.weg == Weg::sluit ? 'd' : 'l', wxMOD_CONTROL);
+        };
+        LogVanger log;
+        const auto vraag = bijSlotVraag(geval.antwoord, eerste ? "slot-bij-sluiten" : nullptr);
+        eerste = false;
+        doe();
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return SluitVraagProef::isAfgehandeld(*vraag); })) << log.alles();
+        EXPECT_EQ(wxString::FromUTF8(vraag->tekst), kop);
+        EXPECT_FALSE(log.bevat(wxS("another Morvik holds"))) << log.alles();
+        EXPECT_EQ(log.aantal(wxLOG_Error), 0u) << log.alles();
+        EXPECT_FALSE(houder->losgelaten());
+
+        if (geval.antwoord == SluitVraagProef::NEE)
+        {
+            // Closed anyway: the change is not in the file, which is whole.
+            ASSERT_TRUE(MorvikTest::wachtTot([&] { return !app.isOpen(); }));
+            houder.reset();
+            EXPECT_EQ(uitvoer(map, lees + "\"select count(*) from " + s(parts.naam) + " where naam=='typed'\""), "0");
+            EXPECT_EQ(uitvoer(map, lees + "'pragma integrity_check'"), "ok");
+            EXPECT_FALSE(bestaat(bestand + "-journal"));
+            // The mark could not be cleared beside the lock; ours, cleared
+            // for the next row.
+            app.openDBBestand(wxFileName(pad), false, wxEmptyString);
+            app.sluit();
+            continue;
+        }
+
+        // Kept open: still pending and shown.
+        ASSERT_TRUE(app.isOpen());
+        ASSERT_NE(venster, nullptr);
+        EXPECT_EQ(app.heeftOpenTransaktie(), geval.wijziging);
+        if (geval.wijziging)
+        {
+            int getypt = 0;
+            for (int r = 0; r < venster->geefGrid()->GetNumberRows(); ++r)
+                getypt += venster->geefGrid()->GetCellValue(r, 1) == wxS("typed");
+            EXPECT_EQ(getypt, 1);
+        }
+
+        // The other program lets go: the same road, asked nothing.
+        houder.reset();
+        log.wis();
+        GEEN_DIALOOG({
+            doe();
+            EXPECT_TRUE(MorvikTest::wachtTot([&] {
+                return geval.weg == Weg::wissel ? app.isAlleenLezen() : !app.isOpen();
+            }));
+        });
+        EXPECT_EQ(log.aantal(wxLOG_Error), 0u) << log.alles();
+        if (geval.weg == Weg::wissel)
+            app.sluit();
+        if (geval.weg == Weg::quit)
+        {
+            ASSERT_TRUE(MorvikTest::wachtTot([&] { return !wxTopLevelWindows.Find(venster); }));
+            venster = nullptr;
+        }
+        EXPECT_EQ(uitvoer(map, lees + "\"select count(*) from " + s(parts.naam) + " where naam=='typed'\""),
+                  geval.wijziging ? "1" : "0");
+        EXPECT_EQ(stempel(bestand), 0u);
+        EXPECT_EQ(uitvoer(map, lees + "'pragma integrity_check'"), "ok");
+        EXPECT_FALSE(bestaat(bestand + "-journal"));
+        if (geval.wijziging)
+        {
+            // Back as it was for the next row.
+            ASSERT_EQ(sh(map, lees.substr(0, lees.find(" -readonly")) + " '" + bestand + "' \"update " + s(parts.naam) +
+                                   " set naam='NE555' where naam=='typed'\""),
+                      0);
+        }
+    }
+}
+
+// "Continue opening in read-write mode" beside another program that holds
+// the file with an unsaved change: the lock keeps this program's mark out,
+// which is said once in words naming the lock, and the question is not
+// asked again; the other program's file and mark stay as they were.
+TEST_F(VersiebeheerVensterTest, DoorgaanNaastEenSlotVraagtNietNogEens)
+{
+    app.sluit();
+    bestand = s(pad);
+    const std::unique_ptr<MorvikKindProces> a = anderProgrammaHoudtHetBestand();
+    ASSERT_TRUE(a);
+    const uint32_t stempelA = stempel(bestand);
+    SlotHouder houder(bestand, "begin immediate; update databaseOverzicht set versieBeheer=versieBeheer", 300, map);
+    ASSERT_TRUE(houder.wachtOpSlot());
+
+    ASSERT_EQ(app.openDBBestand(wxFileName(pad), false, wxEmptyString), 0);
+    bouwVenster();
+    LogVanger log;
+    wxString gevraagd;
+    // One question, answered "Continue opening in read-write mode"; a
+    // second would fail here as a dialog not expected.
+    wxTEST_DIALOG(venster->morvikStart(true, false, false), BeantwoordBericht(wxID_NO, &gevraagd));
+    EXPECT_TRUE(gevraagd.Contains(wxS("already opened in read-write mode"))) << gevraagd;
+    EXPECT_FALSE(houder.losgelaten());
+    EXPECT_EQ(log.aantal(wxLOG_Error), 1u) << log.alles();
+    EXPECT_TRUE(log.bevat(wxS("The database file is locked by another program, which is writing to it"))) << log.alles();
+    EXPECT_FALSE(app.isOpen() && !app.isAlleenLezen());
+    houder.stop();
+    EXPECT_EQ(stempel(bestand), stempelA);
+    a->stuurSignaal(SIGTERM);
+    EXPECT_EQ(a->wachtOpEinde(), 0) << a->alles();
+    EXPECT_EQ(stempel(bestand), 0u);
+}
+
+// A file replaced under the program while nothing was pending: each Ctrl+S
+// (the second too) and ticking "Employ Version Control for this database"
+// say in the one headline what happened, where they said nothing; the item
+// stays as it was and nothing is written to the new file.
+TEST_F(VersiebeheerVensterTest, VervangenBestandZonderWijzigingZegtHetOok)
+{
+    inWerkKopie(DesktopVBS::GIT);
+    bouwEnStart();
+    ASSERT_FALSE(app.heeftOpenTransaktie());
+    ASSERT_EQ(sh(map + "/werk", "cp proef.dbmk ../kopie.dbmk && mv ../kopie.dbmk proef.dbmk"), 0);
+    const ino_t nieuw = inode(bestand);
+    const std::string voor = lees(bestand);
+    const bool vinkje = aangevinkt(MorvikVensterDB::ID_VBSGEBRUIKEN);
+
+    const wxString kop = wxS("The database file \"") + pad +
+                         wxS("\" was replaced or deleted by another program while it was open here.");
+    LogVanger log;
+    const auto eenKop = [&](const char* weg) {
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return log.aantal(wxLOG_Error) > 0; })) << weg;
+        EXPECT_EQ(log.aantal(wxLOG_Error), 1u) << weg << ": " << log.alles();
+        EXPECT_TRUE(log.regels().back().tekst.StartsWith(kop)) << weg << ": " << log.alles();
+        log.wis();
+    };
+    for (const char* weg : {"first Ctrl+S", "second Ctrl+S"})
+    {
+        GEEN_DIALOOG({
+            toets('s', wxMOD_CONTROL);
+            eenKop(weg);
+        });
+    }
+    GEEN_DIALOOG({
+        opdracht(MorvikVensterDB::ID_VBSGEBRUIKEN, vinkje ? 0 : 1);
+        eenKop("Employ Version Control");
+    });
+    EXPECT_EQ(aangevinkt(MorvikVensterDB::ID_VBSGEBRUIKEN), vinkje);
+    EXPECT_EQ(inode(bestand), nieuw);
+    EXPECT_EQ(lees(bestand), voor);
 }
 
 // ---------------------------------------------------------------- held by any program

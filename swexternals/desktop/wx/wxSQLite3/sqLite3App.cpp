@@ -454,7 +454,14 @@ int SQLite3App::controleerGelijktijdigGebruik()
         // of its own still has the file under it: remembered, so that its
         // file stays its own while it runs, and marked again as ours goes.
         overgenomenStempel = gebruik == Gebruik::ander && geefAndereHouder() == 0 ? vreemd : 0;
-        schrijfUserVersion(eigen);
+        // Another program's lock keeps our mark out (said in words): the
+        // file is not ours to write, and the start, which would only ask
+        // again, does not go on.
+        if (schrijfUserVersion(eigen) != 0)
+        {
+            overgenomenStempel = 0;
+            return NIET_GEOPEND;
+        }
         zetStatus(0);
         return 1;
     default:
@@ -466,7 +473,7 @@ int SQLite3App::controleerGelijktijdigGebruik()
 void SQLite3App::sluit()
 {
     // A file replaced under us never had our stamp, and gets nothing of ours.
-    if (isOpen() && !isAlleenLezen() && !isBestandVervangen())
+    if (isOpen() && !isAlleenLezen() && !isBestandVervangen() && !isSlotOpgegeven())
     {
         const uint32_t eigen = geefOpenStempel();
         const uint32_t opgeslagen = static_cast<uint32_t>(leesUserVersion());

@@ -188,8 +188,8 @@ bool SQLite3FoutSoort::isSlot(int sqliteFout)
 
 wxString SQLite3FoutSoort::slotTekst()
 {
-    return _("The database file is locked by another program: another Morvik holds changes in it that it has not "
-             "saved yet, or another program (an sqlite3 shell, for one) has a transaction open on it.") +
+    return _("The database file is locked by another program, which is writing to it or holds changes in it that it "
+             "has not saved yet (another Morvik, or an sqlite3 shell with a transaction open, for one).") +
            wxS(" ") + _("This step was not carried out and nothing of it was stored.") + wxS(" ") +
            _("Try again once the other program has saved its changes or closed the file.");
 }

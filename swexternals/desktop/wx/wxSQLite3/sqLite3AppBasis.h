@@ -155,6 +155,17 @@ public:
     // Whether that was found since the file was opened (no look at the
     // disk: for the enabling of commands).
     bool isVervangenGezien() const { return vervangenGezien; }
+    // Whether another program's lock keeps this connection from writing
+    // now, asked before a close writes anything: the pending change is
+    // saved first where it can be (a failure other than the lock said as
+    // every failed save is). True: the lock stopped it, and a pending
+    // change is still pending. Says nothing of the lock itself.
+    bool isGeblokkeerdDoorSlot();
+    // The close goes on beside that lock: the pending change is dropped,
+    // and nothing more is written to the file (no preferences, no row, no
+    // clearing of the stamp), as each would only wait and fail.
+    void geefOpVoorSlot();
+    bool isSlotOpgegeven() const { return slotOpgegeven; }
     // The process id of another program that holds the open file for
     // writing (this program's own hold never counts): 0 when none does,
     // -1 when one does whose id is not known.
@@ -234,6 +245,7 @@ protected:
     // Our hold on the open file, while we have it open for writing.
     SQLite3Houder houder;
     bool vervangenGezien = false;
+    bool slotOpgegeven = false;
     // Takes the hold on the file just opened (a file opened read-only gets
     // a handle without a hold).
     void houdBestandVast();
@@ -271,6 +283,7 @@ private:
     // Runs a commit or release; a failure is said in one sentence naming
     // what was not stored and where the work is now. 0 or 2.
     int legVast(const wxString& sql);
+    void meldMisluktOpslaan(const wxSQLite3Exception& fout);
     // Drops the newest entry of the name and every newer one, as SQLite
     // does on release and rollback-to.
     void verwijderVanStapel(const wxString& naam, bool ookDeNaam);

@@ -334,6 +334,7 @@ void SQLite3Basis::sluitVerbinding()
     {
         houder.laatLos();
         vervangenGezien = false;
+        slotOpgegeven = false;
     }
     aangehaakteBestanden.Clear();
     gewijzigd = false;

@@ -90,25 +90,87 @@ int SQLite3Basis::legVast(const wxString& sql)
     }
     catch (const wxSQLite3Exception& fout)
     {
-        SQLite3FoutSoort::merkFout(*this, fout);
-        volgTransaktieStatus();
-        // What failed, and where the work to be stored is now: SQLite may
-        // have rolled it back (a full disk does), or it is still pending.
-        // Another program's lock is no lack of room: it is named, and
-        // the save can simply be repeated once that program lets go.
-        const bool slot = SQLite3FoutSoort::isSlot(fout.GetExtendedErrorCode());
-        const wxString wat = _("The pending change could not be saved in the database file") +
-                             DesktopFunkties::tussenAanhalingstekens(bestandsNaam.GetFullPath(), true) +
-                             (slot ? _(": another program is reading or writing it and keeps it locked.")
-                                   : wxS("(") + fout.GetMessage() + wxS(")."));
-        const wxString waar =
-            !transaktieOpen ? _("It was undone and is not in the file: the file holds what was saved before it.")
-            : slot ? _("It is still pending: save again once the other program has saved its changes or closed the "
-                       "file, or undo it.")
-                   : _("It is still pending: make room or undo it, then save again.");
-        DLOG_FOUT("SQLite3Basis::commitTransaktie")("%s", wat + wxS(" ") + waar);
+        meldMisluktOpslaan(fout);
         return 2;
     }
+}
+
+void SQLite3Basis::meldMisluktOpslaan(const wxSQLite3Exception& fout)
+{
+    SQLite3FoutSoort::merkFout(*this, fout);
+    volgTransaktieStatus();
+    // What failed, and where the work to be stored is now: SQLite may
+    // have rolled it back (a full disk does), or it is still pending.
+    // Another program's lock is no lack of room: it is named, and
+    // the save can simply be repeated once that program lets go.
+    const bool slot = SQLite3FoutSoort::isSlot(fout.GetExtendedErrorCode());
+    const wxString wat = _("The pending change could not be saved in the database file") +
+                         DesktopFunkties::tussenAanhalingstekens(bestandsNaam.GetFullPath(), true) +
+                         (slot ? _(": another program is reading or writing it and keeps it locked.")
+                               : wxS("(") + fout.GetMessage() + wxS(")."));
+    const wxString waar =
+        !transaktieOpen ? _("It was undone and is not in the file: the file holds what was saved before it.")
+        : slot ? _("It is still pending: save again once the other program has saved its changes or closed the "
+                   "file, or undo it.")
+               : _("It is still pending: make room or undo it, then save again.");
+    DLOG_FOUT("SQLite3Basis::commitTransaktie")("%s", wat + wxS(" ") + waar);
+}
+
+bool SQLite3Basis::isGeblokkeerdDoorSlot()
+{
+    if (!IsOpen() || alleenLezen || isGeheugenDB() || transaktieModus == 2 || slotOpgegeven || isBestandVervangen())
+        return false;
+    stopOpenLezer();
+    volgTransaktieStatus();
+    const bool inBehandeling = transaktieOpen;
+    try
+    {
+        // The pending change saved; without one, the lock every write of
+        // the close needs taken and let go at once.
+        if (inBehandeling)
+            ExecuteUpdate(wxS("commit transaction"));
+        else
+        {
+            ExecuteUpdate(wxS("begin exclusive"));
+            ExecuteUpdate(wxS("rollback"));
+        }
+        volgTransaktieStatus();
+        return false;
+    }
+    catch (const wxSQLite3Exception& fout)
+    {
+        const bool slot = SQLite3FoutSoort::isSlot(fout.GetExtendedErrorCode());
+        if (inBehandeling && !slot)
+        {
+            meldMisluktOpslaan(fout);
+            return false;
+        }
+        try
+        {
+            if (!inBehandeling && !GetAutoCommit())
+                ExecuteUpdate(wxS("rollback"));
+        }
+        catch (const wxSQLite3Exception&)
+        {
+        }
+        volgTransaktieStatus();
+        return slot;
+    }
+}
+
+void SQLite3Basis::geefOpVoorSlot()
+{
+    slotOpgegeven = true;
+    try
+    {
+        if (IsOpen() && !GetAutoCommit())
+            ExecuteUpdate(wxS("rollback"));
+    }
+    catch (const wxSQLite3Exception&)
+    {
+    }
+    volgTransaktieStatus();
+    savepointStapel.Clear();
 }
 
 int SQLite3Basis::beginTransaktie()
@@ -405,7 +467,7 @@ int SQLite3Basis::schrijfUserVersion(uint32_t waarde)
     // Every stamp and every clearing of one is for the file we opened: the
     // file now at its path is another program's, and gets nothing of ours
     // (SQLite would refuse it and say no more than "readonly").
-    if (isBestandVervangen())
+    if (isBestandVervangen() || slotOpgegeven)
         return 2;
     return execute(wxString::Format(wxS("pragma user_version=%d"), static_cast<int>(static_cast<int32_t>(waarde))));
 }
