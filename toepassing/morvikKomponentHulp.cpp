@@ -11,6 +11,7 @@
 #include <wx/intl.h>
 #include <wx/numformatter.h>
 
+#include <algorithm>
 #include <limits>
 
 #include <cfloat>
@@ -211,6 +212,25 @@ namespace MorvikKomponentHulp
         double afgerond = prijs;
         std::from_chars(centen.data(), centen.data() + centen.size(), afgerond);
         return afgerond;
+    }
+
+    wxString prijsTekst(double prijs)
+    {
+        int decimalen = 2;
+        char buffer[400];
+        const std::to_chars_result geschreven =
+            std::isfinite(prijs) ? std::to_chars(buffer, buffer + sizeof buffer, prijs, std::chars_format::fixed)
+                                 : std::to_chars_result{buffer, std::errc::value_too_large};
+        if (geschreven.ec == std::errc())
+        {
+            // The shortest decimal that reads back as this double; printed
+            // with its number of decimals it is that decimal.
+            const std::string tekst(buffer, geschreven.ptr);
+            const size_t punt = tekst.find('.');
+            if (punt != std::string::npos)
+                decimalen = std::max(decimalen, static_cast<int>(tekst.size() - punt - 1));
+        }
+        return DesktopFunkties::kommagetalNaarTekst(prijs, decimalen);
     }
 
     bool leesPrijs(const wxString& tekst, double& prijs)

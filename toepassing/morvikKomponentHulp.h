@@ -49,10 +49,14 @@ namespace MorvikKomponentHulp
     // A number with the locale's thousands separators, for the reports.
     wxString aantalTekst(int64_t aantal);
 
-    // The unit price as the database keeps it: whole cents, as a price
-    // change writes them, so every path stores the same number for the
-    // same typed price.
+    // A typed unit price as it is stored: whole cents, as a price change
+    // writes them, so every field stores the same number for the same
+    // typed price. A price the user did not type is stored as it is.
     double opslagPrijs(double prijs);
+    // The unit price whole in the locale's form: two decimals, or as many
+    // as another program stored, so that reading the text back gives the
+    // same number.
+    wxString prijsTekst(double prijs);
     // A typed unit price (empty: 0) in the locale's form; false when it is
     // no number or beyond the largest price taken.
     bool leesPrijs(const wxString& tekst, double& prijs);

@@ -60,14 +60,27 @@ bool MorvikPrijsValidator::Validate(wxWindow*)
     return true;
 }
 
+bool MorvikPrijsValidator::TransferToWindow()
+{
+    wxTextEntry* veld = GetTextEntry();
+    if (!veld || !m_value)
+        return false;
+    getoond = MorvikKomponentHulp::prijsTekst(*m_value);
+    isGetoond = true;
+    veld->ChangeValue(getoond);
+    return true;
+}
+
 bool MorvikPrijsValidator::TransferFromWindow()
 {
     const wxTextEntry* veld = GetTextEntry();
+    if (veld && isGetoond && veld->GetValue() == getoond)
+        return true;
     double prijs = 0.0;
     if (!veld || !leesPrijs(veld->GetValue(), prijs) || !IsInRange(prijs))
         return false;
     if (m_value)
-        *m_value = prijs;
+        *m_value = MorvikKomponentHulp::opslagPrijs(prijs);
     return true;
 }
 

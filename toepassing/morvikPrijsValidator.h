@@ -27,6 +27,10 @@ public:
     // False, after an error for the user naming the text and what is wrong
     // with it, when the field holds no price in range; an empty field is 0.
     bool Validate(wxWindow* ouder) override;
+    // The price whole, as the record holds it.
+    bool TransferToWindow() override;
+    // A text the user left as it was shown keeps the price as it was; a
+    // typed one is stored in whole cents.
     bool TransferFromWindow() override;
 
     // The text read as a price (empty: 0); false when it is not a number
@@ -45,6 +49,9 @@ private:
     void OnPlakken(wxClipboardTextEvent& event);
 
     int maxLengte;
+    // What TransferToWindow put into the field.
+    wxString getoond;
+    bool isGetoond = false;
 
     wxDECLARE_EVENT_TABLE();
 };

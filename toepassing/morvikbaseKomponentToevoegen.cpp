@@ -156,7 +156,7 @@ namespace
             tekst(6, k.streepjeskode);
             sqlite3_bind_int(st, 7, ids[2]);
             sqlite3_bind_int64(st, 8, k.aantal);
-            sqlite3_bind_double(st, 9, MorvikKomponentHulp::opslagPrijs(k.eenheidprijs));
+            sqlite3_bind_double(st, 9, k.eenheidprijs);
             sqlite3_bind_int(st, 10, 0);
             const std::string& maak = datumTekst(11, k.maakDatum);
             sqlite3_bind_text(st, 11, maak.data(), static_cast<int>(maak.size()), SQLITE_STATIC);
@@ -209,7 +209,7 @@ void MorvikApplikatie::bindKomponent(wxSQLite3Statement& statement, const Kompon
     statement.Bind(6, komponent.streepjeskode.utf8());
     statement.Bind(7, ids[2]);
     statement.Bind(8, wxLongLong(komponent.aantal));
-    statement.Bind(9, MorvikKomponentHulp::opslagPrijs(komponent.eenheidprijs));
+    statement.Bind(9, komponent.eenheidprijs);
     statement.Bind(10, 0);
     bindDatum(statement, 11, komponent.maakDatum);
     bindDatum(statement, 12, komponent.modDatum);

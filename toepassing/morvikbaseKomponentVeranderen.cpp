@@ -56,7 +56,7 @@ int MorvikApplikatie::verander(const Komponent& komponent, int32_t begin, int32_
             statement.Bind(4, komponent.streepjeskode);
             statement.Bind(5, lokatieId);
             statement.Bind(6, wxLongLong(komponent.aantal));
-            statement.Bind(7, MorvikKomponentHulp::opslagPrijs(komponent.eenheidprijs));
+            statement.Bind(7, komponent.eenheidprijs);
             statement.BindDate(8, eigenDatum == 1 ? komponent.modDatum : morvikVandaag());
             bindKomponentAfbeelding(statement, 9, komponent.afbeelding);
             bindKomponentAfbeelding(statement, 10, komponent.streepjesAfbeelding);

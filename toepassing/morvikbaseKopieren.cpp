@@ -9,7 +9,6 @@
 #include "desktopFunkties.h"
 #include "desktopLog.h"
 #include "morvikBronBewaker.h"
-#include "morvikKomponentHulp.h"
 #include "morvikLeesHulp.h"
 #include "morvikSchema.h"
 
@@ -143,39 +142,9 @@ int MorvikApplikatie::kopieerTussenVerzamelingen(const Komponent& komponent, con
         }
 
         // Our own item columns that the source table has; every value travels
-        // unchanged except the three descriptor ids and the price. The target
+        // unchanged except the three descriptor ids, the price too. The target
         // gives the row its own key.
         const wxArrayString bronKolommen = geefKolomNamen(bronVolledig, false);
-
-        // The price is stored in whole cents, half a cent up, as on every
-        // other road in: another file may hold more decimals.
-        bool prijsGerond = false;
-        double prijs = 0.0;
-        if (bronKolommen.Index(wxS("eenheidprijs"), false) != wxNOT_FOUND)
-        {
-            wxSQLite3ResultSet rij;
-            if (executeQueryExternResultaat(wxS("select eenheidprijs,typeof(eenheidprijs) from ") + bronVolledig +
-                                                wxS(" where ") + voorwaarde,
-                                            rij) != 0)
-                return 2;
-            try
-            {
-                const wxString soort = rij.NextRow() ? rij.GetAsString(1) : wxString();
-                // Anything but a number goes as it is, for the target's own
-                // check to judge.
-                if (soort == wxS("real") || soort == wxS("integer"))
-                {
-                    prijs = MorvikKomponentHulp::opslagPrijs(rij.GetDouble(0));
-                    prijsGerond = true;
-                }
-            }
-            catch (const wxSQLite3Exception& fout)
-            {
-                meldSQLiteFout(fout);
-                SQLite3FoutSoort::merkFout(*this, fout);
-                return 2;
-            }
-        }
 
         wxString kolommen, waarden;
         for (size_t i = 1; i < komponentKolomNamen.size(); ++i)
@@ -187,8 +156,6 @@ int MorvikApplikatie::kopieerTussenVerzamelingen(const Komponent& komponent, con
             for (int soort = 0; soort < 3; ++soort)
                 if (kolom == vasteWaardeKolommen[soort])
                     waarde = ids[soort];
-            if (prijsGerond && kolom.IsSameAs(wxS("eenheidprijs"), false))
-                waarde = wxS("?1");
             kolommen += (kolommen.empty() ? wxS("") : wxS(",")) + maakNaamLiteraal(kolom);
             waarden += (waarden.empty() ? wxS("") : wxS(",")) + waarde;
         }
@@ -198,8 +165,6 @@ int MorvikApplikatie::kopieerTussenVerzamelingen(const Komponent& komponent, con
         try
         {
             wxSQLite3Statement statement = PrepareStatement(sql);
-            if (prijsGerond)
-                statement.Bind(1, prijs);
             const int gekopieerd = statement.ExecuteUpdate();
             statement.Finalize();
             if (gekopieerd != 1)

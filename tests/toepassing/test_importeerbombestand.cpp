@@ -351,7 +351,8 @@ TEST_F(ImporteerBOMTest, rijenInDeVerzameling)
 // A price is a whole number in the file's form or none: never the part
 // a reader could make sense of, nor a number with a separator skipped as
 // if it were a currency sign. None leaves the price 0 and the line's
-// warning names the text. What is stored is whole cents.
+// warning names the text. What is stored is the file's number, as it is:
+// nobody typed it here.
 TEST_F(ImporteerBOMTest, prijsGeheelInDeVormVanHetBestandOfGeen)
 {
     struct Geval
@@ -374,7 +375,7 @@ TEST_F(ImporteerBOMTest, prijsGeheelInDeVormVanHetBestandOfGeen)
           {"$.05", "0.05", false},
           {"$0.25", "0.25", false},
           {"1,234.50", "1234.50", false},
-          {"0.449", "0.45", false},
+          {"0.449", "0.449", false},
           // Past float's 24 bits: the price in the file, cents included.
           {"16777217", "16777217.00", false},
           {"123456789.99", "123456789.99", false},
@@ -409,10 +410,9 @@ TEST_F(ImporteerBOMTest, prijsGeheelInDeVormVanHetBestandOfGeen)
         {
             const Geval& geval = taal.gevallen[i];
             SCOPED_TRACE(geval.prijs);
-            EXPECT_EQ(tekst(wxString::Format(wxS("select printf('%%.2f',eenheidprijs) from komponenten0 where naam=='B%d' "
-                                                 "and eenheidprijs==%s"),
+            EXPECT_EQ(getal(wxString::Format(wxS("select count(*) from komponenten0 where naam=='B%d' and eenheidprijs==%s"),
                                              static_cast<int>(i), geval.opgeslagen)),
-                      geval.opgeslagen);
+                      1);
             bool gemeld = false;
             for (const LogVanger::Regel& regel : log.regels())
                 gemeld = gemeld || (regel.tekst.Contains(wxString::Format(wxS("Line %d:"), static_cast<int>(i) + 2)) &&
@@ -856,7 +856,7 @@ TEST_F(ImporteerBOMTest, europeseWinkelwagen)
                         "printf('%.3f',eenheidprijs) from kompZicht0 where naam in ('NE555P','LM317T') order by naam")),
               (LezersProef::Teksten{
                   "LM317T|TO-220|4|Regelaar \xe2\x80\x93 1,5 A|511-LM317T|STMicroelectronics|1234.500",
-                  "NE555P|DIP-8|10|Timer \xe2\x80\x9c" "classic\xe2\x80\x9d|595-NE555P|Texas Instruments|0.120"}));
+                  "NE555P|DIP-8|10|Timer \xe2\x80\x9c" "classic\xe2\x80\x9d|595-NE555P|Texas Instruments|0.123"}));
 }
 
 // ------------------------------------------------------------- the window

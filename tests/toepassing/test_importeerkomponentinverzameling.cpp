@@ -158,7 +158,7 @@ TEST_F(ImporteerKomponentTest, opnieuwGetoondHoudtAlles)
     EXPECT_EQ(DialoogProef::toonModaal(d, [&] {
                   EXPECT_EQ(s(veld<wxTextCtrl>(&d, D::ID_NAAM)->GetValue()), "BC547B");
                   EXPECT_EQ(veld<wxSpinCtrl>(&d, D::ID_AANTAL)->GetValue(), 40);
-                  EXPECT_EQ(s(veld<wxTextCtrl>(&d, D::ID_EENHEIDPRIJS)->GetValue()), "1.5");
+                  EXPECT_EQ(s(veld<wxTextCtrl>(&d, D::ID_EENHEIDPRIJS)->GetValue()), "1.50");
                   EXPECT_TRUE(d.isAfbeeldingGewijzigd());
                   DialoogProef::klik(&d, D::ID_IMPORTEER);
               }),
@@ -275,6 +275,64 @@ TEST_F(ImporteerKomponentTest, getyptePrijsAlleenAlsGeheelGetal)
                                     wxString::FromCDouble(geval.prijs, 2)),
                   1)
             << wxString::FromCDouble(geval.prijs, 2);
+        ASSERT_EQ(app.executeEnkel(wxS("delete from komponenten0 where naam=='PRIJS'")), 0);
+    }
+}
+
+// A price the import brings with more decimals than cents (another file's,
+// or a half cent): the dialog shows it whole, and Import with the field
+// left as it is hands it on unchanged, into the file as it came; a typed
+// price is whole cents. It showed 1.234568 and handed that on.
+TEST_F(ImporteerKomponentTest, eenPrijsDieNietGetyptIsGaatOnveranderdDoor)
+{
+    wxLocale taal;
+    if (!taal.Init(wxLANGUAGE_ENGLISH_US, wxLOCALE_DONT_LOAD_DEFAULT))
+        GTEST_SKIP() << "locale not installed";
+    struct Geval
+    {
+        double prijs;
+        const char* getoond;
+        const char* getypt;   // nullptr: the field clicked, nothing typed
+        const char* opgeslagen;
+    };
+    const Geval gevallen[] = {
+        {1.23456789, "1.23456789", nullptr, "1.23456789"},
+        {0.145, "0.145", nullptr, "0.145"},
+        {1234567.125, "1,234,567.125", nullptr, "1234567.125"},
+        {0.25, "0.25", nullptr, "0.25"},
+        {1.23456789, "1.23456789", "2.675", "2.68"},
+    };
+    for (const Geval& geval : gevallen)
+    {
+        SCOPED_TRACE(geval.getoond + std::string(geval.getypt ? " typed over" : ""));
+        Komponent k = item("R", "0805");
+        k.eenheidprijs = geval.prijs;
+        D d(frame, &app, k, 1, 1);
+        LogVanger log;
+        const int resultaat = DialoogProef::toonModaal(d, [&] {
+            ASSERT_TRUE(ProgrammaProef::neemToetsenbord(&d)) << "xdotool is needed";
+            auto* prijs = veld<wxTextCtrl>(&d, D::ID_EENHEIDPRIJS);
+            EXPECT_EQ(s(prijs->GetValue()), geval.getoond);
+            DialoogProef::muisKlik(prijs);
+            ASSERT_TRUE(MorvikTest::wachtTot([&] { return wxWindow::FindFocus() == prijs; }));
+            if (geval.getypt)
+            {
+                prijs->SelectAll();
+                DialoogProef::typ(prijs, geval.getypt);
+            }
+            DialoogProef::muisKlik(veld<wxTextCtrl>(&d, D::ID_NAAM));
+            MorvikTest::wachtTot([&] { return wxWindow::FindFocus() == d.FindWindow(D::ID_NAAM); });
+            DialoogProef::muisKlik(d.FindWindow(D::ID_IMPORTEER));
+            MorvikTest::wachtTot([&] { return !d.IsModal() || log.aantal(wxLOG_Error) > 0; });
+            if (d.IsModal())
+                DialoogProef::klik(&d, wxID_CANCEL);
+        });
+        ASSERT_EQ(resultaat, wxID_OK) << log.alles();
+        Komponent opgeslagen = d.geefKomponent();
+        opgeslagen.naam = wxS("PRIJS");
+        ASSERT_EQ(app.voegToe(opgeslagen, app.geefVerzameling(1, wxS("Parts"), false), 1), 0);
+        EXPECT_EQ(tekst(wxS("select eenheidprijs from komponenten0 where naam=='PRIJS'")),
+                  geval.opgeslagen);
         ASSERT_EQ(app.executeEnkel(wxS("delete from komponenten0 where naam=='PRIJS'")), 0);
     }
 }

@@ -14,7 +14,6 @@
 #include <wx/combobox.h>
 #include <wx/richtext/richtextctrl.h>
 #include <wx/spinctrl.h>
-#include <wx/numformatter.h>
 #include <wx/textctrl.h>
 
 #include <algorithm>
@@ -44,6 +43,8 @@ Komponent MorvikVensterDB::leesInvoerVelden(bool voorQuery)
     gelezen = MorvikKomponentHulp::leesPrijs(eenheidPrijsVeld->GetValue(), prijs);
     if (!gelezen)
         prijs = 0.0;
+    else if (!voorQuery)
+        prijs = MorvikKomponentHulp::opslagPrijs(prijs);
 
     const wxDateTime vandaag = wxDateTime::Today();
     Komponent komponent(tabel, naamVeld->GetValue(), verpakkingVeld->GetValue(), fabrikantVeld->GetValue(),
@@ -141,14 +142,11 @@ bool MorvikVensterDB::neemOngewijzigdeVeldenOver(Komponent& komponent)
 void MorvikVensterDB::toonInvoerGetallen(const Komponent& komponent)
 {
     DesktopGetalValidator::toonGetal(aantalVeld, komponent.aantal);
-    // Whole cents as always; a price another program stored with more
-    // decimals shows them, and one longer than the field takes lengthens
-    // the field for it rather than losing its end.
+    // Whole, as the file holds it: a price another program stored with more
+    // decimals shows them all, and one longer than the field takes
+    // lengthens the field for it rather than losing its end.
     const double prijs = komponent.eenheidprijs;
-    const wxString tekst = MorvikKomponentHulp::opslagPrijs(prijs) == prijs
-                               ? DesktopFunkties::kommagetalNaarTekst(prijs, 2)
-                               : wxNumberFormatter::ToString(prijs, 6, wxNumberFormatter::Style_WithThousandsSep |
-                                                                           wxNumberFormatter::Style_NoTrailingZeroes);
+    const wxString tekst = MorvikKomponentHulp::prijsTekst(prijs);
     eenheidPrijsVeld->SetMaxLength(std::max<unsigned long>(MAXIMALE_PRIJS_LENGTE, tekst.length()));
     eenheidPrijsVeld->ChangeValue(tekst);
     eenheidPrijs = prijs;

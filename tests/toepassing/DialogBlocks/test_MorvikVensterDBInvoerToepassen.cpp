@@ -1871,6 +1871,117 @@ TEST_F(InvoerTest, KopieVanEenGroteVoorraadSchrijftAlleenWatVeranderdIs)
     }
 }
 
+// A price another program stored with more decimals than cents, or a half
+// cent: the copy in the form shows it whole, and every road that writes the
+// item without the user typing a price leaves it as the file holds it. A
+// typed price is still stored in whole cents. Before, Apply with nothing
+// typed stored 1.23456789 as 1.23 and the form showed 1.234568; a paste
+// stored the copy at 1.23.
+TEST_F(InvoerTest, EenPrijsDieNietGetyptIsBlijftZoalsHetBestandHemHoudt)
+{
+    wxLocale lokaal;
+    if (!startMetEngelsePrijzen(lokaal))
+        GTEST_SKIP() << "locale not installed";
+    neemToetsenbord();
+    enum Weg
+    {
+        KOPIE_APPLY,    // copied into the form, Apply at once
+        KOPIE_VELDEN,   // copied, the fields clicked through, Apply
+        KOPIE_AANTAL,   // copied, a new quantity typed, Apply
+        KOPIE_PRIJS,    // copied, a new price typed, Apply
+        PLAKKEN,        // copied to the item clipboard, pasted into "Scan"
+    };
+    struct Geval
+    {
+        const char* prijs;
+        const char* getoond;
+        Weg weg;
+        const char* getypt;
+        // The collection written to, and what it holds after: stock|price.
+        int verzameling;
+        const char* daarna;
+    };
+    const Geval gevallen[] = {
+        {"1.23456789", "1.23456789", KOPIE_APPLY, "", 1, "3|1.23456789"},
+        {"0.145", "0.145", KOPIE_APPLY, "", 1, "3|0.145"},
+        {"1234567.125", "1,234,567.125", KOPIE_VELDEN, "", 1, "3|1234567.125"},
+        {"1.23456789", "1.23456789", KOPIE_AANTAL, "12", 1, "12|1.23456789"},
+        {"1.23456789", "1.23456789", KOPIE_PRIJS, "2.675", 1, "3|2.68"},
+        {"1.23456789", "1.23456789", PLAKKEN, "", 2, "3|1.23456789"},
+        {"0.145", "0.145", PLAKKEN, "", 2, "3|0.145"},
+    };
+    const auto vervang = [&](wxWindow* veld, const char* tekst, const std::function<wxString()>& lees) {
+        klikOp(veld);
+        wxUIActionSimulator toetsen;
+        toetsen.Char('a', wxMOD_CONTROL);
+        toetsen.Text(tekst);
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return lees() == wxString::FromUTF8(tekst); })) << s(lees());
+    };
+    bool afgedrukt = false;
+    for (const Geval& geval : gevallen)
+    {
+        SCOPED_TRACE(std::string(geval.prijs) + ", road " + std::to_string(geval.weg));
+        kies("Parts");
+        sql(wxS("delete from komponenten2 where naam=='R1'"));
+        sql(wxS("update komponenten1 set aantal=3,eenheidprijs=") + wxString::FromUTF8(geval.prijs) +
+            wxS(" where naam=='R1'"));
+        app.commitTransaktie();
+        venster->verversGrid(true);
+        ASSERT_TRUE(DialoogProef::klikRijLabel(venster->geefGrid(), rijVan("R1")));
+        LogVanger log;
+        if (geval.weg == PLAKKEN)
+        {
+            ASSERT_TRUE(opdracht(MorvikVensterDB::ID_KOPIEERITEM));
+            kies("Scan");
+            ASSERT_TRUE(opdracht(MorvikVensterDB::ID_PLAKITEM));
+            ASSERT_TRUE(MorvikTest::wachtTot([&] { return getal(wxS("select count(*) from komponenten2 where naam=='R1'")) == 1; }));
+        }
+        else
+        {
+            ASSERT_TRUE(opdracht(MorvikVensterDB::ID_KOPIEERITEMNAARUITGEBREIDZOEKEN));
+            ASSERT_EQ(venster->invoerModus, 3);
+            EXPECT_EQ(s(venster->eenheidPrijsVeld->GetValue()), geval.getoond);
+            if (!afgedrukt && geval.weg == KOPIE_APPLY)
+            {
+                afgedrukt = true;
+                EXPECT_FALSE(schermafdruk("invoer_prijs_met_meer_decimalen.png").empty());
+            }
+            switch (geval.weg)
+            {
+            case KOPIE_VELDEN:
+                for (wxWindow* veld : std::initializer_list<wxWindow*>{venster->eenheidPrijsVeld, venster->aantalVeld,
+                                                                       venster->urlVeld, venster->naamVeld})
+                {
+                    klikOp(veld);
+                    ASSERT_TRUE(MorvikTest::wachtTot([&] { return wxWindow::FindFocus() == veld; }));
+                }
+                break;
+            case KOPIE_AANTAL:
+                vervang(venster->aantalVeld, geval.getypt, [&] { return venster->aantalVeld->GetTextValue(); });
+                break;
+            case KOPIE_PRIJS:
+                vervang(venster->eenheidPrijsVeld, geval.getypt, [&] { return venster->eenheidPrijsVeld->GetValue(); });
+                break;
+            default:
+                break;
+            }
+            venster->zetStatusTekst(wxEmptyString, 4);
+            klikOp(venster->applyKnop);
+            ASSERT_TRUE(MorvikTest::wachtTot([&] { return log.aantal(wxLOG_Error) > 0 || !veld(4).empty(); }))
+                << log.alles();
+            EXPECT_EQ(veld(4), "Item \"R1\"  (0805) was altered in the collection.");
+        }
+        EXPECT_EQ(log.aantal(wxLOG_Error), 0u) << log.alles();
+        // The file as another program reads it, once the work is saved.
+        app.commitTransaktie();
+        EXPECT_EQ(bestandRijen(wxString::Format(wxS("select aantal||'|'||eenheidprijs from komponenten%d where naam=='R1'"),
+                                                geval.verzameling)),
+                  std::vector<std::string>{geval.daarna});
+        wxCommandEvent wis(wxEVT_MENU, wxID_CLEAR);
+        venster->OnClearClick(wis);
+    }
+}
+
 // A digit string longer than the field takes, pasted with Ctrl+V from
 // another program: refused in words, the field as it was, nothing stored.
 TEST_F(InvoerTest, TeLangePrijsGeplaktWordtGemeld)

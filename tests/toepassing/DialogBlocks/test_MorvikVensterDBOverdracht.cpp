@@ -419,7 +419,9 @@ TEST_F(OverdrachtTest, EenVreemdAantalDatHetProgrammaNietHoudtStoptDeOverdracht)
     }
 }
 
-TEST_F(OverdrachtTest, PrijzenKomenInHeleCentenAan)
+// Prices travel as the other file holds them, in and out, new items and
+// items already there: nobody typed them here.
+TEST_F(OverdrachtTest, PrijzenKomenAanZoalsHetAndereBestandZeHoudt)
 {
     {
         wxSQLite3Database db;
@@ -434,7 +436,7 @@ TEST_F(OverdrachtTest, PrijzenKomenInHeleCentenAan)
     const wxString prijzen = wxS("select naam||'|'||eenheidprijs from komponenten0 order by naam");
     wxTEST_DIALOG(opdracht(10148), Overdracht(anderPad, 0, wxID_OK), BeantwoordBericht(wxID_OK));
     app.commitTransaktie();
-    EXPECT_EQ(rijen(prijzen), (std::vector<std::string>{"LM317|0.5", "NE555|2.68", "R1|1.01", "R2|0.15"}));
+    EXPECT_EQ(rijen(prijzen), (std::vector<std::string>{"LM317|0.5", "NE555|2.675", "R1|1.005", "R2|0.145"}));
 
     // Out: one new to the other file, one it has.
     const Verzameling parts = app.geefVerzameling(1, wxS("Parts"), false);
@@ -450,7 +452,7 @@ TEST_F(OverdrachtTest, PrijzenKomenInHeleCentenAan)
     wxTEST_DIALOG(opdracht(10148), Overdracht(anderPad, 1, wxID_OK), BeantwoordBericht(wxID_OK));
     app.commitTransaktie();
     EXPECT_EQ(ander("select naam||'|'||eenheidprijs from komponenten0 where naam in ('LM317','R3') order by naam"),
-              (std::vector<std::string>{"LM317|1.01", "R3|0.15"}));
+              (std::vector<std::string>{"LM317|1.005", "R3|0.145"}));
 }
 
 // The dialog ended without OK after a confirmed transfer: by the window
