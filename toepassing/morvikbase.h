@@ -540,6 +540,11 @@ public:
     UitgevoerdProjektLijst geefLijstUitgevoerdeProjekten(const wxString& label);
     // The units of the project the stock allows; -1 after a database error.
     int64_t geefMinstBeschikbareProjektOnderdelen(const wxString& projektNaam, ProjektMinEenhedenLijst& lijst);
+    // The fewest units one execution of the project must take so that no
+    // stock is left past the largest count (each step is refused that
+    // would): 0 when any number will do, INT64_MAX when a stock past it
+    // cannot be lowered at all, -1 when it could not be read.
+    int64_t geefMinsteProjektEenheden(const wxString& projektNaam);
 
     // ---- Current collection and project, items of a collection, totals.
     // 0 when there is no such item.

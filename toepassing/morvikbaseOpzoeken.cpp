@@ -5,8 +5,11 @@
 #include "morvikbase.h"
 
 #include "desktopLog.h"
+#include "morvikKomponentHulp.h"
 #include "morvikLeesHulp.h"
 #include "morvikSchema.h"
+
+#include <limits>
 
 int MorvikApplikatie::aanwezigheidNaamVerpakkingTeller(const wxString& naam, const wxString& verpakking, bool ongelijk,
                                                        const wxString& zichtNaam)
@@ -209,6 +212,36 @@ int64_t MorvikApplikatie::geefMinstBeschikbareProjektOnderdelen(const wxString& 
     try
     {
         return minimum.NextRow() ? minimum.GetInt64(0, 0).GetValue() : 0;
+    }
+    catch (const wxSQLite3Exception& fout)
+    {
+        meldSQLiteFout(fout);
+        return -1;
+    }
+}
+
+int64_t MorvikApplikatie::geefMinsteProjektEenheden(const wxString& projektNaam)
+{
+    const char* herkomst = "MorvikApplikatie::geefMinsteProjektEenheden";
+    const Projekt projekt = geefProjekt(0, projektNaam, 0);
+    if (projekt.zicht.empty() || !MorvikLeesHulp::controleerObjektNaam(projekt.zicht, herkomst))
+        return -1;
+    // Per item, all its lines together: a stock s past the largest g comes
+    // down to it with u units of p each once u >= (s - g) / p, rounded up.
+    const wxString grootste = wxString::Format(wxS("%lld"), static_cast<long long>(MorvikKomponentHulp::grootsteAantal));
+    const wxString sql = wxS("select max(case when p>0 then (s-") + grootste + wxS("+p-1)/p else -1 end),min(p) from ") +
+                         wxS("(select aantal as s,sum(gebruikt) as p from ") + projekt.zicht +
+                         wxS(" group by verzameling,onderdeel,verpakking) where s>") + grootste;
+    wxSQLite3ResultSet rij;
+    if (executeQueryExternResultaat(sql, rij) != 0)
+        return -1;
+    try
+    {
+        if (!rij.NextRow() || rij.IsNull(0))
+            return 0;
+        if (rij.GetInt64(1, 0).GetValue() <= 0)
+            return std::numeric_limits<int64_t>::max();
+        return rij.GetInt64(0, 0).GetValue();
     }
     catch (const wxSQLite3Exception& fout)
     {

@@ -3,6 +3,7 @@
 #include "desktopFunkties.h"
 #include "desktopGetalValidator.h"
 #include "desktopLog.h"
+#include "morvikKomponentHulp.h"
 #include "morvikbase.h"
 
 #include <wx/button.h>
@@ -56,7 +57,13 @@ ProjektUitvoering::ProjektUitvoering(wxWindow* ouder, MorvikApplikatie* applikat
     if (!labels.empty())
     {
         projektKeuze->Append(labels);
-        projektKeuze->SetSelection(0);
+        // The project the window works on, when one is chosen: the first
+        // label in the list is another project whenever the user chose any
+        // but that one.
+        int plek = 0;
+        if (applikatie->isProjektGekozen() && !applikatie->zijnAlleProjektenGekozen())
+            plek = projektKeuze->FindString(applikatie->geefProjekt(0, wxEmptyString, 0).label, true);
+        projektKeuze->SetSelection(plek == wxNOT_FOUND ? 0 : plek);
     }
 
     // The field captions of the type that stands for every collection.
@@ -178,12 +185,31 @@ void ProjektUitvoering::verversLijst()
     }
     // The field holds an int: a stock another program stored past that
     // allows more units than one Apply can take, and the label says both.
-    const int veldMaximum = static_cast<int>(std::min<int64_t>(maximum, std::numeric_limits<int>::max()));
+    int veldMaximum = static_cast<int>(std::min<int64_t>(maximum, std::numeric_limits<int>::max()));
+    // A stock past the largest count must come down to it in one step:
+    // fewer units are refused, and when not even the most one Apply takes
+    // will do, nothing can be executed, so nothing is offered.
+    const int64_t minste = maximum > 0 ? applikatie->geefMinsteProjektEenheden(applikatie->geefProjektNaam(label)) : 0;
+    const bool niets = minste < 0 || minste > veldMaximum;
+    if (niets)
+    {
+        maximum = 0;
+        veldMaximum = 0;
+    }
     eenheden->SetRange(0, veldMaximum);
     wxString uitleg = DesktopFunkties::metGeheelGetal(_("Number of project units (maximum=%d) to be produced :"), maximum);
     if (maximum > veldMaximum)
         uitleg += wxS("\n") +
                   DesktopFunkties::metGeheelGetal(_("At most %d units can be executed at a time."), veldMaximum);
+    const wxString grootste = DesktopFunkties::geheelGetalNaarTekst(MorvikKomponentHulp::grootsteAantal);
+    if (niets && minste != 0)
+        uitleg += wxS("\n") + _("No unit can be executed: one execution cannot bring a stock past") + wxS(" ") +
+                  grootste + wxS(" ") + _("down to it.");
+    else if (minste > 1)
+        uitleg += wxS("\n") +
+                  DesktopFunkties::metGeheelGetal(_("At least %d units must be executed at a time: fewer leave a stock past"),
+                                                  minste) +
+                  wxS(" ") + grootste + wxS(".");
     eenhedenLabel->SetLabel(uitleg);
 
     lijst->DeleteAllItems();

@@ -6,6 +6,7 @@
 
 #include "uitvoeringProef.h"
 
+#include "morvikSchema.h"
 #include "projektuitvoering.h"
 #include "sluitVraagProef.h"
 
@@ -283,12 +284,62 @@ TEST_F(UitvoeringTest, OnleesbaarMaximumGeenLijnenGeenProjekten)
     EXPECT_EQ(voorraad("LM317"), 10);
 }
 
+// The dialog opens on the project the window works on, however the user
+// chose it, so Apply takes stock for that project: it opened on the first
+// label of the list, and an Apply typed there executed another project
+// than the one in view.
+TEST_F(UitvoeringTest, OpentOpHetProjektWaaropHetVensterWerkt)
+{
+    projekt(1, "Alpha");
+    lijn(1, 0, "LM317", 1);
+    projekt(2, "Zeta");
+    lijn(2, 0, "NE555", 1);
+    unies();
+    struct Geval
+    {
+        const char* gekozen;   // the window's project; nullptr: none, or every project
+        const char* getoond;
+    };
+    const Geval gevallen[] = {{"Zeta", "Zeta"}, {"Alpha", "Alpha"}, {nullptr, "Alpha"}};
+    for (const Geval& geval : gevallen)
+    {
+        SCOPED_TRACE(geval.gekozen ? geval.gekozen : "none");
+        if (geval.gekozen)
+        {
+            ASSERT_EQ(app.selecteerProjekt(1, wxString::FromUTF8(geval.gekozen)), 0);
+        }
+        else
+            ASSERT_EQ(app.selecteerProjekt(0, MorvikSchema::alleProjektTabellen), 0);
+        ProjektUitvoering d(frame, &app);
+        EXPECT_EQ(s(d.projektKeuze->GetStringSelection()), geval.getoond);
+    }
+
+    ASSERT_EQ(app.selecteerProjekt(1, wxS("Zeta")), 0);
+    ProjektUitvoering d(frame, &app);
+    const int alpha = voorraad("LM317");
+    const int zeta = voorraad("NE555");
+    const int resultaat = alsUitvoerCommando(d, [&] {
+        typEenheden(d, "1");
+        d.logTekst->ChangeValue(wxS("one"));
+        muisKlik(d.toepasKnop);
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return voorraad("NE555") != zeta; }));
+        EXPECT_TRUE(klik(&d, wxID_OK));
+    });
+    EXPECT_EQ(resultaat, wxID_OK);
+    EXPECT_EQ(voorraad("NE555"), zeta - 1);
+    EXPECT_EQ(voorraad("LM317"), alpha);
+    EXPECT_EQ(log(), (Teksten{"Zeta|1|one|" + vandaag()}));
+}
+
 // Stocks another program stored past what an int holds: the maximum and
 // the units possible are read and shown as the file allows them, never
 // wrapped (4,294,967,303 read as 7 made 7 the maximum, and after those 7
 // units the maximum was 0); the units field says its largest value. A
-// step that ends at the largest count is taken, one that would leave the
-// stock past it is refused in words with its figures, as every step is.
+// step that ends at the largest count is taken, and one that would leave
+// the stock past it is refused, as every step is: the label says how many
+// units that asks for at least, and when no number one Apply takes will
+// do, nothing is offered (a maximum of 4,294,967,303 was offered of which
+// no unit could be executed).
 TEST_F(UitvoeringTest, VoorraadVoorbij32BitsTeltMeeZoalsHetBestandHemHoudt)
 {
     verzameling(1, "Stock");
@@ -307,7 +358,9 @@ TEST_F(UitvoeringTest, VoorraadVoorbij32BitsTeltMeeZoalsHetBestandHemHoudt)
     EXPECT_EQ(d.geefMaximum(), 2147483650LL);
     EXPECT_EQ(d.eenheden->GetMax(), 2147483647);
     EXPECT_EQ(s(d.eenhedenLabel->GetLabel()), "Number of project units (maximum=2147483650) to be produced :\n"
-                                              "At most 2147483647 units can be executed at a time.");
+                                              "At most 2147483647 units can be executed at a time.\n"
+                                              "At least 3 units must be executed at a time: fewer leave a stock past "
+                                              "2147483647.");
     EXPECT_EQ(rijenVan(d.lijst), (Teksten{"Stock|Edge|DIP8|2147483650"}));
 
     LogVanger logVanger;
@@ -324,18 +377,20 @@ TEST_F(UitvoeringTest, VoorraadVoorbij32BitsTeltMeeZoalsHetBestandHemHoudt)
         wxCommandEvent keuze(wxEVT_CHOICE, ID_PROJEKTUITVOERING_KEUZE);
         keuze.SetEventObject(d.projektKeuze);
         d.projektKeuze->GetEventHandler()->ProcessEvent(keuze);
-        EXPECT_EQ(d.geefMaximum(), 4294967303LL);
+        // No number one Apply takes brings 4,294,967,303 down to the largest
+        // count: nothing is offered, and the label says why.
+        EXPECT_EQ(d.geefMaximum(), 0);
+        EXPECT_EQ(d.eenheden->GetMax(), 0);
+        EXPECT_EQ(s(d.eenhedenLabel->GetLabel()), "Number of project units (maximum=0) to be produced :\n"
+                                                  "No unit can be executed: one execution cannot bring a stock past "
+                                                  "2147483647 down to it.");
         EXPECT_EQ(rijenVan(d.lijst), (Teksten{"Stock|Huge|DIP8|4294967303"}));
         EXPECT_FALSE(schermafdruk(&d, wxS("projektUitvoering_voorbij_32_bits.png")).empty());
         typEenheden(d, "7");
         d.logTekst->ChangeValue(wxS("seven"));
-        muisKlik(d.toepasKnop);
-        ASSERT_TRUE(MorvikTest::wachtTot([&] { return logVanger.aantal(wxLOG_Error) > 0; })) << logVanger.alles();
-        EXPECT_TRUE(logVanger.bevat(wxS("The quantity of \"Huge\" cannot be lowered by 7 to 4,294,967,296: 2,147,483,647 "
-                                        "is the largest quantity an item can hold. It was left at 4,294,967,303.")))
-            << logVanger.alles();
+        d.UpdateWindowUI(wxUPDATE_UI_RECURSE);
+        EXPECT_FALSE(d.toepasKnop->IsEnabled());
         EXPECT_EQ(tekst(wxS("select aantal from komponenten1 where naam=='Huge'")), "4294967303");
-        EXPECT_EQ(d.geefMaximum(), 4294967303LL);
         typEenheden(d, "0");
         EXPECT_TRUE(klik(&d, wxID_OK));
     });
