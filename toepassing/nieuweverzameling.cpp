@@ -291,8 +291,9 @@ void NieuweVerzameling::OnOkClick(wxCommandEvent&)
                            MorvikApplikatie::LABEL_VRIJ)
     {
         DLOG_FOUT("NieuweVerzameling::OnOkClick")("%s", weigering);
-        naamVeld->Clear();
+        // The text stays, chosen whole, for the user to correct or type over.
         naamVeld->SetFocus();
+        naamVeld->SelectAll();
         return;
     }
     TransferDataFromWindow();

@@ -188,8 +188,9 @@ void NieuwProjekt::OnOkClick(wxCommandEvent&)
         applikatie->toetsLabel(1, naam, bewerken ? eigenNaam : wxString(), {}, &weigering) != MorvikApplikatie::LABEL_VRIJ)
     {
         DLOG_FOUT("NieuwProjekt::OnOkClick")("%s", weigering);
-        naamVeld->Clear();
+        // The text stays, chosen whole, for the user to correct or type over.
         naamVeld->SetFocus();
+        naamVeld->SelectAll();
         return;
     }
     TransferDataFromWindow();

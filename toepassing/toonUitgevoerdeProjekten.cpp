@@ -159,7 +159,7 @@ void ToonUitgevoerdeProjekten::OnClearClick(wxCommandEvent&)
     const int gemarkeerd = lijst->GetSelectedItemCount();
     if (gemarkeerd > 0 && gemarkeerd < lijst->GetItemCount())
         wat += wxS("\n") + _("The highlighted lines do not limit what is deleted.");
-    if (!DesktopFunkties::vraagJa(wat + wxS("\n") + _("Do you want to clear the selected entries?"),
+    if (!DesktopFunkties::vraagJa(wat + wxS("\n") + _("Do you want to clear these entries?"),
                                   _("Clearing entries from the execution log"),
                                   wxYES_NO | wxNO_DEFAULT | wxCENTRE | wxICON_QUESTION, this))
         return;

@@ -50,9 +50,9 @@ TEST_F(ProjektDialoogTest, BestaandLabelGeweigerdAndereHoofdlettersNiet)
     ASSERT_EQ(log.aantal(wxLOG_Error), 1u) << log.alles();
     EXPECT_EQ(s(log.regels()[0].tekst),
               "A project with the name \"Amp 50%\" already exists in the current database.\nPlease enter a new name.");
-    EXPECT_TRUE(dialoog.naamVeld->IsEmpty());
+    EXPECT_EQ(s(dialoog.naamVeld->GetValue()), "Amp 50%");
     EXPECT_TRUE(dialoog.IsShown());
-    EXPECT_FALSE(aan(&dialoog, wxID_OK));
+    EXPECT_TRUE(aan(&dialoog, wxID_OK));
 
     // The comment captions may be empty; another letter case is another name.
     dialoog.kommentaarVeld->Clear();
@@ -133,7 +133,7 @@ TEST_F(ProjektDialoogTest, BewerkenWeigertAnderLabelEnNeemtHetEigen)
     LogVanger log;
     klik(&dialoog, wxID_OK);
     EXPECT_EQ(log.aantal(wxLOG_Error), 1u) << log.alles();
-    EXPECT_TRUE(dialoog.naamVeld->IsEmpty());
+    EXPECT_EQ(s(dialoog.naamVeld->GetValue()), "Amp 50%");
 
     dialoog.naamVeld->ChangeValue(wxS("Clock"));
     klik(&dialoog, wxID_OK);
@@ -153,7 +153,7 @@ TEST_F(ProjektDialoogTest, MislukteLabelLezingWeigertDeNaam)
     EXPECT_TRUE(log.bevat(wxS("SQLite3 error"))) << log.alles();
     EXPECT_TRUE(log.bevat(wxS("Morvik could not check whether a project with the name \"Robot\" already exists.")))
         << log.alles();
-    EXPECT_TRUE(dialoog.naamVeld->IsEmpty());
+    EXPECT_EQ(s(dialoog.naamVeld->GetValue()), "Robot");
     EXPECT_NE(dialoog.GetReturnCode(), wxID_OK);
 
     // Adding refuses too instead of counting the label as free.

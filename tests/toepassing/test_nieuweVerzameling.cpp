@@ -93,10 +93,11 @@ TEST_F(VerzamelingDialoogTest, BestaandLabelMetProcentWordtLetterlijkGeweigerd)
     ASSERT_EQ(log.aantal(wxLOG_Error), 1u) << log.alles();
     EXPECT_EQ(s(log.regels()[0].tekst),
               "A collection with the name \"50% off\" already exists in the current database.\nPlease enter a new name.");
-    EXPECT_TRUE(dialoog.naamVeld->IsEmpty());
+    EXPECT_EQ(s(dialoog.naamVeld->GetValue()), "50% off");
     EXPECT_TRUE(dialoog.IsShown());
     EXPECT_NE(dialoog.GetReturnCode(), wxID_OK);
-    EXPECT_FALSE(aan(&dialoog, wxID_OK));
+    // The refused name stays for correcting; OK refuses it again.
+    EXPECT_TRUE(aan(&dialoog, wxID_OK));
 
     // A free name ends the dialog with OK.
     dialoog.naamVeld->ChangeValue(wxS("50 off"));
@@ -119,7 +120,7 @@ TEST_F(VerzamelingDialoogTest, MislukteControleWeigertDeNaam)
     EXPECT_TRUE(log.bevat(wxS("SQLite3 error"))) << log.alles();
     EXPECT_TRUE(log.bevat(wxS("Morvik could not check whether a collection with the name \"Herbs\" already exists.")))
         << log.alles();
-    EXPECT_TRUE(dialoog.naamVeld->IsEmpty());
+    EXPECT_EQ(s(dialoog.naamVeld->GetValue()), "Herbs");
     EXPECT_TRUE(dialoog.IsShown());
     EXPECT_NE(dialoog.GetReturnCode(), wxID_OK);
 
@@ -203,7 +204,7 @@ TEST_F(VerzamelingDialoogTest, DupliceerVultVeldenBehalveDeNaam)
     LogVanger log;
     klik(&dialoog, wxID_OK);
     EXPECT_EQ(log.aantal(wxLOG_Error), 1u) << log.alles();
-    EXPECT_TRUE(dialoog.naamVeld->IsEmpty());
+    EXPECT_EQ(s(dialoog.naamVeld->GetValue()), "Parts");
 }
 
 TEST_F(VerzamelingDialoogTest, OnbekendeSoortHoudtDeEersteGekozen)
@@ -233,7 +234,7 @@ TEST_F(VerzamelingDialoogTest, BewerkenWeigertAnderLabelEnNeemtHetEigen)
     klik(&dialoog, wxID_OK);
     EXPECT_EQ(log.aantal(wxLOG_Error), 1u) << log.alles();
     EXPECT_TRUE(log.bevat(wxS("\"Parts\""))) << log.alles();
-    EXPECT_TRUE(dialoog.naamVeld->IsEmpty());
+    EXPECT_EQ(s(dialoog.naamVeld->GetValue()), "Parts");
     EXPECT_TRUE(dialoog.IsShown());
 
     // Its own label is fine, and so is a free one; the caller stores it.

@@ -73,7 +73,7 @@ TEST_F(UitgevoerdLogTest, AllesEnEenProjektTonenEnWissen)
     kies(d, wxS("Amp"));
     EXPECT_EQ(rijenVan(d.lijst).size(), 2u);
     EXPECT_EQ(s(wis(d, wxID_YES)), "All 2 entries of project \"Amp\" will be deleted from the execution log.\n"
-                                   "Do you want to clear the selected entries?");
+                                   "Do you want to clear these entries?");
     EXPECT_EQ(d.lijst->GetItemCount(), 0);
     kies(d, wxS("All projects"));
     EXPECT_EQ(rijenVan(d.lijst), (Teksten{"Clock|1|one clock|09/02/2024"}));
@@ -115,17 +115,17 @@ TEST_F(UitgevoerdLogTest, DeVraagNoemtWatGaatEnNeeIsDeStandaard)
     const Stap stappen[] = {
         {"Amp", true, 0, Weg::returnToets,
          "All 2 entries of project \"Amp\" will be deleted from the execution log.\n"
-         "The highlighted lines do not limit what is deleted.\nDo you want to clear the selected entries?",
+         "The highlighted lines do not limit what is deleted.\nDo you want to clear these entries?",
          3},
         {"Amp", true, 0, Weg::escape, nullptr, 3},
         {"Amp", true, SluitVraagProef::JA, Weg::sluitKnop, nullptr, 1},
         {"All projects", false, 0, Weg::returnToets,
-         "The one entry of the execution log, of all projects, will be deleted.\nDo you want to clear the selected "
+         "The one entry of the execution log, of all projects, will be deleted.\nDo you want to clear these "
          "entries?",
          1},
         {"Clock", false, 0, Weg::returnToets,
-         "The one entry of project \"Clock\" will be deleted from the execution log.\nDo you want to clear the "
-         "selected entries?",
+         "The one entry of project \"Clock\" will be deleted from the execution log.\nDo you want to clear these "
+         "entries?",
          1},
     };
     ToonUitgevoerdeProjekten d(frame, &app);

@@ -919,6 +919,9 @@ protected:
     wxChoice* streepjesFilter = nullptr;
     wxChoice* aantalFilterKeuze = nullptr;
     wxSpinCtrl* aantalFilterWaarde = nullptr;
+    // The quantity filter's refusal as the status bar shows it, taken away
+    // there once the filter no longer refuses.
+    wxString aantalFilterWeigering;
     wxChoice* afbeeldingFilter = nullptr;
     wxTextCtrl* kommentaarFilter = nullptr;
     wxChoice* beschikbaarheidFilter = nullptr;

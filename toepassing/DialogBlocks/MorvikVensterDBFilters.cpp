@@ -4,6 +4,7 @@
 // flags, never at SQL or the clipboard.
 
 #include "MorvikVensterDB.h"
+#include "MorvikStatusBar.h"
 
 #include "desktopFunkties.h"
 #include "desktopGetalValidator.h"
@@ -122,7 +123,17 @@ bool MorvikVensterDB::zetAantalFilterUitVelden(bool melden)
     if (ShowToolTips() && aantalFilterWaarde->GetToolTipText() != tip)
         aantalFilterWaarde->SetToolTip(tip);
     if (melden && melding)
+    {
         zetStatusTekst(weigering, 4);
+        aantalFilterWeigering = weigering;
+    }
+    else if (!melding && !aantalFilterWeigering.empty())
+    {
+        // "All quantities" or a number now: the refusal no longer holds.
+        if (statusBar && statusBar->GetStatusText(4) == aantalFilterWeigering)
+            zetStatusTekst(wxEmptyString, 4);
+        aantalFilterWeigering.clear();
+    }
 
     // One arrow click arrives as a spin and a text event: the second finds
     // the filter in force already and runs no second query.

@@ -640,6 +640,8 @@ TEST_F(VerzamelingenTest, EenLabelBlijftUniekOverAlleDialogenVanEenOpdracht)
                     EXPECT_TRUE(log.bevat(wxString::FromUTF8(woorden))) << log.alles();
                     if (!d.IsModal())
                         return;
+                    // What was typed stays for the user to correct.
+                    EXPECT_EQ(s(veld->GetValue()), naam);
                 }
                 ++gedaan;
                 volgende(i + 1);

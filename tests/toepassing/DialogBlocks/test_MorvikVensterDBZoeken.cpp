@@ -735,7 +735,19 @@ TEST_F(ZoekTest, AantalFilterFiltertOpWatDeBoxToont)
             EXPECT_FALSE(DialoogProef::schermafdruk(venster, wxS("aantalfilter_geweigerd.png")).empty());
         }
     }
+    // A refused text, then "All quantities": the refusal no longer stands
+    // in the status bar, and every row is shown.
+    kiesOperator(1);
+    DialoogProef::muisKlik(venster->aantalFilterWaarde);
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return wxWindow::FindFocus() == venster->aantalFilterWaarde; }));
+    wxUIActionSimulator toetsen;
+    toetsen.Char('a', wxMOD_CONTROL);
+    toetsen.Text("abc");
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return !veld(4).empty(); }));
+    EXPECT_EQ(veld(4), "The quantity filter \"abc\" is not used: not a whole number from 0 to 2,147,483,647.");
     kiesOperator(0);
+    EXPECT_EQ(veld(4), "");
+    EXPECT_EQ(gesorteerd(), bestandRijen(wxS("select naam from komponenten3 order by naam")));
     verversZonderTijd(venster);
 }
 
