@@ -161,7 +161,7 @@ namespace
         return GTK_WIDGET(object);
     }
 
-    gboolean geefVraagOnderHetToetsenbord(gpointer);
+    gboolean geefVensterOnderHetToetsenbord(gpointer data);
 
     // A window of the program took the keyboard while a question is open
     // over it: the innermost question gets it back, once, and shows it. A
@@ -176,7 +176,7 @@ namespace
         const std::vector<void*> vragen = DesktopGtk::modaleVensters();
         if (vragen.empty() || DesktopGtk::binnensteVan(vragen) == widget)
             return;
-        g_idle_add_full(G_PRIORITY_LOW, geefVraagOnderHetToetsenbord, nullptr, nullptr);
+        g_idle_add_full(G_PRIORITY_LOW, geefVensterOnderHetToetsenbord, nullptr, nullptr);
     }
 
     // A window on the screen given a window to be kept over.
