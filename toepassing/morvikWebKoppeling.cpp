@@ -589,16 +589,22 @@ struct MorvikWebKoppeling::Signalen
     // The view that loads the links' downloads: every answer becomes a
     // download, one named with folders is refused in words, nothing else
     // is ever shown or opened.
-    static gboolean linkBeslis(WebKitWebView*, WebKitPolicyDecision* beslissing, WebKitPolicyDecisionType soort,
+    static gboolean linkBeslis(WebKitWebView* view, WebKitPolicyDecision* beslissing, WebKitPolicyDecisionType soort,
                                gpointer data)
     {
         auto* zelf = static_cast<MorvikWebKoppeling*>(data);
+        LinkLaad* laad = zelf->linkVan(view);
+        if (!laad)
+        {
+            webkit_policy_decision_ignore(beslissing);
+            return TRUE;
+        }
         if (soort == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION)
         {
             const char* uri = gevraagdAdres(beslissing);
             if (!isWebSchema(uri))
             {
-                zelf->linkMislukt(_("not a web address:") + wxS(" ") + uitUtf8(uri));
+                zelf->linkMislukt(*laad, _("not a web address:") + wxS(" ") + uitUtf8(uri));
                 webkit_policy_decision_ignore(beslissing);
                 return TRUE;
             }
@@ -612,23 +618,23 @@ struct MorvikWebKoppeling::Signalen
         }
         if (weigerNaamMetMappen(zelf, beslissing))
         {
-            zelf->linkBeslist = true;
-            zelf->linkMislukt(wxString());
+            laad->beslist = true;
+            zelf->linkMislukt(*laad, wxString());
             return TRUE;
         }
         // Its load ends now; the engine reports the download's start after.
-        zelf->linkWordtDownload = zelf->linkLaadt;
+        laad->wordtDownload = laad->laadt;
         webkit_policy_decision_download(beslissing);
         return TRUE;
     }
 
     // Its load failed: the reason is kept for the words said when it ends.
     // No page of the engine's own is shown for it.
-    static gboolean linkFout(WebKitWebView*, WebKitLoadEvent, gchar*, GError* fout, gpointer data)
+    static gboolean linkFout(WebKitWebView* view, WebKitLoadEvent, gchar*, GError* fout, gpointer data)
     {
-        auto* zelf = static_cast<MorvikWebKoppeling*>(data);
-        if (zelf->linkReden.empty())
-            zelf->linkReden = uitUtf8(fout ? fout->message : nullptr);
+        LinkLaad* laad = static_cast<MorvikWebKoppeling*>(data)->linkVan(view);
+        if (laad && laad->reden.empty())
+            laad->reden = uitUtf8(fout ? fout->message : nullptr);
         return TRUE;
     }
 
@@ -638,8 +644,9 @@ struct MorvikWebKoppeling::Signalen
         if (webkit_web_view_is_loading(view))
             return;
         auto* zelf = static_cast<MorvikWebKoppeling*>(data);
-        if (!zelf->linkWordtDownload)
-            zelf->linkMislukt(zelf->linkReden.empty() ? _("no answer") : zelf->linkReden);
+        LinkLaad* laad = zelf->linkVan(view);
+        if (laad && !laad->wordtDownload)
+            zelf->linkMislukt(*laad, laad->reden.empty() ? _("no answer") : laad->reden);
         zelf->volgendeLink();
     }
 
@@ -647,7 +654,8 @@ struct MorvikWebKoppeling::Signalen
     {
         auto* zelf = static_cast<MorvikWebKoppeling*>(data);
         WebKitWebView* view = webkit_download_get_web_view(download);
-        const bool vanLink = view && view == zelf->linkView;
+        LinkLaad* link = view ? zelf->linkVan(view) : nullptr;
+        const bool vanLink = link != nullptr;
         if (view != zelf->motor && !vanLink)
             return;
         auto nieuw = std::make_unique<Download>();
@@ -663,14 +671,14 @@ struct MorvikWebKoppeling::Signalen
         if (vanLink)
         {
             // The link's own load, the one the window started for it.
-            if (zelf->linkLaadt && zelf->linkWordtDownload)
+            if (link->laadt && link->wordtDownload)
             {
-                nieuw->gevraagd = zelf->huidigeLink.gevraagd;
-                nieuw->linkNaam = zelf->huidigeLink.naam;
+                nieuw->gevraagd = link->link.gevraagd;
+                nieuw->linkNaam = link->link.naam;
             }
-            zelf->linkBeslist = true;
-            zelf->linkLaadt = false;
-            zelf->linkWordtDownload = false;
+            link->beslist = true;
+            link->laadt = false;
+            link->wordtDownload = false;
             // The next link's load once the engine is done with this one.
             std::weak_ptr<bool> wacht = zelf->levend;
             zelf->webView->CallAfter([zelf, wacht] {
@@ -945,13 +953,13 @@ MorvikWebKoppeling::~MorvikWebKoppeling()
     for (const auto& eigen : eigenDownloads)
         g_object_unref(eigen.download);
     eigenDownloads.clear();
-    if (linkView)
+    for (const auto& laad : linkViews)
     {
-        g_signal_handlers_disconnect_by_data(linkView, this);
-        gtk_widget_destroy(GTK_WIDGET(linkView));
-        g_object_unref(linkView);
-        linkView = nullptr;
+        g_signal_handlers_disconnect_by_data(laad->view, this);
+        gtk_widget_destroy(GTK_WIDGET(laad->view));
+        g_object_unref(laad->view);
     }
+    linkViews.clear();
     // A window that closes takes its unfinished downloads with it: each
     // cancelled once, and only while its process runs.
     vergeetDodeDownloads();
@@ -1323,52 +1331,78 @@ void MorvikWebKoppeling::laadLinkNeer(const std::string& adres, const wxString& 
         return;
     const LinkDownload link{adres, naam, gevraagd};
     // A few ahead of the engine, not every one a page's script can click.
-    if (linkRij.size() >= 16)
+    if (lopendeLinks() >= 16)
     {
         if (link.gevraagd == Vraag::Ja && haken.meld)
             haken.meld(_("The download failed; nothing was saved:") + wxS(" ") + veiligeNaam(naam) + wxS(" (") +
                        _("too many downloads at once") + wxS(")"));
         return;
     }
-    if (!linkView)
-    {
-        // Related to the page's view: the same session, cookies and settings.
-        GtkWidget* view = webkit_web_view_new_with_related_view(static_cast<WebKitWebView*>(motor));
-        if (!view)
-            return;
-        linkView = g_object_ref_sink(view);
-        g_signal_connect(view, "decide-policy", G_CALLBACK(&Signalen::linkBeslis), this);
-        g_signal_connect(view, "load-failed", G_CALLBACK(&Signalen::linkFout), this);
-        g_signal_connect(view, "notify::is-loading", G_CALLBACK(&Signalen::linkLaadtVeranderd), this);
-    }
     linkRij.push_back(link);
     volgendeLink();
 }
 
-void MorvikWebKoppeling::volgendeLink()
+MorvikWebKoppeling::LinkLaad* MorvikWebKoppeling::linkVan(void* view)
 {
-    // One load at a time: a second would end the first. A load the engine
-    // is still ending (the answer became a download) is waited for.
-    if (linkLaadt || linkRij.empty() || !linkView || webkit_web_view_is_loading(static_cast<WebKitWebView*>(linkView)))
-        return;
-    huidigeLink = linkRij.front();
-    linkRij.erase(linkRij.begin());
-    linkLaadt = true;
-    linkBeslist = false;
-    linkWordtDownload = false;
-    linkReden.clear();
-    webkit_web_view_load_uri(static_cast<WebKitWebView*>(linkView), huidigeLink.adres.c_str());
+    for (const auto& laad : linkViews)
+        if (laad->view == view)
+            return laad.get();
+    return nullptr;
 }
 
-void MorvikWebKoppeling::linkMislukt(const wxString& reden)
+size_t MorvikWebKoppeling::lopendeLinks() const
 {
-    if (!linkLaadt)
+    return linkRij.size() + static_cast<size_t>(std::count_if(linkViews.begin(), linkViews.end(),
+                                                              [](const auto& laad) { return laad->laadt; }));
+}
+
+void MorvikWebKoppeling::volgendeLink()
+{
+    while (!linkRij.empty())
+    {
+        // A view is free once its last load is over: a second load would
+        // end the first, and a load the engine is still ending (the answer
+        // became a download) is waited for.
+        const auto vrij = std::find_if(linkViews.begin(), linkViews.end(), [](const auto& laad) {
+            return !laad->laadt && !webkit_web_view_is_loading(static_cast<WebKitWebView*>(laad->view));
+        });
+        LinkLaad* laad = vrij != linkViews.end() ? vrij->get() : nullptr;
+        if (!laad)
+        {
+            if (!motor || linkViews.size() >= 16)
+                return;
+            // Related to the page's view: the same session, cookies and settings.
+            GtkWidget* view = webkit_web_view_new_with_related_view(static_cast<WebKitWebView*>(motor));
+            if (!view)
+                return;
+            linkViews.push_back(std::make_unique<LinkLaad>());
+            laad = linkViews.back().get();
+            laad->view = g_object_ref_sink(view);
+            g_signal_connect(view, "decide-policy", G_CALLBACK(&Signalen::linkBeslis), this);
+            g_signal_connect(view, "load-failed", G_CALLBACK(&Signalen::linkFout), this);
+            g_signal_connect(view, "notify::is-loading", G_CALLBACK(&Signalen::linkLaadtVeranderd), this);
+        }
+        laad->link = linkRij.front();
+        linkRij.erase(linkRij.begin());
+        laad->laadt = true;
+        laad->beslist = false;
+        laad->wordtDownload = false;
+        laad->reden.clear();
+        webkit_web_view_load_uri(static_cast<WebKitWebView*>(laad->view), laad->link.adres.c_str());
+    }
+    // Stop is lit for it now, not at the user's next move.
+    wxWakeUpIdle();
+}
+
+void MorvikWebKoppeling::linkMislukt(LinkLaad& laad, const wxString& reden)
+{
+    if (!laad.laadt)
         return;
-    linkLaadt = false;
-    if (!linkBeslist && huidigeLink.gevraagd == Vraag::Ja && haken.meld)
-        haken.meld(_("The download failed; nothing was saved:") + wxS(" ") + veiligeNaam(huidigeLink.naam) + wxS(" (") +
+    laad.laadt = false;
+    if (!laad.beslist && laad.link.gevraagd == Vraag::Ja && haken.meld)
+        haken.meld(_("The download failed; nothing was saved:") + wxS(" ") + veiligeNaam(laad.link.naam) + wxS(" (") +
                    reden + wxS(")"));
-    linkBeslist = true;
+    laad.beslist = true;
 }
 bool MorvikWebKoppeling::laadt() const
 {
@@ -1378,14 +1412,14 @@ bool MorvikWebKoppeling::laadt() const
 size_t MorvikWebKoppeling::aantalDownloads() const
 {
     // A link's download the window still has to load counts as one.
-    return downloads.size() + linkRij.size() + (linkLaadt ? 1 : 0);
+    return downloads.size() + lopendeLinks();
 }
 
 size_t MorvikWebKoppeling::aantalLopendeDownloads() const
 {
     return static_cast<size_t>(
                std::count_if(downloads.begin(), downloads.end(), [](const auto& d) { return !d.second->gestopt; })) +
-           linkRij.size() + (linkLaadt ? 1 : 0);
+           lopendeLinks();
 }
 
 bool MorvikWebKoppeling::leeftProces(const Download& d)
@@ -1468,17 +1502,21 @@ void MorvikWebKoppeling::stopDownloads()
     // Each cancel reports a failure, which removes the partial file.
     for (void* sleutel : lopend)
         annuleer(sleutel);
-    // The links' downloads not begun yet.
+    // The links' downloads not begun yet; those waiting taken first, so
+    // that a view that stops takes up no next one.
+    std::vector<LinkDownload> wachtend;
+    wachtend.swap(linkRij);
     std::vector<LinkDownload> links;
-    if (linkLaadt)
-        links.push_back(huidigeLink);
-    links.insert(links.end(), linkRij.begin(), linkRij.end());
-    linkRij.clear();
-    linkLaadt = false;
-    linkWordtDownload = false;
-    linkBeslist = true;
-    if (linkView)
-        webkit_web_view_stop_loading(static_cast<WebKitWebView*>(linkView));
+    for (const auto& laad : linkViews)
+        if (laad->laadt)
+        {
+            links.push_back(laad->link);
+            laad->laadt = false;
+            laad->wordtDownload = false;
+            laad->beslist = true;
+            webkit_web_view_stop_loading(static_cast<WebKitWebView*>(laad->view));
+        }
+    links.insert(links.end(), wachtend.begin(), wachtend.end());
     for (const LinkDownload& link : links)
         if (link.gevraagd == Vraag::Ja && haken.meld)
             haken.meld(_("The download was cancelled; nothing was saved:") + wxS(" ") + veiligeNaam(link.naam));

@@ -140,22 +140,36 @@ private:
     };
     std::vector<EigenDownload> eigenDownloads;
     // A page's link that asked for a download from its own server: the
-    // window loads each itself, one after another, in a view of its own that
-    // shows nothing (two loads of one frame end each other, and the page's
-    // own next navigation would end it), and only that load becomes a
-    // download under the link's name: no other load of the address ever does.
+    // window loads it itself in a view of its own that shows nothing (two
+    // loads of one frame end each other, and the page's own next navigation
+    // would end it), and only that load becomes a download under the link's
+    // name: no other load of the address ever does. Each link has a view of
+    // its own while it loads: a server that never answers one holds up no
+    // other.
     struct LinkDownload
     {
         std::string adres;
         wxString naam;
         Vraag gevraagd = Vraag::Nee;
     };
+    struct LinkLaad
+    {
+        void* view = nullptr; // WebKitWebView*, never shown
+        bool laadt = false;
+        LinkDownload link;
+        // The answer to it was made a download, or refused in words already.
+        bool beslist = false;
+        bool wordtDownload = false; // its answer was made a download, whose start is to come
+        wxString reden;             // why its load failed, as the engine says it
+    };
     void laadLinkNeer(const std::string& adres, const wxString& naam, Vraag gevraagd);
+    // Starts the links waiting, each in a view that loads nothing else.
     void volgendeLink();
-    // The link's load ended as no download: said in words once, and the
-    // next one goes.
-    void linkMislukt(const wxString& reden);
-    void* linkView = nullptr; // WebKitWebView*, never shown
+    LinkLaad* linkVan(void* view);
+    size_t lopendeLinks() const;
+    // The link's load ended as no download: said in words once.
+    void linkMislukt(LinkLaad& laad, const wxString& reden);
+    std::vector<std::unique_ptr<LinkLaad>> linkViews;
     // Addresses of links the window downloads whose load by the engine was
     // not held when the window's script took them: those loads never begin.
     std::vector<std::string> nietTonen;
@@ -185,13 +199,8 @@ private:
     void navigatieBegint(void* beslissing);
     // Shows a new window's page in this view.
     void toonVenster(void* verzoek);
+    // Links whose view is still ending a load.
     std::vector<LinkDownload> linkRij;
-    bool linkLaadt = false;
-    LinkDownload huidigeLink;
-    // The answer to it was made a download, or refused in words already.
-    bool linkBeslist = false;
-    bool linkWordtDownload = false; // its answer was made a download, whose start is to come
-    wxString linkReden; // why its load failed, as the engine says it
     // The user's request for an address: taken up by the first load of it
     // that begins, whose server's redirects it then follows. Another
     // frame's load of its own neither asks for anything nor takes a request

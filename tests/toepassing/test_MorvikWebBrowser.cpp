@@ -2543,12 +2543,23 @@ TEST_F(BrowserTest, LinkDownloadsVoorHunBegin)
         ASSERT_TRUE(laadNieuw(adres));
         const size_t gemeld = venster.meldingen.size();
         const auto stil = telt("/stil"), bestand = telt("/bestand");
-        GEEN_DIALOOG({
-            klik("beide");
-            ASSERT_TRUE(MorvikTest::wachtTot(
-                [&] { return telt("/stil") > stil && browser->aantalDownloads() == 2 && aan(wxID_STOP); },
-                60000));
-        });
+        const wxString map = wxString::FromUTF8(MorvikTest::nieuweMap("beide"));
+        // The second link does not wait for the first's silent server.
+        const std::string bewaard = "Download saved: " + s(map + wxS("/next.txt"));
+        wxTEST_DIALOG(
+            {
+                klik("beide");
+                ASSERT_TRUE(MorvikTest::wachtTot(
+                    [&] {
+                        return telt("/stil") > stil && !venster.meldingen.empty() &&
+                               venster.meldingen.back() == bewaard && browser->aantalDownloads() == 1 &&
+                               aan(wxID_STOP);
+                    },
+                    60000))
+                    << testing::PrintToString(venster.meldingen);
+            },
+            KiesBestand(map + wxS("/next.txt")));
+        EXPECT_EQ(leesBestand(map + wxS("/next.txt")), "the file\n");
         if (weg == Weg::Stop)
         {
             GEEN_DIALOOG({
@@ -2557,8 +2568,7 @@ TEST_F(BrowserTest, LinkDownloadsVoorHunBegin)
                     [&] { return venster.meldingen.size() >= gemeld + 2 && browser->aantalDownloads() == 0; }));
             });
             EXPECT_EQ(std::vector<std::string>(venster.meldingen.begin() + gemeld, venster.meldingen.end()),
-                      (std::vector<std::string>{"The download was cancelled; nothing was saved: held.txt",
-                                                "The download was cancelled; nothing was saved: next.txt"}));
+                      (std::vector<std::string>{bewaard, "The download was cancelled; nothing was saved: held.txt"}));
             EXPECT_TRUE(MorvikTest::wachtTot([&] { return !aan(wxID_STOP); }));
             EXPECT_EQ(s(browser->geefWebView()->GetCurrentURL()), adres);
         }
@@ -2572,13 +2582,111 @@ TEST_F(BrowserTest, LinkDownloadsVoorHunBegin)
                 ASSERT_TRUE(MorvikTest::wachtTot([&] { return !wxTopLevelWindows.Find(oud); }));
             });
             EXPECT_EQ(venster.gesloten, 1);
-            EXPECT_EQ(venster.meldingen.size(), gemeld) << testing::PrintToString(venster.meldingen);
+            EXPECT_EQ(venster.meldingen.size(), gemeld + 1) << testing::PrintToString(venster.meldingen);
             // A new window starts its page's process afresh, slowly on a busy machine.
             maak();
             EXPECT_TRUE(geladen(server->url("/a.html"), 60000))
                 << testing::PrintToString(geladenAdressen) << " " << s(browser->geefWebView()->GetCurrentURL());
         }
-        EXPECT_EQ(telt("/bestand"), bestand);
+        EXPECT_EQ(telt("/bestand"), bestand + 1);
+        EXPECT_EQ(inhoudVan(map), (std::map<std::string, size_t>{{"next.txt", 9u}}));
+    }
+}
+
+// A download link whose server takes the request and never answers holds
+// up no other: the next download link, on another page, is asked for and
+// saved at once, while Stop stays lit for the one that waits and cancels it
+// in words; an answer that comes late is still saved.
+TEST_F(BrowserTest, LinkDownloadDieWachtHoudtGeenAndereOp)
+{
+    const std::string kop = "<html><head><title>N</title></head><body style=\"font-size:20px\"><p>";
+    const std::string onderdelen = "part,qty\r\nR1,4\r\n";
+    ProefWebServer web({
+        {"/never.html",
+         kop + "<a id=\"nooit\" href=\"/never/never.csv\" download=\"never.csv\">never</a></p></body></html>"},
+        {"/parts.html", kop + "<a id=\"parts\" href=\"/parts.csv\" download=\"parts.csv\">parts</a></p></body></html>"},
+        // Its head ends only once the server lets it go.
+        {"/never/never.csv", std::string("HTTP/1.1 200 OK\r\nContent-Type: text/csv\r\n") + ProefWebServer::VRIJ +
+                                 "Content-Length: 9\r\nConnection: close\r\n\r\nlate,1,2\n"},
+        {"/parts.csv", "HTTP/1.1 200 OK\r\nContent-Type: text/csv\r\nContent-Length: " +
+                           std::to_string(onderdelen.size()) + "\r\nConnection: close\r\n\r\n" + onderdelen},
+    });
+    auto telt = [&](const std::string& pad) {
+        const auto v = web.verzoeken();
+        return std::count(v.begin(), v.end(), pad);
+    };
+    static const auto toolItem = DesktopGtk::zoek<void* (*)(void*, int)>("gtk_toolbar_get_nth_item");
+    // Stop as the user sees it, and a real click on it.
+    auto stopLicht = [&] { return browser->geefToolBarVan(wxID_STOP)->GetToolEnabled(wxID_STOP); };
+    auto klikStop = [&] {
+        wxToolBar* balk = browser->geefToolBarVan(wxID_STOP);
+        ASSERT_NE(balk, nullptr);
+        const wxRect vak = MorvikTest::gtkSchermVak(toolItem(balk->GTKGetToolbar(), balk->GetToolPos(wxID_STOP)));
+        klikOp(wxPoint(vak.x + vak.width / 2, vak.y + vak.height / 2));
+    };
+    auto woordKwam = [&](size_t gemeld, const std::string& woord) {
+        return std::find(venster.meldingen.begin() + gemeld, venster.meldingen.end(), woord) != venster.meldingen.end();
+    };
+    maak();
+    ASSERT_TRUE(geladen(server->url("/a.html")));
+    // Stop first: once the server lets the waiting answer go, every later one goes at once.
+    for (const bool laat : {false, true})
+    {
+        SCOPED_TRACE(laat ? "the answer comes late" : "Stop");
+        const wxString map = wxString::FromUTF8(MorvikTest::nieuweMap(laat ? "laat" : "nooit"));
+        ASSERT_TRUE(laadNieuw(web.url("/never.html")));
+        const size_t gemeld = venster.meldingen.size();
+        const auto nooit = telt("/never/never.csv"), parts = telt("/parts.csv");
+        GEEN_DIALOOG({
+            klik("nooit");
+            ASSERT_TRUE(MorvikTest::wachtTot([&] { return telt("/never/never.csv") > nooit && stopLicht(); }, 60000));
+        });
+        ASSERT_TRUE(laadNieuw(web.url("/parts.html")));
+        const std::string bewaard = "Download saved: " + s(map + wxS("/parts.csv"));
+        wxTEST_DIALOG(
+            {
+                klik("parts");
+                ASSERT_TRUE(MorvikTest::wachtTot([&] { return woordKwam(gemeld, bewaard); }, 60000))
+                    << telt("/parts.csv") - parts << " " << testing::PrintToString(venster.meldingen);
+            },
+            KiesBestand(map + wxS("/parts.csv")));
+        EXPECT_EQ(telt("/parts.csv"), parts + 1);
+        EXPECT_EQ(leesBestand(map + wxS("/parts.csv")), onderdelen);
+        // never.csv still waits, and says so by Stop.
+        EXPECT_EQ(browser->aantalDownloads(), 1u);
+        EXPECT_TRUE(MorvikTest::wachtTot(stopLicht));
+        if (!laat)
+        {
+            GEEN_DIALOOG({
+                klikStop();
+                ASSERT_TRUE(MorvikTest::wachtTot([&] {
+                    return woordKwam(gemeld, "The download was cancelled; nothing was saved: never.csv") &&
+                           browser->aantalDownloads() == 0 && !stopLicht();
+                })) << testing::PrintToString(venster.meldingen);
+            });
+            EXPECT_EQ(inhoudVan(map), (std::map<std::string, size_t>{{"parts.csv", onderdelen.size()}}));
+        }
+        else
+        {
+            wxTEST_DIALOG(
+                {
+                    web.laatVrij();
+                    ASSERT_TRUE(MorvikTest::wachtTot(
+                        [&] {
+                            return woordKwam(gemeld, "Download saved: " + s(map + wxS("/never.csv"))) &&
+                                   browser->aantalDownloads() == 0;
+                        },
+                        60000))
+                        << testing::PrintToString(venster.meldingen);
+                },
+                KiesBestand(map + wxS("/never.csv")));
+            EXPECT_EQ(leesBestand(map + wxS("/never.csv")), "late,1,2\n");
+            EXPECT_EQ(inhoudVan(map),
+                      (std::map<std::string, size_t>{{"never.csv", 9u}, {"parts.csv", onderdelen.size()}}));
+            EXPECT_TRUE(MorvikTest::wachtTot([&] { return !stopLicht(); }));
+        }
+        EXPECT_EQ(telt("/never/never.csv"), nooit + 1);
+        EXPECT_EQ(s(browser->geefWebView()->GetCurrentURL()), web.url("/parts.html"));
     }
 }
 
