@@ -12,6 +12,8 @@
 #include <gtk/gtk.h>
 #endif
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace
@@ -288,9 +290,63 @@ namespace
         delete werk;
     }
 
+    // Without a window manager nothing stacks the windows but the program:
+    // a window of ours that maps or is raised (the main window shown or
+    // presented, a window beside it) lies over every window before it, the
+    // question it is blocked by included, which can then neither be seen nor
+    // answered. The questions open go back over it, each over the one it was
+    // opened from, the innermost on top.
+    bool wachtOpVragenBoven = false;
+
+    gboolean zetVragenBovenInDeLus(gpointer)
+    {
+        wachtOpVragenBoven = false;
+        const std::vector<void*> vragen = DesktopGtk::modaleVensters();
+        std::vector<std::pair<size_t, GtkWidget*>> opDiepte;
+        for (void* vraag : vragen)
+        {
+            size_t diepte = 0;
+            for (void* ander : vragen)
+                diepte += ander != vraag && DesktopGtk::ligtBinnen(vraag, ander) ? 1 : 0;
+            opDiepte.emplace_back(diepte, static_cast<GtkWidget*>(vraag));
+        }
+        std::stable_sort(opDiepte.begin(), opDiepte.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        auto* binnenste = static_cast<GtkWidget*>(DesktopGtk::binnensteVan(vragen));
+        for (const auto& [diepte, vraag] : opDiepte)
+            if (vraag != binnenste && gtk_widget_get_mapped(vraag) && !isBeheerd(vraag))
+                gdk_window_raise(gtk_widget_get_window(vraag));
+        if (binnenste && gtk_widget_get_mapped(binnenste) && !isBeheerd(binnenste))
+            gdk_window_raise(gtk_widget_get_window(binnenste));
+        return G_SOURCE_REMOVE;
+    }
+
+    // A window of ours mapped or restacked without a window manager: not a
+    // question itself (a new one maps over those open, before it is modal),
+    // nor a window opened over the innermost one.
+    void houdVragenBoven(GtkWidget* widget)
+    {
+        if (wachtOpVragenBoven || isBeheerd(widget) || isVraag(GTK_WINDOW(widget)))
+            return;
+        const std::vector<void*> vragen = DesktopGtk::modaleVensters();
+        if (vragen.empty() || DesktopGtk::ligtBinnen(widget, DesktopGtk::binnensteVan(vragen)))
+            return;
+        wachtOpVragenBoven = true;
+        g_idle_add_full(G_PRIORITY_DEFAULT, zetVragenBovenInDeLus, nullptr, nullptr);
+    }
+
+    gboolean bijHerschikking(GSignalInvocationHint*, guint aantal, const GValue* waarden, gpointer)
+    {
+        if (GtkWidget* widget = aantal >= 1 ? beheerdTopVenster(&waarden[0]) : nullptr)
+            houdVragenBoven(widget);
+        return TRUE;
+    }
+
     gboolean bijKaart(GSignalInvocationHint*, guint aantal, const GValue* waarden, gpointer)
     {
         GtkWidget* widget = aantal >= 1 ? beheerdTopVenster(&waarden[0]) : nullptr;
+        if (widget && !isBeheerd(widget))
+            houdVragenBoven(widget);
         if (!widget || !isBeheerd(widget))
             return TRUE;
         GObject* object = G_OBJECT(widget);
@@ -393,6 +449,8 @@ namespace
         g_type_class_unref(g_type_class_ref(GTK_TYPE_WIDGET));
         g_signal_add_emission_hook(g_signal_lookup("map-event", GTK_TYPE_WIDGET), 0, bijKaart, nullptr, nullptr);
         g_signal_add_emission_hook(g_signal_lookup("realize", GTK_TYPE_WIDGET), 0, bijRealiseren, nullptr, nullptr);
+        g_signal_add_emission_hook(g_signal_lookup("configure-event", GTK_TYPE_WIDGET), 0, bijHerschikking, nullptr,
+                                   nullptr);
     }
 #endif
 }

@@ -878,6 +878,67 @@ TEST(MorvikVensterStapel, OpstartSchermLigtNietOverEenVraag)
     }
 }
 
+// Without a window manager only the program stacks its windows. The two
+// questions a start asks in a row with the main window on the screen
+// (a newer version, then after Yes the finished download): each lies over
+// the main window as the X server stacks them, also after the main window
+// was raised meanwhile (as a pager or another program may), and answers a
+// real key typed into it.
+TEST(MorvikVensterStapel, VragenNaElkaarBovenZonderBeheerder)
+{
+    if (MorvikKindProces::programma().empty())
+        GTEST_SKIP() << "the program was not built";
+    struct BeheerderTerug
+    {
+        ~BeheerderTerug()
+        {
+            std::string fout;
+            EXPECT_TRUE(VensterBeheerder::start(fout, "openbox")) << fout;
+        }
+    } terug;
+    VensterBeheerder::stop();
+    const std::string wortel = MorvikTest::nieuweMap("ftpwortel");
+    ASSERT_NO_FATAL_FAILURE(UpdateProef::maakUpdateWortel(wortel));
+    FtpProefServer server;
+    ASSERT_TRUE(server.start("laat", wortel));
+    MorvikKindProces kind({}, opHetScherm(maakThuis("vragen-zonder-beheerder-home",
+                                                    UpdateProef::startInstellingen(maakBestand(), server.adres()))));
+    const auto venster = [&](const char* naam) -> XVenster {
+        const std::vector<std::string> gevonden =
+            ProgrammaProef::voerUit({"xdotool", "search", "--all", "--onlyvisible", "--pid",
+                                     std::to_string(kind.geefPid()), "--name", naam},
+                                    120)
+                .regels();
+        return gevonden.empty() ? 0 : std::stoul(gevonden.front());
+    };
+    const auto hoofd = [&] {
+        for (const char* titel : HOOFDVENSTER)
+            if (const XVenster gevonden = venster(titel))
+                return gevonden;
+        return XVenster(0);
+    };
+    for (const char* titel : {"A newer version is available !", "Download completed successfully."})
+    {
+        SCOPED_TRACE(titel);
+        XVenster vraag = 0;
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return (vraag = venster(titel)) != 0 && hoofd() != 0; },
+                                         START_WACHTTIJD))
+            << kind.alles();
+        EXPECT_TRUE(MorvikTest::wachtTot([&] { return VensterBeheerder::ligtBovenOpHetScherm(vraag, hoofd()); }))
+            << kind.alles();
+        ASSERT_EQ(xdotool({"windowraise", std::to_string(hoofd())}), 0);
+        EXPECT_TRUE(MorvikTest::wachtTot([&] { return VensterBeheerder::ligtBovenOpHetScherm(vraag, hoofd()); }))
+            << "the main window raised lies over the question";
+        // Yes to the download (its default button), then No.
+        ASSERT_EQ(xdotool({"windowfocus", "--sync", std::to_string(vraag), "key",
+                           std::string(titel)[0] == 'A' ? "Return" : "Escape"}),
+                  0);
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return venster(titel) == 0; })) << kind.alles();
+    }
+    kind.stuurSignaal(SIGTERM);
+    EXPECT_EQ(kind.wachtOpEinde(MorvikTest::WACHTTIJD), 0) << kind.alles();
+}
+
 }
 
 namespace MORVIK_PROEF_BESTAND
