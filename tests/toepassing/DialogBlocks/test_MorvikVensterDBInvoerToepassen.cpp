@@ -423,6 +423,17 @@ namespace
             DialoogProef::muisKlik(control);
         }
 
+        // A click into each field in turn, each taking the keyboard, typing
+        // nothing.
+        void klikDoorVelden(std::initializer_list<wxWindow*> velden)
+        {
+            for (wxWindow* veld : velden)
+            {
+                klikOp(veld);
+                ASSERT_TRUE(MorvikTest::wachtTot([&] { return wxWindow::FindFocus() == veld; }));
+            }
+        }
+
         template <typename Veld>
         void typIn(Veld* veld, const char* tekst)
         {
@@ -1841,12 +1852,8 @@ TEST_F(InvoerTest, KopieVanEenGroteVoorraadSchrijftAlleenWatVeranderdIs)
         case NIETS:
             break;
         case VELDEN_LANGS:
-            for (wxWindow* veld : std::initializer_list<wxWindow*>{venster->aantalVeld, venster->eenheidPrijsVeld,
-                                                                   venster->urlVeld, venster->naamVeld})
-            {
-                klikOp(veld);
-                ASSERT_TRUE(MorvikTest::wachtTot([&] { return wxWindow::FindFocus() == veld; }));
-            }
+            ASSERT_NO_FATAL_FAILURE(
+                klikDoorVelden({venster->aantalVeld, venster->eenheidPrijsVeld, venster->urlVeld, venster->naamVeld}));
             break;
         case PRIJS:
             vervang(venster->eenheidPrijsVeld, "2.75", [&] { return venster->eenheidPrijsVeld->GetValue(); });
@@ -1949,12 +1956,8 @@ TEST_F(InvoerTest, EenPrijsDieNietGetyptIsBlijftZoalsHetBestandHemHoudt)
             switch (geval.weg)
             {
             case KOPIE_VELDEN:
-                for (wxWindow* veld : std::initializer_list<wxWindow*>{venster->eenheidPrijsVeld, venster->aantalVeld,
-                                                                       venster->urlVeld, venster->naamVeld})
-                {
-                    klikOp(veld);
-                    ASSERT_TRUE(MorvikTest::wachtTot([&] { return wxWindow::FindFocus() == veld; }));
-                }
+                ASSERT_NO_FATAL_FAILURE(klikDoorVelden(
+                    {venster->eenheidPrijsVeld, venster->aantalVeld, venster->urlVeld, venster->naamVeld}));
                 break;
             case KOPIE_AANTAL:
                 vervang(venster->aantalVeld, geval.getypt, [&] { return venster->aantalVeld->GetTextValue(); });
