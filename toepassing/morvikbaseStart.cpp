@@ -59,6 +59,8 @@ int MorvikApplikatie::startDatabase()
     const int gebruik = controleerGelijktijdigGebruik();
     if (gebruik == 2 || gebruik == NIET_GEOPEND)
         return gebruik;
+    // Part numbers handed out and not stored belong to the start before.
+    uitgegevenStreepjesKodes.clear();
 
     // A failure here leaves the daily overview for the views made below; the
     // settings table decides whether the start goes on.

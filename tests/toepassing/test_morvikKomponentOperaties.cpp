@@ -456,6 +456,15 @@ TEST_F(KomponentTest, StreepjesKodeUniek)
     zonder.streepjeskode = wxS("oud");
     EXPECT_EQ(app.maakStreepjesKode(zonder), 1);
     EXPECT_EQ("oud", s(zonder.streepjeskode));
+
+    // What was handed out and never stored belongs to that start of the
+    // database: after a new start (or another file) the count goes on from
+    // the rows again, skipping only texts in use (D's).
+    ASSERT_EQ(app.stopDatabase(), 0);
+    ASSERT_EQ(app.startDatabase(), 0);
+    Komponent k4 = item(wxS("H"), wxS("TO-92"));
+    ASSERT_EQ(app.maakStreepjesKode(k4), 0);
+    EXPECT_EQ(s(voorvoegsel + "00004"), s(k4.streepjeskode));
 }
 
 // ------------------------------------------------------------ pictures
