@@ -529,6 +529,9 @@ int MorvikVensterDB::morvikStop(bool metVBSCommit)
     // A file replaced under us: said once, its work rolled back, and then
     // nothing of ours is written, stamped or committed.
     const bool vervangen = applikatie->weigerVervangenBestand();
+    // Given up beside another program's lock: the file keeps our open
+    // stamp, which no commit may hand on to other working copies.
+    const bool slotOpgegeven = applikatie->isSlotOpgegeven();
     applikatie->commitTransaktie();
     int resultaat = applikatie->stopDatabase();
     // Saved queries belong to the database that stops.
@@ -545,6 +548,13 @@ int MorvikVensterDB::morvikStop(bool metVBSCommit)
     if (metVBSCommit && !vervangen && vbsKoppeling.soort && vbsKoppeling.soort() != 0 && vbsGebruikt && applikatie->isGewijzigd() &&
         !applikatie->isAlleenLezen() && vbsKoppeling.isAutoCommit && vbsKoppeling.isAutoCommit() && vbsKoppeling.commit)
     {
+        if (slotOpgegeven)
+        {
+            DLOG_WAARSCHUWING("MorvikVensterDB::morvikStop")
+            ("%s", _("The automatic version control commit was not made: another program keeps the database file "
+                     "locked, and the file is still marked as opened by this program."));
+            return resultaat;
+        }
         // The database is stopped already: a failed commit is told, and
         // the close that called us goes on with the file as it is.
         const int gedaan = vbsKoppeling.commit();

@@ -1601,17 +1601,22 @@ namespace
     // The next message box, once it shows: its headline kept, the screen
     // kept in a picture, and closed by a real Return (its default button)
     // or answered with GTK's answer.
-    std::shared_ptr<SluitVraagProef::Vraag> bijSlotVraag(int antwoord, const char* schermafdruk)
+    // Looks again each pass until the question shows; a copy of itself
+    // waits for the next pass, so nothing holds itself alive.
+    struct SlotVraagKijker
     {
-        auto vraag = std::make_shared<SluitVraagProef::Vraag>();
-        const auto tot = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        std::shared_ptr<std::function<void()>> kijk = std::make_shared<std::function<void()>>();
-        *kijk = [=] {
+        std::shared_ptr<SluitVraagProef::Vraag> vraag;
+        std::chrono::steady_clock::time_point tot;
+        int antwoord;
+        const char* schermafdruk;
+
+        void operator()() const
+        {
             void* getoond = VensterSluitenProef::getoondeVraag();
             if (!getoond)
             {
                 if (std::chrono::steady_clock::now() < tot)
-                    new SluitVraagProef::Straks(*kijk);
+                    new SluitVraagProef::Straks(*this);
                 else
                     ADD_FAILURE() << "no question was asked";
                 return;
@@ -1624,8 +1629,14 @@ namespace
                 VensterSluitenProef::beantwoord(getoond, antwoord);
             else
                 EXPECT_TRUE(SluitVraagProef::sluit(getoond, SluitVraagProef::Weg::returnToets));
-        };
-        new SluitVraagProef::Straks(*kijk);
+        }
+    };
+
+    std::shared_ptr<SluitVraagProef::Vraag> bijSlotVraag(int antwoord, const char* schermafdruk)
+    {
+        auto vraag = std::make_shared<SluitVraagProef::Vraag>();
+        new SluitVraagProef::Straks(
+            SlotVraagKijker{vraag, std::chrono::steady_clock::now() + std::chrono::seconds(60), antwoord, schermafdruk});
         return vraag;
     }
 }
@@ -1639,6 +1650,34 @@ namespace
 // and shown. Once the other program let go, the same road asks nothing,
 // stores the change and clears this program's mark (the file read back).
 // Closed anyway, the change is dropped and nothing half-written is left.
+// Closed anyway beside another program's lock, with the automatic commit
+// on: the file still carries this program's open stamp, so nothing is
+// handed to the tool, and the close says why.
+TEST_F(VersiebeheerVensterTest, GesloteNaastEenSlotLegtNietsVast)
+{
+    inWerkKopie(DesktopVBS::GIT);
+    app.geefConfig()->Write(wxS("/Configuratie/VBS/VBS_AutoCommit"), true);
+    bouwEnStart();
+    ASSERT_TRUE(aangevinkt(MorvikVensterDB::ID_VBSGEBRUIKEN));
+    const std::string commits = git("rev-list --count HEAD");
+    ASSERT_TRUE(ProgrammaProef::neemToetsenbord(venster)) << "xdotool is needed";
+    ASSERT_NO_FATAL_FAILURE(typ("NE555", "typed"));
+    wxUIActionSimulator().Char(WXK_RETURN);
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return !venster->geefGrid()->IsCellEditControlShown(); }));
+    auto houder = std::make_unique<SlotHouder>(bestand, "begin; select count(*) from sqlite_master", 300, map);
+    ASSERT_TRUE(houder->wachtOpSlot());
+
+    LogVanger log;
+    const auto vraag = bijSlotVraag(SluitVraagProef::NEE, nullptr);
+    toets('d', wxMOD_CONTROL);
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return SluitVraagProef::isAfgehandeld(*vraag) && !app.isOpen(); }))
+        << log.alles();
+    EXPECT_TRUE(log.bevat(wxS("The automatic version control commit was not made"))) << log.alles();
+    houder.reset();
+    EXPECT_EQ(git("rev-list --count HEAD"), commits);
+    EXPECT_EQ(vastgelegdeStempel(), 0u);
+}
+
 TEST_F(VersiebeheerVensterTest, SlotVanEenAnderBijHetSluitenVraagtEenKeer)
 {
     app.sluit();
