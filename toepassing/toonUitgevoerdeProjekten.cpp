@@ -159,7 +159,8 @@ void ToonUitgevoerdeProjekten::OnClearClick(wxCommandEvent&)
     const int gemarkeerd = lijst->GetSelectedItemCount();
     if (gemarkeerd > 0 && gemarkeerd < lijst->GetItemCount())
         wat += wxS("\n") + _("The highlighted lines do not limit what is deleted.");
-    if (!DesktopFunkties::vraagJa(wat + wxS("\n") + _("Do you want to clear these entries?"),
+    if (!DesktopFunkties::vraagJa(wat + wxS("\n") + wxPLURAL("Do you want to clear this entry?",
+                                                             "Do you want to clear these entries?", aantal),
                                   _("Clearing entries from the execution log"),
                                   wxYES_NO | wxNO_DEFAULT | wxCENTRE | wxICON_QUESTION, this))
         return;

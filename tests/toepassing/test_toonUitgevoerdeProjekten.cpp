@@ -105,7 +105,8 @@ TEST_F(UitgevoerdLogTest, DeVraagNoemtWatGaatEnNeeIsDeStandaard)
     struct Stap
     {
         const char* project;
-        bool markeer;
+        // The line clicked before Clear, -1 for none.
+        long markeer;
         int antwoord;
         SluitVraagProef::Weg weg;
         const char* vraag;
@@ -113,19 +114,17 @@ TEST_F(UitgevoerdLogTest, DeVraagNoemtWatGaatEnNeeIsDeStandaard)
     };
     using SluitVraagProef::Weg;
     const Stap stappen[] = {
-        {"Amp", true, 0, Weg::returnToets,
+        {"Amp", 1, 0, Weg::returnToets,
          "All 2 entries of project \"Amp\" will be deleted from the execution log.\n"
          "The highlighted lines do not limit what is deleted.\nDo you want to clear these entries?",
          3},
-        {"Amp", true, 0, Weg::escape, nullptr, 3},
-        {"Amp", true, SluitVraagProef::JA, Weg::sluitKnop, nullptr, 1},
-        {"All projects", false, 0, Weg::returnToets,
-         "The one entry of the execution log, of all projects, will be deleted.\nDo you want to clear these "
-         "entries?",
-         1},
-        {"Clock", false, 0, Weg::returnToets,
-         "The one entry of project \"Clock\" will be deleted from the execution log.\nDo you want to clear these "
-         "entries?",
+        {"Amp", 1, 0, Weg::escape, nullptr, 3},
+        {"Amp", 1, SluitVraagProef::JA, Weg::sluitKnop, nullptr, 1},
+        {"All projects", -1, 0, Weg::returnToets,
+         "The one entry of the execution log, of all projects, will be deleted.\nDo you want to clear this entry?", 1},
+        // One entry, highlighted: one goes, and the question says so.
+        {"Clock", 0, 0, Weg::returnToets,
+         "The one entry of project \"Clock\" will be deleted from the execution log.\nDo you want to clear this entry?",
          1},
     };
     ToonUitgevoerdeProjekten d(frame, &app);
@@ -134,10 +133,10 @@ TEST_F(UitgevoerdLogTest, DeVraagNoemtWatGaatEnNeeIsDeStandaard)
         {
             SCOPED_TRACE(std::string(stap.project) + ", " + SluitVraagProef::naam(stap.weg));
             kies(d, wxString::FromUTF8(stap.project));
-            if (stap.markeer)
+            if (stap.markeer >= 0)
             {
                 wxRect plek;
-                ASSERT_TRUE(d.lijst->GetItemRect(1, plek));
+                ASSERT_TRUE(d.lijst->GetItemRect(stap.markeer, plek));
                 wxUIActionSimulator muis;
                 muis.MouseMove(d.lijst->ClientToScreen(plek.GetPosition() + wxPoint(plek.width / 4, plek.height / 2)));
                 MorvikTest::verwerkEvents(20);
