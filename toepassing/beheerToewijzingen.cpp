@@ -477,7 +477,7 @@ void BeheerToewijzingen::OnOkClick(wxCommandEvent&)
         if (!verwerkToewijzingen())
             return;
         if (!stickyVakje->GetValue())
-            aantalVeld->SetValue(1);
+            DesktopGetalValidator::toonGetal(aantalVeld, 1);
     }
     // Ends a modal run, or hides a dialog shown without one.
     SetReturnCode(wxID_OK);

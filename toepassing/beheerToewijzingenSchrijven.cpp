@@ -109,7 +109,7 @@ void BeheerToewijzingen::OnApplyClick(wxCommandEvent&)
 {
     wxBusyCursor bezig;
     if (verwerkToewijzingen() && !stickyVakje->GetValue())
-        aantalVeld->SetValue(1);
+        DesktopGetalValidator::toonGetal(aantalVeld, 1);
 }
 
 void BeheerToewijzingen::OnRemoveClick(wxCommandEvent&)

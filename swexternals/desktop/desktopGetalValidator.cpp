@@ -74,7 +74,7 @@ DesktopGetalValidator::DesktopGetalValidator(const wxString& naam, int* waarde) 
 bool DesktopGetalValidator::TransferToWindow()
 {
     if (auto* veld = dynamic_cast<wxSpinCtrl*>(GetWindow()); veld && waarde)
-        veld->SetValue(*waarde);
+        toonGetal(veld, *waarde);
     return true;
 }
 
@@ -112,22 +112,28 @@ void DesktopGetalValidator::toonGetal(wxSpinCtrl* veld, int64_t getal)
 {
     if (!veld)
         return;
-    if (getal >= veld->GetMin() && getal <= veld->GetMax())
-    {
+    const bool binnen = getal >= veld->GetMin() && getal <= veld->GetMax();
+    if (binnen)
         veld->SetValue(static_cast<int>(getal));
-        return;
-    }
-    const wxString tekst = DesktopFunkties::geheelGetalNaarTekst(getal);
+    const wxString tekst = binnen ? wxString::Format(wxS("%d"), static_cast<int>(getal))
+                                  : DesktopFunkties::geheelGetalNaarTekst(getal);
 #ifdef __WXGTK__
     // wxSpinCtrl::SetValue reads a number out of the text and sets that,
-    // which GTK bounds to the range: the text goes in as it is.
+    // which GTK bounds to the range, and setting the value the field holds
+    // already leaves a text shown past the range (or refused) standing: the
+    // text goes in as it is.
     if (GtkWidget* widget = veld->GetHandle(); widget && GTK_IS_ENTRY(widget))
     {
-        gtk_entry_set_text(GTK_ENTRY(widget), tekst.utf8_str());
+        if (veld->GetTextValue() != tekst)
+        {
+            g_object_set_data(G_OBJECT(widget), GEWEIGERD, nullptr);
+            gtk_entry_set_text(GTK_ENTRY(widget), tekst.utf8_str());
+        }
         return;
     }
 #endif
-    veld->SetValue(tekst);
+    if (!binnen)
+        veld->SetValue(tekst);
 }
 
 wxString DesktopGetalValidator::bereikTekst(long minimum, long maximum)

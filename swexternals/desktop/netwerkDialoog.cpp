@@ -172,7 +172,7 @@ void NetwerkDialoog::zetAdres(const ZembrelDesktopIPv4Socket& adres)
     wxCommandEvent leeg;
     OnInterfaceKeuzeSelected(leeg);
     if (poortVeld)
-        poortVeld->SetValue(poort);
+        DesktopGetalValidator::toonGetal(poortVeld, poort);
 }
 
 void NetwerkDialoog::OnInterfaceKeuzeSelected(wxCommandEvent&)

@@ -440,7 +440,7 @@ void MorvikVensterDB::maakInvoerLeeg()
         beschrijvingVeld->ChangeValue(wxEmptyString);
         urlVeld->ChangeValue(wxEmptyString);
         streepjesKodeVeld->ChangeValue(wxEmptyString);
-        aantalVeld->SetValue(1);
+        DesktopGetalValidator::toonGetal(aantalVeld, 1);
         eenheidPrijsVeld->SetMaxLength(MAXIMALE_PRIJS_LENGTE);
         eenheidPrijsVeld->ChangeValue(wxNumberFormatter::ToString(0.0, 4, wxNumberFormatter::Style_NoTrailingZeroes));
         eenheidPrijs = 0.0;
@@ -456,7 +456,7 @@ void MorvikVensterDB::maakInvoerLeeg()
         gridBasis->zetLokatieFilter(wxEmptyString);
         gridBasis->zetUrlFilter(wxEmptyString);
         // The box shows what the filter uses.
-        aantalFilterWaarde->SetValue(0);
+        DesktopGetalValidator::toonGetal(aantalFilterWaarde, 0);
         zetAantalFilterUitVelden(false);
 
         wisAfbeeldingInformatie();

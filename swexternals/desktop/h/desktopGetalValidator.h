@@ -46,6 +46,9 @@ public:
     // Shows a stored number as it is: inside the field's range as its
     // value, outside it as the text of the number, which the field keeps
     // until it is judged (and then refused in words), never the range's end.
+    // Every number the program puts into such a field goes in here: the
+    // field's own SetValue leaves such a text, or a refused one, standing
+    // when the value is the one the field holds already.
     static void toonGetal(wxSpinCtrl* veld, int64_t getal);
 
 private:

@@ -1873,9 +1873,34 @@ TEST_F(InvoerTest, KopieVanEenGroteVoorraadSchrijftAlleenWatVeranderdIs)
         EXPECT_EQ(bestandRijen(wxS("select aantal,eenheidprijs from komponenten1 where naam=='R1'")),
                   std::vector<std::string>{geval.daarna});
 
-        wxCommandEvent wis(wxEVT_MENU, wxID_CLEAR);
-        venster->OnClearClick(wis);
+        // Clear shows the empty form's quantity, whatever the copy showed.
+        klikOp(venster->FindWindow(wxID_CLEAR));
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return venster->naamVeld->IsEmpty(); }));
+        EXPECT_EQ(s(venster->aantalVeld->GetTextValue()), "1");
     }
+
+    // Apply that clears the form after it: the same empty quantity, and the
+    // next item typed in is added with it.
+    venster->veldenSchoonNaToevoeging.zetAan();
+    sql(wxS("update komponenten1 set aantal=3000000000 where naam=='R1'"));
+    venster->verversGrid(true);
+    ASSERT_TRUE(DialoogProef::klikRijLabel(venster->geefGrid(), rijVan("R1")));
+    ASSERT_TRUE(opdracht(MorvikVensterDB::ID_KOPIEERITEMNAARUITGEBREIDZOEKEN));
+    ASSERT_EQ(s(venster->aantalVeld->GetTextValue()), "3000000000");
+    klikOp(venster->applyKnop);
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return venster->naamVeld->IsEmpty(); }));
+    EXPECT_EQ(s(venster->aantalVeld->GetTextValue()), "1");
+    typIn(venster->naamVeld, "R77");
+    typIn(venster->verpakkingVeld, "0805");
+    venster->voerQueryUit();
+    ASSERT_EQ(venster->invoerModus, 1);
+    LogVanger log;
+    klikOp(venster->applyKnop);
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return log.aantal(wxLOG_Error) > 0 || venster->naamVeld->IsEmpty(); }));
+    EXPECT_EQ(log.aantal(wxLOG_Error), 0u) << log.alles();
+    app.commitTransaktie();
+    EXPECT_EQ(bestandRijen(wxS("select naam,aantal from komponenten1 where naam in ('R1','R77') order by naam")),
+              (std::vector<std::string>{"R1|3000000000", "R77|1"}));
 }
 
 // A price another program stored with more decimals than cents, or a half
