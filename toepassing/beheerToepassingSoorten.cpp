@@ -296,7 +296,7 @@ void BeheerToepassingSoorten::OnApplyClick(wxCommandEvent&)
         {
             DLOG_FOUT("BeheerToepassingSoorten::OnApplyClick")("%s", weigering);
             naamGeweigerd = true;
-            velden[NAAM]->SetFocus();
+            DesktopFunkties::geefGeweigerdeTekstTerug(velden[NAAM]);
             return;
         }
         resultaat = applikatie->voegToeToepassingSoort(1, soort, 0);

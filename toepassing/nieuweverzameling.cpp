@@ -291,9 +291,7 @@ void NieuweVerzameling::OnOkClick(wxCommandEvent&)
                            MorvikApplikatie::LABEL_VRIJ)
     {
         DLOG_FOUT("NieuweVerzameling::OnOkClick")("%s", weigering);
-        // The text stays, chosen whole, for the user to correct or type over.
-        naamVeld->SetFocus();
-        naamVeld->SelectAll();
+        DesktopFunkties::geefGeweigerdeTekstTerug(naamVeld);
         return;
     }
     TransferDataFromWindow();

@@ -188,9 +188,7 @@ void NieuwProjekt::OnOkClick(wxCommandEvent&)
         applikatie->toetsLabel(1, naam, bewerken ? eigenNaam : wxString(), {}, &weigering) != MorvikApplikatie::LABEL_VRIJ)
     {
         DLOG_FOUT("NieuwProjekt::OnOkClick")("%s", weigering);
-        // The text stays, chosen whole, for the user to correct or type over.
-        naamVeld->SetFocus();
-        naamVeld->SelectAll();
+        DesktopFunkties::geefGeweigerdeTekstTerug(naamVeld);
         return;
     }
     TransferDataFromWindow();

@@ -6,7 +6,9 @@
 
 #include <wx/dialog.h>
 #include <wx/intl.h>
+#include <wx/log.h>
 #include <wx/msgdlg.h>
+#include <wx/textctrl.h>
 
 #include <memory>
 
@@ -39,6 +41,15 @@ namespace DesktopFunkties
             stijl |= wxICON_QUESTION;
         wxMessageDialog vraag(ouder, tekst, titel, stijl);
         return isJa(vraag);
+    }
+
+    void geefGeweigerdeTekstTerug(wxTextCtrl* veld)
+    {
+        if (!veld)
+            return;
+        wxLog::FlushActive();
+        veld->SetFocus();
+        veld->SelectAll();
     }
 
     void bewaakAnnuleren(wxDialog& dialoog, std::function<int()> beslis)

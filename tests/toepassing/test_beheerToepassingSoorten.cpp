@@ -12,6 +12,7 @@
 #include "programmaProef.h"
 #include "sluitVraagProef.h"
 #include "soortBProef.h"
+#include "weigeringProef.h"
 
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
@@ -521,8 +522,19 @@ TEST_F(SoortenBeheer, EenNaamDieEenAndereSoortAlHeeftWordtGeweigerd)
         for (const Geval& geval : gevallen)
         {
             SCOPED_TRACE(std::string("\"") + geval.naam + (geval.metOK ? "\" and OK" : "\" and Apply"));
-            LogVanger log;
             ASSERT_NO_FATAL_FAILURE(vervangTekst(d->velden[ProefBeheer::NAAM], geval.naam));
+            if (&geval == &gevallen[std::size(gevallen) - 1])
+            {
+                // The refusal as a message box, closed with Return; the
+                // name typed at once takes the refused one's place.
+                const std::string gezegd =
+                    WeigeringProef::klikEnVerbeter(d, d->FindWindow(wxID_OK), d->velden[ProefBeheer::NAAM], "Stamps");
+                EXPECT_NE(gezegd.find(geval.woorden), std::string::npos) << gezegd;
+                ASSERT_TRUE(d->IsModal());
+                EXPECT_EQ(d->velden[ProefBeheer::NAAM]->GetValue(), wxS("Stamps"));
+                break;
+            }
+            LogVanger log;
             ASSERT_TRUE(MorvikTest::wachtTot([&] { return isAan(d, d->applyKnop); }));
             muisKlik(geval.metOK ? d->FindWindow(wxID_OK) : d->applyKnop);
             ASSERT_TRUE(MorvikTest::wachtTot([&] { return log.aantal(wxLOG_Error) > 0 || !d->IsModal(); }))
@@ -534,7 +546,6 @@ TEST_F(SoortenBeheer, EenNaamDieEenAndereSoortAlHeeftWordtGeweigerd)
             EXPECT_EQ(d->velden[ProefBeheer::NAAM_VELD]->GetValue(), wxS("Name"));
             EXPECT_EQ(gebruikerSoorten(), ervoor);
         }
-        ASSERT_NO_FATAL_FAILURE(vervangTekst(d->velden[ProefBeheer::NAAM], "Stamps"));
         muisKlik(d->FindWindow(wxID_OK));
         EXPECT_TRUE(MorvikTest::wachtTot([&] { return !d->IsModal(); }));
     });

@@ -62,7 +62,7 @@ namespace
             if (toets == MorvikApplikatie::LABEL_VRIJ || toets == MorvikApplikatie::LABEL_BEZET)
                 return true;
             DLOG_FOUT("MorvikVensterDB::OnImporteerExterneVerzamelingIDClick")("%s", weigering);
-            veld->SetFocus();
+            DesktopFunkties::geefGeweigerdeTekstTerug(veld);
             return false;
         }
 

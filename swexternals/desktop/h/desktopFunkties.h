@@ -25,6 +25,7 @@ class wxDialog;
 class wxGrid;
 class wxListCtrl;
 class wxMessageDialog;
+class wxTextCtrl;
 class wxTopLevelWindow;
 class wxWindow;
 
@@ -129,6 +130,13 @@ namespace DesktopFunkties
     // OK asks vraagBehouden with tekst().
     void bewaakGedaanWerk(wxDialog& dialoog, std::function<bool()> gedaan, std::function<wxString()> tekst,
                           const wxString& titel);
+
+    // A text refused in words after the user's OK stays in its field, for
+    // the user to correct or type over: the words (logged just before) are
+    // shown now, and only then is the text chosen whole and the keyboard
+    // given back. Chosen before, the message box took the choice away (its
+    // text claims the selection) and the user's keys joined the refused text.
+    void geefGeweigerdeTekstTerug(wxTextCtrl* veld);
 
     // ---- Clipboard. Kinds: 0 text, 1 bitmap, 2 file names, 3 HTML,
     // 4 none of these, 5 cannot be opened or empty text.

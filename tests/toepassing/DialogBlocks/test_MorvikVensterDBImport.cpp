@@ -10,6 +10,7 @@
 #include "../programmaProef.h"
 #include "../sluitVraagProef.h"
 #include "../soortBewaardProef.h"
+#include "../weigeringProef.h"
 #include "importeerbombestand.h"
 #include "importeerkomponentinverzameling.h"
 #include "morvikgrid.h"
@@ -384,11 +385,15 @@ TEST_F(ImportOpdrachtTest, EenNaamVanNietsOfBlancoWordtGeweigerd)
         std::vector<std::pair<const char*, bool>> getypt;
         bool annuleer;
         const char* daarna;
+        // The refusal shown in a message box, closed with Return, and the
+        // next name typed at once over the refused one.
+        bool meteen = false;
     };
     const Geval gevallen[] = {
         {"no name and blanks, then Cancel", {{"", true}, {"   ", false}}, true, "Parts\n"},
         {"blanks, then a name", {{"  ", false}, {"Weerstanden", false}}, false, "Parts\nWeerstanden\n"},
         {"a name in use", {{"Parts", true}}, false, "Parts\nWeerstanden\n"},
+        {"blanks, then a name typed over them", {{"   ", false}, {"Ohm", false}}, false, "Ohm\nParts\nWeerstanden\n", true},
     };
     for (const Geval& geval : gevallen)
     {
@@ -425,7 +430,17 @@ TEST_F(ImportOpdrachtTest, EenNaamVanNietsOfBlancoWordtGeweigerd)
                 const auto& [naam, metReturn] = geval.getypt[i];
                 SCOPED_TRACE(std::string("typed \"") + naam + "\"" + (metReturn ? " and Return" : " and OK"));
                 const size_t fouten = log.aantal(wxLOG_Error);
-                DialoogProef::vervangTekst(veld, naam);
+                if (geval.meteen && i > 0)
+                    EXPECT_EQ(s(veld->GetValue()), naam);
+                else
+                    DialoogProef::vervangTekst(veld, naam);
+                if (geval.meteen && i < laatste)
+                {
+                    EXPECT_EQ(WeigeringProef::klikEnVerbeter(&d, d.FindWindow(wxID_OK), veld, geval.getypt[i + 1].first),
+                              "A collection needs a name that is more than blanks.\nPlease enter a new name.");
+                    ASSERT_TRUE(d.IsModal());
+                    continue;
+                }
                 if (metReturn)
                     wxUIActionSimulator().Char(WXK_RETURN);
                 else

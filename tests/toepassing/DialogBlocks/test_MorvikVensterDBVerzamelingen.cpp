@@ -7,6 +7,7 @@
 #include "../dialoogProef.h"
 #include "../programmaProef.h"
 #include "../soortBewaardProef.h"
+#include "../weigeringProef.h"
 
 #include "beheerToewijzingen.h"
 #include "nieuweverzameling.h"
@@ -561,8 +562,11 @@ TEST_F(VerzamelingenTest, NietsAangevinktGaatNaarGeenViewZonderDialoog)
 // each dialog typed into with real keys and its OK clicked: a label is
 // unique however many dialogs the command shows. A name an earlier dialog
 // gave, a name another entry holds and a name of blanks are refused in
-// words, the dialog staying open; a name an earlier dialog freed is
-// taken. The file, read back by sqlite3, holds each label once.
+// words (a message box, closed with Return), the dialog staying open with
+// the refused name chosen whole, so that the correction typed at once
+// replaces it (it was typed in front of it: "Twin 2Twin"); a name an
+// earlier dialog freed is taken. The file, read back by sqlite3, holds
+// each label once.
 TEST_F(VerzamelingenTest, EenLabelBlijftUniekOverAlleDialogenVanEenOpdracht)
 {
     struct Dialoog
@@ -624,24 +628,29 @@ TEST_F(VerzamelingenTest, EenLabelBlijftUniekOverAlleDialogenVanEenOpdracht)
                 auto* veld = wxDynamicCast(d.FindWindow(geval.projekten ? ID_NIEUWPROJEKT_NAAM : ID_NIEUWEVERZAMELING_NAAM),
                                            wxTextCtrl);
                 ASSERT_NE(veld, nullptr);
-                for (const auto& [naam, woorden] : geval.dialogen[i].namen)
+                const auto& namen = geval.dialogen[i].namen;
+                for (size_t n = 0; n < namen.size(); ++n)
                 {
+                    const auto& [naam, woorden] = namen[n];
                     SCOPED_TRACE(std::string("typed \"") + naam + "\"");
-                    const size_t fouten = log.aantal(wxLOG_Error);
-                    DialoogProef::vervangTekst(veld, naam);
-                    DialoogProef::muisKlik(d.FindWindow(wxID_OK));
-                    ASSERT_TRUE(MorvikTest::wachtTot([&] { return !d.IsModal() || log.aantal(wxLOG_Error) > fouten; }));
-                    if (!*woorden)
+                    // After a refusal the name was typed at once over the
+                    // refused one, which must have been chosen whole.
+                    if (n == 0)
+                        DialoogProef::vervangTekst(veld, naam);
+                    EXPECT_EQ(s(veld->GetValue()), naam);
+                    if (*woorden)
                     {
-                        EXPECT_FALSE(d.IsModal());
-                        EXPECT_EQ(log.aantal(wxLOG_Error), fouten) << log.alles();
+                        ASSERT_LT(n + 1, namen.size());
+                        EXPECT_EQ(WeigeringProef::klikEnVerbeter(&d, d.FindWindow(wxID_OK), veld, namen[n + 1].first),
+                                  woorden);
+                        ASSERT_TRUE(d.IsModal());
                         continue;
                     }
-                    EXPECT_TRUE(log.bevat(wxString::FromUTF8(woorden))) << log.alles();
-                    if (!d.IsModal())
-                        return;
-                    // What was typed stays for the user to correct.
-                    EXPECT_EQ(s(veld->GetValue()), naam);
+                    const size_t fouten = log.aantal(wxLOG_Error);
+                    DialoogProef::muisKlik(d.FindWindow(wxID_OK));
+                    ASSERT_TRUE(MorvikTest::wachtTot([&] { return !d.IsModal() || log.aantal(wxLOG_Error) > fouten; }));
+                    EXPECT_FALSE(d.IsModal());
+                    EXPECT_EQ(log.aantal(wxLOG_Error), fouten) << log.alles();
                 }
                 ++gedaan;
                 volgende(i + 1);
