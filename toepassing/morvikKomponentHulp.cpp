@@ -92,7 +92,7 @@ namespace MorvikKomponentHulp
         return wxNumberFormatter::ToString(static_cast<wxLongLong_t>(aantal), wxNumberFormatter::Style_WithThousandsSep);
     }
 
-    void meldAantalTeGroot(const wxString& naam, int64_t aantal, int64_t stap, const char* herkomst)
+    void meldAantalTeGroot(const wxString& naam, int64_t aantal, int64_t stap, const char* herkomst, const wxString& wat)
     {
         // A count another program stored past the largest is left there by a
         // step down that does not reach the largest either.
@@ -100,9 +100,11 @@ namespace MorvikKomponentHulp
                                                   wxS(" ") + aantalTekst(aantal + stap)
                                             : _("cannot be raised by") + wxS(" ") + aantalTekst(stap);
         DLOG_FOUT(herkomst)
-        ("%s", _("The quantity of") + DesktopFunkties::tussenAanhalingstekens(naam, true) + stapTekst + wxS(": ") +
-                   aantalTekst(grootsteAantal) + wxS(" ") +
-                   _("is the largest quantity an item can hold. It was left at") + wxS(" ") + aantalTekst(aantal) + wxS("."));
+        ("%s", (wat.empty() ? _("The quantity of") : wat) + DesktopFunkties::tussenAanhalingstekens(naam, true) + stapTekst +
+                   wxS(": ") + aantalTekst(grootsteAantal) + wxS(" ") +
+                   (wat.empty() ? _("is the largest quantity an item can hold. It was left at")
+                                : _("is the largest count it can hold. It was left at")) +
+                   wxS(" ") + aantalTekst(aantal) + wxS("."));
     }
 
     void meldVreemdAantal(const wxString& naam, const wxString& waarde, const wxString& bestand, const wxString& weg,

@@ -40,8 +40,10 @@ namespace MorvikKomponentHulp
     // passes the largest count (the step is then refused); a sum below 0 is
     // given as it is, for the caller to stop at 0.
     bool telAantalOp(int64_t aantal, int64_t stap, int64_t& som);
-    // Logs that the step was refused and the item's count left as it was.
-    void meldAantalTeGroot(const wxString& naam, int64_t aantal, int64_t stap, const char* herkomst);
+    // Logs that the step was refused and the item's count left as it was;
+    // wat names a count other than the stock ("The cumulative use of").
+    void meldAantalTeGroot(const wxString& naam, int64_t aantal, int64_t stap, const char* herkomst,
+                           const wxString& wat = wxString());
     // Logs that a count in another file is no count this program holds;
     // the road says what was not done ("The transfer", "The import").
     void meldVreemdAantal(const wxString& naam, const wxString& waarde, const wxString& bestand, const wxString& weg,

@@ -545,6 +545,11 @@ public:
     // would): 0 when any number will do, INT64_MAX when a stock past it
     // cannot be lowered at all, -1 when it could not be read.
     int64_t geefMinsteProjektEenheden(const wxString& projektNaam);
+    // The most units one execution of the project may take so that no
+    // line's cumulative use passes the largest count (each step is refused
+    // that would), with the item of the line that sets it: INT64_MAX when
+    // the uses set no bound, -1 when it could not be read.
+    int64_t geefMeesteProjektEenhedenVoorGebruik(const wxString& projektNaam, wxString& onderdeel);
 
     // ---- Current collection and project, items of a collection, totals.
     // 0 when there is no such item.
@@ -763,8 +768,10 @@ private:
     // A count plus a step as the stored count and the step give it; 0, or
     // 3 after a report when it passes the largest count, 2 on failure.
     // onderNul: a step that takes the count below 0 is refused too.
+    // wat: the count as the report names it ("The cumulative use of"), a
+    // stock when empty.
     int controleerAantalStap(const wxString& sql, const wxString& naam, int64_t stap, const char* herkomst,
-                             bool onderNul = false);
+                             bool onderNul = false, const wxString& wat = wxString());
     int zoekKomponentIds(const Komponent& komponent, const wxString& alias, int32_t ids[3], const char* herkomst);
     void bindKomponent(wxSQLite3Statement& statement, const Komponent& komponent, const int32_t ids[3]);
     Verzameling geefToevoegDoel(const Komponent& komponent) const;

@@ -217,7 +217,7 @@ int MorvikApplikatie::veranderKomponentWaarde(const Komponent& komponent,
 }
 
 int MorvikApplikatie::controleerAantalStap(const wxString& sql, const wxString& naam, int64_t stap, const char* herkomst,
-                                           bool onderNul)
+                                           bool onderNul, const wxString& wat)
 {
     // The column takes 64-bit sums: a stock past what the program reads
     // as a count would be stored and then shown wrapped.
@@ -238,7 +238,7 @@ int MorvikApplikatie::controleerAantalStap(const wxString& sql, const wxString& 
     int64_t som = 0;
     if (!MorvikKomponentHulp::telAantalOp(aantal, stap, som))
     {
-        MorvikKomponentHulp::meldAantalTeGroot(naam, aantal, stap, herkomst);
+        MorvikKomponentHulp::meldAantalTeGroot(naam, aantal, stap, herkomst, wat);
         return 3;
     }
     if (onderNul && som < 0)

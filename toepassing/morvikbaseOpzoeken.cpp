@@ -220,6 +220,42 @@ int64_t MorvikApplikatie::geefMinstBeschikbareProjektOnderdelen(const wxString& 
     }
 }
 
+int64_t MorvikApplikatie::geefMeesteProjektEenhedenVoorGebruik(const wxString& projektNaam, wxString& onderdeel)
+{
+    const char* herkomst = "MorvikApplikatie::geefMeesteProjektEenhedenVoorGebruik";
+    onderdeel.clear();
+    if (!MorvikSchema::isProjektTabelNaam(projektNaam))
+    {
+        MorvikLeesHulp::meldVreemdeNaam(projektNaam, herkomst);
+        return -1;
+    }
+    // Per line executed (its item still there): a use k past the largest g
+    // takes no unit more, not even of a line that uses none per unit; else
+    // u units of p each fit while k + u * p <= g.
+    const wxString grootste = wxString::Format(wxS("%lld"), static_cast<long long>(MorvikKomponentHulp::grootsteAantal));
+    const wxString k = wxS("ifnull(p.kumulatiefGebruiktAantal,0)");
+    const wxString sql = wxS("select case when ") + k + wxS(">") + grootste + wxS(" then 0 else (") + grootste + wxS("-") + k +
+                         wxS(")/p.gebruiktAantal end as u,pkz.naam from ") + maakNaamLiteraal(projektNaam) +
+                         wxS(" as p inner join ") + MorvikSchema::projektKompTotaalZicht +
+                         wxS(" as pkz on p.verzameling==pkz.verz_id and p.onderdeel==pkz.komp_id where p.gebruiktAantal>0 or ") +
+                         k + wxS(">") + grootste + wxS(" order by u asc limit 1");
+    wxSQLite3ResultSet rij;
+    if (executeQueryExternResultaat(sql, rij) != 0)
+        return -1;
+    try
+    {
+        if (!rij.NextRow())
+            return std::numeric_limits<int64_t>::max();
+        onderdeel = rij.GetAsString(1);
+        return rij.GetInt64(0, 0).GetValue();
+    }
+    catch (const wxSQLite3Exception& fout)
+    {
+        meldSQLiteFout(fout);
+        return -1;
+    }
+}
+
 int64_t MorvikApplikatie::geefMinsteProjektEenheden(const wxString& projektNaam)
 {
     const char* herkomst = "MorvikApplikatie::geefMinsteProjektEenheden";

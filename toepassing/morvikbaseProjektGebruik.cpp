@@ -77,7 +77,8 @@ int MorvikApplikatie::veranderGebruikt(const ProjektOnderdeel& lijn, int32_t hoe
         begin, "MorvikApplikatie::veranderGebruikt",
         [&](int id) {
             return controleerAantalStap(wxS("select gebruiktAantal from ") + lijn.naam + wxString::Format(wxS(" where id==%d"), id),
-                                        lijn.onderdeel, hoeveelheid, "MorvikApplikatie::veranderGebruikt");
+                                        lijn.onderdeel, hoeveelheid, "MorvikApplikatie::veranderGebruikt", false,
+                                        _("The use per project unit of"));
         });
 }
 
@@ -105,7 +106,7 @@ int MorvikApplikatie::veranderKumulatiefGebruikt(const ProjektOnderdeel& lijn, i
                                           hoeveelheid) +
                          lijn.naam + w + wxS(")") + w;
     const int toegestaan = controleerAantalStap(wxS("select kumulatiefGebruiktAantal from ") + lijn.naam + w, lijn.onderdeel,
-                                                hoeveelheid, herkomst);
+                                                hoeveelheid, herkomst, false, _("The cumulative use in this project of"));
     if (toegestaan != 0)
         return toegestaan;
     if (begin == 1 && beginTransaktie() == 2)

@@ -129,7 +129,8 @@ int MorvikApplikatie::voerUitProjekt(const wxString& projektLabel, int32_t eenhe
                 // The same rules as every other step: no stock below 0, and
                 // none and no use left past the largest count.
                 if (controleerAantalStap(stap.voorraadTelling + item, lijn.onderdeel, -hoeveelheid, herkomst, true) != 0 ||
-                    controleerAantalStap(stap.gebruikTelling + item + wxS(")"), lijn.onderdeel, hoeveelheid, herkomst) != 0)
+                    controleerAantalStap(stap.gebruikTelling + item + wxS(")"), lijn.onderdeel, hoeveelheid, herkomst, false,
+                                         _("The cumulative use in this project of")) != 0)
                     return 2;
                 stap.voorraad.Bind(1, wxLongLong(-hoeveelheid));
                 stap.voorraad.Bind(2, lijn.onderdeel);

@@ -6,6 +6,7 @@
 #include "morvikKomponentHulp.h"
 #include "morvikbase.h"
 
+#include <wx/arrstr.h>
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/listctrl.h>
@@ -147,6 +148,9 @@ void ProjektUitvoering::CreateControls()
     toepasKnop = new wxButton(paneel, wxID_APPLY, _("&Apply"));
     toepasKnop->SetToolTip(_("Execute the project with the given number of units. "));
     uitvoerRij->Add(toepasKnop, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    eenhedenUitleg = new wxStaticText(paneel, wxID_ANY, wxEmptyString);
+    eenhedenUitleg->Hide();
+    paneelSizer->Add(eenhedenUitleg, 0, wxALIGN_LEFT | wxLEFT | wxRIGHT | wxBOTTOM, 10);
 
     auto* knoppenBalk = new wxStdDialogButtonSizer;
     auto* ok = new wxButton(paneel, wxID_OK, _("&OK"));
@@ -168,12 +172,13 @@ void ProjektUitvoering::verversLijst()
     if (!applikatie)
         return;
     const wxString label = projektKeuze->GetStringSelection();
+    const wxString naam = label.empty() ? wxString() : applikatie->geefProjektNaam(label);
     ProjektMinEenhedenLijst beperkend;
     maximum = 0;
     // Without a project there is nothing to read and nothing to execute.
     if (!label.empty())
     {
-        maximum = applikatie->geefMinstBeschikbareProjektOnderdelen(applikatie->geefProjektNaam(label), beperkend);
+        maximum = applikatie->geefMinstBeschikbareProjektOnderdelen(naam, beperkend);
         if (maximum < 0)
         {
             // Nothing may be executed on a figure that could not be read.
@@ -183,13 +188,21 @@ void ProjektUitvoering::verversLijst()
             maximum = 0;
         }
     }
+    // A line's cumulative use may not pass the largest count either: the
+    // units that would take it past are refused, so they are not offered.
+    wxString gebruikOnderdeel;
+    const int64_t gebruikGrens =
+        maximum > 0 ? applikatie->geefMeesteProjektEenhedenVoorGebruik(naam, gebruikOnderdeel) : std::numeric_limits<int64_t>::max();
+    const bool doorGebruik = gebruikGrens < maximum;
+    if (doorGebruik)
+        maximum = std::max<int64_t>(gebruikGrens, 0);
     // The field holds an int: a stock another program stored past that
     // allows more units than one Apply can take, and the label says both.
     int veldMaximum = static_cast<int>(std::min<int64_t>(maximum, std::numeric_limits<int>::max()));
     // A stock past the largest count must come down to it in one step:
     // fewer units are refused, and when not even the most one Apply takes
     // will do, nothing can be executed, so nothing is offered.
-    const int64_t minste = maximum > 0 ? applikatie->geefMinsteProjektEenheden(applikatie->geefProjektNaam(label)) : 0;
+    const int64_t minste = maximum > 0 ? applikatie->geefMinsteProjektEenheden(naam) : 0;
     const bool niets = minste < 0 || minste > veldMaximum;
     if (niets)
     {
@@ -197,20 +210,33 @@ void ProjektUitvoering::verversLijst()
         veldMaximum = 0;
     }
     eenheden->SetRange(0, veldMaximum);
-    wxString uitleg = DesktopFunkties::metGeheelGetal(_("Number of project units (maximum=%d) to be produced :"), maximum);
+    // Both texts wrapped, so that a long maximum and its reasons leave the
+    // units' row narrow enough for a small screen.
+    eenhedenLabel->SetLabel(
+        DesktopFunkties::metGeheelGetal(_("Number of project units (maximum=%d) to be produced :"), maximum));
+    eenhedenLabel->Wrap(FromDIP(300));
+    wxArrayString uitleg;
     if (maximum > veldMaximum)
-        uitleg += wxS("\n") +
-                  DesktopFunkties::metGeheelGetal(_("At most %d units can be executed at a time."), veldMaximum);
+        uitleg.Add(DesktopFunkties::metGeheelGetal(_("At most %d units can be executed at a time."), veldMaximum));
     const wxString grootste = DesktopFunkties::geheelGetalNaarTekst(MorvikKomponentHulp::grootsteAantal);
+    // When no number will do for a stock, that alone is said.
+    if (doorGebruik && gebruikGrens >= 0 && !niets)
+        uitleg.Add((gebruikGrens == 0 ? _("No unit can be executed: the cumulative use of")
+                                      : _("More units would bring the cumulative use of")) +
+                   DesktopFunkties::tussenAanhalingstekens(gebruikOnderdeel, true) +
+                   (gebruikGrens == 0 ? _("would pass") : _("past")) + wxS(" ") + grootste + wxS("."));
     if (niets && minste != 0)
-        uitleg += wxS("\n") + _("No unit can be executed: one execution cannot bring a stock past") + wxS(" ") +
-                  grootste + wxS(" ") + _("down to it.");
+        uitleg.Add(_("No unit can be executed: one execution cannot bring a stock past") + wxS(" ") + grootste + wxS(" ") +
+                   _("down to it."));
     else if (minste > 1)
-        uitleg += wxS("\n") +
-                  DesktopFunkties::metGeheelGetal(_("At least %d units must be executed at a time: fewer leave a stock past"),
-                                                  minste) +
-                  wxS(" ") + grootste + wxS(".");
-    eenhedenLabel->SetLabel(uitleg);
+        uitleg.Add(
+            DesktopFunkties::metGeheelGetal(_("At least %d units must be executed at a time: fewer leave a stock past"),
+                                            minste) +
+            wxS(" ") + grootste + wxS("."));
+    // An item's name is text, never a mnemonic.
+    eenhedenUitleg->SetLabelText(wxJoin(uitleg, wxS('\n'), wxS('\0')));
+    eenhedenUitleg->Wrap(FromDIP(440));
+    eenhedenUitleg->Show(!uitleg.empty());
 
     lijst->DeleteAllItems();
     for (const ProjektMinEenheden& regel : beperkend)
@@ -253,7 +279,7 @@ void ProjektUitvoering::OnApplyClick(wxCommandEvent&)
     verversLijst();
     if (resultaat != 0)
         return;
-    eenheden->SetValue(0);
+    DesktopGetalValidator::toonGetal(eenheden, 0);
     // The label is the user's text: it stays out of the format.
     const wxString melding = _("Project") + DesktopFunkties::tussenAanhalingstekens(label, true) +
                              wxString::Format(_("was executed for a production of %d units."), aantal);

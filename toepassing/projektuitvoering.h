@@ -64,6 +64,9 @@ public:
     wxChoice* projektKeuze = nullptr;
     wxListCtrl* lijst = nullptr;
     wxStaticText* eenhedenLabel = nullptr;
+    // Why the maximum is what it is, when a count sets a bound: under the
+    // units' row, wrapped, so the row stays narrow enough for a small screen.
+    wxStaticText* eenhedenUitleg = nullptr;
     wxSpinCtrl* eenheden = nullptr;
     wxTextCtrl* logTekst = nullptr;
     wxButton* toepasKnop = nullptr;

@@ -88,19 +88,25 @@ TEST_F(ProjektOnderdelen, EenTellingVoorbijHetGrootsteAantalWordtGeweigerd)
     {
         const char* weg;
         std::function<int()> stap;
+        // The refusal names the count it keeps.
+        const char* woorden;
     };
+    const char* gebruik = "The cumulative use in this project of \"A\" cannot be raised by 2: 2,147,483,647 is the largest "
+                          "count it can hold. It was left at 2,147,483,646.";
     const Geval gevallen[] = {
-        {"a whole project's execution", [&] { return app.voerUitProjekt(wxS("Amp"), 1, wxS("over"), 1); }},
-        {"one line's execution", [&] { return app.voerUitProjektOnderdeel(a, 2, 1); }},
-        {"a stock step", [&] { return app.veranderAantal(komponent(1, wxS("Full")), 1, 1); }},
-        {"a use step", [&] { return app.veranderGebruikt(vol, 2, 1); }},
+        {"a whole project's execution", [&] { return app.voerUitProjekt(wxS("Amp"), 1, wxS("over"), 1); }, gebruik},
+        {"one line's execution", [&] { return app.voerUitProjektOnderdeel(a, 2, 1); }, gebruik},
+        {"a stock step", [&] { return app.veranderAantal(komponent(1, wxS("Full")), 1, 1); },
+         "The quantity of \"Full\" cannot be raised by 1: 2,147,483,647 is the largest quantity an item can hold."},
+        {"a use step", [&] { return app.veranderGebruikt(vol, 2, 1); },
+         "The use per project unit of \"Full\" cannot be raised by 2: 2,147,483,647 is the largest count it can hold."},
     };
     for (const Geval& geval : gevallen)
     {
         SCOPED_TRACE(geval.weg);
         LogVanger log;
         EXPECT_NE(geval.stap(), 0);
-        EXPECT_TRUE(log.bevat(wxS("cannot be raised by")) && log.bevat(wxS("2,147,483,647"))) << log.alles();
+        EXPECT_TRUE(log.bevat(wxString::FromUTF8(geval.woorden))) << log.alles();
         app.commitTransaktie();
         EXPECT_EQ(voorraad(1, wxS("A")), 100);
         EXPECT_EQ(voorraad(1, wxS("Full")), 2147483647);

@@ -46,6 +46,20 @@ namespace
         EXPECT_TRUE(sim.Text(tekst));
         MorvikTest::verwerkEvents(30);
     }
+
+    // The units' label, and under it (after a line break) why the maximum
+    // is what it is, each with its wrapped lines read as one.
+    std::string uitleg(const ProjektUitvoering& d)
+    {
+        const auto alsEen = [](wxString tekst) {
+            tekst.Replace(wxS("\n"), wxS(" "));
+            return s(tekst);
+        };
+        std::string tekst = alsEen(d.eenhedenLabel->GetLabelText());
+        if (d.eenhedenUitleg->IsShown())
+            tekst += "\n" + alsEen(d.eenhedenUitleg->GetLabelText());
+        return tekst;
+    }
 }
 
 TEST_F(UitvoeringTest, MaximumBeperkendeOnderdelenEnGetypteEenheden)
@@ -68,7 +82,7 @@ TEST_F(UitvoeringTest, MaximumBeperkendeOnderdelenEnGetypteEenheden)
     ASSERT_EQ(d.projektKeuze->GetStringSelection(), "Big");
     EXPECT_EQ(d.geefMaximum(), 3);
     EXPECT_EQ(d.eenheden->GetMax(), 3);
-    EXPECT_EQ(s(d.eenhedenLabel->GetLabel()), "Number of project units (maximum=3) to be produced :");
+    EXPECT_EQ(uitleg(d), "Number of project units (maximum=3) to be produced :");
     // Ten of the twelve, the fewest units first; the line used 0 a unit comes first with 0.
     const Teksten getoond = rijenVan(d.lijst);
     ASSERT_EQ(getoond.size(), 10u);
@@ -106,7 +120,7 @@ TEST_F(UitvoeringTest, MaximumBeperkendeOnderdelenEnGetypteEenheden)
         EXPECT_EQ(d.eenheden->GetValue(), 0);
         EXPECT_EQ(s(d.logTekst->GetValue()), "batch 1; drop table projekten");
         EXPECT_EQ(d.geefMaximum(), 0);
-        EXPECT_EQ(s(d.eenhedenLabel->GetLabel()), "Number of project units (maximum=0) to be produced :");
+        EXPECT_EQ(uitleg(d), "Number of project units (maximum=0) to be produced :");
         EXPECT_EQ(rijenVan(d.lijst)[1], "Stock|S00|DIP8|0");
         EXPECT_TRUE(klik(&d, wxID_OK));
     });
@@ -275,7 +289,7 @@ TEST_F(UitvoeringTest, OnleesbaarMaximumGeenLijnenGeenProjekten)
     d.projektKeuze->GetEventHandler()->ProcessEvent(keuze);
     EXPECT_EQ(d.geefMaximum(), 0);
     EXPECT_EQ(d.eenheden->GetMax(), 0);
-    EXPECT_EQ(s(d.eenhedenLabel->GetLabel()), "Number of project units (maximum=0) to be produced :");
+    EXPECT_EQ(uitleg(d), "Number of project units (maximum=0) to be produced :");
     EXPECT_TRUE(logVanger.bevat(wxS("The number of units that the stock allows for project \"Amp\" could not be read.")))
         << logVanger.alles();
     d.eenheden->SetValue(3);
@@ -355,12 +369,12 @@ TEST_F(UitvoeringTest, VoorraadVoorbij32BitsTeltMeeZoalsHetBestandHemHoudt)
 
     ProjektUitvoering d(frame, &app);
     ASSERT_EQ(d.projektKeuze->GetStringSelection(), "Border");
-    EXPECT_EQ(d.geefMaximum(), 2147483650LL);
+    // More units than 2,147,483,647 would take the line's use past it.
+    EXPECT_EQ(d.geefMaximum(), 2147483647LL);
     EXPECT_EQ(d.eenheden->GetMax(), 2147483647);
-    EXPECT_EQ(s(d.eenhedenLabel->GetLabel()), "Number of project units (maximum=2147483650) to be produced :\n"
-                                              "At most 2147483647 units can be executed at a time.\n"
-                                              "At least 3 units must be executed at a time: fewer leave a stock past "
-                                              "2147483647.");
+    EXPECT_EQ(uitleg(d), "Number of project units (maximum=2147483647) to be produced :\n"
+                         "More units would bring the cumulative use of \"Edge\" past 2147483647. "
+                         "At least 3 units must be executed at a time: fewer leave a stock past 2147483647.");
     EXPECT_EQ(rijenVan(d.lijst), (Teksten{"Stock|Edge|DIP8|2147483650"}));
 
     LogVanger logVanger;
@@ -370,8 +384,9 @@ TEST_F(UitvoeringTest, VoorraadVoorbij32BitsTeltMeeZoalsHetBestandHemHoudt)
         muisKlik(d.toepasKnop);
         ASSERT_TRUE(MorvikTest::wachtTot([&] { return voorraad("Edge", 1) != 5 && d.eenheden->GetValue() == 0; }));
         EXPECT_EQ(tekst(wxS("select aantal from komponenten1 where naam=='Edge'")), "2147483647");
-        EXPECT_EQ(d.geefMaximum(), 2147483647LL);
-        EXPECT_EQ(s(d.eenhedenLabel->GetLabel()), "Number of project units (maximum=2147483647) to be produced :");
+        EXPECT_EQ(d.geefMaximum(), 2147483644LL);
+        EXPECT_EQ(uitleg(d), "Number of project units (maximum=2147483644) to be produced :\n"
+                             "More units would bring the cumulative use of \"Edge\" past 2147483647.");
 
         d.projektKeuze->SetStringSelection(wxS("Vast"));
         wxCommandEvent keuze(wxEVT_CHOICE, ID_PROJEKTUITVOERING_KEUZE);
@@ -381,9 +396,8 @@ TEST_F(UitvoeringTest, VoorraadVoorbij32BitsTeltMeeZoalsHetBestandHemHoudt)
         // count: nothing is offered, and the label says why.
         EXPECT_EQ(d.geefMaximum(), 0);
         EXPECT_EQ(d.eenheden->GetMax(), 0);
-        EXPECT_EQ(s(d.eenhedenLabel->GetLabel()), "Number of project units (maximum=0) to be produced :\n"
-                                                  "No unit can be executed: one execution cannot bring a stock past "
-                                                  "2147483647 down to it.");
+        EXPECT_EQ(uitleg(d), "Number of project units (maximum=0) to be produced :\n"
+                             "No unit can be executed: one execution cannot bring a stock past 2147483647 down to it.");
         EXPECT_EQ(rijenVan(d.lijst), (Teksten{"Stock|Huge|DIP8|4294967303"}));
         EXPECT_FALSE(schermafdruk(&d, wxS("projektUitvoering_voorbij_32_bits.png")).empty());
         typEenheden(d, "7");
@@ -397,5 +411,85 @@ TEST_F(UitvoeringTest, VoorraadVoorbij32BitsTeltMeeZoalsHetBestandHemHoudt)
     EXPECT_EQ(resultaat, wxID_OK);
     EXPECT_EQ(log(), (Teksten{"Border|3|to the edge|" + vandaag()}));
     EXPECT_EQ(gebruik(2, 1), (Teksten{"Huge|0"}));
+}
+// A line whose cumulative use would pass the largest count, or lies at or
+// past it already (another program stored it): the dialog offers only
+// units that Apply takes, and says which line bounds them; the offered
+// maximum, typed and applied, executes, and the file holds the uses. Before,
+// the stock's maximum was offered and every Apply of it was refused in
+// words about the item's quantity.
+TEST_F(UitvoeringTest, GebruikVoorbijHetGrootsteAantalWordtNietAangeboden)
+{
+    verzameling(1, "Stock");
+    item(1, "Edge", 1, 1, 1, 100, 1.0);
+    item(1, "Free", 1, 1, 1, 100, 1.0);
+    projekt(1, "Amp");
+    lijn(1, 1, "Edge", 2);
+    lijn(1, 1, "Free", 1);
+    unies();
+    struct Geval
+    {
+        const char* gebruik;
+        int perEenheid;
+        int maximum;
+        const char* uitleg;
+        // "item|stock|cumulative use" in the file after the maximum was
+        // executed (nothing when it is 0).
+        Teksten daarna;
+    };
+    const char* geen = "Number of project units (maximum=0) to be produced :\n"
+                       "No unit can be executed: the cumulative use of \"Edge\" would pass 2147483647.";
+    const Geval gevallen[] = {
+        {"2147483642", 2, 2,
+         "Number of project units (maximum=2) to be produced :\n"
+         "More units would bring the cumulative use of \"Edge\" past 2147483647.",
+         {"Edge|96|2147483646", "Free|98|2"}},
+        {"2147483647", 2, 0, geen, {}},
+        {"3000000000", 2, 0, geen, {}},
+        // A line that takes none per unit still holds a use past the largest.
+        {"3000000000", 0, 0, geen, {}},
+        {"0", 2, 50, "Number of project units (maximum=50) to be produced :", {"Edge|0|100", "Free|50|50"}},
+    };
+    const int edge = compId(1, "Edge");
+    for (const Geval& geval : gevallen)
+    {
+        SCOPED_TRACE(std::string("use ") + geval.gebruik + ", " + std::to_string(geval.perEenheid) + " per unit");
+        sql(wxS("update komponenten1 set aantal=100"));
+        sql(wxS("update projekt1 set kumulatiefGebruiktAantal=0"));
+        sql(wxString::Format(wxS("update projekt1 set kumulatiefGebruiktAantal=%s,gebruiktAantal=%d where onderdeel==%d"),
+                             geval.gebruik, geval.perEenheid, edge));
+        ProjektUitvoering d(frame, &app);
+        ASSERT_EQ(d.projektKeuze->GetStringSelection(), "Amp");
+        EXPECT_EQ(d.geefMaximum(), geval.maximum);
+        EXPECT_EQ(d.eenheden->GetMax(), geval.maximum);
+        EXPECT_EQ(uitleg(d), geval.uitleg);
+        LogVanger logVanger;
+        const int resultaat = alsUitvoerCommando(d, [&] {
+            d.logTekst->ChangeValue(wxS("run"));
+            if (geval.maximum == 0)
+            {
+                typEenheden(d, "1");
+                d.UpdateWindowUI(wxUPDATE_UI_RECURSE);
+                EXPECT_FALSE(d.toepasKnop->IsEnabled());
+                typEenheden(d, "0");
+            }
+            else
+            {
+                typEenheden(d, std::to_string(geval.maximum).c_str());
+                muisKlik(d.toepasKnop);
+                ASSERT_TRUE(MorvikTest::wachtTot([&] { return logVanger.aantal(wxLOG_Error) > 0 || voorraad("Free", 1) != 100; }));
+                EXPECT_EQ(logVanger.aantal(wxLOG_Error), 0u) << logVanger.alles();
+                ASSERT_TRUE(MorvikTest::wachtTot([&] { return d.eenheden->GetValue() == 0; }));
+            }
+            EXPECT_TRUE(klik(&d, wxID_OK));
+        });
+        EXPECT_EQ(resultaat, wxID_OK);
+        if (geval.maximum == 0)
+            continue;
+        ASSERT_EQ(app.commitTransaktie(), 0);
+        EXPECT_EQ(bestandRijen(wxS("select k.naam,k.aantal,p.kumulatiefGebruiktAantal from projekt1 p join komponenten1 k "
+                                   "on p.onderdeel==k.comp_id order by k.naam")),
+                  geval.daarna);
+    }
 }
 }

@@ -17,6 +17,7 @@
 #include "MorvikVensterDroppers.h"
 #include "morvikAfbeeldingRenderer.h"
 #include "projektStatistiekDialoog.h"
+#include "projektuitvoering.h"
 #include "toonverzamelingenafbeeldingen.h"
 #include "verzamelingStatistiekDialoog.h"
 #include "../programmaProef.h"
@@ -700,6 +701,34 @@ TEST_P(EersteIndruk, Dialogen)
             lijst->InsertItem(i, wxString::Format(wxS("item %d"), i), plaatje);
         bekijkDialoog(d, "overdracht");
         EXPECT_GE(lijst->GetCountPerPage(), 2);
+    }
+    {
+        // Stocks past the largest count, as another program may store
+        // them: the units' row with the reasons for its maximum under it,
+        // none of it under another control, the dialog inside the screen.
+        const Projekt amp = app.geefProjekt(1, wxS("Amplifier"), 0);
+        for (const auto& [verzameling, naam] : {std::make_pair("Resistors", "R1k"), std::make_pair("Capacitors", "C100n")})
+        {
+            const Komponent k = item(verzameling, naam);
+            ASSERT_EQ(app.ExecuteUpdate(wxS("update ") + k.verzameling + wxS(" set aantal=3000000000 where naam==") +
+                                        SQLite3Basis::maakTekstLiteraal(k.naam)),
+                      1);
+            ASSERT_EQ(app.ExecuteUpdate(wxS("update ") + amp.naam + wxS(" set gebruiktAantal=1,kumulatiefGebruiktAantal=") +
+                                        (k.naam == wxS("C100n") ? wxS("1") : wxS("0")) +
+                                        wxS(" where onderdeel==(select comp_id from ") + k.verzameling + wxS(" where naam==") +
+                                        SQLite3Basis::maakTekstLiteraal(k.naam) +
+                                        wxS(") and verzameling==(select id from verzamelingen where naam==") +
+                                        SQLite3Basis::maakTekstLiteraal(k.verzameling) + wxS(")")),
+                      1);
+        }
+        ProjektUitvoering d(venster, &app);
+        ASSERT_EQ(d.projektKeuze->GetStringSelection(), wxS("Amplifier"));
+        EXPECT_EQ(d.geefMaximum(), 2147483646);
+        wxString waarom = d.eenhedenUitleg->GetLabelText();
+        waarom.Replace(wxS("\n"), wxS(" "));
+        EXPECT_EQ(s(waarom), "More units would bring the cumulative use of \"C100n\" past 2147483647. At least 852516353 "
+                             "units must be executed at a time: fewer leave a stock past 2147483647.");
+        bekijkDialoog(d, "projekt_uitvoering");
     }
     {
         BeschrijvingEditDialoog d(venster, 10000, wxS("View or edit the description"), wxDefaultPosition,

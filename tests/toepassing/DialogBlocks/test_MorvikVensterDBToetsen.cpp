@@ -615,8 +615,8 @@ TEST_F(ToetsenTest, EenStapVoorbijHetGrootsteAantalWordtGeweigerd)
         {"use at the limit, plus tool", true, 2147483647LL, TOOL, wxID_UP, 2147483647LL},
         {"use 2,147,483,600, Change quantity by 100,000", true, 2147483600LL, INGEVOERD, 100000, 2147483600LL},
         {"use past the limit, Ctrl+PageDown", true, 3000000000LL, TOETS, WXK_PAGEDOWN, 3000000000LL,
-         "cannot be lowered by 10 to 2,999,999,990: 2,147,483,647 is the largest quantity an item can hold. It was left "
-         "at 3,000,000,000."},
+         "The use per project unit of \"BSN20\" cannot be lowered by 10 to 2,999,999,990: 2,147,483,647 is the largest "
+         "count it can hold. It was left at 3,000,000,000."},
         {"use one past the limit, Ctrl+Down", true, 2147483648LL, TOETS, WXK_DOWN, 2147483647LL},
     };
     const Projekt versterker = app.geefProjekt(1, wxS("Amplifier"), 0);
