@@ -19,8 +19,8 @@
 // begins.
 // Whether the user asked is decided from the click itself, when it comes: a
 // click from the user's own input, a page's script clicking while the user's
-// input is handled, or a page's script acting on the user's activation as
-// the engine keeps it at that moment.
+// input is handled or in a timer its handlers set, or a page's script acting
+// on the user's activation as the engine keeps it at that moment.
 // A link outside this script's sight (outside the document, in a closed
 // shadow tree) is brought to it by the page's helper script
 // (morvikWebKoppelingPagina.js), as a copy; nothing of the page is believed
@@ -73,11 +73,44 @@
     // Whether the user asks now: the user's own input is being handled, or
     // the engine keeps the user's activation for the page.
     function gebruikerVraagt() {
-        for (var i = 0; i < invoer.length; ++i)
-            if (invoer[i].eventPhase !== 0)
-                return true;
-        return !!(navigator.userActivation && navigator.userActivation.isActive);
+        return !!(daadNu() || (navigator.userActivation && navigator.userActivation.isActive));
     }
+    // The user's act the page's script runs for now: the user's input being
+    // handled, or a timer (of up to a second, as far as the engine itself
+    // carries a click) that its handlers set, or a timer such a timer set.
+    // The page's helper tells of them, so a page may make its own up: none
+    // counts past a minute after the act, nor more than 64 of one act.
+    var daden = new WeakMap(), uitstellen = Object.create(null), bezig = null;
+    function daadNu() {
+        for (var i = invoer.length - 1; i >= 0; --i)
+            if (invoer[i].eventPhase !== 0) {
+                if (!daden.has(invoer[i]))
+                    daden.set(invoer[i], {tijd: Date.now(), timers: 0});
+                return daden.get(invoer[i]);
+            }
+        return bezig && Date.now() - bezig.tijd <= 60000 ? bezig : null;
+    }
+    document.addEventListener('morvik-uitstel', function (e) {
+        var daad = daadNu();
+        if (typeof e.detail !== 'string' || !daad || daad.timers >= 64)
+            return;
+        for (var nummer in uitstellen)
+            if (Date.now() - uitstellen[nummer].tijd > 60000)
+                delete uitstellen[nummer];
+        ++daad.timers;
+        uitstellen[e.detail] = daad;
+        e.preventDefault();
+    }, true);
+    document.addEventListener('morvik-uitstel-begin', function (e) {
+        var daad = typeof e.detail === 'string' ? uitstellen[e.detail] : undefined;
+        if (!daad)
+            return;
+        delete uitstellen[e.detail];
+        bezig = daad;
+    }, true);
+    document.addEventListener('morvik-uitstel-eind', function () {
+        bezig = null;
+    }, true);
     ['mousedown', 'mouseup', 'click', 'auxclick', 'dblclick', 'pointerdown', 'pointerup', 'keydown', 'keyup',
      'touchend'].forEach(function (soort) {
         window.addEventListener(soort, function (e) {

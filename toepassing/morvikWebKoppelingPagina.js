@@ -15,6 +15,10 @@
 //   window never lets the engine's own load of it begin.
 // - A blob's address a page revokes right after its link's click is kept a
 //   while, as the window's load of it comes after the click.
+// - A function a page puts off by a timer of up to a second (as far as the
+//   engine itself carries a user's click) is shown to the window's script
+//   when it is set and while it runs: what a click's handler puts off that
+//   way is the user's click still, however late a busy machine runs it.
 (function () {
     'use strict';
     var toepas = Reflect.apply, definieer = Object.defineProperty;
@@ -30,7 +34,9 @@
         verbonden = Object.getOwnPropertyDescriptor(Node.prototype, 'isConnected').get,
         wortelVan = Node.prototype.getRootNode;
     var later = window.setTimeout, Adres = URL, intrek = URL.revokeObjectURL, nu = Date.now,
-        Muis = MouseEvent, Gebeurtenis = Event, Waarnemer = MutationObserver, waarneem = MutationObserver.prototype.observe;
+        Muis = MouseEvent, Gebeurtenis = Event, Eigen = CustomEvent, Waarnemer = MutationObserver,
+        waarneem = MutationObserver.prototype.observe, knip = Array.prototype.slice, willekeurig = Math.random,
+        alsTekst = Number.prototype.toString;
     var dichteWortels = new WeakSet(), heeftIn = WeakSet.prototype.has, voegToe = WeakSet.prototype.add,
         duw = Array.prototype.push, filter = Array.prototype.filter;
     var bewaard = Object.create(null);
@@ -211,6 +217,29 @@
         if (a)
             onthoudBlob(a);
     }, true]);
+    // Timers: the window's script takes up those set while the user asks
+    // (it cancels the event), and is told when one of them runs and ends.
+    var kenmerk = toepas(alsTekst, toepas(willekeurig, Math, []), [36]).slice(2) + '.', uitstellen = 0;
+    function meldUitstel(soort, nummer) {
+        return toepas(verstuur, document, [new Eigen(soort, {detail: nummer, cancelable: true})]);
+    }
+    window.setTimeout = function (doe, wacht) {
+        var ms = +wacht;
+        if (typeof doe !== 'function' || ms > 1000)
+            return toepas(later, this, arguments);
+        var nummer = kenmerk + ++uitstellen;
+        if (meldUitstel('morvik-uitstel', nummer))
+            return toepas(later, this, arguments);
+        var rest = toepas(knip, arguments, [2]);
+        return toepas(later, this, [function () {
+            meldUitstel('morvik-uitstel-begin', nummer);
+            try {
+                return toepas(doe, window, rest);
+            } finally {
+                meldUitstel('morvik-uitstel-eind', nummer);
+            }
+        }, ms]);
+    };
     URL.revokeObjectURL = function (adres) {
         var sinds = bewaard[String(adres)];
         if (sinds === undefined || nu() - sinds > 60000)

@@ -2350,10 +2350,12 @@ TEST_F(BrowserTest, DownloadLinkWaarvanDeKlikHetVensterNietBereikt)
 
 // Whether the user asked is decided from the click itself: a page whose
 // handler of the user's click works for seconds before its script clicks a
-// download link (one it made, one of the document) has the user's download,
-// however long the work took. The window's script read the engine's
-// activation of the user again once the link's click came, by which time
-// it was over: "A download that was not asked for was refused".
+// download link (one it made, one of the document), or clicks it from a
+// timer it set before working, has the user's download, however long the
+// work took. The window's script read the engine's activation of the user
+// again once the link's click came, by which time it was over: "A download
+// that was not asked for was refused"; a timer's click was read by the
+// engine's activation alone, and refused as the page's own start.
 TEST_F(BrowserTest, GevraagdBlijftBijDeKlikHoeLangDeHandlerOokWerkt)
 {
     const std::string html =
@@ -2362,7 +2364,11 @@ TEST_F(BrowserTest, GevraagdBlijftBijDeKlikHoeLangDeHandlerOokWerkt)
         "style=\"display:none\">late</a><button id=\"los\" onclick=\"werk();var a=document.createElement('a');"
         "a.href=window.URL.createObjectURL(new Blob(['part;qty\\nR1;1\\n']));a.download='slow.csv';a.click();\">made"
         "</button> <button id=\"verbonden\" onclick=\"werk();document.getElementById('l').click()\">in the page"
-        "</button></p></body></html>";
+        "</button> <button id=\"losLater\" onclick=\"setTimeout(function(){var a=document.createElement('a');"
+        "a.href=window.URL.createObjectURL(new Blob(['part;qty\\nR2;2\\n']));a.download='timer.csv';"
+        "a.dispatchEvent(new MouseEvent('click'));},0);werk();\">made, by a timer</button> <button "
+        "id=\"verbondenLater\" onclick=\"setTimeout(function(){document.getElementById('l').click();},0);werk();\">"
+        "in the page, by a timer</button></p></body></html>";
     ProefWebServer web({{"/t.html", html}, {"/late.txt", tekst("late\n")}});
     const std::string adres = web.url("/t.html");
     struct Geval
@@ -2371,7 +2377,10 @@ TEST_F(BrowserTest, GevraagdBlijftBijDeKlikHoeLangDeHandlerOokWerkt)
         const char* naam;
         const char* inhoud;
     };
-    const Geval gevallen[] = {{"los", "slow.csv", "part;qty\nR1;1\n"}, {"verbonden", "late.txt", "late\n"}};
+    const Geval gevallen[] = {{"los", "slow.csv", "part;qty\nR1;1\n"},
+                              {"verbonden", "late.txt", "late\n"},
+                              {"losLater", "timer.csv", "part;qty\nR2;2\n"},
+                              {"verbondenLater", "late.txt", "late\n"}};
     const wxString map = wxString::FromUTF8(MorvikTest::nieuweMap("langeklik"));
     maak();
     ASSERT_TRUE(geladen(server->url("/a.html")));
@@ -2389,7 +2398,7 @@ TEST_F(BrowserTest, GevraagdBlijftBijDeKlikHoeLangDeHandlerOokWerkt)
             EXPECT_EQ(leesBestand(doel), g.inhoud);
         }
     const auto v = web.verzoeken();
-    EXPECT_EQ(std::count(v.begin(), v.end(), "/late.txt"), 2);
+    EXPECT_EQ(std::count(v.begin(), v.end(), "/late.txt"), 4);
 }
 
 // A page that says "your download starts now" after the user clicked
@@ -2397,7 +2406,8 @@ TEST_F(BrowserTest, GevraagdBlijftBijDeKlikHoeLangDeHandlerOokWerkt)
 // loaded, its script's click on its link): the engine counts no click of
 // the user there, and it is refused, in words that say so and that the
 // page's link can be clicked; the click on it saves the file. The words
-// were "A download that was not asked for was refused".
+// were "A download that was not asked for was refused". A timer the page
+// sets on its own is no click of the user's either.
 TEST_F(BrowserTest, DownloadDieDePaginaZelfBegint)
 {
     const std::string hier = "<p><a id=\"hier\" href=\"/parts.csv\" download=\"parts.csv\">click here</a></p>";
@@ -2408,10 +2418,12 @@ TEST_F(BrowserTest, DownloadDieDePaginaZelfBegint)
     ProefWebServer web({
         {"/start.html", "<html><head><title>Start</title></head><body style=\"font-size:20px\"><p><a id=\"ververs\" "
                         "href=\"/ververs.html\">Download</a> <a id=\"script\" href=\"/script.html\">Download</a> <a "
-                        "id=\"link\" href=\"/link.html\">Download</a></p></body></html>"},
+                        "id=\"link\" href=\"/link.html\">Download</a> <a id=\"timer\" href=\"/timer.html\">Download</a>"
+                        "</p></body></html>"},
         {"/ververs.html", klaar("<meta http-equiv=\"refresh\" content=\"0;url=/parts.csv\">", "")},
         {"/script.html", klaar("", " onload=\"location.href='/parts.csv'\"")},
         {"/link.html", klaar("", " onload=\"document.getElementById('hier').click()\"")},
+        {"/timer.html", klaar("", " onload=\"setTimeout(function(){document.getElementById('hier').click();},0)\"")},
         {"/parts.csv", download("parts.csv", "part;qty\nR1;1\n")},
     });
     auto telt = [&](const std::string& pad) {
@@ -2422,7 +2434,7 @@ TEST_F(BrowserTest, DownloadDieDePaginaZelfBegint)
     maak();
     ASSERT_TRUE(geladen(server->url("/a.html")));
     for (int keer = 1; keer <= 2; ++keer)
-        for (const char* weg : {"ververs", "script", "link"})
+        for (const char* weg : {"ververs", "script", "link", "timer"})
         {
             SCOPED_TRACE(std::string(weg) + ", try " + std::to_string(keer));
             ASSERT_TRUE(laadNieuw(web.url("/start.html")));
