@@ -1,4 +1,5 @@
 #include "sqLite3AppBasis.h"
+#include "sqLite3Journaal.h"
 #include "sqLite3FoutSoort.h"
 #include "sqLite3StartKeuze.h"
 
@@ -46,6 +47,7 @@ SQLite3Basis::SQLite3Basis(ZembrelWxConfig* configuratie_, const wxString& stand
       alleenLezen(false),
       versleuteld(false)
 {
+    SQLite3Journaal::installeer();
     leesConfiguratie();
     // Whatever extension the stored path had, this program's files carry
     // its own.

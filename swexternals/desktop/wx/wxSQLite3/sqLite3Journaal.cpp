@@ -1,0 +1,229 @@
+#include "sqLite3Journaal.h"
+
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <cstring>
+#include <mutex>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+    // The byte a journal's owner locks: the first byte of the range plus the
+    // inode number of its database file. Far past any journal's contents.
+    constexpr long long BEGIN = 1LL << 40;
+    constexpr long long LENGTE = 1LL << 40;
+    const std::string ACHTERVOEGSEL = "-journal";
+
+    sqlite3_vfs* onderliggend = nullptr;
+    sqlite3_vfs laag;
+
+    struct flock bereik(short soort, long long begin, long long lengte)
+    {
+        struct flock slot;
+        std::memset(&slot, 0, sizeof slot);
+        slot.l_type = soort;
+        slot.l_whence = SEEK_SET;
+        slot.l_start = static_cast<off_t>(begin);
+        slot.l_len = static_cast<off_t>(lengte);
+        return slot;
+    }
+
+    int openLezend(const char* pad)
+    {
+        int fd;
+        do
+            fd = ::open(pad, O_RDONLY | O_CLOEXEC | O_NOCTTY);
+        while (fd < 0 && errno == EINTR);
+        return fd;
+    }
+
+    bool isJournaal(const char* pad, std::string& database)
+    {
+        if (!pad)
+            return false;
+        const std::string naam(pad);
+        if (naam.size() <= ACHTERVOEGSEL.size() ||
+            naam.compare(naam.size() - ACHTERVOEGSEL.size(), ACHTERVOEGSEL.size(), ACHTERVOEGSEL) != 0)
+            return false;
+        database = naam.substr(0, naam.size() - ACHTERVOEGSEL.size());
+        return true;
+    }
+
+    // The byte that names the database file now at its path; -1 when none is.
+    long long merkVan(const std::string& database)
+    {
+        struct stat st;
+        if (::stat(database.c_str(), &st) != 0)
+            return -1;
+        return static_cast<long long>(static_cast<unsigned long long>(st.st_ino) % static_cast<unsigned long long>(LENGTE));
+    }
+
+    // Whether the journal at the path is held by a program still working on
+    // another database file than the one now at the path beside it.
+    bool isVanEenAnderBestand(const char* journaal, const std::string& database)
+    {
+        const int fd = openLezend(journaal);
+        if (fd < 0)
+            return false;
+        struct flock vraag = bereik(F_WRLCK, BEGIN, LENGTE);
+        const bool vast = ::fcntl(fd, F_OFD_GETLK, &vraag) == 0 && vraag.l_type != F_UNLCK;
+        ::close(fd);
+        return vast && static_cast<long long>(vraag.l_start) - BEGIN != merkVan(database);
+    }
+
+    struct Journaal
+    {
+        sqlite3_file basis;
+        int slot;
+        dev_t apparaat;
+        ino_t inode;
+        std::string* pad;
+        sqlite3_file* echt() { return reinterpret_cast<sqlite3_file*>(this + 1); }
+    };
+
+    Journaal* alsJournaal(sqlite3_file* f) { return reinterpret_cast<Journaal*>(f); }
+    sqlite3_file* echt(sqlite3_file* f) { return alsJournaal(f)->echt(); }
+
+    // The journal this thread closed last: SQLite deletes it by its path
+    // right after closing it.
+    struct Gesloten
+    {
+        std::string pad;
+        dev_t apparaat = 0;
+        ino_t inode = 0;
+        bool geldig = false;
+    };
+    thread_local Gesloten gesloten;
+
+    int sluit(sqlite3_file* f)
+    {
+        Journaal* j = alsJournaal(f);
+        const int rc = echt(f)->pMethods ? echt(f)->pMethods->xClose(echt(f)) : SQLITE_OK;
+        if (j->pad)
+        {
+            gesloten.pad = *j->pad;
+            gesloten.apparaat = j->apparaat;
+            gesloten.inode = j->inode;
+            gesloten.geldig = j->slot >= 0;
+            delete j->pad;
+            j->pad = nullptr;
+        }
+        if (j->slot >= 0)
+            ::close(j->slot);
+        j->slot = -1;
+        return rc;
+    }
+    int lees(sqlite3_file* f, void* b, int n, sqlite3_int64 o) { return echt(f)->pMethods->xRead(echt(f), b, n, o); }
+    int schrijf(sqlite3_file* f, const void* b, int n, sqlite3_int64 o)
+    {
+        return echt(f)->pMethods->xWrite(echt(f), b, n, o);
+    }
+    int kap(sqlite3_file* f, sqlite3_int64 n) { return echt(f)->pMethods->xTruncate(echt(f), n); }
+    int synchroniseer(sqlite3_file* f, int v) { return echt(f)->pMethods->xSync(echt(f), v); }
+    int grootte(sqlite3_file* f, sqlite3_int64* n) { return echt(f)->pMethods->xFileSize(echt(f), n); }
+    int vergrendel(sqlite3_file* f, int l) { return echt(f)->pMethods->xLock(echt(f), l); }
+    int ontgrendel(sqlite3_file* f, int l) { return echt(f)->pMethods->xUnlock(echt(f), l); }
+    int gereserveerd(sqlite3_file* f, int* r) { return echt(f)->pMethods->xCheckReservedLock(echt(f), r); }
+    int bestuur(sqlite3_file* f, int op, void* a) { return echt(f)->pMethods->xFileControl(echt(f), op, a); }
+    int sector(sqlite3_file* f) { return echt(f)->pMethods->xSectorSize(echt(f)); }
+    int kenmerken(sqlite3_file* f) { return echt(f)->pMethods->xDeviceCharacteristics(echt(f)); }
+
+    // A journal needs neither shared memory nor mapped reads.
+    const sqlite3_io_methods journaalMethoden = {1,       sluit,       lees,    schrijf,  kap,
+                                                 synchroniseer, grootte, vergrendel, ontgrendel, gereserveerd,
+                                                 bestuur, sector,      kenmerken, nullptr, nullptr,
+                                                 nullptr, nullptr,     nullptr,   nullptr};
+
+    int openBestand(sqlite3_vfs*, const char* naam, sqlite3_file* f, int vlaggen, int* uitVlaggen)
+    {
+        std::string database;
+        if (!(vlaggen & SQLITE_OPEN_MAIN_JOURNAL) || !isJournaal(naam, database))
+            return onderliggend->xOpen(onderliggend, naam, f, vlaggen, uitVlaggen);
+
+        Journaal* j = alsJournaal(f);
+        j->basis.pMethods = nullptr;
+        j->slot = -1;
+        j->pad = nullptr;
+        j->echt()->pMethods = nullptr;
+        // The journal of a program working on a file that this one replaced
+        // stays its owner's: ours is a new file at the path.
+        if ((vlaggen & SQLITE_OPEN_CREATE) && isVanEenAnderBestand(naam, database))
+            ::unlink(naam);
+        const int rc = onderliggend->xOpen(onderliggend, naam, j->echt(), vlaggen, uitVlaggen);
+        if (rc != SQLITE_OK)
+            return rc;
+        j->basis.pMethods = &journaalMethoden;
+        j->pad = new std::string(naam);
+        // Held, on a handle of our own, for the database file it belongs to.
+        const long long merk = merkVan(database);
+        struct stat st;
+        j->slot = openLezend(naam);
+        if (j->slot >= 0 && merk >= 0 && ::fstat(j->slot, &st) == 0)
+        {
+            j->apparaat = st.st_dev;
+            j->inode = st.st_ino;
+            struct flock slot = bereik(F_RDLCK, BEGIN + merk, 1);
+            int gelukt;
+            do
+                gelukt = ::fcntl(j->slot, F_OFD_SETLK, &slot);
+            while (gelukt != 0 && errno == EINTR);
+            if (gelukt == 0)
+                return SQLITE_OK;
+        }
+        if (j->slot >= 0)
+            ::close(j->slot);
+        j->slot = -1;
+        return SQLITE_OK;
+    }
+
+    int verwijder(sqlite3_vfs*, const char* naam, int sync)
+    {
+        if (gesloten.geldig && naam && gesloten.pad == naam)
+        {
+            gesloten.geldig = false;
+            // Another journal at the path than the one we closed belongs to
+            // another program's work: it stays. Ours gone from the path
+            // (the file it belonged to was replaced) leaves nothing to do.
+            struct stat st;
+            if (::stat(naam, &st) != 0)
+                return errno == ENOENT ? SQLITE_OK : onderliggend->xDelete(onderliggend, naam, sync);
+            if (st.st_dev != gesloten.apparaat || st.st_ino != gesloten.inode)
+                return SQLITE_OK;
+        }
+        return onderliggend->xDelete(onderliggend, naam, sync);
+    }
+
+    int bestaat(sqlite3_vfs*, const char* naam, int vlaggen, int* uit)
+    {
+        const int rc = onderliggend->xAccess(onderliggend, naam, vlaggen, uit);
+        std::string database;
+        // Not a hot journal of this file: another file's, its owner at work.
+        if (rc == SQLITE_OK && *uit && vlaggen == SQLITE_ACCESS_EXISTS && isJournaal(naam, database) &&
+            isVanEenAnderBestand(naam, database))
+            *uit = 0;
+        return rc;
+    }
+}
+
+void SQLite3Journaal::installeer()
+{
+    static std::once_flag eenmaal;
+    std::call_once(eenmaal, [] {
+        sqlite3_initialize();
+        onderliggend = sqlite3_vfs_find(nullptr);
+        if (!onderliggend)
+            return;
+        laag = *onderliggend;
+        laag.zName = "morvik-journaal";
+        laag.szOsFile = static_cast<int>(sizeof(Journaal)) + onderliggend->szOsFile;
+        laag.xOpen = openBestand;
+        laag.xDelete = verwijder;
+        laag.xAccess = bestaat;
+        sqlite3_vfs_register(&laag, 1);
+    });
+}
