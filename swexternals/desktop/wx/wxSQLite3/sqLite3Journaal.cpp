@@ -17,7 +17,9 @@ namespace
     // inode number of its database file. Far past any journal's contents.
     constexpr long long BEGIN = 1LL << 40;
     constexpr long long LENGTE = 1LL << 40;
-    const std::string ACHTERVOEGSEL = "-journal";
+    const std::string JOURNAAL = "-journal";
+    const std::string WAL = "-wal";
+    const std::string GEDEELD_GEHEUGEN = "-shm";
 
     sqlite3_vfs* onderliggend = nullptr;
     sqlite3_vfs laag;
@@ -42,16 +44,20 @@ namespace
         return fd;
     }
 
-    bool isJournaal(const char* pad, std::string& database)
+    bool eindigtOp(const char* pad, const std::string& achtervoegsel, std::string& database)
     {
         if (!pad)
             return false;
         const std::string naam(pad);
-        if (naam.size() <= ACHTERVOEGSEL.size() ||
-            naam.compare(naam.size() - ACHTERVOEGSEL.size(), ACHTERVOEGSEL.size(), ACHTERVOEGSEL) != 0)
+        if (naam.size() <= achtervoegsel.size() ||
+            naam.compare(naam.size() - achtervoegsel.size(), achtervoegsel.size(), achtervoegsel) != 0)
             return false;
-        database = naam.substr(0, naam.size() - ACHTERVOEGSEL.size());
+        database = naam.substr(0, naam.size() - achtervoegsel.size());
         return true;
+    }
+    bool isJournaal(const char* pad, std::string& database)
+    {
+        return eindigtOp(pad, JOURNAAL, database) || eindigtOp(pad, WAL, database);
     }
 
     // The byte that names the database file now at its path; -1 when none is.
@@ -80,6 +86,8 @@ namespace
     {
         sqlite3_file basis;
         int slot;
+        long long merk;
+        bool wal;
         dev_t apparaat;
         ino_t inode;
         std::string* pad;
@@ -104,7 +112,20 @@ namespace
     {
         Journaal* j = alsJournaal(f);
         const int rc = echt(f)->pMethods ? echt(f)->pMethods->xClose(echt(f)) : SQLITE_OK;
-        if (j->pad)
+        std::string database;
+        if (j->pad && j->wal && j->slot >= 0 && eindigtOp(j->pad->c_str(), WAL, database) && merkVan(database) != j->merk)
+        {
+            // SQLite leaves the log of a file moved away from its path where
+            // it lies: whoever opens the file now at the path would read
+            // this file's pages from it. Ours, still at the path, goes.
+            struct stat st;
+            if (::stat(j->pad->c_str(), &st) == 0 && st.st_dev == j->apparaat && st.st_ino == j->inode)
+            {
+                ::unlink(j->pad->c_str());
+                ::unlink((database + GEDEELD_GEHEUGEN).c_str());
+            }
+        }
+        if (j->pad && !j->wal)
         {
             gesloten.pad = *j->pad;
             gesloten.apparaat = j->apparaat;
@@ -142,18 +163,27 @@ namespace
     int openBestand(sqlite3_vfs*, const char* naam, sqlite3_file* f, int vlaggen, int* uitVlaggen)
     {
         std::string database;
-        if (!(vlaggen & SQLITE_OPEN_MAIN_JOURNAL) || !isJournaal(naam, database))
+        const bool wal = (vlaggen & SQLITE_OPEN_WAL) && eindigtOp(naam, WAL, database);
+        if (!wal && !((vlaggen & SQLITE_OPEN_MAIN_JOURNAL) && eindigtOp(naam, JOURNAAL, database)))
             return onderliggend->xOpen(onderliggend, naam, f, vlaggen, uitVlaggen);
 
         Journaal* j = alsJournaal(f);
         j->basis.pMethods = nullptr;
         j->slot = -1;
+        j->merk = -1;
+        j->wal = wal;
         j->pad = nullptr;
         j->echt()->pMethods = nullptr;
-        // The journal of a program working on a file that this one replaced
-        // stays its owner's: ours is a new file at the path.
+        // The journal or log of a program working on a file that this one
+        // replaced stays its owner's: ours is a new file at the path, and a
+        // log gets shared memory of its own with it. Never written over.
         if ((vlaggen & SQLITE_OPEN_CREATE) && isVanEenAnderBestand(naam, database))
-            ::unlink(naam);
+        {
+            if (::unlink(naam) != 0 && errno != ENOENT)
+                return SQLITE_CANTOPEN;
+            if (wal && ::unlink((database + GEDEELD_GEHEUGEN).c_str()) != 0 && errno != ENOENT)
+                return SQLITE_CANTOPEN;
+        }
         const int rc = onderliggend->xOpen(onderliggend, naam, j->echt(), vlaggen, uitVlaggen);
         if (rc != SQLITE_OK)
             return rc;
@@ -161,6 +191,7 @@ namespace
         j->pad = new std::string(naam);
         // Held, on a handle of our own, for the database file it belongs to.
         const long long merk = merkVan(database);
+        j->merk = merk;
         struct stat st;
         j->slot = openLezend(naam);
         if (j->slot >= 0 && merk >= 0 && ::fstat(j->slot, &st) == 0)

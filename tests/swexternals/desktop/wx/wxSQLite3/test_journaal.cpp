@@ -60,6 +60,29 @@ namespace
         return "'" + pad + "'";
     }
 
+    // Another program on this program's own SQLite layer, in a process of
+    // its own: opens the file, carries out the SQL, saves and ends.
+    bool schrijfInEenAnderProces(const std::string& pad, const char* sql)
+    {
+        const pid_t kind = ::fork();
+        if (kind < 0)
+            return false;
+        if (kind == 0)
+        {
+            sqlite3* db = nullptr;
+            int rc = sqlite3_open_v2(pad.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+            if (rc == SQLITE_OK)
+                rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+            sqlite3_close(db);
+            ::_exit(rc == SQLITE_OK ? 0 : 1);
+        }
+        int status = -1;
+        while (::waitpid(kind, &status, 0) < 0 && errno == EINTR)
+        {
+        }
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
     // The sqlite3 command line as a user drives it in a shell: lines typed
     // one after another, its answers read back. In a process group of its
     // own, ended by its id.
@@ -279,22 +302,7 @@ TEST_F(Journaal, EenJournaalVanHetVervangenBestandWordtNietTeruggespeeld)
                         " " + aanhalen(pad)),
                   0);
         // The other program: a process of its own on this program's layer.
-        const pid_t kind = ::fork();
-        ASSERT_GE(kind, 0);
-        if (kind == 0)
-        {
-            sqlite3* db = nullptr;
-            int rc = sqlite3_open_v2(pad.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-            if (rc == SQLITE_OK)
-                rc = sqlite3_exec(db, "update t set naam='b' where id<=10", nullptr, nullptr, nullptr);
-            sqlite3_close(db);
-            ::_exit(rc == SQLITE_OK ? 0 : 1);
-        }
-        int status = -1;
-        while (::waitpid(kind, &status, 0) < 0 && errno == EINTR)
-        {
-        }
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        EXPECT_TRUE(schrijfInEenAnderProces(pad, "update t set naam='b' where id<=10"));
         beeindig(a, einde);
         a.sluit();
         EXPECT_FALSE(bestaat(journaal));
@@ -335,5 +343,45 @@ TEST_F(Journaal, GewoneTerugdraaiEnHerstelNaEenGestorvenSchrijver)
     c.sluit();
     EXPECT_FALSE(bestaat(journaal));
     EXPECT_EQ(lees("weg"), "ok\n" + std::to_string(RIJEN) + "\n0\n");
+}
+
+// In write-ahead-log mode: this program's log, with saved pages not yet
+// copied into its file, never becomes the log of the file that replaced
+// it, neither for a program of this layer opening the new file while this
+// one still has it open, nor for any program once this one has closed it.
+TEST_F(Journaal, HetLogVanEenVervangenBestandWordtNietDatVanHetNieuwe)
+{
+    ASSERT_EQ(shell("sqlite3 " + aanhalen(pad) + " 'pragma journal_mode=wal;' > /dev/null"), 0);
+    const std::string versie = map + "/versie2.dbmk";
+    ASSERT_EQ(shell("cp " + aanhalen(pad) + " " + aanhalen(versie) + " && sqlite3 " + aanhalen(versie) +
+                    " \"insert into t (naam, vulling) select 'nieuw', zeroblob(600) from t;\""),
+              0);
+    for (const bool andereOpentEerst : {false, true})
+    {
+        SCOPED_TRACE(andereOpentEerst ? "opened beside" : "opened after");
+        SQLite3Basis a(nullptr, wxS("dbmk"));
+        a.zetBestandsNaam(wxFileName(wxString::FromUTF8(pad)));
+        ASSERT_EQ(a.open(false, wxEmptyString), 0);
+        ASSERT_EQ(a.execute(wxS("pragma wal_autocheckpoint=0")), 0);
+        // Saved, in the log only; and a change pending.
+        ASSERT_EQ(a.execute(wxS("update t set naam='a' where id<=5")), 0);
+        ASSERT_EQ(a.zetSavepoint(1, wxEmptyString), 0);
+        ASSERT_EQ(a.beginTransaktie(), 0);
+        ASSERT_EQ(a.execute(wxS("update t set naam='a2'")), 0);
+        ASSERT_TRUE(bestaat(pad + "-wal"));
+        ASSERT_EQ(shell("cp " + aanhalen(versie) + " " + aanhalen(map + "/k") + " && mv " + aanhalen(map + "/k") +
+                        " " + aanhalen(pad)),
+                  0);
+        if (andereOpentEerst)
+        {
+            EXPECT_TRUE(schrijfInEenAnderProces(pad, "update t set naam='b' where id<=10"));
+        }
+        beeindig(a, Einde::opslaan);
+        a.sluit();
+        const std::string b = andereOpentEerst ? "10" : "0";
+        EXPECT_EQ(lees("b"), "ok\n" + std::to_string(2 * RIJEN) + "\n" + b + "\n");
+        EXPECT_EQ(lees("a"), "ok\n" + std::to_string(2 * RIJEN) + "\n0\n");
+        EXPECT_EQ(lees("nieuw"), "ok\n" + std::to_string(2 * RIJEN) + "\n" + std::to_string(RIJEN) + "\n");
+    }
 }
 }
