@@ -131,9 +131,9 @@ namespace
             gesloten.apparaat = j->apparaat;
             gesloten.inode = j->inode;
             gesloten.geldig = j->slot >= 0;
-            delete j->pad;
-            j->pad = nullptr;
         }
+        delete j->pad;
+        j->pad = nullptr;
         if (j->slot >= 0)
             ::close(j->slot);
         j->slot = -1;
@@ -257,4 +257,11 @@ void SQLite3Journaal::installeer()
         laag.xAccess = bestaat;
         sqlite3_vfs_register(&laag, 1);
     });
+}
+
+namespace
+{
+    // At start-up, before any connection and before any other layer is put
+    // over the system's VFS: the layer is always the one right over it.
+    [[maybe_unused]] const bool geinstalleerd = (SQLite3Journaal::installeer(), true);
 }

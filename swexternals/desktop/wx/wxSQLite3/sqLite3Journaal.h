@@ -18,8 +18,12 @@
 // is never played back into it, never reused for it (a new journal is made
 // beside the owner's, who keeps its open one) and never deleted for it.
 // A journal this program closes is deleted only while it is still the one
-// at the path. Journals of programs without this layer, and of crashed
-// programs, are handled by SQLite as ever.
+// at the path. The log of write-ahead-log mode is held the same way: the
+// new file gets a log and shared memory of its own, and a program whose
+// file was replaced removes its own log from the path when it closes it
+// (SQLite leaves it there, for the next program to read into the new file).
+// Journals of programs without this layer, and of crashed programs, are
+// handled by SQLite as ever.
 
 namespace SQLite3Journaal
 {
