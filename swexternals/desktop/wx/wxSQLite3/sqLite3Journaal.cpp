@@ -69,17 +69,25 @@ namespace
         return static_cast<long long>(static_cast<unsigned long long>(st.st_ino) % static_cast<unsigned long long>(LENGTE));
     }
 
+    // The byte the journal at the path is held by, a program still at work
+    // with it; -1 when no one holds it.
+    long long houderVan(const char* journaal)
+    {
+        const int fd = openLezend(journaal);
+        if (fd < 0)
+            return -1;
+        struct flock vraag = bereik(F_WRLCK, BEGIN, LENGTE);
+        const bool vast = ::fcntl(fd, F_OFD_GETLK, &vraag) == 0 && vraag.l_type != F_UNLCK;
+        ::close(fd);
+        return vast ? static_cast<long long>(vraag.l_start) - BEGIN : -1;
+    }
+
     // Whether the journal at the path is held by a program still working on
     // another database file than the one now at the path beside it.
     bool isVanEenAnderBestand(const char* journaal, const std::string& database)
     {
-        const int fd = openLezend(journaal);
-        if (fd < 0)
-            return false;
-        struct flock vraag = bereik(F_WRLCK, BEGIN, LENGTE);
-        const bool vast = ::fcntl(fd, F_OFD_GETLK, &vraag) == 0 && vraag.l_type != F_UNLCK;
-        ::close(fd);
-        return vast && static_cast<long long>(vraag.l_start) - BEGIN != merkVan(database);
+        const long long houder = houderVan(journaal);
+        return houder >= 0 && houder != merkVan(database);
     }
 
     struct Journaal
@@ -189,6 +197,10 @@ namespace
             return rc;
         j->basis.pMethods = &journaalMethoden;
         j->pad = new std::string(naam);
+        // Only a journal opened for writing is held: a look whether a journal
+        // is hot must never make it look held to another program.
+        if (!(vlaggen & SQLITE_OPEN_READWRITE))
+            return SQLITE_OK;
         // Held, on a handle of our own, for the database file it belongs to.
         const long long merk = merkVan(database);
         j->merk = merk;
@@ -234,8 +246,12 @@ namespace
         const int rc = onderliggend->xAccess(onderliggend, naam, vlaggen, uit);
         std::string database;
         // Not a hot journal of this file: another file's, its owner at work.
+        // A rollback journal someone holds is never hot, whichever file asks:
+        // its owner is at work on it (the same file's owner holds the file's
+        // own lock too). A program whose file was replaced has no other way
+        // to tell that the journal at the path is not its file's.
         if (rc == SQLITE_OK && *uit && vlaggen == SQLITE_ACCESS_EXISTS && isJournaal(naam, database) &&
-            isVanEenAnderBestand(naam, database))
+            (eindigtOp(naam, JOURNAAL, database) ? houderVan(naam) >= 0 : isVanEenAnderBestand(naam, database)))
             *uit = 0;
         return rc;
     }

@@ -83,6 +83,73 @@ namespace
         return WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
 
+    // Another program on this program's own SQLite layer with a change to
+    // every row pending, spilled into the file: it waits until told to save,
+    // or is killed.
+    class WachtendeSchrijver
+    {
+    public:
+        WachtendeSchrijver(const std::string& pad, const std::string& naam)
+        {
+            int klaar[2];
+            int verder[2];
+            if (::pipe2(klaar, O_CLOEXEC) != 0 || ::pipe2(verder, O_CLOEXEC) != 0)
+                return;
+            pid = ::fork();
+            if (pid == 0)
+            {
+                ::close(klaar[0]);
+                ::close(verder[1]);
+                sqlite3* db = nullptr;
+                int rc = sqlite3_open_v2(pad.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+                const std::string sql = "pragma cache_size=2; begin; update t set naam='" + naam + "';";
+                if (rc == SQLITE_OK)
+                    rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+                const char antwoord = rc == SQLITE_OK ? 'j' : 'n';
+                (void)!::write(klaar[1], &antwoord, 1);
+                char opdracht = 0;
+                while (::read(verder[0], &opdracht, 1) < 0 && errno == EINTR)
+                {
+                }
+                if (rc == SQLITE_OK)
+                    rc = sqlite3_exec(db, "commit", nullptr, nullptr, nullptr);
+                sqlite3_close(db);
+                ::_exit(rc == SQLITE_OK ? 0 : 1);
+            }
+            ::close(klaar[1]);
+            ::close(verder[0]);
+            schrijver = verder[1];
+            char antwoord = 0;
+            while (pid > 0 && ::read(klaar[0], &antwoord, 1) < 0 && errno == EINTR)
+            {
+            }
+            ::close(klaar[0]);
+            bezig = antwoord == 'j';
+        }
+        ~WachtendeSchrijver() { eindig(SIGKILL); }
+        bool isBezig() const { return bezig; }
+        // Saves (0) or kills it; whether it ended with exit code 0.
+        bool eindig(int signaal)
+        {
+            if (pid <= 0)
+                return false;
+            if (signaal != 0)
+                ::kill(pid, signaal);
+            ::close(schrijver);
+            int status = -1;
+            while (::waitpid(pid, &status, 0) < 0 && errno == EINTR)
+            {
+            }
+            pid = -1;
+            return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        }
+
+    private:
+        pid_t pid = -1;
+        int schrijver = -1;
+        bool bezig = false;
+    };
+
     // The sqlite3 command line as a user drives it in a shell: lines typed
     // one after another, its answers read back. In a process group of its
     // own, ended by its id.
@@ -309,6 +376,47 @@ TEST_F(Journaal, EenJournaalVanHetVervangenBestandWordtNietTeruggespeeld)
         EXPECT_EQ(lees("b"), "ok\n" + std::to_string(2 * RIJEN) + "\n10\n");
         EXPECT_EQ(lees("nieuw"), "ok\n" + std::to_string(2 * RIJEN) + "\n" + std::to_string(RIJEN) + "\n");
         EXPECT_EQ(lees("a"), "ok\n" + std::to_string(2 * RIJEN) + "\n0\n");
+    }
+}
+
+// This program reads its replaced file again (the grid shown anew after
+// the undo) while another program of this layer has the new file with a
+// change pending and spilled into it: that program's journal is no hot
+// journal of this program's file. It is neither played back here nor
+// deleted, so it undoes the other's change when that program is killed.
+TEST_F(Journaal, EenLevendJournaalVanHetNieuweBestandBlijftBijHetOpnieuwLezen)
+{
+    for (const bool gedood : {true, false})
+    {
+        SCOPED_TRACE(gedood ? "killed" : "saved");
+        SQLite3Basis a(nullptr, wxS("dbmk"));
+        begin(a);
+        ASSERT_EQ(shell("cp " + aanhalen(pad) + " " + aanhalen(map + "/k") + " && mv " + aanhalen(map + "/k") + " " +
+                        aanhalen(pad)),
+                  0);
+        beeindig(a, Einde::opslaan);
+        const std::string naam = gedood ? "b" : "c";
+        WachtendeSchrijver b(pad, naam);
+        ASSERT_TRUE(b.isBezig());
+        ASSERT_TRUE(bestaat(journaal));
+        const ino_t vanB = inodeVan(journaal);
+
+        // This program's own file as it stood: its rows, none of the other's.
+        EXPECT_EQ(a.executeScalar(wxS("select count(*) from t where naam='") + wxString::FromUTF8(naam) + wxS("'")), 0);
+        EXPECT_EQ(a.executeScalar(wxS("select count(*) from t")), RIJEN);
+        EXPECT_EQ(inodeVan(journaal), vanB);
+        if (gedood)
+        {
+            b.eindig(SIGKILL);
+            EXPECT_EQ(lees(naam), "ok\n" + std::to_string(RIJEN) + "\n0\n");
+        }
+        else
+        {
+            EXPECT_TRUE(b.eindig(0));
+            EXPECT_EQ(lees(naam), "ok\n" + std::to_string(RIJEN) + "\n" + std::to_string(RIJEN) + "\n");
+        }
+        EXPECT_FALSE(bestaat(journaal));
+        a.sluit();
     }
 }
 
