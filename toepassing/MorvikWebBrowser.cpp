@@ -4,6 +4,7 @@
 #include "desktopFunkties.h"
 #include "desktopLog.h"
 #include "desktopPlaatjes.h"
+#include "desktopVasteKeuzeMaat.h"
 #include "desktopVensterStapel.h"
 #include "httpRequest.h"
 #include "morvikAfbeeldingBestand.h"
@@ -370,9 +371,9 @@ void MorvikWebBrowser::CreateControls()
     const wxString eerste = standaardAdres();
     geschiedenisKeuze = new wxChoice(paneel, ID_GESCHIEDENIS, wxDefaultPosition, wxDefaultSize,
                                      wxArrayString(1, &eerste));
-    geschiedenisKeuze->SetMinSize(FromDIP(wxSize(60, -1)));
     geschiedenisKeuze->SetSelection(0);
     geschiedenisKeuze->SetToolTip(_("The pages before and after this one"));
+    DesktopVasteKeuzeMaat::zet(geschiedenisKeuze, FromDIP(60));
     adresRij->Add(geschiedenisKeuze, 2, wxALIGN_CENTER_VERTICAL | wxLEFT, 5);
 
     webView = wxWebView::New(paneel, ID_WEBVIEW, standaardAdres(), wxDefaultPosition, wxDefaultSize,

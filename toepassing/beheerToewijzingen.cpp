@@ -9,6 +9,7 @@
 #include "desktopGetalValidator.h"
 #include "desktopLog.h"
 #include "desktopPlaatjes.h"
+#include "desktopVasteKeuzeMaat.h"
 #include "morvikAfbeeldingVeld.h"
 #include "morvikbase.h"
 
@@ -408,6 +409,7 @@ void BeheerToewijzingen::CreateControls()
     auto* keuzeKolom = new wxBoxSizer(wxVERTICAL);
     projektGroep->Add(keuzeKolom, 0, wxALIGN_TOP | wxALL, 0);
     projektKeuze = new wxChoice(projektDoos, ID_PROJEKTKEUZE);
+    DesktopVasteKeuzeMaat::zet(projektKeuze, FromDIP(280));
     keuzeKolom->Add(projektKeuze, 0, wxGROW | wxALL, rand);
     // The project's picture beside the reset button, below the choice: beside
     // the choice it made the dialog wider than an 800 pixel screen.

@@ -6,6 +6,7 @@
 #include "desktopBeeldGrens.h"
 #include "desktopFunkties.h"
 #include "desktopLog.h"
+#include "desktopVasteKeuzeMaat.h"
 #include "morvikAfbeeldingBestand.h"
 #include "morvikVensterHaak.h"
 #include "morvikbase.h"
@@ -166,6 +167,7 @@ void BewerkVasteWaardeDialoog::CreateControls()
     soortKeuze = new wxChoice(paneel, ID_SOORT);
     soortKeuze->Append(alleTypen());
     soortKeuze->SetSelection(0);
+    DesktopVasteKeuzeMaat::zet(soortKeuze, std::max(FromDIP(150), soortKeuze->GetBestSize().x));
     rooster->Add(soortKeuze, 1, wxEXPAND);
 
     rooster->Add(new wxStaticText(paneel, wxID_STATIC, _("URL or identifier:")), 0, wxALIGN_CENTER_VERTICAL);

@@ -3,6 +3,7 @@
 #include "MorvikVensterPlaatjes.h"
 #include "desktopFunkties.h"
 #include "desktopLog.h"
+#include "desktopVasteKeuzeMaat.h"
 #include "importeerkomponentinverzameling.h"
 #include "morvikAfbeeldingVeld.h"
 #include "morvikImportLezer.h"
@@ -359,7 +360,8 @@ void ImporteerBOMBestand::CreateControls()
         kolomKeuzes[v]->Append(velden[v].verplicht ? _("Mandatory") : _("Optional"));
         kolomKeuzes[v]->SetSelection(0);
         // "Mandatory" shown whole, not cut to "Manda...".
-        kolomKeuzes[v]->SetMinSize(wxSize(std::max(kolomKeuzes[v]->GetBestSize().x, FromDIP(95)), -1));
+        // The file's column names come later: the longest must not widen the dialog.
+        DesktopVasteKeuzeMaat::zet(kolomKeuzes[v], std::max(kolomKeuzes[v]->GetBestSize().x, FromDIP(95)));
         kolomRaster->Add(kolomKeuzes[v], 1, wxEXPAND);
     }
 
@@ -381,6 +383,7 @@ void ImporteerBOMBestand::CreateControls()
     verzamelingGroep->Add(verzamelingAfbeelding, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 2);
     verzamelingKeuze = new wxChoice(verzamelingGroep->GetStaticBox(), ID_VERZAMELINGKEUZE, wxDefaultPosition,
                                     wxSize(120, -1));
+    DesktopVasteKeuzeMaat::zet(verzamelingKeuze, FromDIP(120));
     verzamelingGroep->Add(verzamelingKeuze, 0, wxEXPAND | wxALL, 2);
     kompleteer = new wxCheckBox(doelGroep->GetStaticBox(), ID_KOMPLETEER, _("Complete or edit each imported item"));
     kompleteer->SetToolTip(_("When the two mandatory fields are missing, completion is mandatory. When the mandatory "

@@ -4,6 +4,7 @@
 #include "MorvikVensterPlaatjes.h"
 #include "desktopFunkties.h"
 #include "desktopLog.h"
+#include "desktopVasteKeuzeMaat.h"
 #include "morvikAfbeeldingRenderer.h"
 #include "morvikAfbeeldingVeld.h"
 #include "morvikLeesHulp.h"
@@ -184,6 +185,8 @@ void ImporteerExterneVerzameling::CreateControls()
     rooster->Add(lokaleKeuze, 0, wxEXPAND);
     rooster->Add(new wxStaticText(paneel, wxID_STATIC, _("External collection name")), 0, wxALIGN_CENTER_VERTICAL);
     externeKeuze = new wxChoice(paneel, ID_EXTERNEKEUZE, wxDefaultPosition, FromDIP(wxSize(150, -1)));
+    DesktopVasteKeuzeMaat::zet(lokaleKeuze, FromDIP(150));
+    DesktopVasteKeuzeMaat::zet(externeKeuze, FromDIP(150));
     rooster->Add(externeKeuze, 0, wxEXPAND);
     snelNavigatie = new wxCheckBox(paneel, ID_SNELNAVIGATIE, _("Use fast navigation"));
     rooster->Add(snelNavigatie, 0, wxALIGN_CENTER_VERTICAL);

@@ -3,6 +3,7 @@
 #include "desktopFunkties.h"
 #include "desktopGetalValidator.h"
 #include "desktopLog.h"
+#include "desktopVasteKeuzeMaat.h"
 #include "morvikAfbeeldingBestand.h"
 #include "morvikAfbeeldingVeld.h"
 #include "morvikPrijsValidator.h"
@@ -220,6 +221,8 @@ void ImporteerKomponentInVerzameling::CreateControls()
     fabrikantLabel = label(links, _("Manufacturer"));
     fabrikantVeld = new wxComboBox(paneel, ID_FABRIKANT, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0, nullptr,
                                    keuzeStijl & ~wxTE_PROCESS_ENTER);
+    // Filled from the database: a long name must not widen the dialog.
+    DesktopVasteKeuzeMaat::zet(fabrikantVeld, FromDIP(150));
     links->Add(fabrikantVeld, 1, wxEXPAND);
     label(links, _("Quantity"));
     aantalVeld = new wxSpinCtrl(paneel, ID_AANTAL, wxS("0"), wxDefaultPosition, wxDefaultSize,
@@ -247,9 +250,11 @@ void ImporteerKomponentInVerzameling::CreateControls()
     verpakkingLabel = label(rechts, _("Packaging"));
     verpakkingVeld = new wxComboBox(paneel, ID_VERPAKKING, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0, nullptr,
                                     keuzeStijl & ~wxTE_PROCESS_ENTER);
+    DesktopVasteKeuzeMaat::zet(verpakkingVeld, FromDIP(150));
     rechts->Add(verpakkingVeld, 1, wxEXPAND);
     lokatieLabel = label(rechts, _("Location"));
     lokatieVeld = new wxComboBox(paneel, ID_LOKATIE, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0, nullptr, keuzeStijl);
+    DesktopVasteKeuzeMaat::zet(lokatieVeld, FromDIP(150));
     rechts->Add(lokatieVeld, 1, wxEXPAND);
     label(rechts, _("Internet or\ncontact link"));
     urlVeld = new wxTextCtrl(paneel, ID_URL, wxEmptyString, wxDefaultPosition, wxDefaultSize, tekstStijl);

@@ -2,6 +2,7 @@
 
 #include "desktopFunkties.h"
 #include "desktopLog.h"
+#include "desktopVasteKeuzeMaat.h"
 #include "morvikDialoogHaken.h"
 #include "morvikbase.h"
 #include "valutaKeuzeDialoog.h"
@@ -114,6 +115,7 @@ void NieuweVerzameling::CreateControls()
     auto* soortRij = new wxBoxSizer(wxHORIZONTAL);
     rooster->Add(soortRij, 0, wxGROW | wxALL, 0);
     soortKeuze = new wxChoice(paneel, ID_NIEUWEVERZAMELING_SOORT);
+    DesktopVasteKeuzeMaat::zet(soortKeuze, FromDIP(150));
     soortRij->Add(soortKeuze, 1, wxALIGN_CENTER_VERTICAL | wxALL, rand);
     auto* voegToe = new wxBitmapButton(paneel, wxID_ADD, GetBitmapResource(IKONEN32 + wxS("icons8-greenplus.png")));
     voegToe->SetToolTip(_("Add a collection type."));

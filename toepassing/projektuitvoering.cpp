@@ -3,6 +3,7 @@
 #include "desktopFunkties.h"
 #include "desktopGetalValidator.h"
 #include "desktopLog.h"
+#include "desktopVasteKeuzeMaat.h"
 #include "morvikKomponentHulp.h"
 #include "morvikbase.h"
 
@@ -121,6 +122,7 @@ void ProjektUitvoering::CreateControls()
     paneelSizer->Add(projektRij, 0, wxALIGN_LEFT | wxALL, 5);
     projektRij->Add(new wxStaticText(paneel, wxID_STATIC, _("Project name : ")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     projektKeuze = new wxChoice(paneel, ID_PROJEKTUITVOERING_KEUZE);
+    DesktopVasteKeuzeMaat::zet(projektKeuze, FromDIP(200));
     projektRij->Add(projektKeuze, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
     auto* lijstDoos = new wxStaticBoxSizer(wxVERTICAL, paneel, _("Least available items required for this project"));

@@ -3,6 +3,7 @@
 #include "MorvikVensterPlaatjes.h"
 #include "desktopFunkties.h"
 #include "desktopGtkFunktie.h"
+#include "desktopVasteKeuzeMaat.h"
 #include "morvikAfbeeldingVeld.h"
 #include "morvikLeesHulp.h"
 #include "morvikbase.h"
@@ -130,6 +131,7 @@ void StatistiekDialoog::CreateControls()
     keuzeRij->Add(new wxStaticText(paneel, wxID_STATIC, wxGetTranslation(soort->keuzeLabel)), 0,
                   wxALIGN_CENTER_VERTICAL | wxALL, 3);
     keuze = new wxChoice(paneel, ID_STATISTIEKDIALOOG_KEUZE);
+    DesktopVasteKeuzeMaat::zet(keuze, FromDIP(200));
     keuzeRij->Add(keuze, 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
 
     auto* groep = new wxStaticBoxSizer(wxVERTICAL, paneel, _("Statistics"));

@@ -1,6 +1,7 @@
 #include "toonUitgevoerdeProjekten.h"
 #include "desktopFunkties.h"
 
+#include "desktopVasteKeuzeMaat.h"
 #include "morvikbase.h"
 
 #include <wx/button.h>
@@ -80,6 +81,7 @@ void ToonUitgevoerdeProjekten::CreateControls()
     paneelSizer->Add(projektRij, 0, wxALIGN_LEFT | wxALL, 5);
     projektRij->Add(new wxStaticText(paneel, wxID_STATIC, _("Project name : ")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     projektKeuze = new wxChoice(paneel, ID_TOONUITGEVOERDEPROJEKTEN_KEUZE);
+    DesktopVasteKeuzeMaat::zet(projektKeuze, FromDIP(200));
     projektRij->Add(projektKeuze, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
     auto* lijstDoos = new wxStaticBoxSizer(wxVERTICAL, paneel, _("Projects execution information"));

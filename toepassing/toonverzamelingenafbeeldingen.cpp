@@ -2,6 +2,7 @@
 
 #include "desktopFunkties.h"
 #include "desktopLog.h"
+#include "desktopVasteKeuzeMaat.h"
 #include "morvikAfbeeldingRenderer.h"
 #include "morvikVoortgang.h"
 #include "morvikbase.h"
@@ -407,6 +408,7 @@ void ToonVerzamelingenAfbeeldingenDialoog::CreateControls()
     keuzeRij->Add(new wxStaticText(paneel, wxID_STATIC, _("Collection")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     verzamelingKeuze = new wxChoice(paneel, ID_VERZAMELINGKEUZE);
     verzamelingKeuze->SetToolTip(_("Select the collection whose images will be displayed."));
+    DesktopVasteKeuzeMaat::zet(verzamelingKeuze, FromDIP(200));
     keuzeRij->Add(verzamelingKeuze, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
     afbeeldingenLijst = new AfbeeldingListCtrl(paneel, ID_AFBEELDINGENLIJST, wxDefaultPosition, wxDefaultSize,

@@ -6,11 +6,14 @@
 
 #include "MorvikVensterDBRijen.h"
 #include "desktopToolOverloop.h"
+#include "desktopVasteKeuzeMaat.h"
 
 #include <wx/choice.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/toolbar.h>
+
+#include <algorithm>
 
 namespace MorvikVensterDBRijen
 {
@@ -136,6 +139,10 @@ void MorvikVensterDB::maakHoofdToolBar()
                   "possible to show all collections together or all projects together in the grid."));
             if (ShowToolTips())
                 verzamelingProjektKeuze->SetToolTip(_("Select the collection or project that you would like to work on."));
+            // Collection and project labels are the user's: a long one is cut,
+            // not given the tools' room.
+            DesktopVasteKeuzeMaat::zet(verzamelingProjektKeuze,
+                                       std::max(hoofdToolBar->FromDIP(190), verzamelingProjektKeuze->GetBestSize().x));
             hoofdToolBar->AddControl(verzamelingProjektKeuze, wxEmptyString);
             break;
         }

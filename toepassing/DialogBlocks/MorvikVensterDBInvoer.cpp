@@ -8,6 +8,7 @@
 
 #include "MorvikVensterDBKonstanten.h"
 #include "desktopGetalValidator.h"
+#include "desktopVasteKeuzeMaat.h"
 #include "morvikPrijsValidator.h"
 #include "morvikVasteSoortAutoCompleter.h"
 #include "morvikbase.h"
@@ -153,6 +154,8 @@ void MorvikVensterDB::maakInvoerPagina()
           "supplier button (on the left) to find items at their websites.\n\nThe list of suppliers can be modified in "
           "the menu."));
     tip(leverancierKeuze, _("Select the supplier where you want to search for item  information."));
+    // The supplier list is the user's: a long name must not widen the bar.
+    DesktopVasteKeuzeMaat::zet(leverancierKeuze, std::max(p->FromDIP(150), leverancierKeuze->GetBestSize().x));
     invoerToolBar->AddControl(leverancierKeuze, wxEmptyString);
     invoerToolBar->AddTool(ID_LEVERANCIERZOEKEN, wxEmptyString, plaatje(ikonen32, "icons8-supplier.png"), wxNullBitmap,
                            wxITEM_NORMAL, wxEmptyString, wxEmptyString);
@@ -199,6 +202,8 @@ void MorvikVensterDB::maakInvoerPagina()
     auto* queryRij = new wxBoxSizer(wxHORIZONTAL);
     toolKolom->Add(queryRij, 0, wxGROW | wxALL, 0);
     opgeslagenQueryKeuze = new wxChoice(p, ID_OPGESLAGENQUERY);
+    // As wide as the tool bar above it, whatever the saved texts are.
+    DesktopVasteKeuzeMaat::zet(opgeslagenQueryKeuze, dip(120));
     queryRij->Add(opgeslagenQueryKeuze, 1, wxALIGN_CENTER_VERTICAL | wxALL, dip(2));
     auto* voerUit = new wxBitmapButton(p, ID_VOEROPGESLAGENQUERYUIT, plaatje(ikonen24, "icons8-search_24.png"),
                                        wxDefaultPosition, wxDefaultSize, wxBU_AUTODRAW);

@@ -570,8 +570,11 @@ void MorvikVensterDB::OnBewaarQueryClick(wxCommandEvent&)
         if (bewaard == query)
             return;
     lijst.Add(query);
-    const wxString tekst = wxString(query.verzamelingLabel) + wxS(": ") + query.geefTekst(false) +
-                           DesktopFunkties::tussenHaakjes(wxDateTime::Now().Format(wxS("%X")), true);
+    // One line: the choice shows one line of each entry.
+    wxString tekst = wxString(query.verzamelingLabel) + wxS(": ") + query.geefTekst(false) +
+                     DesktopFunkties::tussenHaakjes(wxDateTime::Now().Format(wxS("%X")), true);
+    tekst.Replace(wxS("\r"), wxS(" "));
+    tekst.Replace(wxS("\n"), wxS(" "));
     opgeslagenQueryTeksten[static_cast<size_t>(view)].Insert(tekst, 0);
     if (opgeslagenQueryView != view)
         vulOpgeslagenQueryKeuze(view);

@@ -6,6 +6,7 @@
 #include "MorvikStatusBar.h"
 #include "MorvikVensterDB.h"
 #include "../dialoogProef.h"
+#include "../gridCelProef.h"
 #include "../morvikTestApplikatie.h"
 #include "../programmaProef.h"
 #include "fastGridCellChoiceEditor.h"
@@ -68,11 +69,14 @@ namespace
         using MorvikVensterDB::fabrikantVeld;
         using MorvikVensterDB::genereerAutoOnderdeelNummer;
         using MorvikVensterDB::hoofdSplitter;
+        using MorvikVensterDB::invoerPaneel;
+        using MorvikVensterDB::invoerScroll;
         using MorvikVensterDB::invoerToolBar;
         using MorvikVensterDB::keuzeEditorControls;
         using MorvikVensterDB::kolomAanpassing;
         using MorvikVensterDB::lokatieVeld;
         using MorvikVensterDB::naamVeld;
+        using MorvikVensterDB::opgeslagenQueryKeuze;
         using MorvikVensterDB::projektToewijzingen;
         using MorvikVensterDB::queryTijdGemiddelde;
         using MorvikVensterDB::queryTimer;
@@ -922,6 +926,89 @@ TEST_F(ZoekTest, AantalFilterGebruiktHetGetoondeGetal)
     venster->verversGrid(true);
     klopt("after a page change");
     venster->aantalFilterKeuze->SetSelection(0);
+}
+
+// A saved query with a long text (an item's long description copied into
+// the form, the pin clicked) never widens the criteria panel: the saved-query
+// choice keeps its width and shows the text cut, its tooltip the whole text;
+// the quantity filter and the saved query's run button stay on screen inside
+// the panel, also after the layout pass of a cell edited in the grid. Before,
+// the choice took the text's width and pushed the filters out of the window,
+// where they went on filtering unseen.
+TEST_F(ZoekTest, LangeBewaardeQueryHoudtDeFiltersInBeeld)
+{
+    const std::string lang = "N-channel enhancement mode field-effect transistor in a small SOT23 surface-mounted "
+                             "device package using Trench MOSFET technology, for logic level translators and "
+                             "high-speed line drivers and many more uses besides";
+    ASSERT_EQ(sql(wxS("update komponenten1 set beschrijving=") +
+                  SQLite3Basis::maakTekstLiteraal(wxString::FromUTF8(lang)) + wxS(" where naam='R1'")),
+              0);
+    app.commitTransaktie();
+    bouwEnStart();
+    kies("Parts");
+    ASSERT_TRUE(ProgrammaProef::neemToetsenbord(venster)) << "xdotool is needed";
+    MorvikTest::verwerkEvents(100);
+    wxChoice* keuze = venster->opgeslagenQueryKeuze;
+    const int breedte = keuze->GetSize().x;
+    wxWindow* voerUit = venster->FindWindow(MorvikVensterDB::ID_VOEROPGESLAGENQUERYUIT);
+    ASSERT_NE(voerUit, nullptr);
+    // Every control on screen, wholly inside the visible part of the form.
+    const auto inBeeld = [&](const char* wanneer) {
+        const wxRect zichtbaar = venster->invoerScroll->GetScreenRect();
+        for (wxWindow* w : std::vector<wxWindow*>{venster->aantalFilterKeuze, venster->aantalFilterWaarde, voerUit})
+        {
+            EXPECT_TRUE(w->IsShownOnScreen()) << wanneer;
+            EXPECT_TRUE(zichtbaar.Contains(w->GetScreenRect()))
+                << wanneer << ": " << s(w->GetClassInfo()->GetClassName()) << " at x " << w->GetScreenRect().x << " outside x "
+                << zichtbaar.x << ".." << zichtbaar.GetRight();
+        }
+        EXPECT_LE(keuze->GetSize().x, breedte) << wanneer << ": the saved-query choice grew";
+    };
+
+    // The row, "Copy this item to extensive search and modification", the pin.
+    int rij = -1;
+    for (int r = 0; r < venster->geefGrid()->GetNumberRows(); ++r)
+        if (s(venster->geefGridBasis()->GetValue(r, 1)) == "R1")
+            rij = r;
+    ASSERT_GE(rij, 0);
+    ASSERT_TRUE(DialoogProef::klikRijLabel(venster->geefGrid(), rij));
+    wxCommandEvent kopieer(wxEVT_MENU, 10170);
+    venster->ProcessWindowEvent(kopieer);
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return venster->naamVeld->GetValue() == wxS("R1"); }));
+    wxWindow* pin = venster->FindWindow(MorvikVensterDB::ID_BEWAARQUERY);
+    ASSERT_NE(pin, nullptr);
+    DialoogProef::muisKlik(pin);
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return keuze->GetCount() == 1; }));
+    const wxString tekst = keuze->GetString(0);
+    EXPECT_NE(tekst.Find(wxString::FromUTF8(lang)), wxNOT_FOUND) << tekst.utf8_str();
+    EXPECT_EQ(tekst.Find(wxS('\n')), wxNOT_FOUND) << "one line";
+    MorvikTest::verwerkEvents(100);
+    inBeeld("after the pin");
+    // The whole text where the user can read it.
+    EXPECT_TRUE(MorvikTest::wachtTot([&] { return keuze->GetToolTipText().Find(tekst) != wxNOT_FOUND; }))
+        << keuze->GetToolTipText().utf8_str();
+
+    // A cell edited with keys: F2, End, X, Return (the grid now shows the
+    // form's query); the window lays itself out.
+    rij = -1;
+    for (int r = 0; r < venster->geefGrid()->GetNumberRows(); ++r)
+        if (s(venster->geefGridBasis()->GetValue(r, 1)) == "R1")
+            rij = r;
+    ASSERT_GE(rij, 0);
+    ASSERT_TRUE(GridCelProef::klikOpCel(venster->geefGrid(), rij, 1));
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return venster->geefGrid()->GetGridCursorRow() == rij; }));
+    wxUIActionSimulator toetsen;
+    toetsen.Char(WXK_F2);
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return venster->geefGrid()->IsCellEditControlShown(); }));
+    toetsen.Char(WXK_END);
+    toetsen.Char('X', wxMOD_SHIFT);
+    toetsen.Char(WXK_RETURN);
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return getal(wxS("select count(*) from komponenten1 where naam='R1X'")) == 1; }));
+    MorvikTest::verwerkEvents(100);
+    venster->Layout();
+    MorvikTest::verwerkEvents(100);
+    inBeeld("after a cell edit");
+    EXPECT_FALSE(DialoogProef::schermafdruk(venster, wxS("lange_bewaarde_query.png")).empty());
 }
 
 // ------------------------------------------------------------ grid set-up
