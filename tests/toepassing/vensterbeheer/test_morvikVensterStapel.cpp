@@ -109,21 +109,35 @@ namespace
     // first menu and Right moves on to the next (and opens a submenu); each
     // menu is a window of its own (named as the program), and a key typed
     // before it shows is lost. Items as naarItem counts them; in a submenu
-    // when one is given.
+    // when one is given. A window that took the keyboard from the main
+    // window before F10 reached it (one just opened, asking for it) got the
+    // key: the main window is activated again and F10 typed again.
     bool kiesMenu(XVenster hoofd, int titel, int item, std::optional<int> subItem = std::nullopt)
     {
-        if (xdotool({"windowactivate", "--sync", std::to_string(hoofd)}) != 0)
-            return false;
         std::string getoond = getoondMenu();
+        const auto nieuwMenu = [&](std::string& nu) { return !(nu = getoondMenu()).empty() && nu != getoond; };
         const auto wachtOpNieuwMenu = [&] {
             std::string nu;
-            if (!MorvikTest::wachtTot([&] { return !(nu = getoondMenu()).empty() && nu != getoond; }))
+            if (!MorvikTest::wachtTot([&] { return nieuwMenu(nu); }))
                 return false;
             getoond = nu;
             return true;
         };
-        for (int stap = 0; stap <= titel; ++stap)
-            if (xdotool({"key", stap == 0 ? "F10" : "Right"}) != 0 || !wachtOpNieuwMenu())
+        bool open = false;
+        for (int keer = 0; keer < 5 && !open; ++keer)
+        {
+            if (xdotool({"windowactivate", "--sync", std::to_string(hoofd)}) != 0 || xdotool({"key", "F10"}) != 0)
+                return false;
+            std::string nu;
+            if (!MorvikTest::wachtTot([&] { return (open = nieuwMenu(nu)) || VensterBeheerder::actiefVenster() != hoofd; }))
+                return false;
+            if (open)
+                getoond = nu;
+        }
+        if (!open)
+            return false;
+        for (int stap = 1; stap <= titel; ++stap)
+            if (xdotool({"key", "Right"}) != 0 || !wachtOpNieuwMenu())
                 return false;
         std::vector<std::string> kiezen = naarItem(item);
         if (subItem)
