@@ -334,6 +334,11 @@ bool VensterBeheerder::heeftToestand(XVenster venster, const std::string& toesta
     return bevat(toestanden(venster), toestand);
 }
 
+std::vector<std::string> VensterBeheerder::soorten(XVenster venster)
+{
+    return atoomNamen(leesEigenschap<Atom>(venster, "_NET_WM_WINDOW_TYPE", XA_ATOM));
+}
+
 long VensterBeheerder::wmToestand(XVenster venster)
 {
     const auto waarden = leesEigenschap<long>(venster, "WM_STATE", atoom("WM_STATE"));

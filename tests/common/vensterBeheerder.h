@@ -70,6 +70,8 @@ namespace VensterBeheerder
     // _NET_WM_STATE as atom names ("_NET_WM_STATE_MAXIMIZED_VERT", ...).
     std::vector<std::string> toestanden(XVenster venster);
     bool heeftToestand(XVenster venster, const std::string& toestand);
+    // _NET_WM_WINDOW_TYPE as atom names ("_NET_WM_WINDOW_TYPE_TOOLTIP", ...).
+    std::vector<std::string> soorten(XVenster venster);
     // WM_STATE: 1 normal, 3 iconic (minimised), 0 withdrawn; -1 when not set.
     long wmToestand(XVenster venster);
     constexpr long NORMAAL = 1;

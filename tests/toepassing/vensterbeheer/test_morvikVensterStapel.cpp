@@ -89,12 +89,6 @@ namespace
         return ProgrammaProef::voerUit(argumenten, 120).kode;
     }
 
-    // The menu on show, empty when none is.
-    std::string getoondMenu()
-    {
-        return ProgrammaProef::voerUit({"xdotool", "search", "--onlyvisible", "--name", "^morvik$"}, 120).uitvoer;
-    }
-
     // The keys that go to an item of the menu on show: Down then Home to the
     // first, Down over the enabled ones; from the end (-1 the last) End, then
     // Up.
