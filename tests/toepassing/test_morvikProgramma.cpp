@@ -3089,6 +3089,38 @@ TEST_F(MorvikProgramma, EenSlotVanEenAnderWordtMeteenGenoemd)
         EXPECT_EQ(inhoud.find("SLOTWEG"), std::string::npos);
         EXPECT_NE(inhoud.find("LM317"), std::string::npos);
     }
+    {
+        SCOPED_TRACE("a stop signal with a typed change pending beside a reader");
+        const std::string bestand = maakDemoBestand("slot-stop.dbmk");
+        MorvikKindProces::Instellingen instellingen;
+        instellingen.metBeeldscherm = true;
+        MorvikKindProces kind({bestand}, instellingen);
+        ASSERT_TRUE(wachtOpVenster(HOOFDVENSTER, kind)) << kind.alles();
+        ASSERT_TRUE(klik(HOOFDVENSTER, kind, 15, 150)) << kind.alles();
+        ASSERT_TRUE(toetsen({"Right"}));
+        ASSERT_EQ(xdotool({"type", "--delay", "30", "STOPWEG"}), 0);
+        ASSERT_TRUE(toetsen({"Return"}));
+        // Pending: written in the open transaction, its journal beside it.
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return bestaat(bestand + "-journal"); })) << kind.alles();
+        SlotHouder houder(bestand, "begin; select count(*) from sqlite_master", HOUDTIJD, map);
+        ASSERT_TRUE(houder.wachtOpSlot());
+        kind.stuurSignaal(SIGTERM);
+        EXPECT_EQ(kind.wachtOpEinde(), 0) << kind.alles();
+        EXPECT_FALSE(houder.losgelaten());
+        // Said once, on standard error, with what became of the change.
+        const std::string& fouten = kind.fouten();
+        size_t keer = 0;
+        for (size_t p = fouten.find("locked by another program"); p != std::string::npos;
+             p = fouten.find("locked by another program", p + 1))
+            ++keer;
+        EXPECT_EQ(keer, 1u) << kind.alles();
+        EXPECT_NE(fouten.find("The pending change was not saved"), std::string::npos) << kind.alles();
+        houder.stop();
+        const std::string inhoud = leesBestand(bestand);
+        EXPECT_EQ(inhoud.find("STOPWEG"), std::string::npos);
+        EXPECT_EQ(ProgrammaProef::voerUit({"sqlite3", "-readonly", bestand, "pragma integrity_check"}).uitvoer, "ok\n");
+        EXPECT_FALSE(bestaat(bestand + "-journal"));
+    }
 }
 
 }

@@ -378,6 +378,24 @@ namespace
             return thuis;
         }
 
+        // The windowed program on the working copy's file with the automatic
+        // commit on, once its window shows the collection and the file
+        // carries its stamp.
+        std::unique_ptr<MorvikKindProces> vensterMetAutoCommit()
+        {
+            MorvikKindProces::Instellingen instellingen;
+            instellingen.metBeeldscherm = true;
+            instellingen.home = thuisMetVBS(DesktopVBS::GIT, true, false);
+            auto kind = std::make_unique<MorvikKindProces>(std::vector<std::string>{bestand}, instellingen);
+            EXPECT_EQ(ProgrammaProef::kode({"xdotool", "search", "--sync", "--onlyvisible", "--pid",
+                                            std::to_string(kind->geefPid()), "--name", "^Morvik is now used"},
+                                           120),
+                      0)
+                << kind->alles();
+            EXPECT_TRUE(MorvikTest::wachtTot([&] { return stempel(bestand) != 0; }, 120000)) << kind->alles();
+            return kind;
+        }
+
         // One item more upstream: git pushed from another clone, svn committed
         // from another working copy.
         void nieuwerStroomop(bool svn)
@@ -2107,23 +2125,56 @@ TEST_F(VersiebeheerVensterTest, VervangenBestandInSavepointModus)
     }
 }
 
+// The windowed program, with the automatic commit on and work not yet
+// committed, ends at SIGTERM with exit 0 when the tool refuses the commit
+// (a hook that fails): the refusal is said on standard error, nothing is
+// committed, and the file is whole and no longer marked as held.
+TEST_F(VersiebeheerVensterTest, MisluktAutomatischeCommitBijSigterm)
+{
+    inWerkKopie(DesktopVBS::GIT);
+    lokaleWijziging();
+    schrijf(map + "/werk/.git/hooks/pre-commit",
+            "#!/bin/sh\ntouch '" + map + "/haak-liep'\necho refused by the hook >&2\nexit 1\n");
+    ASSERT_EQ(sh(map + "/werk", "chmod +x .git/hooks/pre-commit"), 0);
+    const std::unique_ptr<MorvikKindProces> kind = vensterMetAutoCommit();
+    ASSERT_NE(stempel(bestand), 0u);
+    MorvikKindProces& houder = *kind;
+    // A name typed into a cell of the grid, entered and saved: a change of
+    // this run, for the automatic commit at the end.
+    // Again while a window of the start that carried the name is gone
+    // before it could take the focus.
+    ASSERT_TRUE(MorvikTest::wachtTot([&] {
+        return ProgrammaProef::kode({"sh", "-c",
+                                     "id=$(xdotool search --onlyvisible --pid " + std::to_string(houder.geefPid()) +
+                                         " --name '^Morvik is now used' | head -1) && xdotool windowfocus --sync $id && "
+                                         "xdotool mousemove --window $id --sync 15 150 click 1"},
+                                    120) == 0;
+    })) << houder.alles();
+    ASSERT_EQ(ProgrammaProef::kode({"xdotool", "key", "--delay", "30", "Right"}, 120), 0) << houder.alles();
+    ASSERT_EQ(ProgrammaProef::kode({"xdotool", "type", "--delay", "30", "QQSTOP"}, 120), 0) << houder.alles();
+    ASSERT_EQ(ProgrammaProef::kode({"xdotool", "key", "--delay", "30", "Return", "ctrl+s"}, 120), 0) << houder.alles();
+    ASSERT_TRUE(MorvikTest::wachtTot([&] { return lees(bestand).find("QQSTOP") != std::string::npos; }, 120000))
+        << houder.alles();
+
+    houder.stuurSignaal(SIGTERM);
+    EXPECT_EQ(houder.wachtOpEinde(), 0) << houder.alles();
+    EXPECT_TRUE(bestaat(map + "/haak-liep")) << "the automatic commit was not tried: " << houder.alles();
+    EXPECT_NE(houder.fouten().find("automatic version control commit failed"), std::string::npos) << houder.alles();
+    EXPECT_EQ(git("rev-list --count HEAD"), "1");
+    EXPECT_EQ(stempel(bestand), 0u);
+    EXPECT_EQ(uitvoer(map, "sqlite3 -readonly '" + bestand + "' 'pragma integrity_check'"), "ok");
+    EXPECT_FALSE(bestaat(bestand + "-journal"));
+}
+
 // The windowed program, with the automatic commit on, whose file a copy
 // moved over it (cp, then mv) ends at SIGTERM with exit 0, and commits and
 // writes nothing.
 TEST_F(VersiebeheerVensterTest, VervangenBestandEindigtMetVensterInOrde)
 {
     inWerkKopie(DesktopVBS::GIT);
-    MorvikKindProces::Instellingen instellingen;
-    instellingen.metBeeldscherm = true;
-    instellingen.home = thuisMetVBS(DesktopVBS::GIT, true, false);
-    MorvikKindProces houder({bestand}, instellingen);
-    // Started once its window shows the collection.
-    ASSERT_EQ(ProgrammaProef::kode({"xdotool", "search", "--sync", "--onlyvisible", "--pid",
-                                    std::to_string(houder.geefPid()), "--name", "^Morvik is now used"},
-                                   120),
-              0)
-        << houder.alles();
-    ASSERT_TRUE(MorvikTest::wachtTot([&] { return stempel(bestand) != 0; }, 120000)) << houder.alles();
+    const std::unique_ptr<MorvikKindProces> kind = vensterMetAutoCommit();
+    ASSERT_NE(stempel(bestand), 0u);
+    MorvikKindProces& houder = *kind;
     const uint32_t zijnStempel = stempel(bestand);
     ASSERT_EQ(sh(map + "/werk", "cp proef.dbmk ../kopie.dbmk && mv ../kopie.dbmk proef.dbmk"), 0);
     const ino_t nieuw = inode(bestand);
