@@ -1994,6 +1994,8 @@ TEST_F(InvoerTest, EenPrijsDieNietGetyptIsBlijftZoalsHetBestandHemHoudt)
                 break;
             }
             venster->zetStatusTekst(wxEmptyString, 4);
+            // Apply takes a click once its update rule has enabled it.
+            ASSERT_TRUE(MorvikTest::wachtTot([&] { return aan(wxID_APPLY); }));
             klikOp(venster->applyKnop);
             ASSERT_TRUE(MorvikTest::wachtTot([&] { return log.aantal(wxLOG_Error) > 0 || !veld(4).empty(); }))
                 << log.alles();
