@@ -440,6 +440,26 @@ namespace
             g_object_unref(data);
     }
 
+    // Without a window manager nobody gives a clicked window the keyboard:
+    // the keys stay with the window that last took it, whatever the user
+    // clicked into since (a find window's field, while the grid beneath
+    // took the letters). So a click in any window of ours gives it the
+    // keyboard, brought to the front as a manager's click does; a click on
+    // a window a question blocks reaches the question (GTK's grab), which
+    // then gets it. A window manager decides this itself.
+    gboolean bijKlik(GSignalInvocationHint*, guint aantal, const GValue* waarden, gpointer)
+    {
+        GtkWidget* widget = aantal >= 1 && G_VALUE_HOLDS_OBJECT(&waarden[0])
+                                ? GTK_WIDGET(g_value_get_object(&waarden[0]))
+                                : nullptr;
+        GtkWidget* top = widget ? gtk_widget_get_toplevel(widget) : nullptr;
+        if (!top || !GTK_IS_WINDOW(top) || gtk_window_get_window_type(GTK_WINDOW(top)) != GTK_WINDOW_TOPLEVEL ||
+            !isOpHetScherm(top) || isBeheerd(top) || gtk_window_is_active(GTK_WINDOW(top)))
+            return TRUE;
+        gtk_window_present_with_time(GTK_WINDOW(top), gtk_get_current_event_time());
+        return TRUE;
+    }
+
     void installeer()
     {
         static bool gedaan = false;
@@ -451,6 +471,7 @@ namespace
         g_signal_add_emission_hook(g_signal_lookup("realize", GTK_TYPE_WIDGET), 0, bijRealiseren, nullptr, nullptr);
         g_signal_add_emission_hook(g_signal_lookup("configure-event", GTK_TYPE_WIDGET), 0, bijHerschikking, nullptr,
                                    nullptr);
+        g_signal_add_emission_hook(g_signal_lookup("button-press-event", GTK_TYPE_WIDGET), 0, bijKlik, nullptr, nullptr);
     }
 #endif
 }

@@ -2665,6 +2665,9 @@ namespace
 {
     const char* const BROWSER = "^The Morvik Web Browser";
     const char* const ZOEKVENSTER = "^Find text data$";
+    // A point of the find window's "Search for" field.
+    const int ZOEKVELD_X = 150;
+    const int ZOEKVELD_Y = 20;
     // The main window before its database has started.
     const char* const HOOFDVENSTER_BIJ_START = "^The Morvik collections and projects";
     // The box the check's warning comes in.
@@ -3002,6 +3005,56 @@ TEST_F(MorvikProgramma, VindVensterBlijftBovenZonderVensterBeheerder)
     ASSERT_TRUE(geefFocus(HOOFDVENSTER, kind)) << kind.alles();
     ASSERT_TRUE(toetsen({"ctrl+q"}));
     EXPECT_EQ(kind.wachtOpEinde(), 0) << kind.alles();
+}
+
+
+// Without a window manager, with either find window open: a click on a
+// grid cell gives the main window the keyboard, and a click into the find
+// window's "Search for" field gives it back to the find window. Ctrl+A and
+// the letters typed there stay in the field: no row is selected, no cell
+// editor takes them, and none is stored by the next click on the grid and
+// Ctrl+S.
+TEST_F(MorvikProgramma, KlikGeeftHetVensterHetToetsenbordZonderVensterBeheerder)
+{
+    for (const auto& [venster, toets] : {std::pair{ZOEKVENSTER, "ctrl+f"}, {"^Find and replace text data$", "ctrl+r"}})
+    {
+        SCOPED_TRACE(venster);
+        const std::string bestand = maakDemoBestand();
+        MorvikKindProces::Instellingen instellingen;
+        instellingen.metBeeldscherm = true;
+        MorvikKindProces kind({bestand}, instellingen);
+        ASSERT_TRUE(wachtOpVenster(HOOFDVENSTER, kind)) << kind.alles();
+        ASSERT_TRUE(geefFocus(HOOFDVENSTER, kind)) << kind.alles();
+        ASSERT_TRUE(toetsen({toets}));
+        ASSERT_TRUE(zoekVenster(venster, kind)) << kind.alles();
+        // A click alone, at a point of the window: no window is given the
+        // keyboard by the test.
+        const auto klikIn = [&](const char* naam, int x, int y) {
+            return xdotool({"search", "--all", "--onlyvisible", "--pid", std::to_string(kind.geefPid()), "--name", naam,
+                            "mousemove", "--window", "%1", "--sync", std::to_string(x), std::to_string(y), "click",
+                            "1"}) == 0;
+        };
+        ASSERT_TRUE(klikIn(HOOFDVENSTER, GRID_CEL_X, GRID_CEL_Y));
+        EXPECT_TRUE(MorvikTest::wachtTot([&] { return heeftFocus(HOOFDVENSTER, kind); })) << kind.alles();
+        // The "Search for" field, at the find window's top.
+        ASSERT_TRUE(klikIn(venster, ZOEKVELD_X, ZOEKVELD_Y));
+        EXPECT_TRUE(MorvikTest::wachtTot([&] { return heeftFocus(venster, kind); })) << kind.alles();
+        ASSERT_TRUE(toetsen({"ctrl+a"}));
+        ASSERT_EQ(xdotool({"type", "--delay", "30", "Letters"}), 0);
+        // The grid clicked again ends an editor a key may have opened there.
+        ASSERT_TRUE(klikIn(HOOFDVENSTER, GRID_CEL_X, GRID_CEL_Y));
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return heeftFocus(HOOFDVENSTER, kind); })) << kind.alles();
+        ASSERT_TRUE(toetsen({"ctrl+s", "ctrl+q"}));
+        EXPECT_EQ(kind.wachtOpEinde(), 0) << kind.alles();
+        wxSQLite3Database db;
+        db.Open(wxString::FromUTF8(bestand), wxEmptyString, WXSQLITE_OPEN_READONLY);
+        wxSQLite3ResultSet rijen = db.ExecuteQuery("select * from komponenten0");
+        while (rijen.NextRow())
+            for (int kolom = 0; kolom < rijen.GetColumnCount(); ++kolom)
+                EXPECT_EQ(rijen.GetAsString(kolom).Find("Letters"), wxNOT_FOUND) << rijen.GetColumnName(kolom);
+        rijen.Finalize();
+        db.Close();
+    }
 }
 
 

@@ -33,7 +33,9 @@
 //
 // When a question closes, the window beneath it gets the keyboard: the
 // question it was opened from, else the window it was opened over (a
-// manager may give it to a tool window beside that one).
+// manager may give it to a tool window beside that one). Without a window
+// manager a click in any window of the program gives that window the
+// keyboard, as nobody else does.
 
 #include <wx/gdicmn.h>
 #include <wx/modalhook.h>
