@@ -1,4 +1,5 @@
 #include "sqLite3Houder.h"
+#include "sqLite3ByteSlot.h"
 
 #include <cerrno>
 #include <cstring>
@@ -6,19 +7,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace
-{
-    struct flock byteBereik(short soort, long long begin, long long lengte)
-    {
-        struct flock slot;
-        std::memset(&slot, 0, sizeof slot);
-        slot.l_type = soort;
-        slot.l_whence = SEEK_SET;
-        slot.l_start = static_cast<off_t>(begin);
-        slot.l_len = static_cast<off_t>(lengte);
-        return slot;
-    }
-}
+using SQLite3ByteSlot::bereik;
 
 SQLite3Houder::~SQLite3Houder()
 {
@@ -28,10 +17,7 @@ SQLite3Houder::~SQLite3Houder()
 bool SQLite3Houder::neem(const wxString& pad, bool schrijvend)
 {
     laatLos();
-    int fd;
-    do
-        fd = ::open(pad.utf8_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
-    while (fd < 0 && errno == EINTR);
+    const int fd = SQLite3ByteSlot::openLezend(pad.utf8_str());
     if (fd < 0)
         return false;
     handvat = fd;
@@ -39,7 +25,7 @@ bool SQLite3Houder::neem(const wxString& pad, bool schrijvend)
         return true;
     // A lock of the open file description (not of the process): SQLite's own
     // handles of the file, opened and closed beside it, leave it standing.
-    struct flock slot = byteBereik(F_RDLCK, BEGIN + ::getpid(), 1);
+    struct flock slot = bereik(F_RDLCK, BEGIN + ::getpid(), 1);
     int gelukt;
     do
         gelukt = ::fcntl(handvat, F_OFD_SETLK, &slot);
@@ -62,7 +48,7 @@ pid_t SQLite3Houder::geefAndereHouder() const
         return 0;
     // Our own lock never stands in the way of a lock asked through the same
     // open file description: only another program's is found.
-    struct flock vraag = byteBereik(F_WRLCK, BEGIN, LENGTE);
+    struct flock vraag = bereik(F_WRLCK, BEGIN, LENGTE);
     if (::fcntl(handvat, F_OFD_GETLK, &vraag) != 0 || vraag.l_type == F_UNLCK)
         return 0;
     const long long pid = static_cast<long long>(vraag.l_start) - BEGIN;

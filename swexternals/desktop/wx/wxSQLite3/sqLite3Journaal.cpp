@@ -1,4 +1,5 @@
 #include "sqLite3Journaal.h"
+#include "sqLite3ByteSlot.h"
 
 #include <sqlite3.h>
 
@@ -13,6 +14,9 @@
 
 namespace
 {
+    using SQLite3ByteSlot::bereik;
+    using SQLite3ByteSlot::openLezend;
+
     // The byte a journal's owner locks: the first byte of the range plus the
     // inode number of its database file. Far past any journal's contents.
     constexpr long long BEGIN = 1LL << 40;
@@ -23,26 +27,6 @@ namespace
 
     sqlite3_vfs* onderliggend = nullptr;
     sqlite3_vfs laag;
-
-    struct flock bereik(short soort, long long begin, long long lengte)
-    {
-        struct flock slot;
-        std::memset(&slot, 0, sizeof slot);
-        slot.l_type = soort;
-        slot.l_whence = SEEK_SET;
-        slot.l_start = static_cast<off_t>(begin);
-        slot.l_len = static_cast<off_t>(lengte);
-        return slot;
-    }
-
-    int openLezend(const char* pad)
-    {
-        int fd;
-        do
-            fd = ::open(pad, O_RDONLY | O_CLOEXEC | O_NOCTTY);
-        while (fd < 0 && errno == EINTR);
-        return fd;
-    }
 
     bool eindigtOp(const char* pad, const std::string& achtervoegsel, std::string& database)
     {
