@@ -550,6 +550,13 @@ void MorvikWebBrowser::OnClose(wxCloseEvent&)
     Destroy();
 }
 
+bool MorvikWebBrowser::Destroy()
+{
+    if (koppeling)
+        koppeling->sluit();
+    return wxDialog::Destroy();
+}
+
 void MorvikWebBrowser::OnIdle(wxIdleEvent& event)
 {
     event.Skip();

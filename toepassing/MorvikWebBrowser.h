@@ -35,6 +35,9 @@ class MorvikWebBrowser : public wxDialog
     wxDECLARE_EVENT_TABLE();
 
 public:
+    // Every way the window goes (its close, the main window's Destroy): the
+    // page asks for nothing more while it waits to be deleted.
+    bool Destroy() override;
     enum
     {
         ID_MORVIKWEBBROWSER = 541,

@@ -344,6 +344,8 @@ struct MorvikWebKoppeling::Signalen
 
     static void toonInDitVenster(WebKitNavigationAction* actie, MorvikWebKoppeling* zelf)
     {
+        if (zelf->gesloten)
+            return;
         WebKitURIRequest* verzoek = actie ? webkit_navigation_action_get_request(actie) : nullptr;
         const char* uri = verzoek ? webkit_uri_request_get_uri(verzoek) : nullptr;
         // Only a page the user clicked for, and only a web address, is
@@ -366,6 +368,12 @@ struct MorvikWebKoppeling::Signalen
                            gpointer data)
     {
         auto* zelf = static_cast<MorvikWebKoppeling*>(data);
+        // The window goes: its page loads nothing more.
+        if (zelf->gesloten)
+        {
+            webkit_policy_decision_ignore(beslissing);
+            return TRUE;
+        }
         if (soort == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION)
         {
             const char* uri = gevraagdAdres(beslissing);
@@ -469,6 +477,8 @@ struct MorvikWebKoppeling::Signalen
         gchar* tekst = jsc_value_to_string(waarde);
         const std::string bericht = tekst ? tekst : "";
         g_free(tekst);
+        if (zelf->gesloten)
+            return;
         // Only the window's own script posts here (the handler exists in its
         // world only). A click begins (k) and is over (x), by its number:
         // links' loads that begin meanwhile wait for its end.
@@ -974,6 +984,23 @@ MorvikWebKoppeling::~MorvikWebKoppeling()
         verwijderMetTussenBestand(d->tijdelijk);
     }
     downloads.clear();
+}
+
+void MorvikWebKoppeling::sluit()
+{
+    gesloten = true;
+    // A page that holds a click or the view would go on with it once free,
+    // after the window (the engine keeps the page a while): its process
+    // ends now, without a word.
+    if (motor && (!lopendeKlikken.empty() || houdtVast()))
+        webkit_web_view_terminate_web_process(static_cast<WebKitWebView*>(motor));
+    vergeetKlikken();
+    linkRij.clear();
+    wachtendAdres.clear();
+    // Nor is a page found not to answer loaded again.
+    if (peilKlok)
+        g_source_remove(peilKlok);
+    peilKlok = 0;
 }
 
 void MorvikWebKoppeling::gebruikerVraagt(const wxString& adres)

@@ -57,6 +57,11 @@ public:
     // not to answer before the load could begin, so the address loads.
     void gebruikerVraagt(const wxString& adres = wxString());
 
+    // The window goes: nothing the page asks any more is done (a click it
+    // held that ends meanwhile, its loads and new windows), and the links'
+    // loads and clicks waiting are dropped, so nothing more is requested.
+    void sluit();
+
     // Whether the engine loads a page: its own word, which also holds
     // after one of its processes ended in the middle of a load.
     bool laadt() const;
@@ -232,6 +237,7 @@ private:
     void* kontekst = nullptr; // WebKitWebContext*
     Haken haken;
     bool gekoppeld = false;
+    bool gesloten = false;
     unsigned long beslisHaak = 0;
     // The addresses the user asked for since the page shown was loaded, and
     // whether the next load will be one (a load the program starts itself).

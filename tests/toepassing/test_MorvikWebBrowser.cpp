@@ -262,6 +262,18 @@ namespace
         // A real click on the page's element.
         void klik(const std::string& id) { klikOp(plekVan(id)); }
 
+        // Stop as the user sees it (the tool's own state, set in idle
+        // time), and a real click on it.
+        bool stopLicht() { return browser->geefToolBarVan(wxID_STOP)->GetToolEnabled(wxID_STOP); }
+        void klikStop()
+        {
+            static const auto toolItem = DesktopGtk::zoek<void* (*)(void*, int)>("gtk_toolbar_get_nth_item");
+            wxToolBar* balk = browser->geefToolBarVan(wxID_STOP);
+            ASSERT_NE(balk, nullptr);
+            const wxRect vak = MorvikTest::gtkSchermVak(toolItem(balk->GTKGetToolbar(), balk->GetToolPos(wxID_STOP)));
+            klikOp(wxPoint(vak.x + vak.width / 2, vak.y + vak.height / 2));
+        }
+
         // Starts a download as doe() does and waits until it is over. With a
         // destination the save dialog must come and is answered with it,
         // without one no dialog may come. The window's last word on it.
@@ -2351,11 +2363,12 @@ TEST_F(BrowserTest, DownloadLinkWaarvanDeKlikHetVensterNietBereikt)
 // Whether the user asked is decided from the click itself: a page whose
 // handler of the user's click works for seconds before its script clicks a
 // download link (one it made, one of the document), or clicks it from a
-// timer it set before working, has the user's download, however long the
-// work took. The window's script read the engine's activation of the user
-// again once the link's click came, by which time it was over: "A download
-// that was not asked for was refused"; a timer's click was read by the
-// engine's activation alone, and refused as the page's own start.
+// timer it set before working (or a timer that timer set after working),
+// has the user's download, however long the work took. The window's script
+// read the engine's activation of the user again once the link's click
+// came, by which time it was over: "A download that was not asked for was
+// refused"; a timer's click was read by the engine's activation alone, and
+// refused as the page's own start.
 TEST_F(BrowserTest, GevraagdBlijftBijDeKlikHoeLangDeHandlerOokWerkt)
 {
     const std::string html =
@@ -2368,7 +2381,9 @@ TEST_F(BrowserTest, GevraagdBlijftBijDeKlikHoeLangDeHandlerOokWerkt)
         "a.href=window.URL.createObjectURL(new Blob(['part;qty\\nR2;2\\n']));a.download='timer.csv';"
         "a.dispatchEvent(new MouseEvent('click'));},0);werk();\">made, by a timer</button> <button "
         "id=\"verbondenLater\" onclick=\"setTimeout(function(){document.getElementById('l').click();},0);werk();\">"
-        "in the page, by a timer</button></p></body></html>";
+        "in the page, by a timer</button> <button id=\"genest\" onclick=\"setTimeout(function(){werk();"
+        "setTimeout(function(){document.getElementById('l').click();},10);},0);\">by a timer's timer</button></p>"
+        "</body></html>";
     ProefWebServer web({{"/t.html", html}, {"/late.txt", tekst("late\n")}});
     const std::string adres = web.url("/t.html");
     struct Geval
@@ -2380,7 +2395,8 @@ TEST_F(BrowserTest, GevraagdBlijftBijDeKlikHoeLangDeHandlerOokWerkt)
     const Geval gevallen[] = {{"los", "slow.csv", "part;qty\nR1;1\n"},
                               {"verbonden", "late.txt", "late\n"},
                               {"losLater", "timer.csv", "part;qty\nR2;2\n"},
-                              {"verbondenLater", "late.txt", "late\n"}};
+                              {"verbondenLater", "late.txt", "late\n"},
+                              {"genest", "late.txt", "late\n"}};
     const wxString map = wxString::FromUTF8(MorvikTest::nieuweMap("langeklik"));
     maak();
     ASSERT_TRUE(geladen(server->url("/a.html")));
@@ -2398,7 +2414,7 @@ TEST_F(BrowserTest, GevraagdBlijftBijDeKlikHoeLangDeHandlerOokWerkt)
             EXPECT_EQ(leesBestand(doel), g.inhoud);
         }
     const auto v = web.verzoeken();
-    EXPECT_EQ(std::count(v.begin(), v.end(), "/late.txt"), 4);
+    EXPECT_EQ(std::count(v.begin(), v.end(), "/late.txt"), 6);
 }
 
 // A page that says "your download starts now" after the user clicked
@@ -2627,15 +2643,6 @@ TEST_F(BrowserTest, LinkDownloadDieWachtHoudtGeenAndereOp)
         const auto v = web.verzoeken();
         return std::count(v.begin(), v.end(), pad);
     };
-    static const auto toolItem = DesktopGtk::zoek<void* (*)(void*, int)>("gtk_toolbar_get_nth_item");
-    // Stop as the user sees it, and a real click on it.
-    auto stopLicht = [&] { return browser->geefToolBarVan(wxID_STOP)->GetToolEnabled(wxID_STOP); };
-    auto klikStop = [&] {
-        wxToolBar* balk = browser->geefToolBarVan(wxID_STOP);
-        ASSERT_NE(balk, nullptr);
-        const wxRect vak = MorvikTest::gtkSchermVak(toolItem(balk->GTKGetToolbar(), balk->GetToolPos(wxID_STOP)));
-        klikOp(wxPoint(vak.x + vak.width / 2, vak.y + vak.height / 2));
-    };
     auto woordKwam = [&](size_t gemeld, const std::string& woord) {
         return std::find(venster.meldingen.begin() + gemeld, venster.meldingen.end(), woord) != venster.meldingen.end();
     };
@@ -2666,7 +2673,7 @@ TEST_F(BrowserTest, LinkDownloadDieWachtHoudtGeenAndereOp)
         EXPECT_EQ(leesBestand(map + wxS("/parts.csv")), onderdelen);
         // never.csv still waits, and says so by Stop.
         EXPECT_EQ(browser->aantalDownloads(), 1u);
-        EXPECT_TRUE(MorvikTest::wachtTot(stopLicht));
+        EXPECT_TRUE(MorvikTest::wachtTot([&] { return stopLicht(); }));
         if (!laat)
         {
             GEEN_DIALOOG({
@@ -2853,16 +2860,6 @@ TEST_F(BrowserTest, DownloadNaHetEindeVanEenProces)
         {"the program quits with the download running", Einde::Geen, Weg::VerlatenLopend, nullptr},
     };
 
-    static const auto toolItem = DesktopGtk::zoek<void* (*)(void*, int)>("gtk_toolbar_get_nth_item");
-    // A real click on the Stop tool: a greyed tool takes none.
-    auto klikStop = [&] {
-        wxToolBar* balk = browser->geefToolBarVan(wxID_STOP);
-        ASSERT_NE(balk, nullptr);
-        const wxRect vak = MorvikTest::gtkSchermVak(toolItem(balk->GTKGetToolbar(), balk->GetToolPos(wxID_STOP)));
-        klikOp(wxPoint(vak.x + vak.width / 2, vak.y + vak.height / 2));
-    };
-    // Stop as the user sees it: the tool's own state, set in idle time.
-    auto stopLicht = [&] { return browser->geefToolBarVan(wxID_STOP)->GetToolEnabled(wxID_STOP); };
     auto beeindig = [](const char* naam) {
         for (const pid_t pid : MorvikKindProces::kinderen(::getpid(), naam))
             ::kill(pid, SIGKILL);
@@ -2896,7 +2893,7 @@ TEST_F(BrowserTest, DownloadNaHetEindeVanEenProces)
             KiesBestand(map + wxS("/hangs.bin")));
         if (rij.einde != Einde::NetwerkInVraag)
         {
-            ASSERT_TRUE(MorvikTest::wachtTot(stopLicht));
+            ASSERT_TRUE(MorvikTest::wachtTot([&] { return stopLicht(); }));
         }
         if (rij.einde == Einde::Netwerk)
             beeindig("WebKitNetworkPr");
@@ -2964,6 +2961,77 @@ TEST_F(BrowserTest, DownloadNaHetEindeVanEenProces)
         }
         EXPECT_TRUE(MorvikTest::wachtTot([&] { return inhoudVan(map).empty(); })) << testing::PrintToString(inhoudVan(map));
         EXPECT_EQ(browser->aantalDownloads(), 0u);
+    }
+}
+
+// A download link whose click handler waits for an answer its server does
+// not give (a synchronous request) holds the page. Stop is lit while it
+// holds and ends it, and closing the window ends it as well: its file is
+// never asked for afterwards, not even once the server answers, and the
+// next link is saved.
+TEST_F(BrowserTest, EenKlikDieDePaginaVasthoudtGaatNietDoorNaStopOfSluiten)
+{
+    const std::string kop = "<html><head><title>V</title></head><body style=\"font-size:20px\"><p>";
+    for (const bool sluiten : {false, true})
+    {
+        SCOPED_TRACE(sluiten ? "the window closed" : "Stop");
+        ProefWebServer web({
+            {"/vast.html", kop + "<a id=\"f\" href=\"/f.csv\" download=\"f.csv\" onclick=\"var x=new XMLHttpRequest();"
+                                 "x.open('GET','/wacht',false);try{x.send();}catch(e){}\">held</a></p></body></html>"},
+            {"/wacht", std::string("HTTP/1.1 200 OK\r\n") + ProefWebServer::VRIJ +
+                           "Content-Type: text/plain\r\nContent-Length: 3\r\nConnection: close\r\n\r\nok\n"},
+            {"/f.csv", download("f.csv", "f;1\n")},
+            {"/g.html", kop + "<a id=\"g\" href=\"/g.csv\" download=\"g.csv\">next</a></p></body></html>"},
+            {"/g.csv", download("g.csv", "g;2\n")},
+        });
+        auto telt = [&](const std::string& pad) {
+            const auto v = web.verzoeken();
+            return std::count(v.begin(), v.end(), pad);
+        };
+        if (browser)
+            browser->Destroy();
+        browser = nullptr;
+        maak();
+        ASSERT_TRUE(geladen(server->url("/a.html"), 60000));
+        ASSERT_TRUE(laadNieuw(web.url("/vast.html")));
+        GEEN_DIALOOG({
+            klik("f");
+            ASSERT_TRUE(MorvikTest::wachtTot([&] { return telt("/wacht") == 1 && stopLicht(); }, 60000));
+            if (!sluiten)
+            {
+                const size_t gemeld = venster.meldingen.size();
+                klikStop();
+                ASSERT_TRUE(MorvikTest::wachtTot([&] { return !stopLicht(); }, 60000));
+                EXPECT_EQ(std::vector<std::string>(venster.meldingen.begin() + gemeld, venster.meldingen.end()),
+                          std::vector<std::string>{"The page's script was stopped."});
+            }
+            else
+            {
+                wxWindow* oud = browser;
+                browser->Close();
+                browser = nullptr;
+                // Closed; it is deleted in idle time.
+                ASSERT_TRUE(MorvikTest::wachtTot([&] { return !wxTopLevelWindows.Find(oud); }));
+            }
+            // The page's request is answered now, while the closed window
+            // may still wait to be deleted: a click still under way would
+            // go on to its link.
+            web.laatVrij();
+        });
+        if (!browser)
+        {
+            maak();
+            ASSERT_TRUE(geladen(server->url("/a.html"), 60000));
+        }
+        ASSERT_TRUE(laadNieuw(web.url("/g.html")));
+        const wxString map = wxString::FromUTF8(MorvikTest::nieuweMap(sluiten ? "vastdicht" : "vaststop"));
+        wxString voorstel;
+        EXPECT_EQ(downloadNa([&] { klik("g"); }, map + wxS("/g.csv"), &voorstel),
+                  "Download saved: " + s(map + wxS("/g.csv")));
+        EXPECT_EQ(s(voorstel), "g.csv");
+        EXPECT_EQ(leesBestand(map + wxS("/g.csv")), "g;2\n");
+        EXPECT_EQ(telt("/f.csv"), 0);
+        EXPECT_EQ(inhoudVan(map), (std::map<std::string, size_t>{{"g.csv", 4u}}));
     }
 }
 }
