@@ -221,6 +221,7 @@ void BeheerToepassingSoorten::laadSoort(const wxString& naam)
     // The captions may show translated; the name stays the stored one.
     soort.naam = naam;
     zetToepassingSoort(soort);
+    bewerkteNaam = naam;
     vulVerzamelingen(naam);
     gewijzigd = false;
 }
@@ -238,6 +239,7 @@ void BeheerToepassingSoorten::wisVelden()
 {
     for (wxTextCtrl* veld : velden)
         veld->Clear();
+    bewerkteNaam.clear();
 }
 
 bool BeheerToepassingSoorten::zijnVeldenCompleet() const
@@ -288,7 +290,9 @@ void BeheerToepassingSoorten::OnApplyClick(wxCommandEvent&)
     // Inside the caller's transaction or save point: no begin of our own.
     int resultaat = 0;
     naamGeweigerd = false;
-    if (soortNamen.Index(soort.naam, true) == wxNOT_FOUND)
+    // Only the type the fields came from is changed in place: a new type,
+    // or one renamed, under a name another type has would overwrite it.
+    if (bewerkteNaam.empty() || soort.naam != bewerkteNaam)
     {
         // Refused in words; the fields keep what was typed, still pending.
         wxString weigering;
@@ -307,7 +311,10 @@ void BeheerToepassingSoorten::OnApplyClick(wxCommandEvent&)
         resultaat = applikatie->veranderToepassingSoort(1, soort.naam, soort, 0);
     }
     if (resultaat == 0)
+    {
         meldOpgeslagen(_("Stored:") + wxS(" ") + soort.naam);
+        bewerkteNaam = soort.naam;
+    }
     laadSoortNamen();
     nieuweInvoer = false;
     gewijzigd = false;
@@ -386,8 +393,15 @@ void BeheerToepassingSoorten::controleerWijzigingen(wxCommandEvent&)
             toepassen = DesktopFunkties::vraagJa(vraag, _("Do you want to commit changes?"),
                                                  wxYES_DEFAULT | wxICON_QUESTION, this);
         }
-        if (toepassen)
-            pasToe();
+        if (toepassen && !pasToe())
+        {
+            // Refused: the entry being edited stays chosen with what was
+            // typed, for correcting.
+            const int bewerkt = bewerkteNaam.empty() ? static_cast<int>(soortNamen.size())
+                                                     : soortNamen.Index(bewerkteNaam, true);
+            soortLijst->SetSelection(bewerkt < static_cast<int>(soortLijst->GetCount()) ? bewerkt : wxNOT_FOUND);
+            return;
+        }
         soortLijst->SetSelection(gekozen.empty() ? wxNOT_FOUND : soortNamen.Index(gekozen, true));
     }
     if (gekozen.empty())

@@ -91,6 +91,8 @@ protected:
     // Set by an Apply that refused the name.
     bool naamGeweigerd = false;
     MorvikApplikatie* applikatie = nullptr;
+    // The stored name of the type the fields hold; empty for a new one.
+    wxString bewerkteNaam;
     // The stored names as last loaded, in the order the type list shows them.
     wxArrayString soortNamen;
     // What was stored or deleted here, a line each: only OK keeps it, and

@@ -492,7 +492,8 @@ TEST_F(SoortenBeheer, OpgeslagenNamenOokMetVertaling)
 }
 
 // A new type typed with real keys under a name another type has (a
-// built-in one, also as the list shows it translated) or of blanks: Apply
+// built-in one, also as the list shows it translated, or one of the user's
+// own, which it would overwrite) or of blanks: Apply
 // and OK refuse it in words, the manager stays open with the fields as
 // typed and stores nothing; another name is then kept. The file, read back
 // by sqlite3, holds no second type of a name.
@@ -509,6 +510,8 @@ TEST_F(SoortenBeheer, EenNaamDieEenAndereSoortAlHeeftWordtGeweigerd)
         {"Electronic parts", false, "A collection type with the name \"Electronic parts\" already exists."},
         {"Zaden", true, "A collection type with the name \"Zaden\" already exists."},
         {"   ", false, "A collection type needs a name that is more than blanks."},
+        {"A", false, "A collection type with the name \"A\" already exists."},
+        {"C", true, "A collection type with the name \"C\" already exists."},
         {"Electronic parts", true, "A collection type with the name \"Electronic parts\" already exists."},
     };
     const Teksten ervoor = gebruikerSoorten();
@@ -555,6 +558,50 @@ TEST_F(SoortenBeheer, EenNaamDieEenAndereSoortAlHeeftWordtGeweigerd)
         ProgrammaProef::voerUit({"sqlite3", std::string(pad.utf8_str()), "select naam from gebruikerToepassingSoorten order by naam;"});
     ASSERT_EQ(uit.kode, 0) << uit.uitvoer;
     EXPECT_EQ(uit.uitvoer, "A\nC\nStamps\n");
+}
+
+// A type renamed to another's name, and a new one under another's name,
+// taken to Apply by the question on choosing another type or by Auto: each
+// is refused in words, the entry being edited stays chosen with what was
+// typed, and no type changes.
+TEST_F(SoortenBeheer, EenAndereSoortNaamViaHernoemenOfKiezenWordtGeweigerd)
+{
+    const Teksten ervoor = gebruikerSoorten();
+    auto d = maak();
+    toonModaal(*d, [&] {
+        LogVanger log;
+        const auto geweigerd = [&](const char* naam, const char* gekozen) {
+            SCOPED_TRACE(naam);
+            ASSERT_TRUE(MorvikTest::wachtTot([&] { return log.aantal(wxLOG_Error) > 0; })) << log.alles();
+            EXPECT_TRUE(log.bevat(wxString(wxS("A collection type with the name \"")) + naam + wxS("\" already exists.")))
+                << log.alles();
+            log.wis();
+            EXPECT_EQ(d->soortLijst->GetStringSelection(), wxString::FromUTF8(gekozen));
+            EXPECT_EQ(d->velden[ProefBeheer::NAAM]->GetValue(), wxString::FromUTF8(naam));
+            EXPECT_EQ(gebruikerSoorten(), ervoor);
+        };
+        // A renamed to C: Apply, then Yes to the question on choosing C.
+        ASSERT_EQ(d->velden[ProefBeheer::NAAM]->GetValue(), "A");
+        ASSERT_NO_FATAL_FAILURE(vervangTekst(d->velden[ProefBeheer::NAAM], "C"));
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return isAan(d.get(), d->applyKnop); }));
+        muisKlik(d->applyKnop);
+        geweigerd("C", "A");
+        wxTEST_DIALOG(kies(*d, wxS("C")), BeantwoordBericht(wxID_YES));
+        geweigerd("C", "A");
+        // New under A's name, applied by Auto on choosing C.
+        muisKlik(d->FindWindow(wxID_NEW));
+        ASSERT_TRUE(MorvikTest::wachtTot([&] { return !isAan(d.get(), wxID_NEW); }));
+        const char* teksten[] = {"A", "stamps", "Name", "Country", "Year", "Album", "Number"};
+        for (size_t i = 0; i < 7; ++i)
+            ASSERT_NO_FATAL_FAILURE(vervangTekst(d->velden[i], teksten[i]));
+        d->autoVakje->SetValue(true);
+        GEEN_DIALOOG(kies(*d, wxS("C")));
+        geweigerd("A", "< new collection type >");
+        EXPECT_EQ(d->velden[ProefBeheer::NAAM_VELD]->GetValue(), "Name");
+        // Nothing was stored: Cancel asks nothing.
+        GEEN_DIALOOG(EXPECT_TRUE(klik(d.get(), wxID_CANCEL)));
+    });
+    EXPECT_EQ(gebruikerSoorten(), ervoor);
 }
 
 TEST_F(SoortenBeheer, OkNaNieuwZonderNaamVoegtNietsToe)
