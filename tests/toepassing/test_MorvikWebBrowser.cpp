@@ -1098,8 +1098,7 @@ TEST_F(BrowserTest, DownloadZonderHernoemZonderVervangen)
             errno = EPERM;
             return -1;
         };
-        browser->laadURL(wxString::FromUTF8(web.url("/l.html")));
-        ASSERT_TRUE(geladen(web.url("/l.html")));
+        ASSERT_TRUE(laadNieuw(web.url("/l.html")));
         const size_t gemeld = venster.meldingen.size();
         wxTEST_DIALOG(
             {
